@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/runtime/Object.h"
+
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace lumbrook {
+
+class AnimationClip;
+class TextureAtlas;
+struct ClipData;
+
+/// The animations of one archive, by name.
+///
+/// The archive is a zip of "clips.json" (names, sequences and parts), "poses.bin" (each part's pose in each frame) and
+/// the atlas "atlas.png" with "atlas.xml". Clips keep what they show alive, so a bundle may be dropped while they play.
+class ClipBundle {
+public:
+    /// Null, with the reason in the log, when the bytes are not a sound bundle.
+    static Ref<ClipBundle> read(std::string_view archive);
+
+    bool hasClip(std::string_view animation) const;
+    /// A new clip, or null when the bundle has no such animation.
+    Ref<AnimationClip> createClip(std::string_view animation) const;
+
+private:
+    std::map<std::string, std::shared_ptr<const ClipData>, std::less<>> _clips;
+};
+
+} // namespace lumbrook
