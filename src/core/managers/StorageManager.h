@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/data/Value.h"
+#include "platform/runtime/Object.h"
+
+namespace lumbrook {
+
+/// What survives a restart: a record for each user who has played on the device, and the cached game data.
+///
+/// Each model owns some keys of the active record: `userData().set("lives", ...)`, then `flushData()`. This class
+/// holds everything in memory; MobileStorageManager adds the files.
+class StorageManager : public Object {
+public:
+    static inline std::string UNIDENTIFIED_ACCOUNT = "unidentified";
+
+    const Value& data() const { return _data; }
+    /// Writes the users file, unless writing is suspended. A failure is logged, and the next flush tries again.
+    void flushData();
+    bool isFlushingSuspended() const { return _isFlushingSuspended; }
+    /// Turns the many writes of a bulk load into one, made when the suspension is lifted.
+    void setFlushingSuspended(bool isSuspended);
+
+    /// The active user's live record, made on first use. Ask for it anew each time.
+    Value& userData();
+    std::string activeUser();
+    void setActiveUser(const std::string& userId);
+
+    // Flags of the device rather than of one user.
+    bool hasBoolProperty(std::string_view name) const { return _data[name].toBool(); }
+    void setBoolProperty(std::string_view name) { storeAndFlush(name, true); }
+    void unsetBoolProperty(std::string_view name) { storeAndFlush(name, false); }
+
+    /// Does nothing when that revision and version are cached already.
+    void cacheGameData(Value remoteData, int rev, const std::string& version, Value additionalData);
+    /// Writes the cache, after a change to additionalData().
+    void updateGameData();
+    const Value& gameData() const { return _cache["data"]; }
+    int gameDataRev() const { return _cache["rev"].toInt(); }
+    /// Empty before the first caching.
+    std::string gameDataVersion() const { return _cache["version"].toText(); }
+    /// Live; null before the first caching.
+    Value* additionalData();
+    bool isBuyer() const { return _cache["additionalData"]["isBuyer"].toBool(); }
+    int experimentRev() const { return _cache["additionalData"]["experimentRev"].toInt(); }
+
+protected:
+    void restore(Value data, Value cache);
+    virtual void writeUsers(const Value&) {}
+    virtual void writeCache(const Value&) {}
+
+private:
+    void storeAndFlush(std::string_view key, Value value);
+
+    Value _data = Value::object();
+    Value _cache = Value::object();
+    bool _isFlushingSuspended = false;
+};
+
+} // namespace lumbrook
