@@ -3,6 +3,8 @@
 #include "platform/runtime/Callback.h"
 #include "platform/tween/Duration.h"
 
+#include <vector>
+
 namespace lumbrook {
 
 /// A playhead that the scheduler moves by one frame at a time: what tweens, timelines and delayed calls share.
@@ -48,10 +50,12 @@ protected:
 
     /// Shows the state at a time within one run. `isSilent` asks for no callbacks.
     virtual void render(double time, bool isSilent) = 0;
-    virtual void onKill() {}
+    /// Adds the animations that play under this one's playhead.
+    virtual void collectChildren(std::vector<Ref<Animation>>&) const {}
 
     bool isKilled() const;
     Ref<Object> target() const { return _target.lock(); }
+    bool isOf(const Object* object) const { return object && _targetAddress == object; }
     double totalFrames() const;
 
     double _duration;
@@ -72,15 +76,18 @@ private:
 
     void advance();
     void moveTo(double time, bool isSilent);
+    void show(double time, bool isSilent);
 
     Weak<Object> _target;
-    int _run = 0;
+    const Object* _targetAddress = nullptr; // For quick comparison only.
+    double _run = 0;
     bool _isPlaying = true;
     bool _isReversed = false;
     bool _isKilled = false;
     bool _isScheduled = false;
     bool _hasStarted = false;
     bool _hasEnded = false;
+    bool _isInTimeline = false;
 };
 
 /// The chainable settings of an animation, returning its own class.

@@ -6,7 +6,7 @@
 
 namespace lumbrook {
 
-/// Plays tweens and calls at set times, under one playhead:
+/// Plays tweens and calls at set times, under one playhead. It keeps its scope alive, not its tweens' targets.
 ///
 ///     timeline(chest).append(tween(chest, frames(8)).y(-20)).append(tween(chest, frames(6)).y(0)).repeat(2);
 class Timeline : public AnimationBuilder<Timeline> {
@@ -27,10 +27,11 @@ private:
     struct Child {
         Ref<Animation> animation;
         double start;
+        bool isEntered = false;
     };
 
     void render(double time, bool isSilent) override;
-    void onKill() override;
+    void collectChildren(std::vector<Ref<Animation>>& found) const override;
 
     std::vector<Child> _children; // By start.
     double _renderedTime = 0;

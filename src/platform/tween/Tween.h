@@ -49,11 +49,9 @@ public:
     Tween& curve(Point control, Point end);
 
 private:
-    friend class Scheduler;
+    enum class Path { Straight, Through, Quadratic };
 
     struct Property {
-        enum class Path { Straight, Through, Quadratic };
-
         double* number = nullptr; // Either this, or the name with its getter and setter.
         std::string_view name;
         std::function<double()> get;
@@ -69,7 +67,9 @@ private:
 
     void render(double time, bool isSilent) override;
     Tween& add(Property property);
-    DisplayObject& displayObject() const;
+    Tween& displayField(double DisplayObject::*member, std::vector<double> stops, Path path = Path::Straight);
+    Tween& follow(const std::vector<Point>& points, Path path);
+    DisplayObject* displayObject() const;
     void begin();
     void yieldTo(const Tween& newer);
 
@@ -96,9 +96,9 @@ public:
     /// Use delayedCall().
     DelayedCall(Duration delay, Action action);
 
-private:
-    friend class Scheduler;
+    const Action& action() const { return _onComplete; }
 
+private:
     void render(double, bool) override {}
 };
 
