@@ -1,0 +1,123 @@
+#pragma once
+
+#include "platform/data/Value.h"
+#include "platform/runtime/Callback.h"
+
+#include <optional>
+
+namespace lumbrook {
+
+class SocialLogin;
+class SocialRequests;
+struct PaymentData;
+struct RewardsObject;
+
+/// The one place that knows the game server's operations, and the door to the social login and its dialogs.
+///
+/// A direct call goes out at once and ends in one of its two callbacks. A queued call waits in the users file until
+/// it can be sent; its callback gets a truthy answer only, and is forgotten at a restart.
+class CallsMap : public Object {
+public:
+    using OnAnswer = Callback<void(const Value&)>;
+    using Reward = std::optional<RewardsObject>;
+
+    /// The most recipients of one gift request.
+    static constexpr int MAX_FRIENDS = 50;
+    static constexpr const char* PUBLISH_PERMISSION = "publish_actions";
+    /// {apple_login, facebook_login, guest_login}, each {iOS, Android}: which logins the start screen offers.
+    static inline Value THIRD_PARTY_LOGIN;
+
+    // Direct calls.
+    void initGame(OnAnswer onAnswer, Action onError);
+    void mergeGuestToFB(const std::string& guestId, OnAnswer onAnswer, Action onError);
+    void getProgressiveSaleConfig(OnAnswer onAnswer, Action onError = {});
+    void notifyProgressiveSaleShow(const std::string& saleId, OnAnswer onAnswer, Action onError = {});
+    void verifyPayment(const PaymentData& payment, std::string_view platform, OnAnswer onAnswer, Action onError);
+    void spinSlots(bool paid, int slotType, OnAnswer onAnswer, Action onError);
+    /// Asks whether a level may get difficulty assistance. Fails at once when the server named no address for it.
+    void checkHelperMode(int level, OnAnswer onAnswer, Action onError);
+    void postHighscore(int score);
+
+    // Queued: the account.
+    void saveUserData(int levelNo, int score, int stars, int fails, int fuuuFactor, int wins, int boostersUsed);
+    void removeCoins(int coins);
+    void removeCash(int cash);
+    void changeLocale(std::string_view locale);
+    /// Also opens the store's rating.
+    void rateGame(std::string_view platform);
+    void setTutorialStep(std::string_view tutorialStep);
+    void updateReward();
+
+    // Queued: lives, boosters and gifts.
+    void getLives(OnAnswer onAnswer, Action onError = {});
+    void removeLife(int level);
+    void addLife();
+    void refillLives();
+    void addHelpers(std::string_view helper, int amount = 1);
+    void useGift(std::string_view helper);
+    void acceptGift(std::string_view helper, std::string_view requestId);
+    void addPermanentHelper(std::string_view helper);
+    void recordGift(std::string_view gift, const std::vector<std::string>& friends);
+
+    // Queued: sales, gates and adverts.
+    void enableSpecialSale(int saleId);
+    void disableSpecialSale(int saleId);
+    void setMapLock(int lockId, int cooldown);
+    void commitAdPlacement(std::string_view name, OnAnswer onAnswer = {}, Action onError = {});
+
+    // Queued: quests, the tournament and keys. Giving a reward, even an empty one, ends a hunt, climb or tournament.
+    void startDailyQuest(int seed, OnAnswer onAnswer, Action onError = {});
+    void saveDailyQuestProgress(int questId, const RewardsObject& rewards);
+    void saveDailyQuestFailure(int questId, bool isCloseAttempt);
+    void skipDailyQuest(OnAnswer onComplete, const RewardsObject& rewards);
+    void skipWaitingForDailyQuest(OnAnswer onComplete);
+    void startTreasureHunt(int seed, int cooldownTimer, OnAnswer onAnswer = {}, Action onError = {});
+    void saveTreasureHuntProgress(int questId, OnAnswer onAnswer, const Reward& rewards);
+    void saveTreasureHuntFailure(int questId, bool isCloseAttempt);
+    void startTreasureClimb(int seed, int cooldownTimer, OnAnswer onAnswer = {}, Action onError = {});
+    void registerTreasureClimbLevelEntry();
+    void saveTreasureClimbProgress(int questId, OnAnswer onAnswer, const Reward& rewards);
+    void saveTreasureClimbFailure(int questId, bool isCloseAttempt);
+    void startChest(int chestId, OnAnswer onAnswer, Action onError = {});
+    void saveChestsProgress(int chestId, OnAnswer onAnswer, const Reward& rewards, bool endChest = false);
+    void startTourney(int league, int seed, OnAnswer onAnswer, Action onError = {});
+    void saveTourneyProgress(int stars, int rank, const Reward& reward);
+    void saveKeysProgress(int keysCollected, int currentRound);
+
+    // The social login: see SocialLogin.
+    void startFacebookAPI();
+    bool isFacebookAuthenticated() const;
+    void loginUser();
+    void logoutUser();
+    void relogin();
+    void onFBLoggedIn();
+    void doLogin(const std::string& userId, const std::string& token);
+    void finalizeLogin();
+
+    // Gifts and shares: see SocialRequests.
+    void sendGifts(const std::string& gift, std::vector<std::string> friends);
+    void shareLevelComplete(int level);
+    void shareUnlockBooster(std::string_view helperId);
+    void shareUnlockZone(int zone);
+    void shareCampUpgrade(std::string_view buildId, std::string_view levelId);
+    void shareWinBonus();
+    void shareHighscore(int score);
+    void getGrantedPermissions();
+
+    /// Opens a web page or mail link outside the game.
+    void gotoURL(const std::string& url);
+    /// Opens a new mail to the support address.
+    void contactUs(std::string_view userName, std::string_view userId);
+
+protected:
+    void setUp() override;
+    void onDispose() override;
+
+private:
+    void openStoreRating();
+
+    Ref<SocialLogin> _login;
+    Ref<SocialRequests> _requests;
+};
+
+} // namespace lumbrook

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/data/Record.h"
+
+namespace lumbrook {
+
+struct HelperReward {
+    std::string helper;
+    int amount = 0;
+    RECORD_FIELDS(helper, amount)
+};
+
+/// The rewards that the player claimed, as the server and the statistics are told of them.
+struct RewardsObject {
+    int coins = 0;
+    int spins = 0;
+    int unlimitedLives = 0;
+    std::vector<HelperReward> helpers;
+    RECORD_FIELDS(coins, spins, unlimitedLives, helpers)
+};
+
+} // namespace lumbrook
