@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/display/Geometry.h"
+#include "platform/runtime/Event.h"
+
+#include <optional>
+#include <string>
+
+namespace lumbrook {
+
+/// Points and goal progress, on the global dispatcher. The board sends the first three, GameModel answers.
+struct ScoreEvent : Event {
+    static constexpr EventType<ScoreEvent> DEFAULT{"default"}; // Something popped, thawed or was caught.
+    static constexpr EventType<ScoreEvent> POT{"pot"};
+    static constexpr EventType<ScoreEvent> DESTROY_BUBBLE{"destroyBubble"}; // Something that a goal may count.
+    static constexpr EventType<ScoreEvent> SCORE_UPDATE{"scoreUpdate"};     // Without data after an undo.
+    static constexpr EventType<ScoreEvent> TASKS_UPDATE{"tasksUpdate"};     // taskUpdate
+
+    static constexpr std::string_view SCORE_MATCH_1 = "match1";
+    static constexpr std::string_view SCORE_MATCH_2 = "match2";
+    static constexpr std::string_view SCORE_MATCH_3 = "match3";
+
+    /// The goal that has just counted one more.
+    struct TaskUpdate {
+        std::string type;
+        int target = 0;
+        Point pos;
+        int color = 0;
+    };
+
+    std::optional<Point> pos; // On the stage.
+    int color = 0;
+    int color2 = 0;
+    int score = 0;
+    std::string_view bubbleType;
+    int matchLength = 0;
+    bool nut = false;
+    bool bee = false;
+    bool toad = false;
+    bool cage = false;
+    bool isPot = false;
+    bool isCatch = false;
+    TaskUpdate taskUpdate;
+};
+
+} // namespace lumbrook

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "single/model/vos/LevelVO.h"
+
+/// Decodes the level records of the game data: `[number, mode, stars, settings, rows]`.
+namespace lumbrook::Serializer {
+
+/// Why a record cannot be played at all; nothing when it can.
+std::optional<std::string> findFault(const Value& record);
+/// Decodes a record without a fault. Its rows stay text, and its colours are only those that it names.
+LevelVO deserializeLevel(const Value& record);
+LevelVO::Layout deserializeLayout(const std::vector<std::string>& rows);
+/// The entries of a comma-separated setting, blank ones as nothing. An empty text has one blank entry.
+std::vector<std::optional<int>> splitNumbers(std::string_view text);
+
+} // namespace lumbrook::Serializer
