@@ -1,0 +1,85 @@
+#pragma once
+
+#include "platform/data/Value.h"
+#include "platform/runtime/EventDispatcher.h"
+#include "single/controller/InjectorMap.h"
+
+namespace lumbrook {
+
+class Stage;
+
+/// The service locator: how any part of the game reaches the managers, the models and the global dispatcher.
+/// GameApp owns the one instance. Until it exists only hasInstance(), config() and isOnline() may be called.
+class Context {
+public:
+    /// Makes every manager and model and applies the tunables.
+    explicit Context(GameApp& root);
+    ~Context();
+    Context(const Context&) = delete;
+    Context& operator=(const Context&) = delete;
+
+    /// Set after a guest has been merged into a social account; the map then centres on the highest level.
+    static inline bool forceMapToMaxLevel = false;
+
+    static bool hasInstance() { return _instance != nullptr; }
+    static GameApp& root() { return _instance->_root; }
+    static EventDispatcher& dispatcher();
+    static Stage& stage();
+
+    /// The CONFIG object of the game data; absent until the data has been handed out.
+    static const Value& config();
+    static void registerConfig(Value config);
+
+    static AssetsManager& assetsManager() { return *instances().assetsManager; }
+    static LayersManager& layersManager() { return *instances().layersManager; }
+    static ScreensManager& screensManager() { return *instances().screensManager; }
+    static PopUpManager& popUpManager() { return *instances().popUpManager; }
+    static StorageManager& storageManager() { return *instances().storageManager; }
+    static SoundsManager& soundsManager() { return *instances().soundsManager; }
+    static LangManager& langManager() { return *instances().langManager; }
+    static SoundsMap& soundsMap() { return *instances().soundsMap; }
+    static CallsMap& callsMap() { return *instances().callsMap; }
+    static StatsController& statsController() { return *instances().statsController; }
+    static StatsController& xPromoStatsController() { return *instances().xPromoStatsController; }
+    static ServiceCaller& serviceCaller() { return *instances().serviceCaller; }
+    static LoadController& loadController() { return *instances().loadController; }
+    static AdManager& adManager() { return *instances().adManager; }
+
+    static UserModel& userModel() { return *instances().userModel; }
+    static FriendsModel& friendsModel() { return *instances().friendsModel; }
+    static HelpersModel& helpersModel() { return *instances().helpersModel; }
+    static LivesModel& livesModel() { return *instances().livesModel; }
+    static LevelsModel& levelsModel() { return *instances().levelsModel; }
+    static GameModel& gameModel() { return *instances().gameModel; }
+    static ProfileModel& profileModel() { return *instances().profileModel; }
+    static DailyBonusModel& dailyBonusModel() { return *instances().dailyBonusModel; }
+    static TutorialsModel& tutorialsModel() { return *instances().tutorialsModel; }
+    static ProductsModel& productsModel() { return *instances().productsModel; }
+    static CrossPromotionModel& crossPromotionModel() { return *instances().crossPromotionModel; }
+    static DealsModel& dealsModel() { return *instances().dealsModel; }
+    static DailyQuestModel& dailyQuestModel() { return *instances().dailyQuestModel; }
+    static TreasureHuntModel& treasureHuntModel() { return *instances().treasureHuntModel; }
+    static TreasureClimbModel& treasureClimbModel() { return *instances().treasureClimbModel; }
+    static ChestsModel& chestsModel() { return *instances().chestsModel; }
+    static KeysModel& keysModel() { return *instances().keysModel; }
+    static TourneyModel& tourneyModel() { return *instances().tourneyModel; }
+
+    /// The player has no account on the server yet.
+    static bool isUnidentified();
+    static bool isRegisteredGuest();
+    static bool isFBConnected();
+    static bool isOnline();
+    static bool isTablet();
+    static bool isLandscape();
+
+private:
+    static const InjectorMap& instances() { return _instance->_instances; }
+
+    static inline Context* _instance = nullptr;
+
+    GameApp& _root;
+    InjectorMap _instances;
+    Value _config;
+};
+
+} // namespace lumbrook

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/runtime/Object.h"
+
+#include <string_view>
+#include <vector>
+
+namespace lumbrook {
+
+class EventDispatcher;
+
+/// The router of pop-up requests: it hears each id on the global dispatcher and has the pop-up manager open the class
+/// that belongs to it. Nothing else constructs a panel.
+class EventsMap : public Object {
+public:
+    explicit EventsMap(EventDispatcher& dispatcher) : _dispatcher(dispatcher) {}
+
+    static std::vector<std::string_view> alertIds();
+    static std::vector<std::string_view> panelIds();
+
+protected:
+    void setUp() override;
+
+private:
+    EventDispatcher& _dispatcher;
+};
+
+} // namespace lumbrook

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/data/Value.h"
+#include "platform/runtime/Object.h"
+#include "platform/tween/Timer.h"
+
+#include <optional>
+
+namespace lumbrook {
+
+class GameDataLoader;
+struct ServiceEvent;
+
+/// The loading chain: restores the last player, makes the init call, gathers the game data and the start assets, and
+/// hands all three to the models. It runs again, without the assets, after a login, a logout or a merge.
+class LoadController : public Object {
+public:
+    void startLoadingChain();
+    /// Starts a run of the chain, unless one is under way.
+    void loadInitEndpoint();
+    /// Swaps the new-player game data for the full file once the player has come far enough.
+    void loadFullBin();
+
+    /// No run is under way.
+    bool isIdle() const { return _state == State::Idle; }
+
+protected:
+    void setUp() override;
+
+private:
+    enum class State { Idle, AwaitingAnswer, Merging, Collecting };
+
+    void startFirstSessionStats();
+    void checkAuthentication();
+    void requestInitData();
+    void onInitAnswer(const Value& answer);
+    void onInitFailure();
+    void readSessionFlags(int starredLevel);
+
+    void mergeOffline();
+    void sendStoredCalls();
+    void onStoredCallsAnswered(const ServiceEvent& event);
+
+    void collect(int starredLevel);
+    void loadStartAssets();
+    void onStartScreenShown();
+    void onAssetsProgress(double ratio);
+    void finish();
+    void giveControls();
+
+    State _state = State::Idle;
+    Value _initData; // Absent on an offline start.
+    Ref<GameDataLoader> _gameData;
+    Timer _authenticationTimer;
+    bool _hasMerged = false; // In this run of the chain.
+    bool _assetsLoaded = false;
+    bool _isHalfReported = false;
+    bool _funnelSet = false;
+};
+
+} // namespace lumbrook

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "platform/data/Value.h"
+#include "platform/display/Geometry.h"
+#include "platform/runtime/Callback.h"
+#include "single/controller/Settings.h"
+
+#include <array>
+
+namespace lumbrook {
+
+/// The build's constants, the flags of the running session, and the set-up that hands tunables and loaded data to the
+/// rest of the game.
+class SetupMap {
+public:
+    // The build.
+    static inline const std::string VERSION = "v15.0.57";
+    static inline const std::string GAME_NAME = "lumbrook";
+    static inline const std::string STORAGE_NAME = "com.vornik.LumbrookSO";
+    static inline const std::string REGISTERED_GUEST_PREFIX = "GUEST";
+    static inline const std::vector<std::string> FACEBOOK_PERMISSIONS_FB{"public_profile", "email", "user_friends"};
+    static inline const std::vector<std::string> FACEBOOK_LIMITED_PERMISSIONS_FB{"public_profile", "email"};
+    static constexpr int STAGE_WIDTH_WEB = 748;
+    static constexpr int MAX_APP_SUSPENDED_TIME = 600; // Seconds.
+    static constexpr int MAX_FUNNEL_LEVEL = 30;
+    /// Scales the sizes, speeds and offsets that are given at desktop size.
+    static constexpr double RATIO = 1.7;
+    static constexpr Point TOOLTIP_OFFSETS_MOBILE{80, -100};
+
+    static inline Settings SETTINGS;
+    /// Anything but "live" switches on the developer's shortcuts.
+    static inline std::string API_CHOICE = "live";
+    static inline std::string CONTACT_US_MAIL;
+    static inline bool AUTO_WIN_EVERY_LEVEL = false;
+    static inline bool SEND_STATS = true;
+
+    // The device.
+    static inline int STAGE_HEIGHT_MOBILE_LANDSCAPE = 1280; // Raised on tall screens.
+    static inline int TOP_OFFSET = 0;                       // Keeps things clear of a notch.
+    static inline bool IS_TABLET = false;
+    static inline Point BOARD_OFFSET;
+    static inline std::string IDFA_ADID;
+    static inline std::string IDFA_STATUS;
+    static inline bool IDFA_LIMIT_AD_TRACKING_ENABLED = false;
+
+    // From the server.
+    static inline bool DEBUG = true;
+    static inline std::string REMOTE_BASE_PATH;
+    static inline std::string PA_PATH;
+    static inline std::string EXPERIMENT_ID;
+    static inline std::string MIN_REQUIRED_VERSION;
+    static inline std::string RECOMMENDED_VERSION;
+    static inline Value NOTIFICATION;
+    static inline bool UPDATE_REWARD = false;
+
+    // The session.
+    static inline bool FIRST_RUN = false;     // No level has been won yet.
+    static inline bool FIRST_SESSION = false; // The first launch of a new install.
+    static inline bool START_AS_GUEST = false;
+    static inline bool IS_BUYER = false;
+    static inline bool INITIAL_PING = true;
+    static inline bool HAS_MERGED = false;
+    static inline bool IS_NEW_PLAYER_BIN = false;
+
+    /// Runs before anything else.
+    static void basicSetup(const Settings& settings);
+    /// These two run once the managers and models exist.
+    static void gameSetup();
+    static void genericSetup();
+
+    /// Hands the game data and the player's state to their owners. Without an init answer (absent) the player's state
+    /// comes from the users file.
+    static void loadData(const Value& gameData, const Value& initData);
+    static void updateLevelsData(const Value& gameData);
+
+    /// Asks for leave to use the advertising identifier. Where the system has no such thing, neither action runs.
+    static void authoriseIDFA(Action callback = {}, Action onFailCallback = {});
+
+    /// A newcomer's first levels run on the small first-run atlas and bundle.
+    static bool useFirstRunAtlas();
+};
+
+} // namespace lumbrook

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/data/Value.h"
+#include "platform/runtime/Object.h"
+
+namespace lumbrook {
+
+/// The treasure chests on the player's next levels.
+class ChestsModel : public Object { // UNBUILT
+public:
+    void loadData(const Value&) {}
+    bool isFeatureEnabled() const { return false; }
+    bool isQuestActive() const { return false; }
+    bool introDisplayed() const { return true; }
+    int timeLeft() const { return 0; }
+    int getCurrentQuestLevel() const { return 0; }
+    void updateChests() {}
+    void registerQuestAttempt() {}
+    void saveQuestProgress() {}
+    void saveQuestFailure(bool) {}
+    void awardPrize() {}
+};
+
+} // namespace lumbrook

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "single/model/quests/SeededQuestModel.h"
+
+namespace lumbrook {
+
+/// One level a day, for a week of growing rewards.
+class DailyQuestModel : public SeededQuestModel { // UNBUILT
+public:
+    bool isDailyQuestFeatureEnabled() const { return false; }
+};
+
+} // namespace lumbrook

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "single/model/quests/SeededQuestModel.h"
+
+namespace lumbrook {
+
+/// Five levels to be won in a row.
+class TreasureClimbModel : public SeededQuestModel { // UNBUILT
+public:
+    static constexpr int QUESTS_MAX = 5;
+
+    int mapId() const { return 1; }
+};
+
+} // namespace lumbrook

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "single/model/quests/SeededQuestModel.h"
+
+namespace lumbrook {
+
+/// Ten levels on a treasure map, against the clock.
+class TreasureHuntModel : public SeededQuestModel { // UNBUILT
+public:
+    static constexpr int QUESTS_MAX = 10;
+
+    int mapId() const { return 1; }
+};
+
+} // namespace lumbrook
