@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/runtime/Event.h"
+
+namespace lumbrook {
+
+class Bubble;
+
+/// Sent on the board itself, through BoardUtils::dispatchBoardEvent().
+struct BoardEvent : Event {
+    static constexpr EventType<BoardEvent> BUBBLE_DESTROYED{"bubbleDestroyed"};
+    /// Play goes on after more shots were bought.
+    static constexpr EventType<BoardEvent> START_ENGINE{"startEngine"};
+
+    Bubble* bubble = nullptr;
+    bool silentDispose = false; // It counts for no goal.
+};
+
+} // namespace lumbrook

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "single/model/vos/BubbleTypes.h"
+
+#include <vector>
+
+namespace lumbrook {
+
+/// All it takes to build one object of the board: made from a layout's slot, or from the object itself for an undo.
+struct BubbleObject {
+    int row = 0;
+    int column = 0;
+    BubbleTypes::Type type = BubbleTypes::NORMAL_TYPE;
+    int color = 0;           // Of this attempt, not as designed.
+    std::vector<int> colors; // A half bubble's two, the lower first.
+    BubbleTypes::State state;
+    bool hasPuzzle = false; // It carries a key.
+    int cycleCounter = 0;   // Of a racoon, spawner, protector or closer.
+    int eatenBubbles = 0;   // Of a toad.
+    double rotation = 0;    // Of a flower.
+    int mosquitoCounter = 0;
+    int butterflyCounter = 0; // Above 0 while a butterfly sits on it.
+    double butterflyRotation = 0;
+};
+
+} // namespace lumbrook

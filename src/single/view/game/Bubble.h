@@ -1,0 +1,234 @@
+#pragma once
+
+#include "platform/display/Sprite.h"
+#include "platform/tween/Tween.h"
+#include "single/model/vos/BubbleObject.h"
+#include "single/model/vos/GridPos.h"
+
+namespace lumbrook {
+
+class AnimationClip;
+class Board;
+class BoardUtils;
+class Bubble;
+class Image;
+class PhysicsBody;
+class Pot;
+struct CellVO;
+
+using BubbleList = std::vector<Ref<Bubble>>;
+
+/// A plain colour bubble, and the base of everything else that sits on the board, waits in the launcher or falls.
+///
+/// It adds itself to its container and stands on its cell; whoever makes it registers it in the grid. It ends by
+/// popping, by falling into a pot, or silently. The turn picks elements by type() and calls the hooks below. A hook's
+/// result is a wait in frames; an effect of unknown length holds BoardUtils' animation queue instead.
+class Bubble : public Sprite, public BubbleTypes {
+public:
+    static constexpr Point BUBBLE_SLOT_SIZE{68, 60};
+    static constexpr double COLLISION_OFFSET = 47; // A shot hits a bubble whose centre is closer than this.
+    static constexpr double BUBBLE_WALL_COLLISION_OFFSET = BUBBLE_SLOT_SIZE.x / 2;
+    static constexpr double BUBBLE_SPEED = 34; // Of a shot, per frame.
+
+    Bubble(int color, Ptr<Sprite> container, int row = 0, int column = 0, Type type = NORMAL_TYPE);
+
+    Type type() const { return _type; }
+    template <class... Types>
+    bool is(Types... types) const {
+        return isAnyOf(_type, types...);
+    }
+    /// Also redraws it.
+    void setType(Type type);
+    /// Changes the type but not the picture.
+    void fakeBubbleType(Type type) { _type = type; }
+    /// Shows the texture "bubble/" + `resourceName` without changing the type.
+    void fakeBubbleImage(std::string_view resourceName) { updateBubble(resourceName); }
+
+    int color() const { return _color; }
+    /// Leaves the picture as it is; recolor() redraws it too.
+    void setColor(int color) { _color = color; }
+    void recolor(int color);
+    // A half bubble has two colours.
+    virtual int color1() const { return _color; }
+    virtual int color2() const { return _color; }
+
+    int row() const { return _row; }
+    int column() const { return _column; }
+    GridPos place() const { return {_row, _column}; }
+    /// The main picture; null once the bubble is disposed.
+    const Ref<Image>& asset() const { return _bubble; }
+    /// The centre of the main picture on the stage.
+    Point pos() const;
+    /// The bubble's own position on the stage.
+    Point posGlobal() const;
+
+    State state() const { return _state; }
+    void setState(State state);
+    bool isLocked() const { return _state == LOCKED_STATE; }
+    bool isFrozen() const { return _state == FROZEN_STATE; }
+    bool isBitten() const { return _state == MOSQUITO_STATE; }
+    bool isButterflied() const { return _state == BUTTERFLY_STATE; }
+    void freeze();
+    virtual void defrost();
+    /// Starts the countdown at whose end the bubble turns to stone.
+    void bite();
+    void countdownMosquito();
+    /// Seats a butterfly on the bubble for a number of turns.
+    void seatButterfly(const Ref<AnimationClip>& butterfly, int turns);
+    void countdownButterfly();
+
+    bool isProtected() const { return _isProtected || _isCovered; }
+    void protect() { _isProtected = true; }
+    void unprotect() { _isProtected = false; }
+    void cover() { _isCovered = true; }
+    void uncover() { _isCovered = false; }
+
+    bool hasKey() const { return _hasKey; }
+    void setHasKey(bool hasKey);
+
+    bool isMatchable() const;
+    /// By a blast or a fire.
+    bool isDestroyable() const;
+    /// By a crystal ball.
+    bool isChangeable() const;
+    /// By the smash booster.
+    bool isHelperDestroyable() const { return !is(CAGE_TYPE, PROTECTED_SPACE_TYPE); }
+    bool isColorTaskCompatible() const { return isColorTaskType(_type); }
+    /// A colour bubble and nothing more: no element, no state.
+    bool isPlain() const { return is(NORMAL_TYPE) && _state == NO_STATE; }
+
+    /// Plays its pop, scores and disposes of it.
+    virtual void pop(int matchLength = 1);
+    /// The pop without its sound, its score and its count for the goals.
+    void popSilently();
+    void disposeSilently();
+    /// Leaves the grid and starts to fall, once.
+    virtual void drop();
+    /// Moves into the falling layer as a body of the physics world.
+    void startFalling(Point velocity);
+    /// Null unless it is falling.
+    const Ref<PhysicsBody>& physicBody() const { return _physicBody; }
+    void dropToPot(Pot& pot);
+    /// A shot of the finale was tapped.
+    void onCatch();
+    void onMeteorite();
+
+    /// Takes the new cell at once and glides to `destination`. The caller updates the grid.
+    virtual void moveBubble(int row, int column, Point destination, Action onComplete = {}, double moveTime = 10);
+    virtual void changeBubbleVisibility(bool isShown);
+    virtual void highlight();
+    void removeHighlight();
+    void setOnTopLayer();
+    void setOnBottomLayer();
+    /// False in the turn in which its row has come into view or left it.
+    bool activateOnVisible();
+
+    /// The board is complete: a lock locks its neighbours, a protector or closer takes up its cycle.
+    virtual void activateOnInit() {}
+    /// A shot has landed in a cell beside this element (a fireball or meteorite: in its own). The cell is null when
+    /// a flying shot touches a feather and when a rocket ends its flight.
+    virtual int activate(CellVO* landed);
+    /// A match search has found this bubble in a group. True takes the group, which then does not pop.
+    virtual bool claimGroup(const BubbleList& group);
+    /// A matched bubble is exploding beside this one, or is this one. A frozen bubble thaws.
+    virtual void onExplosionNearby(Bubble& exploding);
+    /// This matched bubble's own turn to explode.
+    virtual void explode(int matchLength) { pop(matchLength); }
+    /// The step between two shots of a chameleon (1 when it took part), swapper, wood, spawner, racoon, closer,
+    /// protector or flower.
+    virtual int takeTurn() { return 0; }
+    /// A spider's step between two shots.
+    virtual void spread(const Ref<Bubble>& nextBubble);
+    /// Nothing touches this member of the grid's hangers any more. True lets it go; a frog stays.
+    virtual bool activateHanger() { return false; }
+    /// An undo is taking this bubble away: remove the clips that stand outside it.
+    virtual void disposeAnimation() {}
+    /// What an undo needs to build it again. Overrides add their own counters.
+    virtual BubbleObject toObject() const;
+    /// Takes back the state, key and countdowns of a record.
+    void restore(const BubbleObject& record);
+
+    /// Every cell of a multi-cell item, its own first; empty for all others.
+    std::vector<GridPos> connectedBubbles;
+    /// A subclass's clip on the board's animation layer. The base shows, lights and nudges it with the bubble.
+    Ref<AnimationClip> animation;
+
+    bool toPop = false;  // Due to pop: searches and shots pass it by.
+    bool toDrop = false; // Falling, or otherwise on its way out.
+    bool toEat = false;
+    bool isMatched = false;
+    bool isDisposeSilently = false;
+    bool isTaskChecked = false;
+    bool isPotDropped = false;
+    bool isVisibleOnBoard = false;
+    bool isButterflyCandidate = false;
+    bool isFireflyCandidate = false;
+    bool canFreeze = true;
+    // Cleared by every search of the board.
+    bool wasActivatedThisTurn = false;
+    bool hasSwapped = false;
+
+protected:
+    enum class PopStyle { Normal, Touch, Meteorite };
+
+    void setUp() override;
+    /// BoardUtils::instance() is null here when the whole board goes; utils() and board() then throw.
+    void onDispose() override;
+
+    static BoardUtils& utils();
+    static Board& board();
+
+    /// An action that still runs once this bubble is disposed, but not after an undo or the end of the level. It
+    /// holds the bubble, so `[this]` is safe. A tween that has to outlive the bubble goes `.in(utils().effects())`.
+    template <class Function>
+    Action lasting(Function function) {
+        return {effectsScope(), [self = ref(this), function] { function(); }};
+    }
+    /// A delayed lasting() action: `later(frames(10), [this] { ... })`.
+    template <class Function>
+    DelayedCall& later(Duration delay, Function function) {
+        return delayedCall(delay, lasting(std::move(function)));
+    }
+
+    /// Places the bubble and its pivot.
+    virtual void centerBubble();
+    /// Places the main picture in the bubble's frame, which is one slot large.
+    virtual void centerPivot();
+    virtual std::string getAssetName() const;
+    virtual void updateBubble(std::string_view resourceName);
+    /// Adds the texture "bubble/" + `resourceName` on top, centred like the main picture.
+    Ref<Image> addOverlay(std::string_view resourceName, Point offset = {});
+    virtual void addPopAnimation(PopStyle style);
+    /// Plays a clip once where the bubble stands, on the board's animation layer. Null is ignored.
+    void playClipHere(const Ref<AnimationClip>& clip, int fps, Action onComplete = {});
+    /// Sends the score event of a bubble of `type`.
+    void sendScore(Type type, int matchLength = 1) const;
+
+    Ref<Image> _bubble;
+    Ref<Image> _overlay; // The ice or the lock of its state.
+    int _row;
+    int _column;
+
+private:
+    static Object* effectsScope();
+
+    void collectKey();
+    void leaveState(State old);
+    void playStateClip(std::string_view clipName, int fps, Action onComplete = {});
+    void playButterflyIdleAnimation();
+
+    Weak<Sprite> _container;
+    int _color;
+    Type _type;
+    State _state;
+    bool _isProtected = false;
+    bool _isCovered = false;
+    bool _hasKey = false;
+    int _mosquitoCountdown = 0;
+    int _butterflyCountdown = 0;
+    Ref<AnimationClip> _butterfly;
+    Ref<AnimationClip> _stateClip;
+    Ref<PhysicsBody> _physicBody;
+};
+
+} // namespace lumbrook

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "platform/display/Sprite.h"
+#include "single/view/game/launcher/LauncherState.h"
+
+#include <numbers>
+
+namespace lumbrook {
+
+class AnimationClip;
+class Board;
+class CannonBubble;
+class Character;
+class GuideLine;
+class SwapArrows;
+struct GameEvent;
+
+/// The slingshot under the board, with its mascot, its guide and its count of shots. It holds two bubbles: the
+/// first, at its origin, is fired next.
+class Cannon : public Sprite {
+public:
+    static constexpr Point ANGLE_LIMIT{21, 159}; // Degrees: the furthest aim to the left and to the right.
+
+    explicit Cannon(Board& board) : _board(board) {}
+
+    // Each may be null.
+    const Ref<CannonBubble>& firstBubble() const { return _firstBubble; }
+    const Ref<CannonBubble>& secondBubble() const { return _secondBubble; }
+    /// The one fired last, which can still be read after it has landed.
+    const Ref<CannonBubble>& shotBubble() const { return _shotBubble; }
+
+    GuideLine& guide() const { return *_guide; }
+    SwapArrows& swapArrows() const { return *_swapArrows; }
+    /// The count of shots, to which icons fly.
+    const Ref<Sprite>& movesLeftBar() const { return _movesLeftBar; }
+    /// The launcher's origin and the middle of that count, on the stage.
+    Point origin() const { return localToGlobal({}); }
+    Point movesLeftCenter() const;
+
+    /// Whether a touch at a point of the stage aims at that point, and whether it pulls the sling back from below.
+    bool isShootLocationPermitted(Point target) const;
+    bool isBottomShootLocationPermitted(Point target) const;
+    /// In radians: a quarter turn is straight up, and less is to the left.
+    double angle() const { return _angle; }
+    void aim(Point touchPos);
+    void setAngle(double degrees);
+
+    /// Whether shoot() would fire towards a point of the stage.
+    bool canShoot(Point touchPos) const;
+    /// Takes a move and lets the first bubble go.
+    Ref<CannonBubble> shoot(Point touchPos);
+    /// Fills the places that a shot has emptied.
+    void load();
+    void swapBubbles();
+    /// Makes the next `qty` shots special ones, which with `addMoves` cost nothing.
+    void loadSpecial(BubbleTypes::Type type, int qty = 1, bool addMoves = true);
+    /// A racoon has eaten it.
+    void removeFirstBubble();
+    /// Fires all the remaining shots into the pots.
+    void autoShoot();
+
+    /// Replaces loaded colours that have left the board.
+    void checkColors();
+    void showGuide();
+    void hideGuide();
+    /// Lends the slingshot to a tutorial's panel, where it keeps its place on the screen. Passing the launcher itself
+    /// takes it back, as a shot does.
+    void moveSlingshotParts(Ptr<Sprite> container);
+
+    LauncherState state() const;
+    void restore(const LauncherState& state);
+
+    std::optional<double> lockedAngle; // Degrees. A tutorial sets it, and every aim then takes it.
+    bool aimFromBottom = false;
+
+protected:
+    void setUp() override;
+    void onDispose() override;
+
+private:
+    void createParts();
+    Ref<CannonBubble> createShot(BubbleTypes::Type type, int color, Point position);
+    void replaceFirst(BubbleTypes::Type type, int color);
+    void replaceSecond(BubbleTypes::Type type, int color);
+    void loadFirst();
+    void loadSecond();
+    void onLoaded();
+    void onSwapped();
+    void showBubbles();
+    int getRandomColor();
+    void updateGuideLineColor();
+    void onBubblesLeftChange(const GameEvent& event);
+    void snapElastic(double fps);
+    void shootRemaining();
+
+    Board& _board;
+    Ref<Sprite> _parts; // What a tutorial borrows.
+    Ref<Sprite> _sling; // What turns with the aim.
+    Ref<AnimationClip> _elastic;
+    Ref<Character> _character;
+    Ref<GuideLine> _guide;
+    Ref<SwapArrows> _swapArrows;
+    Ref<Sprite> _movesLeftBar;
+    Point _nextPosition;
+
+    Ref<CannonBubble> _firstBubble;
+    Ref<CannonBubble> _secondBubble;
+    Ref<CannonBubble> _shotBubble;
+    std::deque<BubbleTypes::Type> _queuedSpecials;
+    ColorDealer _dealer;
+
+    enum class Activity { None, Loading, Swapping };
+    Activity _activity = Activity::None;
+    double _angle = std::numbers::pi / 2;
+    bool _isAutoShooting = false;
+    int _shotCounter = 0;
+};
+
+} // namespace lumbrook

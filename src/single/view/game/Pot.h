@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/display/Geometry.h"
+#include "platform/runtime/Object.h"
+
+namespace lumbrook {
+
+class AnimationClip;
+class Image;
+class PhysicsBody;
+class PhysicsWorld;
+class TextField;
+
+/// One of the five pots under the board, numbered from the left. It pays for each bubble that falls in, unless its
+/// lid is on. Its pictures stand in the game screen's backdrop.
+class Pot : public Object {
+public:
+    static constexpr int COUNT = 5;
+    // What the physics world knows its bodies by.
+    static constexpr int CB_TYPE_BUBBLE = 1;
+    static constexpr int CB_TYPE_POT_EDGE = 2;
+    static constexpr int CB_TYPE_POT_COVER = 3;
+
+    /// `floor` is the bottom of the play area on the stage.
+    Pot(int id, Ref<PhysicsWorld> world, double floor);
+
+    int score() const { return _score; }
+    void setScore(int score);
+    /// Whether a bubble at a point of the stage has gone in.
+    bool holds(Point point) const;
+    double centerX() const { return _bounds.center().x; }
+    /// Shows a catch.
+    void dropToPot();
+
+    bool isCovered() const { return _coverImage != nullptr; }
+    /// The middle pot has no lid.
+    void addCover();
+    void removeCover();
+    void potBounce();
+    void coverBounce();
+    void addLight();
+    void removeLight();
+
+protected:
+    void setUp() override;
+    void onDispose() override;
+
+private:
+    void addPost(int number);
+    void createCover();
+    void addPictures();
+    Rectangle mouth() const;
+
+    int _id;
+    Ref<PhysicsWorld> _world;
+    double _floor;
+    int _score = 0;
+    Rectangle _bounds;
+    Ref<PhysicsBody> _cover;
+    Ref<Image> _coverImage;
+    Point _coverOrigin;
+    Ref<AnimationClip> _animation;
+    Ref<AnimationClip> _light;
+    Ref<TextField> _label;
+};
+
+} // namespace lumbrook

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "single/model/vos/BubbleObject.h"
+#include "single/view/game/board/BoardGrid.h"
+#include "single/view/game/launcher/LauncherState.h"
+
+#include <optional>
+#include <string>
+
+namespace lumbrook {
+
+class Board;
+
+/// Everything that a shot or a smash can change, as it stood before.
+struct BoardSnapshot {
+    int bubblesLeft = 0;
+    int score = 0;
+    std::vector<int> tasksAchieved;
+    int consecutivePops = 0;
+    int fireMode = 0;
+    std::optional<int> keys;
+    LauncherState launcher;
+    std::vector<BubbleObject> bubbles;
+    BubbleList droppedBubbles;
+    std::string helper; // The booster that an undo gives back.
+};
+
+/// The one step that the undo booster can take back.
+class BoardHistory {
+public:
+    explicit BoardHistory(Board& board) : _board(board) {}
+
+    BoardSnapshot createBoardSnapshot() const;
+    /// Puts `save` back and uses it up. False when there is none.
+    bool undo();
+
+    std::optional<BoardSnapshot> save;
+
+private:
+    void restoreCounters(const BoardSnapshot& snapshot);
+    void restoreLids(int fireMode);
+
+    Board& _board;
+};
+
+} // namespace lumbrook

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/runtime/Object.h"
+
+namespace lumbrook {
+
+class Board;
+
+/// Moves the board on the screen: it keeps the lowest row in view or, in a cage level, swings around the cage.
+class BoardScroll {
+public:
+    /// The board's y on the stage while `lastBubbleRow` is its lowest row, outside cage levels.
+    static double findBoardVerticalPosition(int lastBubbleRow);
+
+    explicit BoardScroll(Board& board) : _board(board) {}
+
+    void update(bool instantSet);
+    /// Hangs the board from the top of the cage's chain and starts the swing.
+    void swingBoard();
+
+private:
+    void liftBoard(double y);
+    void dropBoard(double y);
+
+    Board& _board;
+    int _shownRow = 0;
+    Ref<Object> _motion; // The target of the scroll's tweens, so that a new scroll can end them.
+};
+
+} // namespace lumbrook

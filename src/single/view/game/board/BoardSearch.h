@@ -1,0 +1,14 @@
+#pragma once
+
+#include "single/view/game/board/BoardGrid.h"
+
+/// What a shot pops and what falls afterwards. Each search clears the bubbles' once-a-turn flags.
+namespace lumbrook::BoardSearch {
+
+/// The group of one colour around a bubble, nearest first. Empty when a caterpillar has claimed it. With
+/// `matchSpiders` even what cannot be matched joins, which is how webs find each other.
+BubbleList checkForMatch(BoardGrid& grid, const Bubble& start, bool matchSpiders = false);
+/// What neither the top row (if it holds) nor a hanger holds up. Frees the hangers that nothing touches.
+BubbleList checkForLooseBubbles(BoardGrid& grid, bool topRowHolds);
+
+} // namespace lumbrook::BoardSearch

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/runtime/Object.h"
+
+#include <vector>
+
+namespace lumbrook {
+
+class AnimationClip;
+class Board;
+
+/// The show that goes with a run of scoring turns: its music, a darker backdrop, and lights on the pots and walls.
+class FireMode {
+public:
+    explicit FireMode(Board& board) : _board(board) {}
+
+    /// 0 is off; 1 goes with the outer lids and 2 with the inner ones.
+    int level() const { return _level; }
+    void showFireMode(int level);
+    void hideFireMode();
+
+private:
+    void addLights();
+    void arrangeLights();
+
+    Board& _board;
+    int _level = 0;
+    std::vector<Ref<AnimationClip>> _lights; // The left wall's, then the right wall's.
+};
+
+} // namespace lumbrook

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/runtime/Callback.h"
+#include "single/view/game/board/BoardGrid.h"
+
+namespace lumbrook {
+
+class AnimationClip;
+class Board;
+class Tween;
+struct Ease;
+
+/// The fireflies and butterflies on their way from the element that let them out to the bubbles they act on.
+class Flights : public Object {
+public:
+    explicit Flights(Board& board) : _board(board) {}
+
+    /// Marks and returns every bubble in view that a firefly of a colour can take.
+    BubbleList getFireflyCandidates(int color);
+    /// Returns the flight's length in frames. On arrival the target thaws if frozen, and otherwise explodes.
+    int flyFireflyAround(const Bubble& source, const Ref<Bubble>& target);
+
+    /// Marks and returns random plain bubbles in view.
+    BubbleList getButterflyCandidates(int amount = 3);
+    void flyButterflyAround(const Bubble& source, const Ref<Bubble>& target);
+    /// Sends a butterfly off the top of the screen, at a pace in frames per unit.
+    void takeOffButterfly(const Ref<AnimationClip>& butterfly, double pace, Ease ease);
+    bool areButterfliesFlying() const { return !_butterflies.empty(); }
+
+    /// Removes everything that is still on its way to a bubble.
+    void clear();
+
+protected:
+    void onDispose() override;
+
+private:
+    Ref<AnimationClip> launch(std::string_view clipName, const Bubble& source, double scale);
+    Tween& fly(const Ref<AnimationClip>& clip, Point end, double pace, double scale, Action onStep = {});
+    void onFireflyArrived(const Ref<AnimationClip>& firefly, Bubble& target);
+    void endFirefly(const Ref<AnimationClip>& firefly);
+    void flyButterflyTo(const Ref<AnimationClip>& butterfly, const Ref<Bubble>& target);
+    void changeLandBubble(const Ref<AnimationClip>& butterfly, Bubble& oldTarget);
+    void onButterflyFlyComplete(const Ref<AnimationClip>& butterfly, Bubble& target);
+
+    Board& _board;
+    std::vector<Ref<AnimationClip>> _fireflies;
+    std::vector<Ref<AnimationClip>> _butterflies;
+};
+
+} // namespace lumbrook

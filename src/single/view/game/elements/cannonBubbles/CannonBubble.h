@@ -1,0 +1,28 @@
+#pragma once
+
+#include "single/view/game/Bubble.h"
+
+namespace lumbrook {
+
+/// A bubble in the launcher or in flight, and the base of the special shots. It has a position instead of a cell.
+class CannonBubble : public Bubble {
+public:
+    CannonBubble(int color, Ptr<Sprite> container, Point position = {}, Type type = NORMAL_TYPE);
+
+    /// It has just been fired.
+    virtual void launch() {}
+    virtual void bounceOffWall() {}
+    virtual void bounceOffCeiling() {}
+    /// Lets the player tap it for a bonus while it tumbles in the finale.
+    void setupCatch();
+
+    double angle = 0; // At which it was fired.
+
+protected:
+    void centerBubble() override;
+
+private:
+    Point _startPosition;
+};
+
+} // namespace lumbrook

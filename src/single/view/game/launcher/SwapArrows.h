@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/display/Sprite.h"
+
+namespace lumbrook {
+
+class Image;
+struct TouchEvent;
+
+/// The turning arrows between the launcher's two bubbles. A tap on them swaps the bubbles.
+class SwapArrows : public Sprite {
+public:
+    explicit SwapArrows(Action onSwap) : _onSwap(std::move(onSwap)) {}
+
+    /// While this is true a touch neither aims nor shoots.
+    bool isMouseOver() const { return _isPressed; }
+
+protected:
+    void setUp() override;
+
+private:
+    void onTouch(const TouchEvent& event);
+    void showArrows();
+    void hideArrows();
+
+    Action _onSwap;
+    Ref<Image> _arrows;
+    Ref<DisplayObject> _area;
+    bool _isPressed = false;
+};
+
+} // namespace lumbrook

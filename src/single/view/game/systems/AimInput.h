@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/display/Geometry.h"
+#include "platform/runtime/Object.h"
+
+#include <deque>
+
+namespace lumbrook {
+
+class Board;
+class ShootSystem;
+struct TouchEvent;
+
+/// Turns a touch into an aim and its release into a shot. A touch above the launcher aims at the finger; one below
+/// it pulls the sling back.
+class AimInput : public Object {
+public:
+    AimInput(Board& board, ShootSystem& shootSystem) : _board(board), _shootSystem(shootSystem) {}
+
+    void cancelAim() { setAim(Aim::None); }
+
+protected:
+    void setUp() override;
+
+private:
+    enum class Aim { None, Normal, Bottom };
+
+    void onTouch(const TouchEvent& event);
+    bool acceptsTouch(Point point);
+    void beginAim(Point point);
+    void release(Point point);
+    void showAim(Point point);
+    void endAiming();
+    void trackTap();
+    void remember(Point point);
+    void setAim(Aim aim);
+
+    Board& _board;
+    ShootSystem& _shootSystem;
+    Aim _aim = Aim::None;
+    std::deque<Point> _touchBuffer; // The newest first.
+};
+
+} // namespace lumbrook

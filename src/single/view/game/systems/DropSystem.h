@@ -1,0 +1,59 @@
+#pragma once
+
+#include "single/view/game/board/BoardGrid.h"
+
+namespace lumbrook {
+
+class Board;
+class PhysicsBody;
+class PhysicsWorld;
+class Pot;
+
+/// The physics world in which loose bubbles fall, and the pots that catch them. It works in stage coordinates.
+class DropSystem : public Object {
+public:
+    explicit DropSystem(Board& board) : _board(board) {}
+
+    /// Builds the walls and the pots, once the board is laid out.
+    void createPhysicSpace();
+    /// Gives a bubble a falling body where it stands.
+    Ref<PhysicsBody> dropBubble(Bubble& bubble, Point velocity);
+    void forget(const Bubble& bubble);
+    /// In the order in which they started to fall.
+    BubbleList droppedBubbles() const;
+    bool isAnythingFalling() const { return !_falling.empty(); }
+    /// Moves everything on by a frame and lets the pots catch.
+    void update();
+
+    /// From left to right; empty before createPhysicSpace().
+    const std::vector<Ref<Pot>>& pots() const { return _pots; }
+    /// Puts on the next pair of lids, the outer ones first.
+    void coverPots();
+    /// Takes off one pair, the inner ones first.
+    void unCoverPots();
+    /// Takes off all the lids for the finale. The side pots then pay as much as the best one that the lids led to.
+    void unCoverAllPots();
+
+protected:
+    void setUp() override;
+    void onDispose() override;
+
+private:
+    struct Falling {
+        Ref<Bubble> bubble;
+        bool isSpeedLimited = true;
+        int age = 0; // In frames.
+        int framesAtRest = 0;
+    };
+
+    void steer(Falling& falling);
+    void checkPotFall();
+    Pot* findCatcher(const Falling& falling) const;
+
+    Board& _board;
+    Ref<PhysicsWorld> _world;
+    std::vector<Ref<Pot>> _pots;
+    std::vector<Falling> _falling;
+};
+
+} // namespace lumbrook

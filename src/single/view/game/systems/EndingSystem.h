@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/runtime/Object.h"
+
+namespace lumbrook {
+
+class Board;
+class DisplayObject;
+
+/// Decides when the level is over. Out of shots it hands over to the offer of more; with the goals done it runs the
+/// grand finale, in which the whole board falls and the remaining shots follow it into the pots.
+class EndingSystem : public Object {
+public:
+    explicit EndingSystem(Board& board) : _board(board) {}
+
+    void checkGameEnding();
+    /// Ends the attempt as won if the finale has nothing left to fire or to catch.
+    void checkFinaleOver();
+
+protected:
+    void setUp() override;
+    void onDispose() override;
+
+private:
+    enum class Phase { Playing, Won, Falling, Shooting, Over };
+
+    void onTasksUpdate();
+    void finishBoard();
+    void emptyPool();
+    void addBubbleTime();
+    void startShooting();
+
+    Board& _board;
+    Phase _phase = Phase::Playing;
+    Ref<DisplayObject> _bubbleTime;
+};
+
+} // namespace lumbrook

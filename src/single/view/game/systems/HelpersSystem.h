@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/runtime/Object.h"
+
+#include <string>
+
+namespace lumbrook {
+
+class Board;
+class Bubble;
+struct HelperEvent;
+
+/// Carries out the boosters that act on the board, and reports each one back as used.
+class HelpersSystem : public Object {
+public:
+    explicit HelpersSystem(Board& board) : _board(board) {}
+
+protected:
+    void setUp() override;
+
+private:
+    void onUseHelper(const HelperEvent& event);
+    void undo();
+    void smashBubble(const Ref<Bubble>& bubble);
+    void finishSmash(Bubble& bubble);
+    void reportUsed(const std::string& helper);
+
+    Board& _board;
+};
+
+} // namespace lumbrook

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/runtime/Object.h"
+
+namespace lumbrook {
+
+class Board;
+class Bubble;
+struct HelperEvent;
+struct Touch;
+struct TouchEvent;
+
+/// What a touch on the board means at the moment: an aim, the choice of the smash booster's target, or nothing.
+class InputSystem : public Object {
+public:
+    enum class Mode { Normal, Smash, Waiting };
+
+    /// Null outside a level.
+    static InputSystem* instance();
+
+    explicit InputSystem(Board& board) : _board(board) {}
+
+    Mode mode() const { return _mode; }
+
+    /// Set during a turn and a pause: no booster may start.
+    bool disabled = true;
+
+protected:
+    void setUp() override;
+    void onDispose() override;
+
+private:
+    void setMode(Mode mode);
+    void onActivateHelper(const HelperEvent& event);
+    void onTouchBoard(const TouchEvent& event);
+    Ref<Bubble> findTarget(const Touch& touch) const;
+    void setHighlighted(Ref<Bubble> bubble);
+    void onBubbleDown(const Ref<Bubble>& bubble);
+
+    Board& _board;
+    Mode _mode = Mode::Normal;
+    Ref<Bubble> _highlighted;
+};
+
+} // namespace lumbrook
