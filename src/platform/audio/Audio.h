@@ -5,7 +5,7 @@
 
 namespace lumbrook {
 
-/// One playback of a sound. Volumes run from 0 to 1.
+/// One playback of a sound; hold it for as long as it plays. Volumes run from 0 to 1.
 class SoundChannel {
 public:
     virtual ~SoundChannel() = default;

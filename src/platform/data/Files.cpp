@@ -1,0 +1,162 @@
+#include "platform/data/Files.h"
+
+#include "platform/data/Url.h"
+
+#include <fmt/format.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace lumbrook {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr mode_t OWNER_ONLY = S_IRUSR | S_IWUSR;
+
+[[noreturn]] void fail(const fs::path& path, std::error_code error = {errno, std::generic_category()}) {
+    throw DataError(fmt::format("{}: {}", path.string(), error.message()));
+}
+
+class OpenFile {
+public:
+    OpenFile(const fs::path& path, int flags) : _descriptor(open(path.c_str(), flags | O_CLOEXEC, OWNER_ONLY)) {
+        if (_descriptor < 0)
+            fail(path);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile() {
+        if (_descriptor >= 0)
+            close(_descriptor);
+    }
+
+    int descriptor() const { return _descriptor; }
+    int keepOpen() { return std::exchange(_descriptor, -1); }
+
+private:
+    int _descriptor;
+};
+
+void writeThrough(const fs::path& path, BytesView content) {
+    const OpenFile file(path, O_WRONLY | O_CREAT | O_EXCL);
+    while (!content.empty()) {
+        const ssize_t count = write(file.descriptor(), content.data(), content.size());
+        if (count >= 0)
+            content.remove_prefix(count);
+        else if (errno != EINTR)
+            fail(path);
+    }
+    if (fsync(file.descriptor()) != 0)
+        fail(path);
+}
+
+fs::path resolve(const fs::path& path) {
+    std::error_code error;
+    fs::path resolved = fs::weakly_canonical(fs::absolute(path), error);
+    if (error)
+        fail(path, error);
+    return resolved.has_filename() ? resolved : resolved.parent_path();
+}
+
+} // namespace
+
+Bytes readFile(const fs::path& path) {
+    const OpenFile file(path, O_RDONLY);
+    Bytes content;
+    std::array<char, 1 << 16> chunk;
+    while (const ssize_t count = read(file.descriptor(), chunk.data(), chunk.size())) {
+        if (count > 0)
+            content.append(chunk.data(), count);
+        else if (errno != EINTR)
+            fail(path);
+    }
+    return content;
+}
+
+void replaceFile(const fs::path& path, BytesView content) {
+    const fs::path temporary = path.string() + ".tmp";
+    unlink(temporary.c_str()); // A crash may have left one.
+    try {
+        writeThrough(temporary, content);
+        if (rename(temporary.c_str(), path.c_str()) != 0)
+            fail(path);
+    } catch (const DataError&) {
+        unlink(temporary.c_str());
+        throw;
+    }
+}
+
+fs::path Folder::locate(std::string_view name) const {
+    const fs::path root = resolve(_root);
+    const fs::path path = resolve((root / fs::path(url::withoutQuery(name)).relative_path()).lexically_normal());
+    if (name.find('\0') != name.npos || std::ranges::mismatch(root, path).in1 != root.end())
+        throw DataError(fmt::format("\"{}\" leads out of {}", name, root.string()));
+    return path;
+}
+
+bool Folder::exists(std::string_view name) const {
+    try {
+        std::error_code ignored;
+        return fs::exists(locate(name), ignored);
+    } catch (const DataError&) {
+        return false;
+    }
+}
+
+Bytes Folder::read(std::string_view name) const {
+    return readFile(locate(name));
+}
+
+void Folder::write(std::string_view name, BytesView content) const {
+    replaceFile(locate(name), content);
+}
+
+std::string Folder::setAside(std::string_view name) const {
+    std::string freeName = fmt::format("{}.damaged", name);
+    for (int number = 2; exists(freeName); ++number)
+        freeName = fmt::format("{}.damaged{}", name, number);
+    const fs::path from = locate(name);
+    const fs::path to = locate(freeName);
+    if (rename(from.c_str(), to.c_str()) != 0)
+        fail(from);
+    return freeName;
+}
+
+FolderLock::FolderLock(const fs::path& folder) {
+    std::error_code error;
+    if (fs::create_directories(folder, error))
+        fs::permissions(folder, fs::perms::owner_all, error);
+    if (error)
+        fail(folder, error);
+
+    // The system releases the lock with the process, so a crash leaves nothing to clear away.
+    OpenFile directory(folder, O_RDONLY | O_DIRECTORY);
+    if (flock(directory.descriptor(), LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK)
+            fail(folder);
+        throw DataError(fmt::format("Another copy of the game is already running on {}", folder.string()));
+    }
+    _descriptor = directory.keepOpen();
+}
+
+FolderLock::~FolderLock() {
+    close(_descriptor);
+}
+
+fs::path defaultDataFolder() {
+    if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && fs::path(dataHome).is_absolute())
+        return fs::path(dataHome) / "lumbrook";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return fs::path(home) / ".local/share/lumbrook";
+    throw DataError("There is no home folder to keep the game's files in; name a folder with --data");
+}
+
+} // namespace lumbrook

@@ -1,0 +1,10 @@
+#include "platform/services/Services.h"
+
+namespace lumbrook {
+
+Services& services() {
+    static Services instance;
+    return instance;
+}
+
+} // namespace lumbrook
