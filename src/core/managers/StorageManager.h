@@ -21,7 +21,8 @@ public:
     void setFlushingSuspended(bool isSuspended);
 
     /// The active user's live record, made on first use. Ask for it anew each time.
-    Value& userData();
+    Value& userData() { return recordOf(activeUser()); }
+    Value& recordOf(const std::string& userId);
     std::string activeUser();
     void setActiveUser(const std::string& userId);
 

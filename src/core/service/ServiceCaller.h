@@ -80,6 +80,7 @@ private:
         ResponseCallback onResponse;
         Action onError;
 
+        static ServiceCall fromStored(const Value& stored);
         Value toStored() const;
         void answer(const Value& answer) const;
     };
@@ -99,6 +100,7 @@ private:
     std::string _userId;
     std::vector<Ref<ServiceCall>> _queue;   // Oldest first.
     std::vector<Ref<ServiceCall>> _pending; // The batch in flight.
+    std::string _queueHolder;               // The user in whose record the queue was last stored.
     int _failures = 0;
     Timer _retryTimer;
 };

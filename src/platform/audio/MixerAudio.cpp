@@ -129,8 +129,9 @@ private:
 class StreamChannel : public SoundChannel {
 public:
     StreamChannel(Ref<MixerAudio> mixer, Ref<const Bytes> file, double volume, double offsetMillis, int loops)
-        : _mixer(std::move(mixer)), _file(std::move(file)), _music(Mix_LoadMUS_RW(readerOf(*_file), true), Mix_FreeMusic),
-          _volume(volume), _seconds(offsetMillis / 1000), _loops(loops) {}
+        : _mixer(std::move(mixer)), _file(std::move(file)),
+          _music(Mix_LoadMUS_RW(readerOf(*_file), true), Mix_FreeMusic), _volume(volume), _seconds(offsetMillis / 1000),
+          _loops(loops) {}
 
     bool isPlaying() const override { return _music && (_isWaiting || Mix_PlayingMusic()); }
     bool isStopped() const { return !_music; }

@@ -16,8 +16,9 @@ std::optional<Bytes> decode(std::string_view text) {
     if (padding > 2 || (padding > 0 && text.back() != '='))
         return std::nullopt;
     Bytes bytes(text.size(), '\0');
-    const int size = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()),
-                                     reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+    const int size =
+        EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()),
+                        reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
     if (size < static_cast<int>(padding))
         return std::nullopt;
     bytes.resize(size - padding); // The library decodes the padding as zeros.
