@@ -64,6 +64,8 @@ public:
 
 protected:
     void onDispose() override;
+    /// A child has come, gone or moved to another index.
+    virtual void onChildrenChanged() {}
 
 private:
     void insertChild(Ref<DisplayObject> child, int index);

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "platform/clips/SkeletonLibrary.h"
+#include "platform/data/Bytes.h"
+#include "platform/display/Geometry.h"
+#include "platform/runtime/EventDispatcher.h"
+#include "platform/tween/Timer.h"
+
+#include <deque>
+#include <map>
+#include <optional>
+
+namespace lumbrook {
+
+class AnimationClip;
+class ClipBundle;
+class Image;
+class Sprite;
+class Texture;
+class TextureAtlas;
+
+/// How a clip is played.
+struct ClipOptions {
+    double fps = 0;    // 0 leaves the clip's own rate.
+    int startFrom = 1; // For addAnimationClip().
+    bool loop = false; // A looping clip never calls back.
+};
+
+/// The one store of textures, atlases and animation bundles, which it loads from the package and hands out by name.
+/// An asset is named after its file, without folder, query and extension. It sends AssetEvent::COMPLETE.
+class AssetsManager : public EventDispatcher {
+public:
+    using Paths = std::vector<std::string>;
+    using Progress = Callback<void(double ratio)>;
+
+    static inline std::string BASE_PATH = ".";
+    static inline int GRAPHICS_REV = 0;
+    static inline int DATA_REV = 0;
+    static inline int EXPERIMENT_DATA_REV = 0;
+
+    /// The base and the path, with "?rev=" behind them unless the revision is 0.
+    static std::string completePath(std::string_view path, std::string_view basePath, int rev = 0);
+
+    /// Loads what is neither present nor on its way, and says whether there was any. With everything present it
+    /// completes at once; otherwise once, when no load is left running. A file that cannot be read stays absent.
+    bool loadAssets(const Paths& paths, Action onComplete = {}, Progress onProgress = {});
+    void removeAssets(const Paths& paths);
+    bool isLoading() const { return !_passes.empty() || !_conversions.empty(); }
+
+    /// Null, and recorded as missing, when no loaded picture or atlas has that name.
+    Ref<Texture> getTexture(std::string_view name) const;
+    bool hasTexture(std::string_view name) const { return findTexture(name) != nullptr; }
+    /// Sorted by name.
+    std::vector<Ref<Texture>> getTextures(std::string_view prefix) const;
+    Ref<TextureAtlas> getTextureAtlas(std::string_view name) const;
+
+    /// Fetches an http(s) address, or else a file of the package. One of the callbacks runs, in a later frame.
+    void loadData(const std::string& path, Callback<void(const Bytes&)> onComplete, Action onError = {});
+    /// Puts the texture of that name, or else the picture at that address, into `frame`, which keeps its size.
+    /// Fetched pictures are kept under their address. An empty path does nothing.
+    void loadPhoto(const std::string& fullPath, Ptr<Image> frame = {},
+                   Callback<void(const Ref<Texture>&)> onComplete = {}, Action onError = {});
+
+    /// A new clip; null, and recorded as missing, when it is not loaded. The bundle defaults to the one named like the
+    /// animation, and `firstRun` replaces it with "FirstRun".
+    Ref<AnimationClip> createAnimationClip(std::string_view animation, std::string_view bundle = {},
+                                           bool firstRun = false) const;
+    bool hasAnimationClip(std::string_view animation, std::string_view bundle = {}) const;
+    /// Plays a sequence, or without one plays on. For a null clip `onComplete` runs in the next frame.
+    static void playAnimationClipSequence(Ptr<AnimationClip> clip, std::string_view sequence, Action onComplete = {},
+                                          ClipOptions options = {});
+    /// Plays a clip on top of a container and disposes of it at its end. A null clip is treated as above.
+    static void addAnimationClip(const Ref<AnimationClip>& clip, Ptr<Sprite> container, Point position,
+                                 Action onComplete = {}, ClipOptions options = {});
+
+    void registerSkeletonAnimations(const Value& animations) { _skeletons.registerRecords(animations); }
+    bool hasArmature(std::string_view name) const { return _skeletons.hasArmature(name); }
+
+protected:
+    void onDispose() override;
+
+private:
+    template <class T>
+    using ByName = std::map<std::string, Ref<T>, std::less<>>;
+
+    struct Asset {
+        enum class Kind { Picture, Atlas, Bundle, Other };
+
+        explicit Asset(std::string_view listedPath);
+
+        std::string name;
+        Kind kind = Kind::Other;
+        std::string path;
+    };
+    /// The files that one call of loadAssets() found missing.
+    struct Pass {
+        std::vector<Asset> assets;
+        std::size_t arrived = 0;
+    };
+    struct Waiter {
+        Action onComplete;
+        Progress onProgress;
+    };
+
+    bool isPresent(const Asset& asset) const;
+    bool isPending(const Asset& asset) const;
+    void advancePass();
+    void read(const Asset& asset);
+    void convertNextBundle();
+    void completeIfIdle();
+    Ref<Texture> findTexture(std::string_view name) const;
+    const ClipBundle* findBundle(std::string_view animation, std::string_view bundle) const;
+
+    ByName<Texture> _textures;
+    ByName<TextureAtlas> _atlases;
+    ByName<ClipBundle> _bundles;
+    SkeletonLibrary _skeletons;
+    std::deque<Pass> _passes;
+    std::deque<Asset> _conversions;
+    std::vector<Waiter> _waiters;
+    Timer _readTimer;
+    Timer _conversionTimer;
+};
+
+} // namespace lumbrook

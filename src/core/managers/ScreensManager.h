@@ -1,0 +1,60 @@
+#pragma once
+
+#include "core/ui/Screen.h"
+
+#include <map>
+
+namespace lumbrook {
+
+class AssetsManager;
+class LayersManager;
+struct ScreenEvent;
+
+/// Shows one screen at a time. On ScreenEvent::CHANGE_SCREEN it loads the new screen's assets, waits until the loading
+/// indicator covers the display, and swaps the screens within one frame. A request during a change is dropped.
+class ScreensManager : public Object {
+public:
+    enum DisplayMode { DISPLAY_LIST_MODE, VISIBILITY_MODE };
+    enum LoadingPolicy { LAZY_LOADING, ONE_TIME_LOADING, LOAD_AND_UNLOAD };
+
+    static inline DisplayMode DISPLAY_MODE = VISIBILITY_MODE;
+    static inline LoadingPolicy LOADING_POLICY = LAZY_LOADING;
+
+    /// Throws without the layer.
+    ScreensManager(Ptr<LayersManager> layers, Ptr<EventDispatcher> dispatcher, Ptr<AssetsManager> assets, int layerNo);
+
+    /// While false, a change waits before it swaps the screens.
+    bool isIndicatorReady = true;
+
+    void registerScreen(const std::string& name, Ref<Screen> screen);
+    /// Null when there is none of that name.
+    Ref<Screen> getScreen(std::string_view name) const;
+    bool hasScreen(std::string_view name) const { return _screens.contains(name); }
+
+    /// During a change these already give its target.
+    Ref<Screen> currentScreen() const { return getScreen(_currentName); }
+    const std::string& currentScreenName() const { return _currentName; }
+    bool isChanging() const { return _isChanging; }
+
+protected:
+    void setUp() override;
+    void onDispose() override;
+
+private:
+    void onChangeScreen(const ScreenEvent& event);
+    void swapScreens();
+    void hidePreviousScreen();
+    void showCurrentScreen();
+    void unloadAssetsOf(Screen& screen);
+
+    Ref<Sprite> _layer;
+    Ref<EventDispatcher> _dispatcher;
+    Ref<AssetsManager> _assets;
+    std::map<std::string, Ref<Screen>, std::less<>> _screens;
+    std::string _currentName;
+    std::string _previousName;
+    InitObj _initObj;
+    bool _isChanging = false;
+};
+
+} // namespace lumbrook

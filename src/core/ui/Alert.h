@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/ui/Panel.h"
+
+namespace lumbrook {
+
+/// A message box: a panel with an icon, a title and a message, a little above the centre of the stage.
+///
+///     void OfflineAlert::createChildren() {
+///         const auto ui = createFrame("OfflineAlert", lang("alert_offline_title"), lang("alert_offline_body"));
+///         setIcon("panels/sad", ui.key("icon"));
+///         ui.button("okButton", "panels/playOnButton", closeAction(), lang("button_ok"));
+///         Alert::createChildren();
+///     }
+class Alert : public Panel {
+public:
+    /// The buttons of PopUpManager::createAlert().
+    enum Buttons { OK = 1, CANCEL = 2, YES = 4, NO = 8 };
+
+protected:
+    /// Adds the icon, the title and the message above what was built so far, and opens the alert.
+    void createChildren() override;
+
+    /// Adds the entry "support" under a layout key, and "closeButton" if it has one; takes "titleStyle" and
+    /// "messageStyle" for the texts that are not empty. Returns a builder for the rest.
+    ViewBuilder createFrame(std::string layoutKey, std::string titleText, std::string messageText = {},
+                            std::string_view supportTexture = "panels/alertSupport");
+    /// The icon is placed and scaled by a full layout key.
+    void setIcon(std::string_view textureName, std::string_view layoutKey);
+
+    // A text shows only when its style is set too.
+    std::string title;
+    std::optional<TextStyle> titleStyle;
+    std::string message;
+    std::optional<TextStyle> messageStyle;
+    Ref<Image> iconImage;
+    Ref<TextField> txtBody;
+};
+
+} // namespace lumbrook

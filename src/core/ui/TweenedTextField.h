@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/runtime/Callback.h"
+#include "platform/tween/Duration.h"
+#include "platform/tween/Ease.h"
+
+#include <string>
+
+namespace lumbrook {
+
+class SoundsManager;
+class TextField;
+
+/// Counts the whole number in a text field up or down over time.
+class TweenedTextField : public Object {
+public:
+    /// The duration is that of every change, or of each unit of a change.
+    enum DelayType { FIXED_DELAY, VARIABLE_DELAY };
+    using Transform = std::function<std::string(int)>;
+
+    static inline Duration VARIABLE_TWEEN_DURATION = seconds(0.003);
+    static inline Duration FIXED_TWEEN_DURATION = seconds(1.5);
+
+    /// A duration of 0 means the default of the delay type. `onComplete` runs at the end of every count.
+    explicit TweenedTextField(Ref<TextField> field, DelayType delayType = VARIABLE_DELAY, Duration duration = {},
+                              Transform transform = {}, Action onComplete = {});
+
+    int currentValue() const { return _currentValue; }
+    /// Counts to a value.
+    void setText(int value);
+    /// Shows a value at once.
+    void setInitialText(int value) { show(value); }
+    /// Blanks the field and starts again from 0.
+    void clear();
+    void setEasing(Ease easing) { _easing = easing; }
+    /// A sound for every step of a count.
+    void setSound(std::string id, Ptr<SoundsManager> sounds);
+
+private:
+    void show(int value);
+
+    Ref<TextField> _field;
+    DelayType _delayType;
+    Duration _duration;
+    Transform _transform;
+    Action _onComplete;
+    Ease _easing = ease::LINEAR;
+    std::string _sound;
+    Weak<SoundsManager> _sounds;
+    int _currentValue = 0;
+};
+
+} // namespace lumbrook

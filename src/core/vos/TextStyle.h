@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/display/Geometry.h"
+
+#include <string>
+
+namespace lumbrook {
+
+class TextField;
+class Value;
+
+/// How a text looks and where its box lies: a style entry of the layout table.
+/// Every font name stands for the game's one typeface, and the glow is drawn as an outline as wide as its blur.
+struct TextStyle {
+    /// `base` with the keys of a layout entry over it. `cx` and `cy` may stand for `x` and `y`, giving the centre.
+    static TextStyle fromEntry(const Value& entry, const TextStyle& base);
+    static void applyStyle(TextField& field, const TextStyle& style);
+
+    std::string font = "Times New Roman";
+    double size = 12;
+    Color color = 0;
+    double alpha = 1;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    std::string hAlign = "center"; // Or "left", "right".
+    std::string vAlign = "center"; // Or "top", "bottom".
+    bool autoScale = true;         // The text shrinks to fit the box.
+
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    Point offsets;     // Added to x and y.
+    double margin = 0; // Kept free inside the box's left and right edges.
+
+    Color glowColor = 0xFFFFFF;
+    double glowAlpha = 1;
+    double glowBlur = 3;
+    double glowStrength = 0; // 0 is no glow.
+
+    int shadowAngle = 45;
+    double shadowDistance = 2;
+    Color shadowColor = 0;
+    double shadowAlpha = 1;
+    double shadowBlur = 3;
+    double shadowStrength = 0; // 0 is no shadow.
+};
+
+} // namespace lumbrook
