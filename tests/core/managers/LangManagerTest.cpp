@@ -1,0 +1,35 @@
+#include "core/managers/LangManager.h"
+
+#include "support/PlatformTest.h"
+
+namespace lumbrook {
+namespace {
+
+using LangManagerTest = PlatformTest;
+
+TEST_F(LangManagerTest, FillsMarkers) {
+    const std::tuple<const char*, Value, const char*> cases[] = {
+        {"%0 of %1", Value::list({3, 10}), "3 of 10"},
+        {"%1 %10", Value::list({0, "one", 2, 3, 4, 5, 6, 7, 8, 9, "ten"}), "one ten"},
+        {"A%nB %0", Value::list({"%n"}), "A\nB %n"},
+        {"%2 and %1", Value::list({"x", "y", "%1"}), "y and y"},
+        {"%0 %1", Value::list({"x"}), "x %1"},
+    };
+    for (const auto& [text, values, expected] : cases)
+        EXPECT_EQ(LangManager::setKeywords(text, values.items()), expected);
+}
+
+TEST_F(LangManagerTest, AMissingTextShowsItsKeyNotAnotherLanguage) {
+    const auto lang = make<LangManager>();
+    lang->loadLangObjects(json::parse(R"([{"id":"en","keys":{"ok":"OK %0","no":"No"}},
+                                          {"id":"de","keys":{"ok":"Gut %0","blank":""}}, {"id":"de"}])"));
+    lang->setLocale("de");
+    EXPECT_EQ(lang->getLangForced("ok", "en", 1), "OK 1");
+    EXPECT_EQ(lang->getLang("ok", 2.5), "Gut 2.5");
+    EXPECT_EQ(lang->getLang("no"), "no");
+    EXPECT_FALSE(lang->hasKey("blank"));
+    EXPECT_THAT(runtime().missing().at(Content::Text), testing::ElementsAre("no"));
+}
+
+} // namespace
+} // namespace lumbrook

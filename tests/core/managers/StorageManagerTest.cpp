@@ -1,0 +1,115 @@
+#include "core/managers/MobileStorageManager.h"
+
+#include "platform/data/Amf3.h"
+#include "support/PlatformTest.h"
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace lumbrook {
+namespace {
+
+/// While one exists no file can grow beyond a few bytes.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &_before);
+        const rlimit limit{8, _before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &_before);
+        std::signal(SIGXFSZ, _handler);
+    }
+
+private:
+    rlimit _before{};
+    sighandler_t _handler = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+class StorageManagerTest : public PlatformTest {
+protected:
+    static Ref<StorageManager> start() { return make<MobileStorageManager>("users"); }
+    std::string usersFile() const { return json::write(amf3::decode(folder.read("users"))); }
+
+    const Folder& folder = services().files->data;
+    Ref<StorageManager> storage = start();
+};
+
+TEST_F(StorageManagerTest, EachUserKeepsARecordAcrossRestarts) {
+    EXPECT_EQ(storage->activeUser(), "unidentified");
+    EXPECT_EQ(usersFile(), R"({"activeUser":"unidentified"})");
+    storage->userData().set("music", false);
+    storage->setActiveUser("ann");
+    storage->userData().set("coins", 5);
+    storage->setBoolProperty("FBLL");
+
+    storage = start();
+    EXPECT_TRUE(storage->hasBoolProperty("FBLL"));
+    EXPECT_EQ(json::write(storage->userData()), R"({"coins":5})");
+    storage->setActiveUser("unidentified");
+    EXPECT_EQ(json::write(storage->userData()), R"({"music":false})");
+}
+
+TEST_F(StorageManagerTest, UnchangedBytesAreNotWrittenAgain) {
+    storage->userData();
+    folder.write("users", "marker");
+    storage->flushData();
+    EXPECT_EQ(folder.read("users"), "marker");
+}
+
+TEST_F(StorageManagerTest, AFullDiskLeavesBothFilesWholeAndTheNextFlushCatchesUp) {
+    storage->userData().set("coins", 5);
+    storage->flushData();
+    storage->cacheGameData("old", 1, "v1", {});
+    {
+        const FullDisk fullDisk;
+        storage->userData().set("coins", 6);
+        storage->flushData();
+        storage->cacheGameData("new", 2, "v1", {});
+    }
+    EXPECT_EQ(start()->userData()["coins"].toInt(), 5);
+    EXPECT_EQ(start()->gameData().toText(), "old");
+    EXPECT_FALSE(folder.exists("users.tmp"));
+    storage->flushData();
+    EXPECT_EQ(start()->userData()["coins"].toInt(), 6);
+}
+
+TEST_F(StorageManagerTest, UndecodableUsersFilesAreSetAsideNotDestroyed) {
+    const Bytes notAnObject = amf3::encode(Value::list({1}));
+    for (const Bytes& damaged : {Bytes("garbage"), notAnObject}) {
+        folder.write("users", damaged);
+        EXPECT_EQ(start()->activeUser(), "unidentified");
+    }
+    EXPECT_EQ(folder.read("users.damaged"), "garbage");
+    EXPECT_EQ(folder.read("users.damaged2"), notAnObject);
+    EXPECT_EQ(usersFile(), R"({"activeUser":"unidentified"})");
+}
+
+TEST_F(StorageManagerTest, GameDataIsCachedOncePerRevisionAndVersion) {
+    EXPECT_EQ(storage->additionalData(), nullptr);
+    storage->cacheGameData("first", 0, "v1", Value::object({{"experimentRev", 4}}));
+    storage->cacheGameData("ignored", 0, "v1", {});
+    storage->additionalData()->set("isBuyer", true);
+    storage->updateGameData();
+
+    storage = start();
+    EXPECT_EQ(storage->gameData().toText(), "first");
+    EXPECT_EQ(storage->experimentRev(), 4);
+    EXPECT_TRUE(storage->isBuyer());
+    storage->cacheGameData("second", 0, "v2", {});
+    EXPECT_EQ(start()->gameData().toText(), "second");
+}
+
+TEST_F(StorageManagerTest, LiftingASuspensionWritesOnlyTheUsersFile) {
+    storage->setFlushingSuspended(true);
+    storage->setActiveUser("ann");
+    storage->cacheGameData("data", 1, "v1", {});
+    EXPECT_FALSE(folder.exists("users"));
+    storage->setFlushingSuspended(false);
+    EXPECT_EQ(usersFile(), R"({"activeUser":"ann"})");
+    EXPECT_FALSE(folder.exists("usersGameData"));
+}
+
+} // namespace
+} // namespace lumbrook

@@ -1,0 +1,110 @@
+#include "core/utils/ArrayUtil.h"
+#include "core/utils/ObjectUtil.h"
+#include "core/utils/StringUtil.h"
+#include "platform/runtime/Runtime.h"
+
+#include <gmock/gmock.h>
+
+namespace lumbrook {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(StringUtil, FormatsCountdowns) {
+    const std::pair<double, const char*> cases[] = {
+        {0, "0|0h|00h|00:00:00|0m|0:00|00:00|0||"},          {5.9, "1|0h|00h|00:00:05|0m|0:05|00:05|5||"},
+        {65, "1|0h|00h|00:01:05|1m|1:05|01:05|01:05||"},     {3725, "1|1h|01h|01:02:05|2m|1:02:05|1:02:05|01:02:05||"},
+        {90000, "2|25h|25h|25:00:00|0m|25:00:00|25:00:00|25:00:00||"},
+    };
+    for (const auto& [seconds, expected] : cases) {
+        std::string texts;
+        for (const char* pattern : {"dd", "h", "hh", "hhmmss", "m", "mss", "mmss", "ss", "other"})
+            texts += StringUtil::formatTime(seconds, pattern) + '|';
+        EXPECT_EQ(texts, expected);
+    }
+}
+
+TEST(StringUtil, GroupsAndShortensNumbers) {
+    const std::tuple<int, const char*, const char*> cases[] = {
+        {123, "123", "123"},           {1000, "1,000", "1000"},         {1500, "1,500", "1.5k"},
+        {999999, "999,999", "999.9k"}, {1000000, "1,000,000", "1000k"}, {1000001, "1,000,001", "1M"},
+        {1290000, "1,290,000", "1.2M"},
+    };
+    for (const auto& [number, grouped, shortened] : cases) {
+        EXPECT_EQ(StringUtil::addDigitSeparators(number), grouped);
+        EXPECT_EQ(StringUtil::compressNumber(number), shortened);
+    }
+}
+
+TEST(StringUtil, ReadsPricesInAnyLocale) {
+    const std::tuple<const char*, double, const char*, bool, const char*> cases[] = {
+        {" US$ 1,234.56", 1234.56, "US$", true, "."}, {"1.234,56 €", 1234.56, "€", false, ","},
+        {"12,5 zł", 12.5, "zł", false, ","},          {"Rp 15.000", 15000, "Rp", true, "."},
+        {"¥1,200", 1200, "¥", true, "."},             {"12-3", 12, "", true, "."},
+    };
+    for (const auto& [price, amount, currency, isBefore, point] : cases) {
+        EXPECT_EQ(StringUtil::extractAmount(price), amount);
+        EXPECT_EQ(StringUtil::extractCurrency(price), currency);
+        EXPECT_EQ(StringUtil::isCurrencyBeforeAmount(price), isBefore) << price;
+        EXPECT_EQ(StringUtil::getDecimalPoint(price), point) << price;
+    }
+    EXPECT_TRUE(std::isnan(StringUtil::extractAmount("Free")));
+}
+
+TEST(StringUtil, ReadsVersions) {
+    EXPECT_EQ(StringUtil::getVersionNumber("ver 2.10.3"), 2'010'003);
+    EXPECT_EQ(StringUtil::getVersionNumber("v15.0.57b.9"), 15'000'057);
+    EXPECT_EQ(StringUtil::getVersionNumber("2.1"), 2'001'000);
+    EXPECT_TRUE(std::isnan(StringUtil::getVersionNumber("2.x")));
+    EXPECT_EQ(StringUtil::getMajorVersion("v15.0.57"), "v15.0");
+}
+
+TEST(MathUtil, RoundsHalvesUpwardsAndUnwrapsAngles) {
+    EXPECT_EQ(MathUtil::roundToNearest(-25, 10), -20);
+    EXPECT_EQ(MathUtil::roundNumber(1.239), 1.23);
+    EXPECT_EQ(MathUtil::roundNumber(1.231, 2, MathUtil::Rounding::Ceil), 1.24);
+    EXPECT_EQ(MathUtil::unwrapDegrees(270), -90);
+    EXPECT_EQ(MathUtil::unwrapDegrees(-540), -180);
+    EXPECT_EQ(MathUtil::degreesToRadians(std::nan("")), 0);
+    EXPECT_NEAR(MathUtil::toCartesian({.r = 10, .q = 90}).y, 10, 1e-9);
+}
+
+TEST(MathUtil, RandomIntIncludesBothEnds) {
+    const Runtime frames;
+    std::set<int> drawn;
+    for (int draw = 0; draw < 200; ++draw)
+        drawn.insert(MathUtil::randomInt(-2, 1));
+    EXPECT_THAT(drawn, ElementsAre(-2, -1, 0, 1));
+}
+
+TEST(ArrayUtil, ShufflesAndDrawsWithoutLosingElements) {
+    const Runtime frames;
+    std::vector<int> numbers = {1, 2, 3, 4, 5, 6, 7, 8};
+    const std::vector<int> shuffled = ArrayUtil::shuffle(numbers);
+    EXPECT_NE(shuffled, numbers);
+    std::vector<int> drawn;
+    while (const auto number = ArrayUtil::takeRandomElement(numbers))
+        drawn.push_back(*number);
+    EXPECT_THAT(drawn, testing::UnorderedElementsAreArray(shuffled));
+    EXPECT_EQ(ArrayUtil::getRandomElement(numbers), std::nullopt);
+}
+
+TEST(ArrayUtil, MeasuresPassOverNaNAndPreferTheEarliest) {
+    const std::vector<Point> points = {{std::nan(""), 0}, {-5, 1}, {-2, 2}, {-2, 3}, {-5, 4}};
+    EXPECT_EQ(ArrayUtil::getMaxElement(points, &Point::x)->y, 2);
+    EXPECT_EQ(ArrayUtil::getMinElement(points, &Point::x)->y, 1);
+    EXPECT_EQ(ArrayUtil::getAvgValue(points, &Point::x), -2.8);
+    EXPECT_EQ(ArrayUtil::getAvgValue(std::vector{2, 3}, {}, true), 3);
+}
+
+TEST(ObjectUtil, ReadsLooseSwitches) {
+    for (const Value& value : {Value("TRUE"), Value(1), Value(true)})
+        EXPECT_TRUE(ObjectUtil::toBoolean(value));
+    for (const Value& value : {Value("0"), Value(false)})
+        EXPECT_FALSE(ObjectUtil::toBoolean(value, true));
+    EXPECT_TRUE(ObjectUtil::toBoolean("yes", true));
+    EXPECT_FALSE(ObjectUtil::toBoolean("yes"));
+}
+
+} // namespace
+} // namespace lumbrook

@@ -1,0 +1,53 @@
+#include "platform/data/Files.h"
+
+#include "support/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace lumbrook {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(Folder, NoNameLeadsOutOfIt) {
+    const TemporaryFolder outside;
+    fs::create_directories(outside.path() / "data/assets");
+    fs::create_directories(outside.path() / "data2");
+    replaceFile(outside.path() / "data2/secret", "secret");
+    fs::create_directory_symlink(outside.path() / "data2", outside.path() / "data/link");
+    const Folder folder(outside.path() / "data/");
+    folder.write("assets/a", "inside");
+
+    for (const char* name : {"assets/a", "/assets/a", "./assets/a?rev=3", "assets/../assets/a"})
+        EXPECT_EQ(folder.read(name), "inside") << name;
+    for (const std::string& name : std::vector<std::string>{"../data2/secret", "/assets/../../data2/secret", "link/secret",
+                                    "none/../link/secret", outside.path() / "data2/secret"}) {
+        EXPECT_FALSE(folder.exists(name)) << name;
+        EXPECT_THROW(folder.read(name), DataError) << name;
+        EXPECT_THROW(folder.write(name, "x"), DataError) << name;
+    }
+}
+
+TEST(Folder, WritesForItsOwnerAloneAndDespiteALeftoverOfACrash) {
+    const TemporaryFolder place;
+    const Folder folder(place.path());
+    folder.write("users.tmp", "half a file");
+    folder.write("users", "whole");
+    EXPECT_EQ(folder.read("users"), "whole");
+    EXPECT_FALSE(folder.exists("users.tmp"));
+    EXPECT_EQ(fs::status(place.path() / "users").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST(FolderLock, AdmitsOneHolderAtATime) {
+    const TemporaryFolder place;
+    const fs::path data = place.path() / "new/data";
+    {
+        const FolderLock first(data);
+        EXPECT_EQ(fs::status(data).permissions(), fs::perms::owner_all);
+        EXPECT_THROW(FolderLock{data}, DataError);
+    }
+    EXPECT_NO_THROW(FolderLock{data});
+}
+
+} // namespace
+} // namespace lumbrook
