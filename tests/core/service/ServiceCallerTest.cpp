@@ -58,7 +58,8 @@ protected:
 };
 
 TEST_F(ServiceCallerTest, AQueueSurvivesARestartAndReachesARealServerAsOneBatch) {
-    LoopbackServer server([](const auto&, httplib::Response& response) { response.set_content("[1,1]", "text/plain"); });
+    LoopbackServer server(
+        [](const auto&, httplib::Response& response) { response.set_content("[1,1]", "text/plain"); });
     services().http = make<CurlHttpClient>(services().network, CurlHttpClient::Pace::LockStep);
     ServiceCaller::API_PATH = server.address();
     isOffline = true;

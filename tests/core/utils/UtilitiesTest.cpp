@@ -12,8 +12,10 @@ using testing::ElementsAre;
 
 TEST(StringUtil, FormatsCountdowns) {
     const std::pair<double, const char*> cases[] = {
-        {0, "0|0h|00h|00:00:00|0m|0:00|00:00|0||"},          {5.9, "1|0h|00h|00:00:05|0m|0:05|00:05|5||"},
-        {65, "1|0h|00h|00:01:05|1m|1:05|01:05|01:05||"},     {3725, "1|1h|01h|01:02:05|2m|1:02:05|1:02:05|01:02:05||"},
+        {0, "0|0h|00h|00:00:00|0m|0:00|00:00|0||"},
+        {5.9, "1|0h|00h|00:00:05|0m|0:05|00:05|5||"},
+        {65, "1|0h|00h|00:01:05|1m|1:05|01:05|01:05||"},
+        {3725, "1|1h|01h|01:02:05|2m|1:02:05|1:02:05|01:02:05||"},
         {90000, "2|25h|25h|25:00:00|0m|25:00:00|25:00:00|25:00:00||"},
     };
     for (const auto& [seconds, expected] : cases) {
@@ -26,8 +28,12 @@ TEST(StringUtil, FormatsCountdowns) {
 
 TEST(StringUtil, GroupsAndShortensNumbers) {
     const std::tuple<int, const char*, const char*> cases[] = {
-        {123, "123", "123"},           {1000, "1,000", "1000"},         {1500, "1,500", "1.5k"},
-        {999999, "999,999", "999.9k"}, {1000000, "1,000,000", "1000k"}, {1000001, "1,000,001", "1M"},
+        {123, "123", "123"},
+        {1000, "1,000", "1000"},
+        {1500, "1,500", "1.5k"},
+        {999999, "999,999", "999.9k"},
+        {1000000, "1,000,000", "1000k"},
+        {1000001, "1,000,001", "1M"},
         {1290000, "1,290,000", "1.2M"},
     };
     for (const auto& [number, grouped, shortened] : cases) {
@@ -38,9 +44,12 @@ TEST(StringUtil, GroupsAndShortensNumbers) {
 
 TEST(StringUtil, ReadsPricesInAnyLocale) {
     const std::tuple<const char*, double, const char*, bool, const char*> cases[] = {
-        {" US$ 1,234.56", 1234.56, "US$", true, "."}, {"1.234,56 €", 1234.56, "€", false, ","},
-        {"12,5 zł", 12.5, "zł", false, ","},          {"Rp 15.000", 15000, "Rp", true, "."},
-        {"¥1,200", 1200, "¥", true, "."},             {"12-3", 12, "", true, "."},
+        {" US$ 1,234.56", 1234.56, "US$", true, "."},
+        {"1.234,56 €", 1234.56, "€", false, ","},
+        {"12,5 zł", 12.5, "zł", false, ","},
+        {"Rp 15.000", 15000, "Rp", true, "."},
+        {"¥1,200", 1200, "¥", true, "."},
+        {"12-3", 12, "", true, "."},
     };
     for (const auto& [price, amount, currency, isBefore, point] : cases) {
         EXPECT_EQ(StringUtil::extractAmount(price), amount);

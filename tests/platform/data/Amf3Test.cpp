@@ -44,11 +44,11 @@ TEST(Amf3, ReadsAndWritesThePublishedEncodings) {
 
 TEST(Amf3, ReadsWhatOtherWritersProduce) {
     const std::pair<const char*, const char*> cases[] = {
-        {"09 05 01 0a0b01 0361 0401 01 0a02", R"([{"a":1},{"a":1}])"},    // An object reference.
+        {"09 05 01 0a0b01 0361 0401 01 0a02", R"([{"a":1},{"a":1}])"},      // An object reference.
         {"09 05 01 0a13 0354 0378 0401 0a01 0402", R"([{"x":1},{"x":2}])"}, // A class and a trait reference.
-        {"09 03 0333 0409 01 0407", "[7,null,null,9]"},                   // Sparse.
-        {"09 03 0361 0409 01 0407", R"({"0":7,"a":9})"},                  // Associative.
-        {"09 01 13393939393939393939 03 01", R"({"999999999":true})"},    // Too sparse for a list.
+        {"09 03 0333 0409 01 0407", "[7,null,null,9]"},                     // Sparse.
+        {"09 03 0361 0409 01 0407", R"({"0":7,"a":9})"},                    // Associative.
+        {"09 01 13393939393939393939 03 01", R"({"999999999":true})"},      // Too sparse for a list.
         {"0d 05 00 00000001 ffffffff", "[1,-1]"},
         {"11 03 00 0405 03", R"({"5":true})"},
         {"0c 05 6869", R"("hi")"},

@@ -20,8 +20,9 @@ TEST(Folder, NoNameLeadsOutOfIt) {
 
     for (const char* name : {"assets/a", "/assets/a", "./assets/a?rev=3", "assets/../assets/a"})
         EXPECT_EQ(folder.read(name), "inside") << name;
-    for (const std::string& name : std::vector<std::string>{"../data2/secret", "/assets/../../data2/secret", "link/secret",
-                                    "none/../link/secret", outside.path() / "data2/secret"}) {
+    for (const std::string& name :
+         std::vector<std::string>{"../data2/secret", "/assets/../../data2/secret", "link/secret", "none/../link/secret",
+                                  outside.path() / "data2/secret"}) {
         EXPECT_FALSE(folder.exists(name)) << name;
         EXPECT_THROW(folder.read(name), DataError) << name;
         EXPECT_THROW(folder.write(name, "x"), DataError) << name;
