@@ -78,6 +78,11 @@ public:
     /// check `visible`, `touchable` or the mask: the parent has.
     virtual DisplayObject* hitTest(Point localPoint);
 
+    /// False when the mask hides this point of the object's own space.
+    bool isUnmaskedAt(Point localPoint) const;
+    /// From the mask's space to this object's.
+    Matrix maskTransform() const;
+
     Sprite* parent() const { return _parent; }
     /// Null while the object is not on the stage.
     Stage* stage() const;

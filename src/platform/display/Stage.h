@@ -61,11 +61,20 @@ protected:
     void onDispose() override;
 
 private:
+    struct Finger {
+        Point position;
+        bool isDown = false;
+        std::vector<Weak<DisplayObject>> route; // What it touches, then that object's ancestors.
+    };
+
+    void retarget(int id, DisplayObject* target);
+    DisplayObject* firstOnStage(const Finger& finger) const;
+
     Point _deviceSize;
     Point _size;
     bool _active = true;
     bool _exitRequested = false;
-    std::map<int, Touch> _touches; // The latest state of each finger that is down or hovering.
+    std::map<int, Finger> _fingers;
 };
 
 /// Throws when there is none.

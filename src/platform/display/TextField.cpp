@@ -1,0 +1,150 @@
+#include "platform/display/TextField.h"
+
+#include "platform/display/render/Painter.h"
+#include "platform/display/text/TextLayout.h"
+#include "platform/display/text/Typeface.h"
+
+#include <algorithm>
+#include <numbers>
+
+namespace lumbrook {
+
+namespace {
+
+constexpr double MIN_READABLE_SHARE = 0.6;
+// In ems.
+constexpr double MAX_OUTLINE = 0.2;
+constexpr double ITALIC_SLANT = 0.2;
+constexpr double UNDERLINE_TOP = 0.12;
+constexpr double UNDERLINE_THICKNESS = 0.08;
+/// How much of a glyph's field is left around its bare edge; the rest is drawn only when an outline needs it.
+constexpr double FIELD_MARGIN = 0.03;
+
+/// One coat of the lettering: the shadow, the outline or the letters themselves. Lengths are in units.
+struct Coat {
+    Color color;
+    double opacity = 1;
+    double growth = 0;
+    double softness = 0;
+    Point offset;
+};
+
+bool growsAcross(AutoSize mode) {
+    return mode == AutoSize::Horizontal || mode == AutoSize::Both;
+}
+
+bool growsDown(AutoSize mode) {
+    return mode == AutoSize::Vertical || mode == AutoSize::Both;
+}
+
+/// The share of the spare room that goes before the text.
+template <class Align>
+double shareBefore(Align align) {
+    return static_cast<int>(align) / 2.0;
+}
+
+void drawGlyph(Painter& painter, const Typeface::Glyph& glyph, double inset, const Matrix& placement,
+               const Painter::Ink& ink) {
+    Corners corners = glyph.area.inflated(-inset, -inset).corners();
+    for (Point& corner : corners)
+        corner = placement.apply(corner);
+    const Rectangle coordinates = glyph.coordinates.inflated(-inset * glyph.coordinates.width / glyph.area.width,
+                                                             -inset * glyph.coordinates.height / glyph.area.height);
+    painter.drawQuad(glyph.page, coordinates.corners(), corners, ink);
+}
+
+void drawCoat(Painter& painter, const TextField& field, const TextLayout& layout, const Coat& coat) {
+    const double em = layout.fontSize;
+    const double reach = Typeface::FIELD_REACH * em;
+    const double fade = std::max(1 / painter.pixelsPerUnit(), std::min(coat.softness, 2 * (reach - coat.growth)));
+    const Painter::Ink ink{coat.color, coat.opacity, 0.5 - coat.growth / (2 * reach), 2 * reach / fade};
+    const double inset = std::max(Typeface::FIELD_REACH - FIELD_MARGIN - (coat.growth + fade / 2) / em, 0.0);
+    const double slant = field.italic ? -ITALIC_SLANT * em : 0;
+
+    Typeface& typeface = Typeface::get(field.bold);
+    const Rectangle block = field.textBounds().translated(coat.offset);
+    double baseline = block.y + TextLayout::BASELINE * em;
+    for (const TextLayout::Line& line : layout.lines) {
+        double pen = block.x + (block.width - line.width * em) * shareBefore(field.hAlign);
+        if (field.underline) {
+            const Rectangle rule{pen, baseline + UNDERLINE_TOP * em, line.width * em, UNDERLINE_THICKNESS * em};
+            painter.drawQuad(nullptr, {}, rule.inflated(coat.growth, coat.growth).corners(),
+                             {coat.color, coat.opacity});
+        }
+        for (const char32_t character : line.characters) {
+            if (const Typeface::Glyph& glyph = typeface.glyph(character); glyph.page)
+                drawGlyph(painter, glyph, inset, {em, 0, slant, em, pen, baseline}, ink);
+            pen += typeface.advance(character) * em;
+        }
+        baseline += TextLayout::LINE_HEIGHT * em;
+    }
+}
+
+} // namespace
+
+TextField::TextField(double width, double height, std::string text, double size, Color textColor, bool isBold)
+    : fontSize(size), color(textColor), bold(isBold), _text(std::move(text)), _size{width, height} {}
+
+TextField::~TextField() = default;
+
+const TextLayout& TextField::layout() const {
+    const Point box{growsAcross(autoSize) ? 0 : _size.x, growsDown(autoSize) ? 0 : _size.y};
+    TextLayout::Request request{_text, fontSize, bold, box, autoScale};
+    if (!_layout || _layout->request != request)
+        _layout = std::make_unique<TextLayout>(std::move(request));
+    return *_layout;
+}
+
+Rectangle TextField::localBounds() const {
+    return {0, 0, growsAcross(autoSize) ? layout().size().x : _size.x,
+            growsDown(autoSize) ? layout().size().y : _size.y};
+}
+
+Rectangle TextField::textBounds() const {
+    const Point size = layout().size();
+    const Point spare = TextField::localBounds().size() - size;
+    return {spare.x * shareBefore(hAlign), spare.y * shareBefore(vAlign), size.x, size.y};
+}
+
+double TextField::fittedFontSize() const {
+    return layout().fontSize;
+}
+
+int TextField::lineCount() const {
+    return static_cast<int>(layout().lines.size());
+}
+
+bool TextField::overflows() const {
+    return !layout().fits || fittedFontSize() < fontSize * MIN_READABLE_SHARE;
+}
+
+void TextField::setWidth(double width) {
+    _size.x = width;
+}
+
+void TextField::setHeight(double height) {
+    _size.y = height;
+}
+
+void TextField::draw(Painter& painter) const {
+    const TextLayout& text = layout();
+    if (text.lines.empty() || !painter.isInView(textBounds().inflated(text.fontSize, text.fontSize)))
+        return;
+
+    // Outline and shadow shrink with the letters.
+    const double shrink = text.fontSize / fontSize;
+    const bool hasOutline = glow && glow->strength > 0;
+    const double outline = hasOutline ? std::clamp(glow->blur * shrink, 0.0, MAX_OUTLINE * text.fontSize) : 0;
+    if (shadow && shadow->strength > 0) {
+        const double angle = shadow->angle * std::numbers::pi / 180;
+        const Point offset = Point{std::cos(angle), std::sin(angle)} * (shadow->distance * shrink);
+        const double softness = shadow->blur * shrink / std::max(shadow->strength, 1.0);
+        drawCoat(painter, *this, text,
+                 {shadow->color, shadow->alpha * std::min(shadow->strength, 1.0), outline, softness, offset});
+    }
+    if (hasOutline)
+        drawCoat(painter, *this, text, {glow->color, glow->alpha * std::min(glow->strength, 1.0), outline});
+    drawCoat(painter, *this, text, {color});
+}
+
+} // namespace lumbrook

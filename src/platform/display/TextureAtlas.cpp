@@ -1,0 +1,59 @@
+#include "platform/display/TextureAtlas.h"
+
+#include <pugixml.hpp>
+
+namespace lumbrook {
+
+namespace {
+
+Rectangle rectangleOf(pugi::xml_node node, const char* x, const char* y, const char* width, const char* height) {
+    return {node.attribute(x).as_double(), node.attribute(y).as_double(), node.attribute(width).as_double(),
+            node.attribute(height).as_double()};
+}
+
+Ref<TextureAtlas> cut(const Ref<Texture>& sheet, pugi::xml_node description) {
+    if (!sheet || !description)
+        return nullptr;
+    const double scale = description.attribute("scale").as_double(sheet->scale());
+    if (!(scale > 0))
+        return nullptr;
+
+    TextureAtlas::Textures textures;
+    for (const pugi::xml_node entry : description.children("SubTexture")) {
+        const Rectangle region = rectangleOf(entry, "x", "y", "width", "height");
+        const Rectangle frame = rectangleOf(entry, "frameX", "frameY", "frameWidth", "frameHeight");
+        textures[entry.attribute("name").value()] = std::make_shared<Texture>(
+            sheet->surface(), region, scale, frame.isEmpty() ? std::nullopt : std::optional(frame));
+    }
+    return std::make_shared<TextureAtlas>(std::move(textures));
+}
+
+} // namespace
+
+Ref<TextureAtlas> TextureAtlas::fromXml(std::string_view xml, const Ref<Texture>& sheet) {
+    pugi::xml_document document;
+    return document.load_buffer(xml.data(), xml.size()) ? cut(sheet, document.child("TextureAtlas")) : nullptr;
+}
+
+Ref<TextureAtlas> TextureAtlas::fromFile(const std::filesystem::path& xmlFile) {
+    pugi::xml_document document;
+    if (!document.load_file(xmlFile.c_str()))
+        return nullptr;
+    const pugi::xml_node description = document.child("TextureAtlas");
+    const std::filesystem::path sheetName = description.attribute("imagePath").value();
+    return cut(Texture::fromFile(xmlFile.parent_path() / sheetName.filename()), description);
+}
+
+Ref<Texture> TextureAtlas::texture(std::string_view name) const {
+    const auto found = _textures.find(name);
+    return found == _textures.end() ? nullptr : found->second;
+}
+
+std::vector<Ref<Texture>> TextureAtlas::texturesStartingWith(std::string_view prefix) const {
+    std::vector<Ref<Texture>> found;
+    for (auto at = _textures.lower_bound(prefix); at != _textures.end() && at->first.starts_with(prefix); ++at)
+        found.push_back(at->second);
+    return found;
+}
+
+} // namespace lumbrook

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/display/Bitmap.h"
+#include "platform/display/Filters.h"
+#include "platform/runtime/Object.h"
+
+#include <optional>
+#include <vector>
+
+namespace lumbrook {
+
+class Surface;
+
+struct Vertex {
+    static constexpr std::uint8_t NO_SURFACE = 0xFF;
+
+    float x; // In pixels of the target.
+    float y;
+    float u;
+    float v;
+    float edge;                        // For a glyph: the value of its distance field at which it ends,
+    float sharpness;                   // and how fast it fades there. 0 for everything else.
+    std::array<std::uint8_t, 4> color; // Premultiplied.
+    std::uint8_t slot;                 // Which of its batch's surfaces it shows.
+};
+
+/// What a batch does with its triangles.
+enum class Pass { Paint, Erase, Glow, RaiseMask, LowerMask };
+
+/// The settings that triangles must share to go into one draw call.
+struct DrawState {
+    Pass pass = Pass::Paint;
+    Rectangle clip; // In whole pixels.
+    int maskDepth = 0;
+    std::optional<ColorMatrixFilter> colorFilter;
+
+    bool operator==(const DrawState&) const = default;
+};
+
+/// One draw call.
+struct Batch {
+    static constexpr std::size_t MAX_SURFACES = 4;
+
+    DrawState state;
+    std::vector<Ref<Surface>> surfaces;
+    std::size_t firstIndex = 0;
+    std::size_t indexCount = 0;
+    bool isLarge = false;       // Holds backdrops, which are kept to the cheapest shader.
+    bool isTranslucent = false; // Some vertex is, whatever the surfaces hold.
+    bool hasGlyphs = false;
+};
+
+/// A picture as batches of triangles: what a Painter writes and the Renderer reads.
+struct DrawList {
+    PixelSize size;
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+    std::vector<Batch> batches;
+
+    void clear() {
+        vertices.clear();
+        indices.clear();
+        batches.clear();
+    }
+};
+
+} // namespace lumbrook

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/display/DisplayObject.h"
+#include "platform/display/render/DrawList.h"
+
+#include <span>
+
+namespace lumbrook {
+
+class Texture;
+
+/// Walks a display tree and writes it into a DrawList, in as few batches as the order allows and without what is out
+/// of view. It needs no graphics context. The drawing functions take the space of the object being drawn.
+class Painter {
+public:
+    /// How a glyph's distance field is turned into ink.
+    struct Ink {
+        Color color = 0xFFFFFF;
+        double opacity = 1;
+        double edge = 0;
+        double sharpness = 0;
+    };
+
+    /// Appends to `list`. `toPixels` leads from the space in which objects are placed to the list's pixels.
+    Painter(DrawList& list, const Matrix& toPixels);
+
+    /// Draws an object with its transform, alpha, blend mode, filters and mask.
+    void paint(const DisplayObject& object);
+
+    /// Narrows the view for the rest of the present object. False when nothing is left of it.
+    bool clip(const Rectangle& area);
+    bool isInView(const Rectangle& area) const;
+    double pixelsPerUnit() const;
+
+    void fillRectangle(const Rectangle& area, Color color);
+    /// Fills a convex outline and smooths its edge.
+    void fillPolygon(std::span<const Point> outline, Color color, double opacity);
+    /// Stretches a part of a texture, in its own units, over an area.
+    void drawTexture(const Texture& texture, const Rectangle& part, const Rectangle& area, Color color = 0xFFFFFF);
+    /// `coordinates` run from 0 to 1 over the surface, which may be null for plain ink.
+    void drawQuad(const Ref<Surface>& surface, const Corners& coordinates, const Corners& corners, const Ink& ink);
+
+private:
+    /// What an object hands down to its descendants.
+    struct Inherited {
+        Matrix toPixels;
+        double alpha = 1;
+        bool isAdditive = false;
+        DrawState state;
+    };
+
+    void inherit(const DisplayObject& object);
+    void paintMasked(const DisplayObject& object);
+    void paintMask(const DisplayObject& object, Pass pass);
+    void paintGlow(const DisplayObject& object);
+    bool isPaintingMask() const;
+
+    Vertex prepare(const Ref<Surface>& surface, const Ink& ink, const Rectangle& pixels);
+    Batch& batchFor(const Ref<Surface>& surface, bool isLarge);
+    void addTriangle(std::size_t first, std::size_t second, std::size_t third);
+
+    DrawList& _list;
+    Inherited _now;
+};
+
+} // namespace lumbrook

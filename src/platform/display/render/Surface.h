@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/display/render/DrawList.h"
+
+#include <string>
+#include <variant>
+
+namespace lumbrook {
+
+/// The pixels behind textures, kept in a form from which the Renderer can make its own copy at any time.
+class Surface {
+public:
+    /// The bytes of a PNG or JPEG file.
+    struct Encoded {
+        std::string bytes;
+    };
+    /// One byte a pixel: the distance to the edge of a glyph.
+    struct DistanceField {
+        std::vector<std::uint8_t> distances;
+    };
+    using Source = std::variant<Encoded, Bitmap, DistanceField, DrawList>;
+
+    Surface(PixelSize size, Source source) : _size(size), _source(std::move(source)) {}
+
+    PixelSize size() const { return _size; }
+    const Source& source() const { return _source; }
+    /// Tells the renderer when its copy is out of date.
+    int revision() const { return _revision; }
+
+    template <class Kind>
+    Kind& edit() {
+        ++_revision;
+        return std::get<Kind>(_source);
+    }
+
+private:
+    PixelSize _size;
+    Source _source;
+    int _revision = 0;
+};
+
+} // namespace lumbrook

@@ -1,0 +1,101 @@
+#include "platform/display/text/TextLayout.h"
+
+#include "platform/display/text/Typeface.h"
+
+#include <algorithm>
+#include <bit>
+#include <limits>
+
+namespace lumbrook {
+
+namespace {
+
+constexpr double SHRINK_STEP = 0.96;
+constexpr double MIN_FONT_SIZE = 4;
+constexpr double SLACK = 1e-6; // Lets a text fit a box that was made from its own measure.
+
+/// Damaged sequences become question marks.
+std::u32string decodeUtf8(std::string_view text) {
+    std::u32string characters;
+    for (std::size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<std::uint8_t>(text[at++]);
+        const int length = std::countl_one(lead);
+        char32_t character = lead & (0x7F >> length);
+        int read = 1;
+        for (; read < length && at < text.size() && (text[at] & 0xC0) == 0x80; ++read)
+            character = character << 6 | (text[at++] & 0x3F);
+        const bool isSound = length == 0 || (length > 1 && length <= 4 && read == length);
+        if (character != U'\r')
+            characters += !isSound ? U'?' : character == U'\t' ? U' ' : character;
+    }
+    return characters;
+}
+
+/// Breaks text into lines no wider than a limit, in ems: after a blank or a hyphen, or if allowed inside a word.
+class LineBreaker {
+public:
+    LineBreaker(Typeface& typeface, double limit, bool maySplitWords)
+        : _typeface(typeface), _limit(limit), _maySplitWords(maySplitWords) {}
+
+    std::vector<TextLayout::Line> breakText(std::u32string_view text) const {
+        std::vector<TextLayout::Line> lines;
+        while (!text.empty()) {
+            const std::u32string_view taken = text.substr(0, firstLineLength(text));
+            const std::u32string_view shown = taken.substr(0, taken.find_last_not_of(U" \n") + 1);
+            TextLayout::Line& line = lines.emplace_back(TextLayout::Line{std::u32string(shown)});
+            for (const char32_t character : shown)
+                line.width += _typeface.advance(character);
+            text.remove_prefix(taken.size());
+        }
+        return lines;
+    }
+
+private:
+    std::size_t firstLineLength(std::u32string_view text) const {
+        double width = 0;
+        std::size_t lastBreak = 0;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (text[i] == U'\n')
+                return i + 1;
+            width += _typeface.advance(text[i]);
+            if (text[i] != U' ' && width > _limit && (lastBreak > 0 || (_maySplitWords && i > 0)))
+                return lastBreak > 0 ? lastBreak : i;
+            if (text[i] == U' ' || (text[i] == U'-' && i > 0 && text[i - 1] != U' '))
+                lastBreak = i + 1;
+        }
+        return text.size();
+    }
+
+    Typeface& _typeface;
+    double _limit;
+    bool _maySplitWords;
+};
+
+double limitOf(double side) {
+    return side > 0 ? side + SLACK : std::numeric_limits<double>::infinity();
+}
+
+} // namespace
+
+TextLayout::TextLayout(Request wanted) : request(std::move(wanted)), fontSize(request.fontSize) {
+    const std::u32string characters = decodeUtf8(request.text);
+    if (characters.empty() || !(fontSize > 0))
+        return;
+    const Point limit{limitOf(request.box.x), limitOf(request.box.y)};
+    for (;; fontSize *= SHRINK_STEP) {
+        lines = LineBreaker(Typeface::get(request.bold), limit.x / fontSize, !request.mayShrink).breakText(characters);
+        // The leading above the first line and below the last may stick out.
+        fits = size().x <= limit.x && size().y - (LINE_HEIGHT - 1) * fontSize <= limit.y;
+        if (fits || !request.mayShrink || fontSize <= MIN_FONT_SIZE)
+            return;
+    }
+}
+
+Point TextLayout::size() const {
+    double width = 0;
+    for (const Line& line : lines)
+        width = std::max(width, line.width);
+    return Point{width, LINE_HEIGHT * static_cast<double>(lines.size())} * fontSize;
+}
+
+} // namespace lumbrook
