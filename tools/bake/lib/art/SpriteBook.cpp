@@ -1,0 +1,80 @@
+#include "art/SpriteBook.h"
+
+#include "platform/data/Digest.h"
+
+namespace lumbrook::bake {
+
+namespace {
+
+constexpr double LARGEST_SIDE = 4064; // In pixels: what fits across an atlas.
+
+} // namespace
+
+SpriteBook::SpriteBook(Oven& oven, const Palette& palette, std::vector<Element> sprites)
+    : _oven(oven), _palette(palette), _illustrations(oven) {
+    std::vector<const Element*> inOrder;
+    for (Element& sprite : sprites) {
+        if (sprite.tag != "sprite")
+            sprite.fail("<{}> cannot stand at the top of an art file", sprite.tag);
+        sprite.allowOnly("name file size origin atlas density");
+        if (!sprite.has("name"))
+            sprite.set("name", sprite.text("file"));
+        if (const auto other = _sources.find(sprite.text("name")); other != _sources.end())
+            sprite.fail("the sprite \"{}\" is already defined at {}", other->first, other->second.where);
+        const std::string name = sprite.text("name");
+        inOrder.push_back(&_sources.emplace(name, std::move(sprite)).first->second);
+    }
+    _named.resize(inOrder.size());
+    inParallel(inOrder.size(), [&](std::size_t index) { _named[index] = describe(*inOrder[index]); });
+    for (const Art& art : _named) {
+        _byName[art.name] = &art;
+        _oven.prepare(art.png);
+    }
+}
+
+const Art* SpriteBook::find(std::string_view name) const {
+    const auto found = _byName.find(name);
+    return found == _byName.end() ? nullptr : found->second;
+}
+
+const Art& SpriteBook::addUnnamed(Element sprite) {
+    Art art = describe(_unnamedSources.emplace_back(std::move(sprite)));
+    art.name = art.png.key;
+    _oven.prepare(art.png);
+    return _unnamed.emplace(art.name, art).first->second;
+}
+
+Art SpriteBook::describe(const Element& sprite) {
+    if (sprite.has("density") && !sprite.has("file"))
+        sprite.fail("only a loose picture has a density of its own");
+    const double density = sprite.number("density", DENSITY);
+    const Point size = sprite.pair("size");
+    if (std::min(size.x, size.y) * density < 1 || std::max(size.x, size.y) * density > LARGEST_SIDE)
+        sprite.fail("a side must be 1 to {} pixels long", LARGEST_SIDE);
+
+    Art art{.name = sprite.text("name", ""),
+            .source = &sprite,
+            .size = size,
+            .origin = sprite.pair("origin", size * 0.5),
+            .width = static_cast<int>(std::lround(size.x * density)),
+            .height = static_cast<int>(std::lround(size.y * density))};
+    const auto drawing = std::make_shared<const Drawing>(toDrawing(sprite, density, _palette, _sources));
+    art.png = {fingerprint(fmt::format("sprite {} {} {} {} {} {} {} {}", size.x, size.y, art.origin.x, art.origin.y,
+                                       art.width, art.height, _illustrations.version(), drawing->body)),
+               [this, art, drawing] { return located(art.source->where, [&] { return render(art, *drawing); }); }};
+    return art;
+}
+
+std::string SpriteBook::render(const Art& art, const Drawing& drawing) {
+    std::string images;
+    for (const Drawing::Illustration& illustration : drawing.illustrations)
+        images += fmt::format(R"(<image id="{}" x="-.5" y="-.5" width="1" height="1" href="data:image/png;base64,{}"/>)",
+                              illustration.id(), toBase64(_illustrations.png(illustration.name, illustration.pixels)));
+    const std::string svg =
+        fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )"
+                    R"(viewBox="{} {} {} {}" preserveAspectRatio="none"><defs>{}</defs>{}</svg>)",
+                    -art.origin.x, -art.origin.y, art.size.x, art.size.y, images, drawing.body);
+    return Picture::fromSvg(svg, art.width, art.height).toPng();
+}
+
+} // namespace lumbrook::bake
