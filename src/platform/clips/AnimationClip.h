@@ -42,6 +42,8 @@ public:
     /// Empty while the whole timeline is chosen.
     std::string_view currentSequence() const;
 
+    Rectangle localBounds() const override;
+
 protected:
     void setUp() override;
     void onDispose() override;

@@ -39,6 +39,7 @@ struct ClipPart {
 
 /// One animation of a bundle, shared by all the clips that play it. Parts are listed bottom to top.
 struct ClipData {
+    std::string name;
     double fps = 30;
     int frameCount = 1;
     std::vector<ClipSequence> sequences;

@@ -17,7 +17,7 @@ namespace {
 void planLicences(Oven& oven) {
     const Folders& folders = oven.folders();
     for (const Path& licence : listFiles(folders.content / "licences", ".txt"))
-        oven.write("package/licences" / licence.filename(), readSource(licence));
+        oven.write("package/licences" / licence.filename(), readFile(licence));
 }
 
 } // namespace

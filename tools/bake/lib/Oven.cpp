@@ -49,9 +49,9 @@ std::string Oven::cook(const Recipe& recipe) const {
     const Path file = cacheFile(recipe);
     // An empty entry is what a power cut leaves behind.
     if (touch(file) && !fs::is_empty(file))
-        return readSource(file);
+        return readFile(file);
     std::string result = recipe.make();
-    replaceFile(file, result);
+    putFile(file, result);
     return result;
 }
 
@@ -88,7 +88,7 @@ void Oven::cookIngredients() const {
 
 void Oven::writeOutputs() const {
     const Path stampFile = _folders.build / "baked.txt";
-    const std::vector<std::string> lines = split(fs::exists(stampFile) ? readSource(stampFile) : "", "\n");
+    const std::vector<std::string> lines = split(fs::exists(stampFile) ? readFile(stampFile) : "", "\n");
     const std::set<std::string> previous(lines.begin(), lines.end());
 
     std::string kept;
@@ -106,12 +106,12 @@ void Oven::writeOutputs() const {
             fs::remove(_folders.build / file);
 
     // A bake that is cut short must not leave an old stamp on a new file.
-    replaceFile(stampFile, kept);
+    putFile(stampFile, kept);
     withProgress("Writing the package", stale.size(), [&](std::size_t index) {
         const Output& output = _outputs.at(stale[index]);
-        replaceFile(_folders.build / stale[index], output.cached ? cook(output.recipe) : output.recipe.make());
+        putFile(_folders.build / stale[index], output.cached ? cook(output.recipe) : output.recipe.make());
     });
-    replaceFile(stampFile, kept + written);
+    putFile(stampFile, kept + written);
 }
 
 void Oven::forgetUnused() const {

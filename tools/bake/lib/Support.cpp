@@ -12,17 +12,7 @@
 
 namespace lumbrook::bake {
 
-std::string readSource(const Path& file) {
-    std::ifstream stream(file, std::ios::binary | std::ios::ate);
-    if (!stream)
-        throw ContentError(file.string(), "cannot be read");
-    std::string bytes(static_cast<std::size_t>(stream.tellg()), '\0');
-    if (!stream.seekg(0).read(bytes.data(), std::ssize(bytes)))
-        throw ContentError(file.string(), "cannot be read");
-    return bytes;
-}
-
-void replaceFile(const Path& file, std::string_view bytes) {
+void putFile(const Path& file, std::string_view bytes) {
     static std::atomic<int> serial = 0;
     std::filesystem::create_directories(file.parent_path());
     const Path temporary = fmt::format("{}.{}-{}.part", file.string(), getpid(), ++serial);
@@ -48,7 +38,7 @@ std::vector<Path> listFiles(const Path& folder, std::string_view extension) {
 }
 
 std::string fingerprint(std::string_view bytes) {
-    return md5Hex(bytes);
+    return digest::md5(bytes);
 }
 
 std::string trimmed(std::string_view text) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/data/Files.h"
+
 #include <fmt/format.h>
 
 #include <filesystem>
@@ -38,9 +40,9 @@ auto located(std::string_view where, Work&& work) {
     }
 }
 
-std::string readSource(const Path& file);
-/// Replaces a file in one step, so that a running game or another bake never sees half of it.
-void replaceFile(const Path& file, std::string_view bytes);
+/// Replaces a file in one step, so that a running game or another bake never sees half of it. Unlike the player's
+/// files it does not wait for the disk: all this can be made again.
+void putFile(const Path& file, std::string_view bytes);
 /// Every file of that extension below a folder, sorted; none when the folder is missing.
 std::vector<Path> listFiles(const Path& folder, std::string_view extension);
 std::string fingerprint(std::string_view bytes);

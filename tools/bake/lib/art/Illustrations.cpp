@@ -20,7 +20,7 @@ std::string Illustrations::png(const std::string& name, int pixels) {
 }
 
 std::string Illustrations::svgBody(const std::string& name) {
-    std::call_once(_loaded, [this] { _file = readSource(_folder / "icons.json"); });
+    std::call_once(_loaded, [this] { _file = readFile(_folder / "icons.json"); });
 
     // The file is indented with tabs, which lets one entry be cut out without parsing the rest.
     const std::string heading = fmt::format("\n\t\t\"{}\": {{", name);

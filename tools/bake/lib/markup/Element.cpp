@@ -42,7 +42,7 @@ Element convert(const pugi::xml_node& node, LineCounter& lines) {
 } // namespace
 
 Element Element::read(const Path& file) {
-    const std::string text = readSource(file);
+    const std::string text = readFile(file);
     LineCounter lines(file, text);
     pugi::xml_document document;
     if (const pugi::xml_parse_result result = document.load_buffer(text.data(), text.size()); !result)

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "Oven.h"
+#include "markup/Palette.h"
+
+namespace lumbrook::bake {
+
+/// Plans both game-data files, their revision and the stand-in server's configuration.
+void planGameData(Oven& oven, const Palette& palette, const Value& soundCatalog);
+
+} // namespace lumbrook::bake
