@@ -194,8 +194,10 @@ private:
     std::string resolve(const std::string& value, const Scope& scope) {
         std::string text = substitute(value, scope.variables, _random);
         constexpr std::string_view GLOSS = "gloss(";
-        if (text.starts_with(GLOSS) && text.ends_with(')'))
-            text = fmt::format("linear({0}.light, {0}.body)", text.substr(GLOSS.size(), text.size() - GLOSS.size() - 1));
+        if (const std::size_t at = text.find(GLOSS); at != text.npos && text.ends_with(')')) {
+            const std::string family = text.substr(at + GLOSS.size(), text.size() - at - GLOSS.size() - 1);
+            text.replace(at, text.npos, fmt::format("linear({0}.light, {0}.body)", family));
+        }
         for (const std::string_view shade : {".light", ".body", ".dark"})
             for (std::size_t dot = text.find(shade); dot != text.npos; dot = text.find(shade)) {
                 const std::size_t start = text.find_last_of(" ,(:", dot) + 1;
