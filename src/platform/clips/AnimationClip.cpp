@@ -47,7 +47,8 @@ void AnimationClip::setUp() {
     setFps(_data->fps);
     for (const ClipPart& part : _data->parts) {
         Sprite& holder = part.parent == ClipPart::NO_PARENT ? *this : static_cast<Sprite&>(*_parts[part.parent]);
-        const Ref<DisplayObject> shown = part.texture ? Ref<DisplayObject>(make<Image>(part.texture)) : make<PartGroup>();
+        const Ref<DisplayObject> shown =
+            part.texture ? Ref<DisplayObject>(make<Image>(part.texture)) : make<PartGroup>();
         shown->pivotX = part.pivot.x;
         shown->pivotY = part.pivot.y;
         _parts.push_back(holder.addChild(shown));

@@ -38,7 +38,9 @@ std::vector<ClipPose> takePoses(std::string_view& bytes, int count) {
 
 /// A sequence is `[name, first, last]`, a part `[parent, picture, pivotX, pivotY]`.
 ClipData readClip(const Value& description, const TextureAtlas& atlas, std::string_view& poses) {
-    ClipData clip{.name = description["name"].toText(), .fps = description["fps"].toNumber(), .frameCount = description["frames"].toInt()};
+    ClipData clip{.name = description["name"].toText(),
+                  .fps = description["fps"].toNumber(),
+                  .frameCount = description["frames"].toInt()};
     require(clip.fps > 0 && clip.frameCount > 0, "a clip has no frames or no frame rate");
     for (const Value& entry : description["sequences"].items()) {
         const ClipSequence sequence{entry[0].toText(), entry[1].toInt(), entry[2].toInt()};
@@ -53,7 +55,8 @@ ClipData readClip(const Value& description, const TextureAtlas& atlas, std::stri
         require(part.texture || picture.empty(), "a picture is missing");
         require(std::isfinite(part.pivot.x + part.pivot.y), "a pivot is not finite");
         const bool isNested = part.parent != ClipPart::NO_PARENT;
-        require(!isNested || (part.parent >= 0 && part.parent < std::ssize(clip.parts) && !clip.parts[part.parent].texture),
+        require(!isNested ||
+                    (part.parent >= 0 && part.parent < std::ssize(clip.parts) && !clip.parts[part.parent].texture),
                 "a part's parent is not an earlier group");
         depths.push_back(isNested ? depths[part.parent] + 1 : 0);
         require(depths.back() < DEEPEST_NESTING, "parts are nested too deeply");

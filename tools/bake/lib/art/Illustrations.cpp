@@ -13,8 +13,9 @@ Illustrations::Illustrations(const Oven& oven)
 
 std::string Illustrations::png(const std::string& name, int pixels) {
     return _oven.cook({fingerprint(fmt::format("illustration {} {} {}", _version, name, pixels)), [&] {
-                           const std::string svg = fmt::format(
-                               R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 32 32">{}</svg>)", svgBody(name));
+                           const std::string svg =
+                               fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 32 32">{}</svg>)",
+                                           svgBody(name));
                            return Picture::fromSvg(svg, pixels, pixels).toPng();
                        }});
 }

@@ -68,8 +68,9 @@ Art SpriteBook::describe(const Element& sprite) {
 std::string SpriteBook::render(const Art& art, const Drawing& drawing) {
     std::string images;
     for (const Drawing::Illustration& illustration : drawing.illustrations)
-        images += fmt::format(R"(<image id="{}" x="-.5" y="-.5" width="1" height="1" href="data:image/png;base64,{}"/>)",
-                              illustration.id(), base64::encode(_illustrations.png(illustration.name, illustration.pixels)));
+        images +=
+            fmt::format(R"(<image id="{}" x="-.5" y="-.5" width="1" height="1" href="data:image/png;base64,{}"/>)",
+                        illustration.id(), base64::encode(_illustrations.png(illustration.name, illustration.pixels)));
     const std::string svg =
         fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )"
                     R"(viewBox="{} {} {} {}" preserveAspectRatio="none"><defs>{}</defs>{}</svg>)",

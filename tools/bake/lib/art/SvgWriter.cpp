@@ -141,7 +141,8 @@ private:
     std::string iconOf(const Element& icon) {
         const double side = std::min(_size.x, _size.y);
         const Point size = icon.pair("size", {side, side});
-        const double wanted = std::min<double>(std::max(size.x, size.y) * _density * OVERSAMPLING, LARGEST_ILLUSTRATION);
+        const double wanted =
+            std::min<double>(std::max(size.x, size.y) * _density * OVERSAMPLING, LARGEST_ILLUSTRATION);
         const int steps = std::max(1, static_cast<int>(std::ceil(wanted / ILLUSTRATION_STEP)));
         const Drawing::Illustration illustration{icon.text("name"), steps * ILLUSTRATION_STEP};
         _drawing.illustrations.insert(illustration);
@@ -201,7 +202,8 @@ private:
             return attribute(name, gradientOf(value));
         const Paint paint = paintOf(value);
         const std::string opacityName = name.substr(0, name.find('-')) + "-opacity";
-        return attribute(name, paint.color) + (paint.opacity == 1 ? "" : attribute(opacityName, numberText(paint.opacity)));
+        return attribute(name, paint.color) +
+               (paint.opacity == 1 ? "" : attribute(opacityName, numberText(paint.opacity)));
     }
 
     std::string gradientOf(const std::string& text) {
@@ -217,10 +219,10 @@ private:
             const std::vector<std::string> circle = split(halves.size() > 1 ? halves[0] : ".5 .5 .5");
             if (circle.size() != 3)
                 reject("\"{}\" should start with x, y and radius", text);
-            return define("radialGradient",
-                          fmt::format(R"(cx="{}" cy="{}" r="{}")", numberOf(circle[0]), numberOf(circle[1]),
-                                      numberOf(circle[2])),
-                          stops);
+            return define(
+                "radialGradient",
+                fmt::format(R"(cx="{}" cy="{}" r="{}")", numberOf(circle[0]), numberOf(circle[1]), numberOf(circle[2])),
+                stops);
         }
         const double angle = (halves.size() > 1 ? numberOf(halves[0]) : 90) * std::numbers::pi / 180;
         const Point half{std::cos(angle) / 2, std::sin(angle) / 2};

@@ -40,7 +40,8 @@ std::vector<ClipSequence> sequencesOf(const Element& source) {
 
 class Composer {
 public:
-    Composer(const Element& source, Clip& clip, SpriteBook& book, const Markup& markup) : _source(source), _clip(clip), _book(book), _markup(markup) {}
+    Composer(const Element& source, Clip& clip, SpriteBook& book, const Markup& markup)
+        : _source(source), _clip(clip), _book(book), _markup(markup) {}
 
     void addPart(const Element& element, int parent) {
         element.allowOnly("sprite icon size origin at rotate scale alpha opacity pivot do in on-");
@@ -81,7 +82,8 @@ private:
         if (part.has("origin"))
             sprite.set("origin", part.text("origin"));
         if (part.has("icon"))
-            sprite.children.push_back({.tag = "icon", .attributes = {{"name", part.text("icon")}}, .where = part.where});
+            sprite.children.push_back(
+                {.tag = "icon", .attributes = {{"name", part.text("icon")}}, .where = part.where});
         std::ranges::remove_copy_if(part.children, std::back_inserter(sprite.children), isPart);
         std::ranges::copy_if(_source.children, std::back_inserter(sprite.children),
                              [](const Element& child) { return child.tag == "defs"; });
@@ -111,7 +113,8 @@ private:
                             static_cast<float>(part.number("alpha", part.number("opacity", 1)))};
         std::vector<ClipPose> poses;
         for (const ClipSequence& sequence : _clip.sequences) {
-            const Movement movement(part.text(std::string(SEQUENCE_PREFIX) + sequence.name, part.text("do", "")), _markup);
+            const Movement movement(part.text(std::string(SEQUENCE_PREFIX) + sequence.name, part.text("do", "")),
+                                    _markup);
             const bool shown = shownIn.empty() || std::ranges::count(shownIn, sequence.name);
             const int length = sequence.last - sequence.first + 1;
             for (int frame = 0; frame < length; ++frame) {

@@ -105,7 +105,8 @@ void Movement::readMotion(const std::string& call, const Markup& markup, int dep
         reject("the motion \"{}\" uses itself", name);
 
     Variables parameters(motion->attributes.begin(), motion->attributes.end());
-    for (const std::string& argument : split(open == call.npos ? "" : call.substr(open + 1, call.size() - open - 2), ",")) {
+    for (const std::string& argument :
+         split(open == call.npos ? "" : call.substr(open + 1, call.size() - open - 2), ",")) {
         const auto [parameter, value] = splitAssignment(argument);
         if (!parameters.contains(parameter))
             reject("the motion \"{}\" has no parameter \"{}\"", name, parameter);

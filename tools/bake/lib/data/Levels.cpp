@@ -80,7 +80,8 @@ Value readLevels(const Path& folder) {
     for (const Path& file : listFiles(folder, ".txt"))
         for (const Level& level : readFileOfLevels(file))
             if (const auto [other, added] = levels.emplace(level.number, level); !added)
-                throw ContentError(level.where, fmt::format("level {} is already at {}", level.number, other->second.where));
+                throw ContentError(level.where,
+                                   fmt::format("level {} is already at {}", level.number, other->second.where));
 
     Value::List records;
     for (const auto& [number, level] : levels) {

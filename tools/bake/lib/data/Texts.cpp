@@ -54,7 +54,8 @@ Value readLocales(const Path& folder, const std::set<char32_t>& drawable) {
                 faults.push_back(fmt::format("{}: error: \"{}\" {}", texts.fileOf({key}), key, *fault));
         for (const auto& [key, text] : english.merged().members())
             if (!texts.merged().has(key))
-                faults.push_back(fmt::format("{}: error: \"{}\" is missing in {}", english.fileOf({key}), key, language));
+                faults.push_back(
+                    fmt::format("{}: error: \"{}\" is missing in {}", english.fileOf({key}), key, language));
         locales.push_back(Value::object({{"id", language}, {"keys", texts.merged()}}));
     }
     if (!faults.empty())

@@ -13,8 +13,10 @@ const std::vector<std::vector<std::string_view>> OPERATOR_LEVELS = {
     {"||"}, {"&&"}, {"==", "!=", "<=", ">=", "<", ">"}, {"+", "-"}, {"*", "/", "%"}};
 
 const std::map<std::string_view, double (*)(double)> UNARY_FUNCTIONS = {
-    {"sin", [](double x) { return std::sin(x * DEGREE); }}, {"cos", [](double x) { return std::cos(x * DEGREE); }},
-    {"abs", [](double x) { return std::abs(x); }},          {"floor", [](double x) { return std::floor(x); }},
+    {"sin", [](double x) { return std::sin(x * DEGREE); }},
+    {"cos", [](double x) { return std::cos(x * DEGREE); }},
+    {"abs", [](double x) { return std::abs(x); }},
+    {"floor", [](double x) { return std::floor(x); }},
     {"sqrt", [](double x) { return std::sqrt(x); }}};
 
 const std::map<std::string_view, double (*)(double, double)> BINARY_FUNCTIONS = {
@@ -109,7 +111,8 @@ private:
             expect("'");
             return text;
         }
-        const std::string word = takeWhile([](unsigned char c) { return std::isalnum(c) || c == '_' || c == '.' || c == '#'; });
+        const std::string word =
+            takeWhile([](unsigned char c) { return std::isalnum(c) || c == '_' || c == '.' || c == '#'; });
         if (word.empty())
             rejectSyntax();
         return take("(") ? call(word) : lookUp(word);

@@ -42,7 +42,8 @@ void Markup::load(const Path& folder, std::string_view extension) {
     for (const Path& file : listFiles(folder, extension)) {
         Element root = Element::read(file);
         for (const Element& child : root.children | std::views::filter(isDefinition)) {
-            const auto [entry, added] = (child.tag == "motion" ? _motions : _templates).emplace(child.text("name"), child);
+            const auto [entry, added] =
+                (child.tag == "motion" ? _motions : _templates).emplace(child.text("name"), child);
             if (!added)
                 child.fail("the {} \"{}\" is already defined at {}", child.tag, entry->first, entry->second.where);
             if (child.tag == "template" && isBuiltIn(entry->first))

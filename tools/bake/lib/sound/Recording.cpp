@@ -168,8 +168,8 @@ std::string Recording::toMp3() const {
     constexpr int FLUSH_BYTES = 16'384;
     const int room = static_cast<int>(_samples.size()) + FLUSH_BYTES;
     std::vector<unsigned char> mp3(room);
-    int size = lame_encode_buffer_interleaved_ieee_float(lame.get(), _samples.data(),
-                                                         static_cast<int>(_samples.size()) / CHANNELS, mp3.data(), room);
+    int size = lame_encode_buffer_interleaved_ieee_float(
+        lame.get(), _samples.data(), static_cast<int>(_samples.size()) / CHANNELS, mp3.data(), room);
     if (size < 0)
         reject("the MP3 encoder failed with code {}", size);
     size += lame_encode_flush(lame.get(), mp3.data() + size, room - size);

@@ -7,17 +7,18 @@ namespace lumbrook::bake {
 namespace {
 
 const std::map<std::string_view, int> PROGRAMS = {
-    {"piano", 0},     {"celesta", 8},     {"glockenspiel", 9}, {"musicbox", 10}, {"vibraphone", 11}, {"marimba", 12},
-    {"xylophone", 13}, {"bells", 14},     {"guitar", 24},      {"bass", 32},     {"pizzicato", 45},  {"harp", 46},
-    {"timpani", 47},  {"strings", 48},    {"choir", 52},       {"trumpet", 56},  {"tuba", 58},       {"horn", 60},
-    {"bassoon", 70},  {"clarinet", 71},   {"flute", 73},       {"panflute", 75}, {"whistle", 78},    {"ocarina", 79},
-    {"pad", 89},      {"kalimba", 108},   {"steeldrum", 114},  {"woodblock", 115}, {"taiko", 116},   {"swell", 119},
-    {"breath", 121},  {"wave", 122},      {"bird", 123},       {"applause", 126}, {"blast", 127}};
+    {"piano", 0},      {"celesta", 8},   {"glockenspiel", 9}, {"musicbox", 10},   {"vibraphone", 11}, {"marimba", 12},
+    {"xylophone", 13}, {"bells", 14},    {"guitar", 24},      {"bass", 32},       {"pizzicato", 45},  {"harp", 46},
+    {"timpani", 47},   {"strings", 48},  {"choir", 52},       {"trumpet", 56},    {"tuba", 58},       {"horn", 60},
+    {"bassoon", 70},   {"clarinet", 71}, {"flute", 73},       {"panflute", 75},   {"whistle", 78},    {"ocarina", 79},
+    {"pad", 89},       {"kalimba", 108}, {"steeldrum", 114},  {"woodblock", 115}, {"taiko", 116},     {"swell", 119},
+    {"breath", 121},   {"wave", 122},    {"bird", 123},       {"applause", 126},  {"blast", 127}};
 
-const std::map<std::string_view, int> DRUMS = {
-    {"kick", 36},   {"stick", 37},  {"snare", 38},      {"clap", 39},   {"hat", 42},     {"lowtom", 43}, {"tom", 47},
-    {"crash", 49},  {"tambourine", 54}, {"splash", 55}, {"cowbell", 56}, {"bongo", 60},  {"conga", 63},  {"shaker", 70},
-    {"guiro", 73},  {"claves", 75}, {"woodblock", 76},  {"triangle", 81}, {"chimes", 84}};
+const std::map<std::string_view, int> DRUMS = {{"kick", 36},       {"stick", 37},    {"snare", 38},   {"clap", 39},
+                                               {"hat", 42},        {"lowtom", 43},   {"tom", 47},     {"crash", 49},
+                                               {"tambourine", 54}, {"splash", 55},   {"cowbell", 56}, {"bongo", 60},
+                                               {"conga", 63},      {"shaker", 70},   {"guiro", 73},   {"claves", 75},
+                                               {"woodblock", 76},  {"triangle", 81}, {"chimes", 84}};
 
 constexpr int SOFT = 62;
 constexpr int NORMAL = 92;
@@ -92,7 +93,8 @@ void addVoices(Score& score, const Element& element, const Element& piece, doubl
         voice.program = name == "drums" ? std::nullopt : std::optional(PROGRAMS.at(name));
         voice.level = element.number("level", 1);
         voice.pan = element.number("pan", 0);
-        const double transpose = piece.number("transpose", 0) + (&element == &piece ? 0 : element.number("transpose", 0));
+        const double transpose =
+            piece.number("transpose", 0) + (&element == &piece ? 0 : element.number("transpose", 0));
         VoiceReader reader{voice, beat, element.number("step", piece.number("step", 1)), static_cast<int>(transpose),
                            std::max(0.0, element.number("from", 0)) * beat};
         for (double count = element.number("repeat", 1); count > 0; --count)

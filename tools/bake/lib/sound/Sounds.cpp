@@ -59,7 +59,8 @@ Value planSounds(Oven& oven, const std::vector<Element>& sources) {
         }
         effects.emplace(name, recipe);
         contents += name + recipe.key;
-        catalog.set(name, Value::object({{"volume", source.number("volume", 1)}, {"synch", source.number("synch", 0) != 0}}));
+        catalog.set(name,
+                    Value::object({{"volume", source.number("volume", 1)}, {"synch", source.number("synch", 0) != 0}}));
     }
     oven.write(SOUNDS_FOLDER / "Sounds.zip", {fingerprint(contents), [&oven, effects] {
                                                   zip::Entries bank;
