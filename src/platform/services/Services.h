@@ -4,11 +4,17 @@
 
 namespace lumbrook {
 
+class AppleSignInService;
 class Audio;
 struct DeviceInfo;
 struct Files;
 class HttpClient;
+class LocalNotificationService;
 class Network;
+class PushService;
+class RatingService;
+class SocialService;
+class TrackingService;
 class UrlOpener;
 
 /// What the device offers the game, reached through services(). Whoever runs the game fills it beforehand and empties
@@ -21,6 +27,14 @@ struct Services {
     std::shared_ptr<HttpClient> http;
     std::shared_ptr<Audio> audio;
     std::shared_ptr<UrlOpener> urlOpener;
+
+    // These may be missing.
+    std::shared_ptr<SocialService> social;
+    std::shared_ptr<AppleSignInService> appleSignIn;
+    std::shared_ptr<LocalNotificationService> notifications;
+    std::shared_ptr<PushService> push;
+    std::shared_ptr<RatingService> rating;
+    std::shared_ptr<TrackingService> tracking;
 };
 
 Services& services();
