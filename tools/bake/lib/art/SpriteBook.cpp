@@ -45,8 +45,8 @@ const Art& SpriteBook::addUnnamed(Element sprite) {
 }
 
 Art SpriteBook::describe(const Element& sprite) {
-    if (sprite.has("density") && !sprite.has("file"))
-        sprite.fail("only a loose picture has a density of its own");
+    if (sprite.has("density") && !sprite.has("file") && !sprite.text("atlas", "").empty())
+        sprite.fail("a sprite of an atlas cannot have a density of its own");
     const double density = sprite.number("density", DENSITY);
     const Point size = sprite.pair("size");
     if (std::min(size.x, size.y) * density < 1 || std::max(size.x, size.y) * density > LARGEST_SIDE)
@@ -56,6 +56,7 @@ Art SpriteBook::describe(const Element& sprite) {
             .source = &sprite,
             .size = size,
             .origin = sprite.pair("origin", size * 0.5),
+            .magnification = DENSITY / density,
             .width = static_cast<int>(std::lround(size.x * density)),
             .height = static_cast<int>(std::lround(size.y * density))};
     const auto drawing = std::make_shared<const Drawing>(toDrawing(sprite, density, _palette, _sources));

@@ -16,8 +16,9 @@ inline constexpr double DENSITY = 1.5;
 struct Art {
     std::string name;
     const Element* source = nullptr;
-    Point size;   // In stage units.
-    Point origin; // From the top left corner.
+    Point size;               // In stage units.
+    Point origin;             // From the top left corner.
+    double magnification = 1; // Makes up for a lower density when the picture is shown at DENSITY.
     int width = 0;
     int height = 0;
     Recipe png;

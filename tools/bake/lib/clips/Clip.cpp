@@ -44,18 +44,18 @@ public:
         : _source(source), _clip(clip), _book(book), _markup(markup) {}
 
     void addPart(const Element& element, int parent) {
-        element.allowOnly("sprite icon size origin at rotate scale alpha opacity pivot do in on-");
+        element.allowOnly("sprite icon size origin density at rotate scale alpha opacity pivot do in on-");
         const Art* art = artOf(element);
         const Point pivot = element.pair("pivot", {});
         std::vector<ClipPose> poses = located(element.where, [&] { return posesOf(element); });
         if (art && std::ranges::none_of(element.children, isPart)) {
-            _clip.parts.push_back({parent, art, art->origin + pivot, std::move(poses)});
+            addPicture(*art, parent, pivot, std::move(poses));
             return;
         }
         const int group = static_cast<int>(_clip.parts.size());
         _clip.parts.push_back({parent, nullptr, pivot, std::move(poses)});
         if (art)
-            _clip.parts.push_back({group, art, art->origin, std::vector<ClipPose>(_clip.frameCount)});
+            addPicture(*art, group, {}, std::vector<ClipPose>(_clip.frameCount));
         for (const Element& child : element.children | std::views::filter(isPart))
             addPart(child, group);
     }
@@ -68,6 +68,14 @@ public:
     }
 
 private:
+    void addPicture(const Art& art, int parent, Point pivot, std::vector<ClipPose> poses) {
+        for (ClipPose& pose : poses) {
+            pose.scaleX *= static_cast<float>(art.magnification);
+            pose.scaleY *= static_cast<float>(art.magnification);
+        }
+        _clip.parts.push_back({parent, &art, (art.origin + pivot) * (1 / art.magnification), std::move(poses)});
+    }
+
     const Art* artOf(const Element& part) {
         if (part.has("sprite") || (!part.has("size") && !part.has("icon"))) {
             expectOnlyParts(part);
@@ -79,8 +87,9 @@ private:
             return art;
         }
         Element sprite{.tag = "sprite", .attributes = {{"size", part.text("size")}}, .where = part.where};
-        if (part.has("origin"))
-            sprite.set("origin", part.text("origin"));
+        for (const char* attribute : {"origin", "density"})
+            if (part.has(attribute))
+                sprite.set(attribute, part.text(attribute));
         if (part.has("icon"))
             sprite.children.push_back(
                 {.tag = "icon", .attributes = {{"name", part.text("icon")}}, .where = part.where});

@@ -22,6 +22,8 @@ void forEachPicture(const Clip& clip, int frame,
         cairo_matrix_rotate(&matrix, pose.rotation);
         cairo_matrix_scale(&matrix, pose.scaleX, pose.scaleY);
         cairo_matrix_translate(&matrix, -part.pivot.x, -part.pivot.y);
+        if (part.art)
+            cairo_matrix_scale(&matrix, 1 / part.art->magnification, 1 / part.art->magnification);
         placed.emplace_back(matrix, alpha *= pose.alpha);
         // Cairo gives up on a whole picture at the first matrix that it cannot invert.
         if (part.art && alpha > 0 && std::abs(matrix.xx * matrix.yy - matrix.xy * matrix.yx) > 1e-4)
