@@ -55,6 +55,7 @@ void Sprite::insertChild(Ref<DisplayObject> child, int index) {
         return; // A listener has found it another place.
     child->_parent = this;
     _children.insert(_children.begin() + std::clamp(index, 0, numChildren()), child);
+    onChildrenChanged();
     if (stage())
         broadcast(child, Event::ADDED_TO_STAGE);
 }
@@ -67,6 +68,7 @@ void Sprite::removeChild(Ptr<DisplayObject> child) {
     _children.erase(_children.begin() + index);
     removed->_parent = nullptr;
     keepUntilFrameEnds(removed);
+    onChildrenChanged();
     if (stage())
         broadcast(removed, Event::REMOVED_FROM_STAGE);
 }
@@ -107,18 +109,22 @@ void Sprite::setChildIndex(Ptr<DisplayObject> child, int index) {
     Ref<DisplayObject> moved = std::move(_children[oldIndex]);
     _children.erase(_children.begin() + oldIndex);
     _children.insert(_children.begin() + std::clamp(index, 0, numChildren()), std::move(moved));
+    onChildrenChanged();
 }
 
 void Sprite::swapChildren(Ptr<DisplayObject> first, Ptr<DisplayObject> second) {
     const int firstIndex = childIndex(first);
     const int secondIndex = childIndex(second);
-    if (firstIndex >= 0 && secondIndex >= 0)
-        std::swap(_children[firstIndex], _children[secondIndex]);
+    if (firstIndex < 0 || secondIndex < 0)
+        return;
+    std::swap(_children[firstIndex], _children[secondIndex]);
+    onChildrenChanged();
 }
 
 void Sprite::sortChildren(const std::function<bool(const DisplayObject&, const DisplayObject&)>& isBelow) {
     std::ranges::stable_sort(_children,
                              [&](const auto& first, const auto& second) { return isBelow(*first, *second); });
+    onChildrenChanged();
 }
 
 bool Sprite::contains(Ptr<const DisplayObject> object) const {

@@ -1,0 +1,215 @@
+#include "platform/display/render/Renderer.h"
+
+#include "platform/display/Stage.h"
+#include "platform/display/render/Painter.h"
+#include "platform/display/render/Surface.h"
+#include "platform/runtime/Log.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+
+namespace lumbrook {
+
+namespace {
+
+/// Coarser mipmaps would mix neighbours on an atlas.
+constexpr int COARSEST_MIPMAP = 2;
+
+const void* bufferOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);
+}
+
+void describeAttribute(Shader::Attribute attribute, int count, GLenum type, std::size_t offset) {
+    glEnableVertexAttribArray(attribute);
+    glVertexAttribPointer(attribute, count, type, attribute == Shader::COLOR, sizeof(Vertex), bufferOffset(offset));
+}
+
+void setEnabled(GLenum capability, bool isEnabled) {
+    isEnabled ? glEnable(capability) : glDisable(capability);
+}
+
+GLuint createTexture() {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return texture;
+}
+
+void uploadColors(PixelSize size, const void* pixels) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+}
+
+/// Returns whether the bitmap is opaque.
+bool uploadBitmap(const Bitmap& bitmap) {
+    uploadColors(bitmap.size, bitmap.pixels.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, COARSEST_MIPMAP);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glGenerateMipmap(GL_TEXTURE_2D);
+    return bitmap.isOpaque();
+}
+
+Bitmap decodeOrBlank(std::string_view bytes) {
+    if (std::optional<Bitmap> bitmap = Bitmap::decode(bytes))
+        return std::move(*bitmap);
+    logWarning("A damaged picture is left blank");
+    return {{1, 1}, {0, 0, 0, 0}};
+}
+
+void clear(Color color, float alpha) {
+    const auto channel = [color](int shift) { return static_cast<float>(color >> shift & 0xFF) / 0xFF; };
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(channel(16), channel(8), channel(0), alpha);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void applyClip(const Rectangle& clip, PixelSize size, std::optional<Point> origin) {
+    const Point corner = origin ? *origin + Point{clip.x, size.height - clip.bottom()} : clip.position();
+    setEnabled(GL_SCISSOR_TEST, clip.width < size.width || clip.height < size.height);
+    glScissor(static_cast<int>(corner.x), static_cast<int>(corner.y), static_cast<int>(clip.width),
+              static_cast<int>(clip.height));
+}
+
+/// The stencil counts the masks that cover each pixel; a masked batch is drawn where all of its own do.
+void applyMasking(const DrawState& state) {
+    const GLenum change = state.pass == Pass::RaiseMask ? GL_INCR : state.pass == Pass::LowerMask ? GL_DECR : GL_KEEP;
+    const bool paints = change == GL_KEEP;
+    setEnabled(GL_STENCIL_TEST, state.maskDepth > 0 || !paints);
+    glStencilFunc(GL_EQUAL, state.maskDepth, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, change);
+    glColorMask(paints, paints, paints, paints);
+}
+
+} // namespace
+
+Renderer::Renderer() {
+    std::array<GLuint, 2> buffers{};
+    glGenBuffers(buffers.size(), buffers.data());
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+    describeAttribute(Shader::POSITION, 2, GL_FLOAT, offsetof(Vertex, x));
+    describeAttribute(Shader::COORDINATES, 2, GL_FLOAT, offsetof(Vertex, u));
+    describeAttribute(Shader::GLYPH, 2, GL_FLOAT, offsetof(Vertex, edge));
+    describeAttribute(Shader::COLOR, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    describeAttribute(Shader::SLOT, 1, GL_UNSIGNED_BYTE, offsetof(Vertex, slot));
+    glDisable(GL_DITHER);
+}
+
+void Renderer::draw(const Stage& stage, const Rectangle& viewport) {
+    _drawCalls = 0;
+    _viewport = viewport;
+    _frame.clear();
+    _frame.size = {static_cast<int>(viewport.width), static_cast<int>(viewport.height)};
+    Painter(_frame, {viewport.width / stage.stageWidth(), 0, 0, viewport.height / stage.stageHeight()}).paint(stage);
+
+    dropUnusedCopies();
+    refreshSurfacesOf(_frame);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    clear(stage.color, 1);
+    execute(_frame, viewport.position());
+}
+
+Bitmap Renderer::readPixels() const {
+    const auto [width, height] = _frame.size;
+    const std::ptrdiff_t pitch = width * Bitmap::BYTES_PER_PIXEL;
+    Bitmap bitmap{_frame.size, std::vector<std::uint8_t>(pitch * height)};
+    std::uint8_t* const pixels = bitmap.pixels.data();
+    for (int row = 0; row < height; ++row)
+        glReadPixels(static_cast<int>(_viewport.x), static_cast<int>(_viewport.bottom()) - 1 - row, width, 1, GL_RGBA,
+                     GL_UNSIGNED_BYTE, pixels + row * pitch);
+    return bitmap;
+}
+
+void Renderer::finish() const {
+    glFinish();
+}
+
+void Renderer::refreshSurfacesOf(const DrawList& list) {
+    for (const Batch& batch : list.batches)
+        for (const Ref<Surface>& surface : batch.surfaces)
+            refresh(surface);
+}
+
+void Renderer::refresh(const Ref<Surface>& surface) {
+    Copy& copy = _copies[surface];
+    if (std::exchange(copy.revision, surface->revision()) == surface->revision())
+        return;
+    if (!copy.texture)
+        copy.texture = createTexture();
+    glBindTexture(GL_TEXTURE_2D, copy.texture);
+
+    const PixelSize size = surface->size();
+    if (const auto* encoded = std::get_if<Surface::Encoded>(&surface->source()))
+        copy.isOpaque = uploadBitmap(decodeOrBlank(encoded->bytes));
+    else if (const auto* bitmap = std::get_if<Bitmap>(&surface->source()))
+        copy.isOpaque = uploadBitmap(*bitmap);
+    else if (const auto* field = std::get_if<Surface::DistanceField>(&surface->source()))
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size.width, size.height, 0, GL_RED, GL_UNSIGNED_BYTE,
+                     field->distances.data());
+    else
+        drawInto(copy.texture, std::get<DrawList>(surface->source()));
+}
+
+void Renderer::drawInto(unsigned texture, const DrawList& list) {
+    uploadColors(list.size, nullptr);
+    refreshSurfacesOf(list);
+
+    GLuint framebuffer = 0;
+    GLuint stencil = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glGenRenderbuffers(1, &stencil);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, stencil);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, list.size.width, list.size.height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    clear(0, 0);
+    execute(list, std::nullopt);
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteRenderbuffers(1, &stencil);
+}
+
+void Renderer::execute(const DrawList& list, std::optional<Point> origin) {
+    const Point corner = origin.value_or(Point());
+    glViewport(static_cast<int>(corner.x), static_cast<int>(corner.y), list.size.width, list.size.height);
+    glBufferData(GL_ARRAY_BUFFER, std::span(list.vertices).size_bytes(), list.vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(list.indices).size_bytes(), list.indices.data(), GL_STREAM_DRAW);
+    for (const Batch& batch : list.batches)
+        drawBatch(batch, list.size, origin);
+}
+
+void Renderer::drawBatch(const Batch& batch, PixelSize size, std::optional<Point> origin) {
+    const bool erases = batch.state.pass == Pass::Erase;
+    bool blends = batch.isTranslucent || erases;
+    GLenum unit = GL_TEXTURE0;
+    for (const Ref<Surface>& surface : batch.surfaces) {
+        const Copy& copy = _copies[surface];
+        glActiveTexture(unit++);
+        glBindTexture(GL_TEXTURE_2D, copy.texture);
+        blends |= !copy.isOpaque;
+    }
+    setEnabled(GL_BLEND, blends);
+    glBlendFunc(erases ? GL_ZERO : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    applyClip(batch.state.clip, size, origin);
+    applyMasking(batch.state);
+
+    const Shader::Features features = Shader::Features::of(batch);
+    _shaders.try_emplace(features, features).first->second.use(batch.state, size, origin.has_value());
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+                   bufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
+    ++_drawCalls;
+}
+
+void Renderer::dropUnusedCopies() {
+    std::erase_if(_copies, [](const auto& entry) {
+        if (entry.first.expired())
+            glDeleteTextures(1, &entry.second.texture);
+        return entry.first.expired();
+    });
+}
+
+} // namespace lumbrook

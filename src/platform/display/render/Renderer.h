@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/display/render/Shader.h"
+
+#include <map>
+
+namespace lumbrook {
+
+class Stage;
+
+/// Draws the stage with OpenGL ES 3, and keeps the graphics card's copy of each Surface for as long as that lives.
+///
+/// It belongs to the context that was current when it was made, and what it holds there goes with that context.
+/// After a lost context a new renderer finds everything it needs in the surfaces.
+class Renderer {
+public:
+    Renderer();
+
+    /// Draws into a rectangle of the window, in pixels from its bottom left corner, and clears the rest.
+    void draw(const Stage& stage, const Rectangle& viewport);
+    /// What the latest draw() left in the window.
+    Bitmap readPixels() const;
+    /// Waits until everything is drawn.
+    void finish() const;
+    /// The draw calls of the latest draw().
+    int drawCalls() const { return _drawCalls; }
+
+private:
+    struct Copy {
+        unsigned texture = 0;
+        int revision = -1;
+        bool isOpaque = false;
+    };
+
+    void refreshSurfacesOf(const DrawList& list);
+    void refresh(const Ref<Surface>& surface);
+    void drawInto(unsigned texture, const DrawList& list);
+    /// `origin` is the corner of the viewport in the window; there is none in a texture.
+    void execute(const DrawList& list, std::optional<Point> origin);
+    void drawBatch(const Batch& batch, PixelSize size, std::optional<Point> origin);
+    void dropUnusedCopies();
+
+    DrawList _frame;
+    Rectangle _viewport;
+    std::map<Weak<Surface>, Copy, std::owner_less<>> _copies;
+    std::map<Shader::Features, Shader> _shaders;
+    int _drawCalls = 0;
+};
+
+} // namespace lumbrook

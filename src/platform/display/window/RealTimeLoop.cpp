@@ -1,0 +1,65 @@
+#include "platform/display/window/RealTimeLoop.h"
+
+#include "platform/display/Stage.h"
+#include "platform/display/window/Window.h"
+#include "platform/runtime/Runtime.h"
+
+#include <chrono>
+#include <thread>
+
+namespace lumbrook {
+
+namespace {
+
+using std::chrono::milliseconds;
+using std::chrono::steady_clock;
+
+constexpr auto STEP = std::chrono::nanoseconds(std::chrono::seconds(1)) / FRAMES_PER_SECOND;
+constexpr int MAX_STEPS_PER_PICTURE = 6;
+/// Less than this is the loop's own unevenness; more is a changed date, or a computer that has slept.
+constexpr std::int64_t MAX_DRIFT_MILLIS = 1000;
+
+/// Runs the steps that are due and returns when the next one is.
+steady_clock::time_point stepFrom(steady_clock::time_point due) {
+    // A second step needs a whole step's delay, so that jitter around the monitor's refresh causes no stutter.
+    const auto now = steady_clock::now();
+    int steps = 0;
+    do {
+        runtime().step();
+        due += STEP;
+    } while (now - due >= STEP && ++steps < MAX_STEPS_PER_PICTURE);
+
+    if (now - due >= STEP) {
+        const auto lost = std::chrono::floor<milliseconds>(now - due);
+        runtime().clock().skip(lost.count());
+        due += lost;
+    }
+    return due;
+}
+
+void followSystemDate(Clock& clock) {
+    if (const std::int64_t now = systemWallMillis(); std::abs(now - clock.wallMillis()) > MAX_DRIFT_MILLIS)
+        clock.setWallMillis(now);
+}
+
+} // namespace
+
+std::int64_t systemWallMillis() {
+    return std::chrono::floor<milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+void runInRealTime(Window& window) {
+    const Stage& stage = currentStage();
+    for (auto due = steady_clock::now(); !stage.isExitRequested();) {
+        std::this_thread::sleep_until(due);
+        window.pollInput();
+        due = stepFrom(due);
+        followSystemDate(runtime().clock());
+        if (stage.isActive()) {
+            window.draw();
+            window.present();
+        }
+    }
+}
+
+} // namespace lumbrook

@@ -1,0 +1,228 @@
+#include "platform/display/Image.h"
+#include "platform/display/Quad.h"
+#include "platform/display/RenderTexture.h"
+#include "platform/display/ScrollContainer.h"
+#include "platform/display/Shape.h"
+#include "platform/display/SlicedImage.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
+#include "platform/display/TextureAtlas.h"
+#include "platform/display/render/Renderer.h"
+#include "platform/display/window/Window.h"
+#include "platform/runtime/Runtime.h"
+#include "support/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+
+namespace lumbrook {
+namespace {
+
+constexpr Color RED = 0xFF0000;
+constexpr Color GREEN = 0x00FF00;
+constexpr Color BLUE = 0x0000FF;
+constexpr Color WHITE = 0xFFFFFF;
+constexpr Color BACKGROUND = 0x204060;
+
+/// A 60 by 60 picture: a red frame 20 wide around a middle that is green on the left and blue on the right.
+Bitmap framedBitmap() {
+    Bitmap bitmap{{60, 60}};
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 60; ++x) {
+            const Color color = !Rectangle{20, 20, 20, 20}.contains(Point(x, y)) ? RED : x < 30 ? GREEN : BLUE;
+            for (const Color channel : {color >> 16, color >> 8, color, 0xFFu})
+                bitmap.pixels.push_back(static_cast<std::uint8_t>(channel));
+        }
+    return bitmap;
+}
+
+/// Builds a scene out of exhibits, each with the colours it must show, and checks them in one picture.
+class Rendering : public testing::Test {
+protected:
+    struct Probe {
+        std::string exhibit;
+        Point position;
+        Color color;
+    };
+
+    Rendering() { stage->color = BACKGROUND; }
+    ~Rendering() override { stage->dispose(); }
+
+    /// The next free cell of the scene, 160 units square.
+    Sprite& exhibit(const std::string& name, const std::vector<std::pair<Point, Color>>& colors) {
+        const int index = stage->numChildren();
+        auto cell = stage->add<Sprite>();
+        cell->setPosition(Point(index % 4 * 180 + 10, index / 4 * 200 + 10));
+        cell->add<TextField>(160, 24, name, 16, WHITE)->y = 164;
+        for (const auto& [point, color] : colors)
+            _probes.push_back({name, cell->position() + point, color});
+        return *cell;
+    }
+
+    Bitmap checkPicture() {
+        window.draw();
+        Bitmap picture = window.renderer().readPixels();
+        for (const auto& [name, position, color] : _probes) {
+            const Color seen = picture.pixelAt(static_cast<int>(position.x), static_cast<int>(position.y));
+            for (const int shift : {0, 8, 16})
+                EXPECT_NEAR(seen >> shift & 0xFF, color >> shift & 0xFF, 3) << fmt::format("{} is {:x}", name, seen);
+        }
+        return picture;
+    }
+
+    void addImages();
+    void addShapesAndMasks();
+    void addEffects();
+    void addTexts();
+
+    Runtime clockwork;
+    Ref<Stage> stage = make<Stage>();
+    Window window{*stage, Window::Kind::Offscreen};
+    Ref<Texture> framed = Texture::fromBitmap(framedBitmap());
+
+private:
+    std::vector<Probe> _probes;
+};
+
+void Rendering::addImages() {
+    auto mirrored =
+        exhibit("mirrored", {{{70, 80}, BLUE}, {{90, 80}, GREEN}, {{10, 80}, BACKGROUND}}).add<Image>(framed);
+    mirrored->alignPivot();
+    mirrored->setPosition({80, 80});
+    mirrored->setScale(2);
+    mirrored->scaleX = -2;
+    mirrored->rotation = 0.3;
+
+    auto half = exhibit("coordinates", {{{150, 80}, GREEN}, {{50, 80}, RED}}).add<Image>(framed);
+    half->texCoords[1].x = half->texCoords[3].x = 0.5;
+    half->setSize(160, 160);
+
+    const auto atlas =
+        TextureAtlas::fromXml(R"(<TextureAtlas scale="0.25"><SubTexture name="leaf" x="21" y="21" width="8"
+        height="18" frameX="-20" frameY="-10" frameWidth="40" frameHeight="40"/></TextureAtlas>)",
+                              framed);
+    exhibit("trimmed", {{{95, 80}, GREEN}, {{75, 80}, BACKGROUND}, {{95, 35}, BACKGROUND}})
+        .add<Image>(atlas->texture("leaf"));
+
+    exhibit("nine slices", {{{15, 80}, RED}, {{30, 30}, GREEN}, {{130, 130}, BLUE}, {{80, 145}, RED}})
+        .add<Scale9Image>(framed, Rectangle{20, 20, 20, 20})
+        ->setSize(160, 160);
+    exhibit("three slices", {{{30, 80}, GREEN}, {{30, 45}, RED}}).add<Scale3Image>(framed, 20, 20)->setSize(160, 160);
+}
+
+void Rendering::addShapesAndMasks() {
+    auto shape = exhibit("shapes", {{{3, 3}, BACKGROUND}, {{80, 5}, GREEN}, {{80, 80}, 0x808000}}).add<Shape>();
+    shape->fillRoundRectangle({0, 0, 160, 160}, 30, GREEN);
+    shape->fillEllipse({20, 50, 120, 60}, RED, 0.5);
+
+    auto outer = exhibit("nested masks", {{{10, 10}, BACKGROUND}, {{40, 80}, BLUE}, {{120, 80}, RED}}).add<Sprite>();
+    auto circle = make<Shape>();
+    circle->fillCircle({80, 80}, 80);
+    outer->mask = circle;
+    outer->add<Quad>(160, 160, RED);
+    outer->add<Quad>(160, 160, BLUE)->mask = make<Quad>(80, 160);
+
+    auto list = exhibit("scrolled", {{{50, 10}, RED}, {{50, 90}, GREEN}, {{50, 130}, BACKGROUND}, {{153, 50}, WHITE}})
+                    .add<ScrollContainer>(160, 120);
+    list->content().add<Image>(framed)->setSize(140, 300);
+    list->setScrollPosition(60);
+    list->setThumb(make<Quad>(10, 10));
+
+    auto dimmer = std::make_shared<RenderTexture>(160, 160);
+    dimmer->draw(make<Quad>(160, 160, BLUE));
+    auto hole = make<Shape>();
+    hole->fillCircle({80, 50}, 40);
+    hole->blendMode = BlendMode::Erase;
+    dimmer->draw(hole);
+    exhibit("erased", {{{80, 50}, BACKGROUND}, {{80, 110}, BLUE}}).add<Image>(dimmer);
+}
+
+void Rendering::addEffects() {
+    auto group = exhibit("grey, brighter", {{{10, 10}, 0x666666}}).add<Sprite>();
+    group->colorFilter = ColorMatrixFilter().adjustBrightness(0.1);
+    group->add<Quad>(160, 160, RED)->colorFilter = ColorMatrixFilter().adjustSaturation(-1);
+
+    auto glowing = exhibit("glow", {{{48, 80}, WHITE}, {{52, 80}, RED}, {{10, 80}, BACKGROUND}}).add<Image>(framed);
+    glowing->setPosition({50, 50});
+    glowing->glow = GlowFilter{.blur = 24, .strength = 3};
+
+    Sprite& blends = exhibit("alpha and add", {{{40, 80}, 0x902030}, {{120, 80}, 0xFF4060}});
+    blends.add<Quad>(80, 160, RED)->alpha = 0.5;
+    auto light = blends.add<Quad>(80, 160, RED);
+    light->x = 80;
+    light->blendMode = BlendMode::Add;
+}
+
+void Rendering::addTexts() {
+    auto bar = exhibit("outline", {{{80, 80}, WHITE}, {{80, 98}, RED}, {{80, 120}, BACKGROUND}})
+                   .add<TextField>(160, 160, "I", 40, WHITE, true);
+    bar->glow = GlowFilter{.color = RED, .blur = 6};
+
+    auto title = exhibit("shadow", {}).add<TextField>(160, 160, "Level 17 Play", 52, WHITE, true);
+    title->autoScale = true;
+    title->glow = GlowFilter{.color = 0x8E1424, .blur = 5};
+    title->shadow = DropShadowFilter{.distance = 5, .angle = 90, .alpha = 0.6};
+
+    auto wrapped =
+        exhibit("wrapped", {}).add<TextField>(160, 160, "Free the bees! Ελληνικά, Türkçe ğış, żółć", 22, 0xFFE873);
+    wrapped->hAlign = HAlign::Left;
+    wrapped->vAlign = VAlign::Top;
+
+    auto slanted = exhibit("italic", {}).add<TextField>(160, 160, "12,480\nright", 34, WHITE);
+    slanted->hAlign = HAlign::Right;
+    slanted->vAlign = VAlign::Bottom;
+    slanted->italic = slanted->underline = true;
+
+    exhibit("large", {}).add<TextField>(160, 160, "g", 150, WHITE, true)->glow =
+        GlowFilter{.color = 0x2A7410, .blur = 12};
+}
+
+/// The picture is left in the working folder, to be looked at.
+TEST_F(Rendering, EveryFeatureIsDrawnAndComesBackAfterALostContext) {
+    addImages();
+    addShapesAndMasks();
+    addEffects();
+    addTexts();
+    const Bitmap picture = checkPicture();
+    picture.savePng("display-scene.png");
+
+    window.renewContext();
+    EXPECT_TRUE(checkPicture().pixels == picture.pixels);
+}
+
+TEST_F(Rendering, SpritesAndTextShareADrawCallAndWhatIsOutOfViewCostsNone) {
+    stage->add<Image>(Texture::fromColor(720, 1280, BACKGROUND));
+    const std::array sheets{framed, Texture::fromBitmap(framedBitmap())};
+    for (int i = 0; i < 200; ++i) {
+        auto bubble = stage->add<Sprite>();
+        bubble->setPosition(Point(i % 11 * 64, i / 11 * 60));
+        bubble->add<Image>(sheets[i % 2]);
+        if (i % 10 == 0)
+            bubble->add<TextField>(60, 60, std::to_string(i), 24, WHITE, i % 20 == 0)->glow = GlowFilter{.color = 0};
+        auto hidden = stage->add<Image>(Texture::fromColor(60, 60));
+        hidden->y = -61;
+    }
+    window.draw();
+    EXPECT_EQ(window.renderer().drawCalls(), 2);
+}
+
+TEST_F(Rendering, PicturesAreKnownByContentAndDamagedOnesDoNoHarm) {
+    const TemporaryFolder folder;
+    const std::filesystem::path file = folder.path() / "really-a-png.jpg";
+    framedBitmap().savePng(file);
+    const Ref<Texture> sound = Texture::fromFile(file, 1.5);
+    ASSERT_TRUE(sound);
+    EXPECT_EQ(sound->size(), Point(40, 40));
+    exhibit("sound", {{{16, 20}, GREEN}}).add<Image>(sound);
+
+    std::filesystem::resize_file(file, 50);
+    exhibit("cut short", {{{16, 20}, BACKGROUND}}).add<Image>(Texture::fromFile(file));
+    checkPicture();
+
+    EXPECT_FALSE(Texture::fromFile(folder.path() / "absent.png"));
+    for (const char* bytes : {"", "<html>", "\xFF\xD8\xFF\xE0", "\x89PNG\r\n\x1A\n"})
+        EXPECT_FALSE(Texture::fromBytes(bytes));
+    EXPECT_FALSE(TextureAtlas::fromXml("<TextureAtlas", framed));
+}
+
+} // namespace
+} // namespace lumbrook

@@ -1,0 +1,50 @@
+#include "platform/display/TextField.h"
+
+#include <gtest/gtest.h>
+
+namespace lumbrook {
+namespace {
+
+double widthOf(const std::string& text) {
+    return make<TextField>(1000, 100, text, 20)->textBounds().width;
+}
+
+TEST(TextField, WrapsBetweenWordsAndAtLineBreaks) {
+    const std::pair<const char*, int> cases[] = {
+        {"", 0}, {"acorn oak", 1}, {"acorn oak ", 1}, {"acorn oak elm", 2}, {"a\n\nb", 3}, {"acornacornacorn", 2},
+    };
+    for (const auto& [text, lines] : cases)
+        EXPECT_EQ(make<TextField>(widthOf("acorn oak"), 500, text, 20)->lineCount(), lines) << text;
+}
+
+TEST(TextField, ShrinksToFitWithoutSplittingWordsAndReportsOverflow) {
+    const double natural = widthOf("Hedgehog");
+    auto field = make<TextField>(natural * 0.8, 200, "Hedgehog", 20);
+    field->autoScale = true;
+    EXPECT_EQ(field->lineCount(), 1);
+    EXPECT_NEAR(field->fittedFontSize(), 15.6, 0.4);
+    EXPECT_FALSE(field->overflows());
+
+    field->setWidth(natural * 0.5);
+    EXPECT_TRUE(field->overflows());
+    field->autoScale = false;
+    EXPECT_FALSE(field->overflows());
+    field->setHeight(24);
+    EXPECT_TRUE(field->overflows());
+}
+
+TEST(TextField, AutoSizeFollowsTheTextAtOnce) {
+    auto field = make<TextField>(10, 10, "one", 20);
+    field->autoSize = AutoSize::Both;
+    field->setText("one two\nthree");
+    EXPECT_EQ(field->width(), widthOf("one two"));
+    EXPECT_DOUBLE_EQ(field->height(), 48);
+}
+
+TEST(TextField, ReadsUtf8AndSurvivesDamage) {
+    EXPECT_LT(widthOf("Ωş"), widthOf("????"));
+    EXPECT_EQ(widthOf("a\x80\xE2\x82"), widthOf("a??"));
+}
+
+} // namespace
+} // namespace lumbrook

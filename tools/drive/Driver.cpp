@@ -1,0 +1,136 @@
+#include "drive/Driver.h"
+
+#include "drive/Reach.h"
+#include "drive/Registry.h"
+#include "platform/display/KeyboardEvent.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
+#include "platform/display/window/Window.h"
+#include "platform/services/Services.h"
+
+#include <fstream>
+
+namespace lumbrook::drive {
+
+namespace {
+
+constexpr const char* CLOCK_FILE = "driver-clock";
+constexpr int PRESS_FRAMES = 3;
+constexpr int DRAG_FRAMES = 12;
+constexpr int TAP_PATIENCE_FRAMES = 5 * FRAMES_PER_SECOND;
+constexpr double RESTING_SPEED = 1; // Units a frame.
+constexpr int FRAMES_BETWEEN_TEXT_CHECKS = 30;
+
+bool isFresh(const std::filesystem::path& folder) {
+    return !std::filesystem::exists(folder) || std::filesystem::is_empty(folder);
+}
+
+LaunchOptions scripted(LaunchOptions options, const std::filesystem::path& clockFile) {
+    options.isScripted = true;
+    if (std::int64_t saved = 0; std::ifstream(clockFile) >> saved) {
+        // A later run on the same folder must not repeat the earlier one's random numbers.
+        options.runtime.seed += saved - options.runtime.wallMillis;
+        options.runtime.wallMillis = saved;
+    }
+    return options;
+}
+
+} // namespace
+
+Driver::Driver(const Options& options)
+    : _clockFile(options.launch.dataFolder / CLOCK_FILE), _isFresh(isFresh(options.launch.dataFolder)),
+      _launch(scripted(options.launch, _clockFile)) {
+    services().network->setCondition(options.network);
+    _launch.startApplication();
+    if (options.player && _isFresh)
+        PlayerMaker::named("guest")(*this, *options.player);
+}
+
+Driver::~Driver() {
+    saveClock();
+}
+
+void Driver::saveClock() const {
+    std::ofstream(_clockFile) << runtime().clock().wallMillis() << '\n';
+}
+
+void Driver::step(int frames) {
+    static const std::function<void()> stepRuntime = [] { runtime().step(); };
+    for (int i = 0; i < frames; ++i) {
+        aroundStep ? aroundStep(stepRuntime) : stepRuntime();
+        if (!runtime().uncaughtErrors().empty())
+            fail("uncaught error: {}", runtime().uncaughtErrors().front());
+        if (runtime().clock().frame() % FRAMES_BETWEEN_TEXT_CHECKS == 0)
+            noteOverflows(stage());
+    }
+}
+
+bool Driver::stepUntil(const std::function<bool()>& condition, int maxFrames) {
+    for (int frames = 0; !condition(); ++frames) {
+        if (frames >= maxFrames)
+            return false;
+        step();
+    }
+    return true;
+}
+
+void Driver::tap(Point position) {
+    stage().touch(TouchPhase::Began, position);
+    step(PRESS_FRAMES);
+    stage().touch(TouchPhase::Ended, position);
+    step();
+}
+
+void Driver::tap(std::string_view name) {
+    std::optional<Point> point;
+    const auto isAtRest = [&] {
+        const std::optional<Point> before = std::exchange(point, reachNamed(name));
+        return before && point && distance(*before, *point) < RESTING_SPEED;
+    };
+    stepUntil(isAtRest, TAP_PATIENCE_FRAMES);
+    if (!point)
+        fail("nothing named {} can be touched; these can: {}", name, fmt::join(namesInReach(), ", "));
+    tap(*point);
+}
+
+void Driver::drag(Point from, Point to) {
+    stage().touch(TouchPhase::Began, from);
+    step();
+    for (int frame = 1; frame <= DRAG_FRAMES; ++frame) {
+        stage().touch(TouchPhase::Moved, from + (to - from) * (1.0 * frame / DRAG_FRAMES));
+        step();
+    }
+    stage().touch(TouchPhase::Ended, to);
+    step();
+}
+
+void Driver::back() {
+    stage().dispatch(KeyboardEvent::KEY_DOWN, {.key = Key::Back});
+    stage().dispatch(KeyboardEvent::KEY_UP, {.key = Key::Back});
+    step();
+}
+
+Renderer& Driver::draw() {
+    if (!_window)
+        _window = std::make_unique<Window>(stage(), Window::Kind::Offscreen);
+    _window->draw();
+    return _window->renderer();
+}
+
+const std::set<std::string>& Driver::overflowingTexts() {
+    noteOverflows(stage());
+    return _overflowingTexts;
+}
+
+void Driver::noteOverflows(const DisplayObject& object) {
+    if (!object.visible)
+        return;
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
+        for (const auto& child : sprite->children())
+            noteOverflows(*child);
+    } else if (const auto* field = dynamic_cast<const TextField*>(&object); field && field->overflows()) {
+        _overflowingTexts.insert(field->text());
+    }
+}
+
+} // namespace lumbrook::drive

@@ -1,0 +1,68 @@
+#include "drive/Arguments.h"
+#include "drive/Driver.h"
+#include "drive/Registry.h"
+#include "platform/display/render/Renderer.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace lumbrook::drive {
+
+namespace {
+
+using std::chrono::steady_clock;
+
+double millisSince(steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(steady_clock::now() - start).count();
+}
+
+Value summary(std::vector<double> millis) {
+    std::ranges::sort(millis);
+    const auto at = [&](double share) {
+        return std::round(millis[std::lround(share * static_cast<double>(millis.size() - 1))] * 1000) / 1000;
+    };
+    return Value::object({{"p50", at(0.5)}, {"p99", at(0.99)}, {"max", at(1)}});
+}
+
+const Command PICTURE("picture", [](Driver& driver, Arguments& arguments) {
+    const std::string file = arguments.word();
+    const Renderer& renderer = driver.draw();
+    renderer.readPixels().savePng(file);
+    return Value::object({{"file", file}, {"drawCalls", renderer.drawCalls()}});
+});
+
+const Command BENCH("bench", [](Driver& driver, Arguments& arguments) {
+    const std::size_t frames = arguments.count();
+    if (frames == 0)
+        fail("a benchmark needs at least one frame");
+    // A player's window has been drawing all along, so what is on the stage now is already uploaded.
+    driver.draw().finish();
+
+    std::vector<double> updateMillis;
+    std::vector<double> frameMillis;
+    int drawCalls = 0;
+    driver.aroundStep = [&](const std::function<void()>& step) {
+        const auto start = steady_clock::now();
+        step();
+        updateMillis.push_back(millisSince(start));
+        const Renderer& renderer = driver.draw();
+        renderer.finish();
+        frameMillis.push_back(millisSince(start));
+        drawCalls = std::max(drawCalls, renderer.drawCalls());
+    };
+    while (frameMillis.size() < frames) {
+        for (const auto& [name, activity] : BenchActivity::all())
+            activity(driver);
+        driver.step();
+    }
+    driver.aroundStep = nullptr;
+
+    return Value::object({{"frames", frameMillis.size()},
+                          {"frameMs", summary(frameMillis)},
+                          {"updateMs", summary(updateMillis)},
+                          {"drawCalls", drawCalls}});
+});
+
+} // namespace
+
+} // namespace lumbrook::drive
