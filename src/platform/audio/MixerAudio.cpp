@@ -48,8 +48,11 @@ private:
     double _masterVolume = 1;
 };
 
-SDL_RWops* readerOf(const Bytes& file) {
-    return SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
+/// Kept by us, since the mixer does not always close a reader whose data it refuses.
+using Reader = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
+
+Reader readerOf(const Bytes& file) {
+    return {SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_RWclose};
 }
 
 class EffectChannel : public SoundChannel {
@@ -99,7 +102,7 @@ private:
 
     Mix_Chunk* samplesFrom(double offsetMillis) {
         if (!_file.empty()) {
-            _whole.reset(Mix_LoadWAV_RW(readerOf(_file), true));
+            _whole.reset(Mix_LoadWAV_RW(readerOf(_file).get(), false));
             if (!_whole)
                 logWarning("Cannot decode a sound: {}", Mix_GetError());
             Bytes().swap(_file);
@@ -129,8 +132,8 @@ private:
 class StreamChannel : public SoundChannel {
 public:
     StreamChannel(Ref<MixerAudio> mixer, Ref<const Bytes> file, double volume, double offsetMillis, int loops)
-        : _mixer(std::move(mixer)), _file(std::move(file)),
-          _music(Mix_LoadMUS_RW(readerOf(*_file), true), Mix_FreeMusic), _volume(volume), _seconds(offsetMillis / 1000),
+        : _mixer(std::move(mixer)), _file(std::move(file)), _reader(readerOf(*_file)),
+          _music(Mix_LoadMUS_RW(_reader.get(), false), Mix_FreeMusic), _volume(volume), _seconds(offsetMillis / 1000),
           _loops(loops) {}
 
     bool isPlaying() const override { return _music && (_isWaiting || Mix_PlayingMusic()); }
@@ -166,6 +169,7 @@ public:
 private:
     Ref<MixerAudio> _mixer;
     Ref<const Bytes> _file;
+    Reader _reader;
     std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> _music;
     double _volume;
     double _seconds; // Where it starts when it gets the voice.
