@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/data/Value.h"
 #include "platform/runtime/Callback.h"
+#include "single/model/vos/RewardsObject.h"
 
 #include <optional>
 
@@ -10,7 +10,6 @@ namespace lumbrook {
 class SocialLogin;
 class SocialRequests;
 struct PaymentData;
-struct RewardsObject;
 
 /// The one place that knows the game server's operations, and the door to the social login and its dialogs.
 ///

@@ -1,0 +1,21 @@
+#include "single/controller/FunnelController.h"
+
+#include "single/controller/Context.h"
+#include "single/controller/SetupMap.h"
+#include "single/controller/StatsController.h"
+
+namespace lumbrook {
+
+void FunnelController::funnel(std::string_view step, bool sendOnce) {
+    static std::set<std::string, std::less<>> sentOnce;
+
+    const bool isNewcomer = SetupMap::FIRST_SESSION || SetupMap::FIRST_RUN;
+    const bool isNeverSent = step == "cloudsHide" || step == "cloudsRemoved";
+    if (!isNewcomer || !Context::hasInstance() || isNeverSent || sentOnce.contains(step))
+        return;
+    Context::statsController().funnelStat(step, "startup");
+    if (sendOnce)
+        sentOnce.emplace(step);
+}
+
+} // namespace lumbrook

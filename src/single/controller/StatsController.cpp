@@ -1,0 +1,316 @@
+#include "single/controller/StatsController.h"
+
+#include "core/managers/StorageManager.h"
+#include "core/service/ServiceCaller.h"
+#include "core/utils/DisplayUtil.h"
+#include "core/utils/StringUtil.h"
+#include "platform/data/Digest.h"
+#include "platform/data/Json.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/tween/Tween.h"
+#include "single/controller/Context.h"
+#include "single/controller/SetupMap.h"
+#include "single/model/GameModel.h"
+#include "single/model/HelpersModel.h"
+#include "single/model/LevelsModel.h"
+#include "single/model/UserModel.h"
+#include "single/model/quests/DailyQuestModel.h"
+#include "single/model/quests/TourneyModel.h"
+#include "single/model/quests/TreasureClimbModel.h"
+#include "single/model/quests/TreasureHuntModel.h"
+#include "single/model/vos/RewardsObject.h"
+
+namespace lumbrook {
+
+namespace {
+
+constexpr const char* OUTBOX = "awsStats";
+constexpr const char* SESSION_HASH = "session_hash";
+constexpr const char* FUNNEL_SESSION_HASH = "funnel_session_hash";
+constexpr Duration PING_RETRY_DELAY = frames(60);
+
+std::string newSessionHash() {
+    return digest::md5(numberToText(runtime().random() * 1e16));
+}
+
+std::string_view platformName() {
+    const std::string platform = DisplayUtil::getPlatform();
+    return platform == "iOS" ? "facebook_ios" : platform == "Android" ? "facebook_android" : "";
+}
+
+std::string_view currencyType(std::string_view currency) {
+    constexpr std::pair<std::string_view, std::string_view> TYPES[] = {
+        {"coins", "soft"}, {"cash", "hard"}, {"lives", "lives"}, {"jackpot", "spin_jackpot"}};
+    for (const auto& [name, type] : TYPES) {
+        if (name == currency)
+            return type;
+    }
+    return "booster";
+}
+
+Value award(std::string_view type, std::string_view name, int value, std::string_view awardType) {
+    return Value::object(
+        {{"currency_type", type}, {"currency_name", name}, {"currency_val", value}, {"award_type", awardType}});
+}
+
+const SeededQuestModel& runningQuest() {
+    switch (Context::gameModel().questType) {
+    case GameModel::QUEST_TREASURE_HUNT:
+        return Context::treasureHuntModel();
+    case GameModel::QUEST_TREASURE_CLIMB:
+        return Context::treasureClimbModel();
+    default:
+        return Context::dailyQuestModel();
+    }
+}
+
+void addMembers(Value& target, const Value& source) {
+    for (const auto& [key, value] : source.members())
+        target.set(key, value);
+}
+
+} // namespace
+
+std::string StatsController::gameID() {
+    return StringUtil::toLowerCase(SetupMap::GAME_NAME + "_" + DisplayUtil::getPlatform());
+}
+
+void StatsController::setUp() {
+    Object::setUp();
+    setStatsData(SESSION_HASH, newSessionHash());
+}
+
+void StatsController::initStats(std::string tokenEndpoint, std::string relayEndpoint, const Action& onStatsReady) {
+    _tokenEndpoint = std::move(tokenEndpoint);
+    _relayEndpoint = std::move(relayEndpoint);
+    if (SetupMap::SEND_STATS && !_relayEndpoint.empty())
+        onStatsReady();
+}
+
+void StatsController::startOnlinePinging() {
+    killDelayedCalls(this, &StatsController::startOnlinePinging);
+    const std::int64_t intervalSeconds = Context::config()["ONLINE_USER_PING"].toInt();
+    if (intervalSeconds <= 0) {
+        delayedCall(PING_RETRY_DELAY, {this, &StatsController::startOnlinePinging});
+        return;
+    }
+    logOnlineUsersStatMobile(std::exchange(SetupMap::INITIAL_PING, false));
+    _pingTimer.start(intervalSeconds * 1000, {this, [this] { logOnlineUsersStatMobile(false); }});
+}
+
+void StatsController::logOnlineUsersStatMobile(bool initialLogin) {
+    addGameEvent("log_online_users",
+                 Value::object({{"platform", platformName()},
+                                {"initialLogin", initialLogin && !std::exchange(_hasSentInitialPing, true)},
+                                {"kochava_device_id", "none"},
+                                {"unique_device_id", DisplayUtil::getUniqueId()}}));
+}
+
+void StatsController::setRoundHash() {
+    _roundHash = digest::md5(std::to_string(runtime().clock().wallMillis()) + Context::userModel().userId());
+}
+
+void StatsController::setStatsData(std::string_view key, Value data) {
+    _scratch.set(key, std::move(data));
+}
+
+Value StatsController::getStatsData(std::string_view key, Value defaultValue) const {
+    return _scratch[key] ? _scratch[key] : defaultValue;
+}
+
+bool StatsController::isRecording() const {
+    return SetupMap::SEND_STATS && !_tokenEndpoint.empty();
+}
+
+void StatsController::addStatsEvent(std::string_view type, Value data, bool sendImmediately) {
+    if (!isRecording())
+        return;
+    addMembers(data, Value::object({{"uid", Context::userModel().userId()},
+                                    {"type", type},
+                                    {"timestamp", runtime().clock().wallMillis() / 1000},
+                                    {"experiment_id", SetupMap::EXPERIMENT_ID},
+                                    {"app_version", SetupMap::VERSION}}));
+    Context::storageManager().userData().edit(OUTBOX).push(std::move(data));
+    if (sendImmediately)
+        sendStatsEvents();
+    else
+        Context::storageManager().flushData();
+}
+
+void StatsController::sendStatsEvents() {
+    if (!isRecording())
+        return;
+    // The events leave the file before they are posted, so that none is ever sent twice.
+    const Value events = std::exchange(Context::storageManager().userData().edit(OUTBOX), Value::list());
+    Context::storageManager().flushData();
+    if (events.items().empty())
+        return;
+
+    const std::string& userId = Context::userModel().userId();
+    std::string token = Context::userModel().token();
+    if (token.empty())
+        token = "null";
+    const Value form = Value::object(
+        {{"userId", userId}, {"token", token}, {"hash", digest::md5(token + userId)}, {"data", json::write(events)}});
+    ServiceCaller::call(_relayEndpoint, {}, {this, [] { logInfo("Statistics could not be posted"); }}, form);
+}
+
+void StatsController::addGameEvent(std::string_view type, Value data, bool sendImmediately) {
+    data.set("gameId", gameID());
+    addStatsEvent(type, std::move(data), sendImmediately);
+}
+
+void StatsController::addAttemptEvent(std::string_view type, Value data, bool wasRigged, bool easyMode,
+                                      bool sendImmediately) {
+    if (Context::gameModel().isQuest)
+        addMembers(data, toValue(runningQuest().getQuestDetails(runningQuest().currentQuest())));
+    addMembers(data, Value::object({{"attempt_number", Context::gameModel().attempts()},
+                                    {"level_id", std::to_string(Context::userModel().currentLevel())},
+                                    {"round_hash", _roundHash},
+                                    {"movesAdded", getStatsData(MOVES_ADDED, 0)},
+                                    {"r", wasRigged},
+                                    {"em", easyMode}}));
+    addGameEvent(type, std::move(data), sendImmediately);
+}
+
+void StatsController::levelStartStat(bool wasRigged, bool easyMode) {
+    addAttemptEvent("attempts", Value::object(), wasRigged, easyMode);
+}
+
+void StatsController::levelFailedStat(std::string_view ending, bool isFuuu, bool wasRigged, bool easyMode) {
+    addAttemptEvent("fail_reason",
+                    Value::object({{"fail_id", ending},
+                                   {"is_fuuu", isFuuu},
+                                   {"platform", platformName()},
+                                   {"mode", Context::levelsModel().getMode(Context::userModel().currentLevel())}}),
+                    wasRigged, easyMode);
+}
+
+void StatsController::levelCompleteStat(int score, int stars, bool wasRigged, bool easyMode) {
+    addAttemptEvent("moves_left",
+                    Value::object({{"is_buyer", Context::helpersModel().helperUsed()},
+                                   {"platform", platformName()},
+                                   {"num_bubbles", getStatsData(MOVES_LEFT_AT_ENDING, 0)},
+                                   {"score", score},
+                                   {"stars_ach", stars}}),
+                    wasRigged, easyMode);
+}
+
+void StatsController::helperStat(std::string_view helperId, int cost, bool sendImmediately, bool wasRigged,
+                                 bool easyMode) {
+    const Ref<HelperVO> helper = Context::helpersModel().getHelper(helperId);
+    const bool isSpecialCost = helper && cost > 0 && helper->params.specialCost == cost;
+    const std::string currency = helper && !helper->currency.empty() ? helper->currency : UserModel::COINS_CURRENCY;
+    const char* afterPurchase = currency == UserModel::CASH_CURRENCY ? BUY_AFTER_CASH_PURCHASE : BUY_AFTER_COINS_PURCHASE;
+    addAttemptEvent("helper",
+                    Value::object({{"helper_id", fmt::format("{}{}", helperId, isSpecialCost ? "2" : "")},
+                                   {"currencyCost", cost},
+                                   {"currencyType", currency},
+                                   {"platform", platformName()},
+                                   {"afterPurchase", getStatsData(afterPurchase, false)}}),
+                    wasRigged, easyMode, sendImmediately);
+}
+
+void StatsController::awardStat(std::string_view currency, int value, std::string_view type, bool sendImmediately,
+                                bool isPaid) {
+    if (value == 0 || currency.empty())
+        return;
+    Value data = award(currencyType(currency), currency, value, type);
+    data.set("paid", isPaid);
+    addGameEvent("award", std::move(data), sendImmediately);
+}
+
+void StatsController::awardNeedHelpStat(std::string_view currency, int value) {
+    if (value == 0 || currency.empty())
+        return;
+    Value data = award("booster", currency, value, "need_help_panel");
+    data.set("round_hash", _roundHash);
+    addGameEvent("award", std::move(data));
+}
+
+void StatsController::addRewards(const RewardsObject& reward, std::string_view awardType) {
+    const auto add = [&](std::string_view type, std::string_view name, int value) {
+        addGameEvent("award", award(type, name, value, awardType), false);
+    };
+    const bool isDailyQuest = awardType == "daily_quest";
+    if (reward.coins != 0)
+        add("soft", "coins", reward.coins);
+    if (reward.unlimitedLives != 0 && !isDailyQuest)
+        add("unlimitedLives", "unlimitedLives", reward.unlimitedLives);
+    if (reward.spins != 0 && isDailyQuest)
+        add("spin", "spins", reward.spins);
+    for (const HelperReward& booster : reward.helpers)
+        add("booster", booster.helper, booster.amount);
+}
+
+void StatsController::awardTreasureChests(const RewardsObject& reward) {
+    addRewards(reward, "chests");
+    sendStatsEvents();
+}
+
+void StatsController::awardTreasureHunt(const RewardsObject& reward) {
+    addRewards(reward, "treasure_hunt");
+    sendStatsEvents();
+}
+
+void StatsController::awardTreasureClimb(const RewardsObject& reward) {
+    addRewards(reward, "treasure_climb");
+    sendStatsEvents();
+}
+
+void StatsController::awardDailyQuest(const RewardsObject& reward) {
+    addRewards(reward, "daily_quest");
+    sendStatsEvents();
+}
+
+void StatsController::awardTourney(const RewardsObject& reward) {
+    addRewards(reward, "star_tournament");
+    addGameEvent("star_tournament", toValue(Context::tourneyModel().getFinalStats()));
+}
+
+void StatsController::awardKeys() {
+    addGameEvent("award", award("spin", "daily_bonus", 1, "keys"));
+}
+
+void StatsController::awardUpdatePanel(int reward) {
+    addGameEvent("award", award("soft", "coins", reward, "update_panel"));
+}
+
+void StatsController::funnelStat(std::string_view stepId, std::string_view subtype, bool resetFunnelSession) {
+    if (resetFunnelSession)
+        setStatsData(FUNNEL_SESSION_HASH, newSessionHash());
+    const char* funnelSession = subtype == "payment_panel" ? FUNNEL_SESSION_HASH : SESSION_HASH;
+    addGameEvent("funnel", Value::object({{"step_id", stepId},
+                                          {"session_id", getStatsData(SESSION_HASH, "")},
+                                          {"funnel_session_id", getStatsData(funnelSession, "")},
+                                          {"unique_device_id", DisplayUtil::getUniqueId()},
+                                          {"subtype", subtype}}));
+}
+
+void StatsController::adShown(std::string_view name, int duration) {
+    addGameEvent("ad", Value::object({{"unique_device_id", DisplayUtil::getUniqueId()},
+                                      {"usermaxlevel", Context::userModel().maxCompletedLevel()},
+                                      {"ad_id", name},
+                                      {"duration", duration}}));
+}
+
+void StatsController::mobileMergeStat(std::string_view guestId) {
+    addGameEvent("mobile_merge", Value::object({{"guestId", guestId}, {"platform", platformName()}}));
+}
+
+void StatsController::ratingStat(bool hasRated) {
+    addGameEvent("rating", Value::object({{"rated", hasRated}}));
+}
+
+void StatsController::xPromoStat(std::string_view destGame, std::string_view slot) {
+    addStatsEvent("xpromo_stats",
+                  Value::object({{SESSION_HASH, getStatsData(SESSION_HASH)},
+                                 {"src_game", SetupMap::GAME_NAME},
+                                 {"src_platform", "mobile"},
+                                 {"src_slot", slot},
+                                 {"dst_game", destGame}}),
+                  true);
+}
+
+} // namespace lumbrook

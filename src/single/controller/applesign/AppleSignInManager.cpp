@@ -1,0 +1,62 @@
+#include "single/controller/applesign/AppleSignInManager.h"
+
+#include "core/managers/StorageManager.h"
+#include "platform/services/AppleSignInService.h"
+#include "platform/services/Services.h"
+#include "single/controller/Context.h"
+#include "single/events/AppleSignInManagerEvent.h"
+
+namespace lumbrook {
+
+namespace {
+
+constexpr const char* STORAGE_KEY = "appleSignIn";
+
+Ref<AppleSignInManager> theManager;
+
+} // namespace
+
+AppleSignInManager& AppleSignInManager::instance() {
+    if (!theManager)
+        theManager = make<AppleSignInManager>();
+    return *theManager;
+}
+
+void AppleSignInManager::disposeInstance() {
+    release(theManager);
+}
+
+void AppleSignInManager::setUp() {
+    Object::setUp();
+    _user = Context::storageManager().userData()[STORAGE_KEY]["user"].toText();
+}
+
+void AppleSignInManager::startAppleAPI() {
+    if (const Ref<AppleSignInService>& service = services().appleSignIn) {
+        service->on(AppleSignInEvent::SUCCESS, this, &AppleSignInManager::onSuccess);
+        service->on(AppleSignInEvent::ERROR, this, &AppleSignInManager::onError);
+    }
+}
+
+void AppleSignInManager::loginUserApple() {
+    if (isAppleAuthenticated())
+        Context::dispatcher().dispatch(AppleSignInManagerEvent::ON_APPLE_SIGN_IN_SUCCESS);
+    else if (services().appleSignIn)
+        services().appleSignIn->signIn();
+    else
+        onError();
+}
+
+void AppleSignInManager::onSuccess(const AppleSignInEvent& event) {
+    _user = event.user;
+    Context::storageManager().userData().set(STORAGE_KEY, Value::object({{"user", _user}}));
+    Context::storageManager().flushData();
+    Context::dispatcher().dispatch(AppleSignInManagerEvent::ON_APPLE_SIGN_IN_SUCCESS);
+}
+
+void AppleSignInManager::onError() {
+    Context::dispatcher().dispatch(AppleSignInManagerEvent::ON_APPLE_SIGN_IN_FAIL);
+    _user.clear();
+}
+
+} // namespace lumbrook
