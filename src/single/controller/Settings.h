@@ -10,6 +10,7 @@ struct Settings {
     std::string contentPath = "https://content.example.org";
     std::string statsHost = "https://stats.example.org";
     std::string statsToken = "00000000000000000000000000000000";
+    std::string sharePath = "https://share.example.org";
     std::string supportMail = "support@example.org";
     std::string appStoreId = "0000000000";
     std::string androidAppId = "org.example.lumbrook";

@@ -5,6 +5,7 @@
 #include "standin/server/ServerContent.h"
 
 #include <functional>
+#include <utility>
 
 namespace lumbrook::standin {
 

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/display/Sprite.h"
+
+namespace lumbrook::standin {
+
+/// What a sandbox asks the player, where a phone would show a dialog of its own.
+struct Question {
+    struct Choice {
+        std::string id; // Its button is named "sandbox_" followed by this.
+        std::string label;
+    };
+
+    std::string topic; // What a script calls it.
+    std::string title;
+    std::string message;
+    /// The first is the one that goes ahead, and stands out.
+    std::vector<Choice> choices;
+};
+
+/// A plain card over a dimmed stage, unlike the game's own panels on purpose, and marked as a sandbox. It takes every
+/// touch until a button is tapped, and then disposes of itself.
+class SandboxDialog : public Sprite {
+public:
+    using OnChoice = Callback<void(const std::string& choiceId)>;
+
+    SandboxDialog(Question question, OnChoice onChoice)
+        : _question(std::move(question)), _onChoice(std::move(onChoice)) {}
+
+protected:
+    void setUp() override;
+
+private:
+    /// Gives the height that the content takes.
+    double addContent(Sprite& card);
+    Ref<Sprite> createButton(const Question::Choice& choice, bool isPrimary);
+
+    Question _question;
+    OnChoice _onChoice;
+};
+
+} // namespace lumbrook::standin

@@ -1,0 +1,35 @@
+#include "standin/sandbox/Sandboxes.h"
+
+#include "platform/services/DeviceInfo.h"
+#include "platform/services/Services.h"
+#include "standin/sandbox/DeviceSandboxes.h"
+#include "standin/sandbox/SandboxHost.h"
+#include "standin/sandbox/SocialSandbox.h"
+
+namespace lumbrook::standin {
+
+template <class Sandbox>
+Ref<Sandbox> Sandboxes::create() {
+    auto sandbox = make<Sandbox>(_host);
+    _created.push_back(sandbox);
+    return sandbox;
+}
+
+Sandboxes::Sandboxes() : _host(make<SandboxHost>()) {
+    Services& all = services();
+    all.social = create<SocialSandbox>();
+    all.tracking = create<TrackingSandbox>();
+    all.notifications = create<LocalNotificationSandbox>();
+    all.push = create<PushSandbox>();
+    all.rating = create<RatingSandbox>();
+    if (all.device->platform == "iOS")
+        all.appleSignIn = create<AppleSignInSandbox>();
+}
+
+Sandboxes::~Sandboxes() {
+    for (const Ref<Object>& sandbox : _created)
+        sandbox->dispose();
+    _host->dispose();
+}
+
+} // namespace lumbrook::standin
