@@ -2,14 +2,25 @@
 
 #include "platform/data/PackageFolder.h"
 #include "platform/display/Stage.h"
+#include "platform/services/Services.h"
+
+#include <ctime>
 
 namespace lumbrook {
 
 namespace {
 
+int localUtcOffsetMinutes() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return static_cast<int>(local.tm_gmtoff / 60);
+}
+
 DesktopServices::Options servicesFor(const LaunchOptions& options) {
     DeviceInfo device = DeviceInfo::imitating(options.platform);
     device.locale = options.locale;
+    device.utcOffsetMinutes = options.isScripted ? 0 : localUtcOffsetMinutes();
     device.screenWidth = options.screenWidth;
     device.screenHeight = options.screenHeight;
     return {.packageFolder = packageFolder(),
@@ -22,7 +33,12 @@ DesktopServices::Options servicesFor(const LaunchOptions& options) {
 
 Launch::Launch(const LaunchOptions& options)
     : _options(options), _runtime(options.runtime), _services(servicesFor(options)),
-      _stage(make<Stage>(Point{1.0 * options.screenWidth, 1.0 * options.screenHeight})) {}
+      _stage(make<Stage>(Point{1.0 * options.screenWidth, 1.0 * options.screenHeight})) {
+    if (_options.serverUrl.empty())
+        startServer();
+    else
+        _options.settings.apiPath = _options.serverUrl;
+}
 
 Launch::~Launch() {
     _runtime.guard([this] { _stage->dispatch(Stage::EXITING); });
@@ -30,8 +46,22 @@ Launch::~Launch() {
     _stage->dispose();
 }
 
+void Launch::startServer() {
+    const Files& files = *services().files;
+    _server.emplace(
+        standin::GameServer::Options{.packageFolder = files.package.root(),
+                                     .dataFolder = files.data.root(),
+                                     .clock = [&clock = _runtime.clock()] { return clock.wallMillis(); },
+                                     .seed = _options.isScripted ? std::optional(_options.runtime.seed) : std::nullopt,
+                                     .locale = _options.locale});
+
+    Settings& settings = _options.settings;
+    settings.apiPath = settings.statsHost = _server->url();
+    settings.contentPath = _server->url() + "/content/latest";
+}
+
 void Launch::startApplication() {
-    // UNBUILT: start the stand-in server unless _options.serverUrl is set, then make _application.
+    // UNBUILT: make _application.
 }
 
 } // namespace lumbrook

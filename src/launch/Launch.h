@@ -2,6 +2,8 @@
 
 #include "launch/LaunchOptions.h"
 #include "platform/services/DesktopServices.h"
+#include "standin/sandbox/Sandboxes.h"
+#include "standin/server/GameServer.h"
 
 namespace lumbrook {
 
@@ -18,11 +20,18 @@ public:
 
     void startApplication();
     Stage& stage() const { return *_stage; }
+    /// Null when the options name another server.
+    standin::GameServer* server() { return _server ? &*_server : nullptr; }
+    standin::SandboxHost& sandbox() const { return _sandboxes.host(); }
 
 private:
+    void startServer();
+
     LaunchOptions _options;
     Runtime _runtime;
     DesktopServices _services;
+    std::optional<standin::GameServer> _server;
+    standin::Sandboxes _sandboxes;
     Ref<Stage> _stage;
     Ref<Object> _application;
 };

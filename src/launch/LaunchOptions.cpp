@@ -23,6 +23,7 @@ constexpr SettingFlag SETTING_FLAGS[] = {
     {"--content-server", &Settings::contentPath, "Where game data is downloaded from, with --server"},
     {"--stats-server", &Settings::statsHost, "Where a new player's statistics go, with --server"},
     {"--stats-token", &Settings::statsToken, "The statistics service's access token"},
+    {"--share-server", &Settings::sharePath, "Where the pages that players share are"},
     {"--support-mail", &Settings::supportMail, "Where the help button writes to"},
     {"--app-store-id", &Settings::appStoreId, "The game's id in the iOS store"},
     {"--android-app-id", &Settings::androidAppId, "The game's id in the Android store"},

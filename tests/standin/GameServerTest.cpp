@@ -202,8 +202,8 @@ TEST_F(GameServerTest, AnswersEveryQueuedCallOfALongBatchAndABadOneChangesNothin
                 {"removeCoins", R"({"amount": -500})"},
                 {"addHelper", R"({"helper": "'; DROP TABLE records", "amount": 1})"},
                 {"collectKeys", R"({"keysCollected": 9, "currentRound": 9, "keysHash": "wrong"})"},
-                {"collectKeys", fmt::format(R"({{"keysCollected": 3, "currentRound": 2, "keysHash": "{}"}})",
-                                            digest::md5("3232"))}};
+                {"collectKeys",
+                 fmt::format(R"({{"keysCollected": 3, "currentRound": 2, "keysHash": "{}"}})", digest::md5("3232"))}};
     calls.resize(400, {"somethingNew", "{}"});
 
     const Value answers = batch(calls);
@@ -277,7 +277,8 @@ TEST_F(GameServerTest, ServesThePlayersFilesAndNoOthers) {
 }
 
 TEST_F(GameServerTest, RelaysCheckTheHashAndTheHelperModeIsAnswered) {
-    Value form = Value::object({{"userId", user}, {"token", "null"}, {"hash", digest::md5("null" + user)}, {"data", "[]"}});
+    Value form =
+        Value::object({{"userId", user}, {"token", "null"}, {"hash", digest::md5("null" + user)}, {"data", "[]"}});
     EXPECT_EQ(postForm("postStat/game", "", form).status, 200);
     form.set("userId", "someoneElse");
     EXPECT_EQ(postForm("postStat/game", "", form).status, 400);

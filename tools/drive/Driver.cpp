@@ -1,5 +1,6 @@
 #include "drive/Driver.h"
 
+#include "core/managers/MobileStorageManager.h"
 #include "drive/Reach.h"
 #include "drive/Registry.h"
 #include "platform/display/KeyboardEvent.h"
@@ -7,6 +8,8 @@
 #include "platform/display/TextField.h"
 #include "platform/display/window/Window.h"
 #include "platform/services/Services.h"
+#include "single/controller/SetupMap.h"
+#include "standin/sandbox/SandboxHost.h"
 
 #include <fstream>
 
@@ -41,13 +44,22 @@ Driver::Driver(const Options& options)
     : _clockFile(options.launch.dataFolder / CLOCK_FILE), _isFresh(isFresh(options.launch.dataFolder)),
       _launch(scripted(options.launch, _clockFile)) {
     services().network->setCondition(options.network);
-    _launch.startApplication();
+    // These two come up by themselves on iOS. A script that wants to see them says `sandbox TOPIC ask`.
+    for (const char* topic : {"tracking", "notifications"})
+        _launch.sandbox().preset(topic, "allow");
     if (options.player && _isFresh)
-        PlayerMaker::named("guest")(*this, *options.player);
+        seedPlayer(*options.player);
+    _launch.startApplication();
 }
 
 Driver::~Driver() {
     saveClock();
+}
+
+void Driver::seedPlayer(int levelsWon) {
+    if (!_launch.server())
+        fail("--player needs the built-in server");
+    make<MobileStorageManager>(SetupMap::STORAGE_NAME)->setActiveUser(_launch.server()->seedGuest(levelsWon));
 }
 
 void Driver::saveClock() const {

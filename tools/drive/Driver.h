@@ -32,6 +32,7 @@ public:
     ~Driver();
 
     Stage& stage() const { return _launch.stage(); }
+    Launch& launch() { return _launch; }
 
     void step(int frames = 1);
     /// Steps until the condition holds. False when it still does not after `maxFrames`.
@@ -55,6 +56,7 @@ public:
     void saveClock() const;
 
 private:
+    void seedPlayer(int levelsWon);
     void noteOverflows(const DisplayObject& object);
 
     std::filesystem::path _clockFile;

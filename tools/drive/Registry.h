@@ -49,8 +49,6 @@ private:
 using Command = Registered<Value(Driver&, Arguments&)>;
 /// One top-level key of `state`. It is left out while its value is absent.
 using StateKey = Registered<Value(Driver&)>;
-/// "guest" serves --player. It is called on a fresh folder, once the application has been started.
-using PlayerMaker = Registered<void(Driver&, int levelsWon)>;
 /// Something to do during `bench`, which calls it over and over. It may step frames.
 using BenchActivity = Registered<void(Driver&)>;
 

@@ -1,4 +1,5 @@
 #include "platform/data/Files.h"
+#include "platform/data/PackageFolder.h"
 #include "standin/server/GameServer.h"
 
 #include <CLI/CLI.hpp>
@@ -25,9 +26,7 @@ sigset_t blockStopSignals() {
 int main(int argc, char** argv) try {
     using namespace lumbrook;
 
-    standin::GameServer::Options options{
-        .packageFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "package",
-        .port = DEFAULT_PORT};
+    standin::GameServer::Options options{.packageFolder = packageFolder(), .port = DEFAULT_PORT};
 
     CLI::App app("Lumbrook's stand-in server, on the loopback interface. Give its address to the game with --server.");
     app.add_option("--data", options.dataFolder, "The folder for the players' accounts")->required();

@@ -20,7 +20,7 @@ struct DeviceInfo {
     std::string uniqueId;
     std::string locale = "en";
     int utcOffsetMinutes = 0; // The time zone, east of UTC.
-    int screenWidth = 720; // In pixels.
+    int screenWidth = 720;    // In pixels.
     int screenHeight = 1280;
     double screenDpi = 320;
 };

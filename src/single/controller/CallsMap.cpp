@@ -91,8 +91,8 @@ void CallsMap::initGame(OnAnswer onAnswer, Action onError) {
 }
 
 void CallsMap::mergeGuestToFB(const std::string& guestId, OnAnswer onAnswer, Action onError) {
-    direct("single/mergeGuestToFb", {{"guestId", guestId}, {"token", token()}, {"platform", DisplayUtil::getPlatform()}},
-           onAnswer, onError);
+    direct("single/mergeGuestToFb",
+           {{"guestId", guestId}, {"token", token()}, {"platform", DisplayUtil::getPlatform()}}, onAnswer, onError);
 }
 
 void CallsMap::getProgressiveSaleConfig(OnAnswer onAnswer, Action onError) {
@@ -107,8 +107,8 @@ void CallsMap::notifyProgressiveSaleShow(const std::string& saleId, OnAnswer onA
 }
 
 void CallsMap::verifyPayment(const PaymentData& payment, std::string_view platform, OnAnswer onAnswer, Action onError) {
-    Value params =
-        Value::object({{"platform", platform}, {"isGuest", Context::isRegisteredGuest()}, {"sandbox", SetupMap::DEBUG}});
+    Value params = Value::object(
+        {{"platform", platform}, {"isGuest", Context::isRegisteredGuest()}, {"sandbox", SetupMap::DEBUG}});
     payment.writeFields(params);
     const char* endpoint = DisplayUtil::getPlatform() == "iOS" ? "verifyInAppPayment" : "verifyPayment";
     Context::serviceCaller().callAPI(endpoint, params, onAnswer, onError);
@@ -254,7 +254,10 @@ void CallsMap::commitAdPlacement(std::string_view name, OnAnswer onAnswer, Actio
 void CallsMap::startDailyQuest(int seed, OnAnswer onAnswer, Action onError) {
     const auto now = static_cast<double>(runtime().clock().wallMillis());
     queue("startDailyQuest",
-          {{"seed", seed}, {"userTime", now + gmtOffset() * MILLIS_PER_HOUR}, {"gmtOffset", gmtOffset()}, {"gmtTime", now}},
+          {{"seed", seed},
+           {"userTime", now + gmtOffset() * MILLIS_PER_HOUR},
+           {"gmtOffset", gmtOffset()},
+           {"gmtTime", now}},
           onAnswer, onError);
 }
 

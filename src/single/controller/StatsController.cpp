@@ -202,7 +202,8 @@ void StatsController::helperStat(std::string_view helperId, int cost, bool sendI
     const Ref<HelperVO> helper = Context::helpersModel().getHelper(helperId);
     const bool isSpecialCost = helper && cost > 0 && helper->params.specialCost == cost;
     const std::string currency = helper && !helper->currency.empty() ? helper->currency : UserModel::COINS_CURRENCY;
-    const char* afterPurchase = currency == UserModel::CASH_CURRENCY ? BUY_AFTER_CASH_PURCHASE : BUY_AFTER_COINS_PURCHASE;
+    const char* afterPurchase =
+        currency == UserModel::CASH_CURRENCY ? BUY_AFTER_CASH_PURCHASE : BUY_AFTER_COINS_PURCHASE;
     addAttemptEvent("helper",
                     Value::object({{"helper_id", fmt::format("{}{}", helperId, isSpecialCost ? "2" : "")},
                                    {"currencyCost", cost},

@@ -202,7 +202,8 @@ void ProfileModel::tick() {
 void ProfileModel::tickVip() {
     if (vipCooldown <= 0 || --vipCooldown > 0)
         return;
-    openAlert(OpenAlertEvent::QUEST_OVER_ALERT, QuestOverData{.questType = GameModel::QUEST_VIP_LOUNGE, .timeUp = true});
+    openAlert(OpenAlertEvent::QUEST_OVER_ALERT,
+              QuestOverData{.questType = GameModel::QUEST_VIP_LOUNGE, .timeUp = true});
     Context::dispatcher().dispatch(MapEvent::UPDATE_BUTTONS);
 }
 

@@ -73,11 +73,12 @@ void SocialSandbox::setSession(std::optional<Session> session) {
 
 void SocialSandbox::showGameRequest(const GameRequest& request, DialogCallback onResult) {
     const std::size_t count = request.recipients.size();
-    _host->ask({.topic = "request",
-                .title = request.title,
-                .message = fmt::format("{}\n\nTo {} made-up {}.", request.message, count, count == 1 ? "friend" : "friends"),
-                .choices = choicesFor("Send")},
-               {this, [this, onResult](const std::string& choice) { onResult(resultOf(choice)); }});
+    _host->ask(
+        {.topic = "request",
+         .title = request.title,
+         .message = fmt::format("{}\n\nTo {} made-up {}.", request.message, count, count == 1 ? "friend" : "friends"),
+         .choices = choicesFor("Send")},
+        {this, [this, onResult](const std::string& choice) { onResult(resultOf(choice)); }});
 }
 
 void SocialSandbox::showShareDialog(const std::string& link, DialogCallback onResult) {

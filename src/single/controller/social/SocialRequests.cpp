@@ -26,11 +26,11 @@ void SocialRequests::sendGifts(const std::string& gift, std::vector<std::string>
         return;
     friends.resize(std::min<std::size_t>(friends.size(), CallsMap::MAX_FRIENDS));
 
-    const GameRequest request{
-        .title = "Send Free Gifts to Your Friends",
-        .message = "Enjoy a FREE Life. Thornvale: Fizzlewick!",
-        .data = json::write(Value::object({{"data", Value::object({{"gift", gift}, {"qty", "1"}})}})),
-        .recipients = friends};
+    const GameRequest request{.title = "Send Free Gifts to Your Friends",
+                              .message = "Enjoy a FREE Life. Thornvale: Fizzlewick!",
+                              .data =
+                                  json::write(Value::object({{"data", Value::object({{"gift", gift}, {"qty", "1"}})}})),
+                              .recipients = friends};
     const auto onResult = [gift, friends](const DialogResult& result) {
         logFailure(result);
         if (result.outcome != DialogResult::Outcome::Complete || result.requestId.empty())

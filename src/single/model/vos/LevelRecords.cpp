@@ -22,7 +22,8 @@ void PerLevel::set(int levelNo, int value) {
 }
 
 int PerLevel::lastLevel() const {
-    const auto last = std::find_if(_entries.rbegin(), _entries.rend(), [](const auto& entry) { return entry.second != 0; });
+    const auto last =
+        std::find_if(_entries.rbegin(), _entries.rend(), [](const auto& entry) { return entry.second != 0; });
     return last == _entries.rend() ? 0 : last->first;
 }
 

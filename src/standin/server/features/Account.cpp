@@ -78,7 +78,8 @@ void payMergeBonus(Player& player) {
 void addAccount(Features& features) {
     features.onInit(describe);
     features.onMerge(merge);
-    features.on("removeCoins", [](Player& player, const Params& params) { alterCoins(player, -params.whole("amount")); });
+    features.on("removeCoins",
+                [](Player& player, const Params& params) { alterCoins(player, -params.whole("amount")); });
     features.on("removeCash", [](Player& player, const Params& params) { alterCash(player, -params.whole("amount")); });
     features.on("changeLocale",
                 [](Player& player, const Params& params) { player.state<Account>().locale = params.text("locale"); });
