@@ -41,7 +41,8 @@ protected:
         const Bitmap bitmap = Bitmap::decode(readFile(graphic(sheet))).value();
         const auto atlas = TextureAtlas::fromFile(graphic(sheet).replace_extension(".xml"));
         const Point place = atlas->textures().at(std::string(sprite))->surfaceCoordinates(point);
-        return bitmap.pixelAt(static_cast<int>(place.x * bitmap.size.width), static_cast<int>(place.y * bitmap.size.height));
+        return bitmap.pixelAt(static_cast<int>(place.x * bitmap.size.width),
+                              static_cast<int>(place.y * bitmap.size.height));
     }
 
     Runtime runtime;
@@ -123,7 +124,8 @@ TEST_F(BakeTest, SoftAndLoudEffectsEndUpAlikeWithoutClipping) {
 TEST_F(BakeTest, GameDataIsMergedAndWrittenOut) {
     write("config/a.json", R"({"CONFIG": {"A": 1}, "SERVER": {"secret": 2}} // A comment.)");
     write("config/b.json", R"({"CONFIG": {"B": [2]}})");
-    write("layout/a.json", R"({"presets": {"title": {"size": 40, "color": "#red.dark", "offsets": {"x": 1, "y": 2}}}})");
+    write("layout/a.json",
+          R"({"presets": {"title": {"size": 40, "color": "#red.dark", "offsets": {"x": 1, "y": 2}}}})");
     write("layout/b.json", R"({"P": {"a": {"use": "title", "xy": [1, 2], "offsets": {"y": 5}},
                                      "b": {"use": "P.a", "color": "#0000ff", "grid": [1, 2, 3, 4]}}})");
     write("text/en/a.json", R"({"level": "Level %0"})");

@@ -25,7 +25,8 @@ protected:
             {{"clips.json", fmt::format(R"([{{{}, "parts": [{}]}}])", clip, parts)},
              {"poses.bin", Bytes(reinterpret_cast<const char*>(poses.data()), sizeof(poses))},
              {"atlas.png", readFile(folder.path() / "dot.png")},
-             {"atlas.xml", R"(<TextureAtlas><SubTexture name="dot" x="0" y="0" width="2" height="2"/></TextureAtlas>)"}});
+             {"atlas.xml",
+              R"(<TextureAtlas><SubTexture name="dot" x="0" y="0" width="2" height="2"/></TextureAtlas>)"}});
     }
 
     ClipsTest() {
