@@ -172,7 +172,7 @@ void Rendering::addTexts() {
     slanted->vAlign = VAlign::Bottom;
     slanted->italic = slanted->underline = true;
 
-    exhibit("large", {}).add<TextField>(160, 160, "g", 150, WHITE, true)->glow =
+    exhibit("large", {}).add<TextField>(160, 160, "g", 120, WHITE, true)->glow =
         GlowFilter{.color = 0x2A7410, .blur = 12};
 }
 

@@ -147,7 +147,7 @@ void Renderer::refresh(const Ref<Surface>& surface) {
         copy.isOpaque = uploadBitmap(decodeOrBlank(encoded->bytes));
     else if (const auto* bitmap = std::get_if<Bitmap>(&surface->source()))
         copy.isOpaque = uploadBitmap(*bitmap);
-    else if (const auto* field = std::get_if<Surface::DistanceField>(&surface->source()))
+    else if (const auto* field = std::get_if<Surface::Glyphs>(&surface->source()))
         glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size.width, size.height, 0, GL_RED, GL_UNSIGNED_BYTE,
                      field->distances.data());
     else

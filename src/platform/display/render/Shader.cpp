@@ -53,7 +53,7 @@ void main() {
     for (float y = -3.0; y <= 3.0; ++y)
         for (float x = -3.0; x <= 3.0; ++x)
             cover += exp(-0.2 * (x * x + y * y)) * textureLod(surfaces[0], coordinates + vec2(x, y) * spacing, 0.0).a;
-    texel = vec4(min(cover / 14.94 * glyph.y, 1.0)); // 14.94 is the sum of the weights.
+    texel = vec4(min(cover / 14.95 * glyph.y, 1.0)); // 14.94 is the sum of the weights.
 #else
 #if SURFACES > 0
     if (slot == 0.0) texel = texture(surfaces[0], coordinates, BIAS);

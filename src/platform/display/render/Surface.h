@@ -15,10 +15,10 @@ public:
         std::string bytes;
     };
     /// One byte a pixel: the distance to the edge of a glyph.
-    struct DistanceField {
+    struct Glyphs {
         std::vector<std::uint8_t> distances;
     };
-    using Source = std::variant<Encoded, Bitmap, DistanceField, DrawList>;
+    using Source = std::variant<Encoded, Bitmap, Glyphs, DrawList>;
 
     Surface(PixelSize size, Source source) : _size(size), _source(std::move(source)) {}
 

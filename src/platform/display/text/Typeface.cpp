@@ -2,11 +2,11 @@
 
 #include "platform/data/PackageFolder.h"
 #include "platform/display/render/Surface.h"
+#include "platform/display/text/DistanceField.h"
 #include "platform/runtime/Log.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include FT_MODULE_H
 
 #include <algorithm>
 
@@ -24,13 +24,12 @@ constexpr double ADVANCE_WITHOUT_FONT = 0.6;
 /// Packs the glyphs of both weights onto pages, shelf by shelf, so that all text shares a surface or two.
 class GlyphPages {
 public:
-    Typeface::Glyph add(const FT_Bitmap& field) {
-        const int width = static_cast<int>(field.width);
-        const int height = static_cast<int>(field.rows);
+    Typeface::Glyph add(const DistanceField& field) {
+        const auto [width, height] = field.size;
         makeRoom(width, height);
-        std::uint8_t* corner = &_page->edit<Surface::DistanceField>().distances[_y * SIZE.width + _x];
+        std::uint8_t* corner = &_page->edit<Surface::Glyphs>().distances[_y * SIZE.width + _x];
         for (int row = 0; row < height; ++row)
-            std::copy_n(field.buffer + row * field.pitch, width, corner + row * SIZE.width);
+            std::copy_n(&field.values[row * width], width, corner + row * SIZE.width);
 
         const Matrix toCoordinates{1.0 / SIZE.width, 0, 0, 1.0 / SIZE.height};
         const Rectangle place{1.0 * _x, 1.0 * _y, 1.0 * width, 1.0 * height};
@@ -49,8 +48,8 @@ private:
             _y += std::exchange(_shelfHeight, 0);
         }
         if (!_page || _y + height > SIZE.height) {
-            _page = std::make_shared<Surface>(
-                SIZE, Surface::DistanceField{std::vector<std::uint8_t>(SIZE.width * SIZE.height)});
+            _page =
+                std::make_shared<Surface>(SIZE, Surface::Glyphs{std::vector<std::uint8_t>(SIZE.width * SIZE.height)});
             _x = _y = _shelfHeight = 0;
         }
     }
@@ -72,9 +71,6 @@ Typeface& Typeface::get(bool bold) {
 Typeface::Typeface(const std::filesystem::path& folder, int weight) {
     if (FT_Init_FreeType(&_library) != 0)
         throw std::runtime_error("Cannot start FreeType");
-    const FT_Int spread = static_cast<FT_Int>(FIELD_REACH * EM_PIXELS);
-    FT_Property_Set(_library, "bsdf", "spread", &spread);
-
     for (const char* subset : SUBSETS) {
         const std::filesystem::path file = folder / fmt::format("{}-{}.woff", subset, weight);
         FT_Face face = nullptr;
@@ -117,16 +113,15 @@ const Typeface::Glyph& Typeface::glyph(char32_t character) {
 }
 
 Typeface::Glyph Typeface::rasterise(char32_t character) const {
-    // The field is taken from a rendered bitmap: FreeType's route from the outline stumbles over overlapping contours.
-    const FT_Face face = load(character, FT_LOAD_NO_HINTING | FT_LOAD_RENDER);
-    if (!face || face->glyph->bitmap.width == 0 || FT_Render_Glyph(face->glyph, FT_RENDER_MODE_SDF) != 0)
+    const FT_Face face = load(character, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP);
+    if (!face || face->glyph->outline.n_points == 0)
         return {};
 
     static GlyphPages pages;
-    const FT_GlyphSlot slot = face->glyph;
-    Glyph glyph = pages.add(slot->bitmap);
-    glyph.area = {slot->bitmap_left / EM_PIXELS, -slot->bitmap_top / EM_PIXELS, slot->bitmap.width / EM_PIXELS,
-                  slot->bitmap.rows / EM_PIXELS};
+    const DistanceField field = DistanceField::of(face->glyph->outline, static_cast<int>(FIELD_REACH * EM_PIXELS));
+    Glyph glyph = pages.add(field);
+    glyph.area = {field.corner.x / EM_PIXELS, field.corner.y / EM_PIXELS, field.size.width / EM_PIXELS,
+                  field.size.height / EM_PIXELS};
     return glyph;
 }
 
