@@ -4,8 +4,6 @@
 #include "platform/runtime/Object.h"
 #include "platform/tween/Timer.h"
 
-#include <optional>
-
 namespace lumbrook {
 
 class GameDataLoader;
@@ -30,21 +28,21 @@ protected:
 private:
     enum class State { Idle, AwaitingAnswer, Merging, Collecting };
 
-    void startFirstSessionStats();
     void checkAuthentication();
-    void requestInitData();
     void onInitAnswer(const Value& answer);
-    void onInitFailure();
+    void continueWithAnswer();
     void readSessionFlags(int starredLevel);
+    void onInitFailure();
 
     void mergeOffline();
     void sendStoredCalls();
-    void onStoredCallsAnswered(const ServiceEvent& event);
+    void onStoredCallsOutcome(const ServiceEvent& event);
+    void askAgain();
 
     void collect(int starredLevel);
-    void loadStartAssets();
     void onStartScreenShown();
     void onAssetsProgress(double ratio);
+    void onAssetsLoaded();
     void finish();
     void giveControls();
 

@@ -1,0 +1,66 @@
+#include "single/controller/Context.h"
+
+#include "core/managers/StorageManager.h"
+#include "platform/display/Stage.h"
+#include "platform/net/Network.h"
+#include "platform/services/Services.h"
+#include "single/controller/SetupMap.h"
+#include "single/model/UserModel.h"
+#include "single/view/GameApp.h"
+
+namespace lumbrook {
+
+Context::Context(GameApp& root) : _root(root) {
+    _instance = this;
+    _instances.create(root);
+    SetupMap::gameSetup();
+    SetupMap::genericSetup();
+}
+
+Context::~Context() {
+    _instances.dispose();
+    _instance = nullptr;
+}
+
+EventDispatcher& Context::dispatcher() {
+    return root();
+}
+
+Stage& Context::stage() {
+    return currentStage();
+}
+
+const Value& Context::config() {
+    static const Value none;
+    return _instance ? _instance->_config : none;
+}
+
+void Context::registerConfig(Value config) {
+    _instance->_config = std::move(config);
+}
+
+bool Context::isUnidentified() {
+    return userModel().userId() == StorageManager::UNIDENTIFIED_ACCOUNT;
+}
+
+bool Context::isRegisteredGuest() {
+    return userModel().userId().find(SetupMap::REGISTERED_GUEST_PREFIX) != std::string::npos;
+}
+
+bool Context::isFBConnected() {
+    return isOnline() && !userModel().token().empty();
+}
+
+bool Context::isOnline() {
+    return !services().network || services().network->isReachable();
+}
+
+bool Context::isTablet() {
+    return SetupMap::IS_TABLET;
+}
+
+bool Context::isLandscape() {
+    return stage().stageWidth() >= stage().stageHeight();
+}
+
+} // namespace lumbrook

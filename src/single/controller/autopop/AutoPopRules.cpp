@@ -1,0 +1,58 @@
+#include "single/controller/autopop/AutoPopRules.h"
+
+#include "core/managers/StorageManager.h"
+#include "core/utils/MathUtil.h"
+#include "platform/runtime/Runtime.h"
+#include "single/controller/Context.h"
+#include "single/controller/SetupMap.h"
+#include "single/model/GameModel.h"
+#include "single/model/UserModel.h"
+
+#include <algorithm>
+
+namespace lumbrook {
+
+namespace {
+
+bool takeDailyTurn(const std::string& key) {
+    constexpr double DAY_MILLIS = 86'400'000;
+    StorageManager& storage = Context::storageManager();
+    const auto now = static_cast<double>(runtime().clock().wallMillis());
+    if (now - storage.userData()["autoPopTimeStamps"][key].numberOr(0) <= DAY_MILLIS)
+        return false;
+    storage.userData().edit("autoPopTimeStamps").set(key, now);
+    storage.flushData();
+    return true;
+}
+
+} // namespace
+
+bool AutoPopRules::passes(const Value& rules, const std::string& key, int levelNo) {
+    if (!rules[key] || !Context::isOnline())
+        return false;
+    const Rule rule = fromValue<Rule>(rules[key]);
+    return isDue(rule, key, levelNo) && MathUtil::flipCoin(rule.showChance > 0 ? rule.showChance : 1) &&
+           (!rule.showOncePerDay || takeDailyTurn(key));
+}
+
+bool AutoPopRules::takeLaunchTurn(const std::string& key) {
+    return _launchTimeFlags && _launchTimeFlags->insert(key).second;
+}
+
+bool AutoPopRules::isDue(const Rule& rule, const std::string& key, int levelNo) {
+    const int maxLevel = Context::userModel().maxCompletedLevel();
+    if (rule.showAtLaunch)
+        return takeLaunchTurn(key) && !SetupMap::FIRST_RUN;
+    if (rule.showAfterGames != 0) {
+        const std::int64_t games = Context::gameModel().gameSessionsCounter;
+        return maxLevel >= rule.showAfterMaxLevel && games >= std::max(rule.showFirstAfter, 1) &&
+               (games - rule.showFirstAfter) % rule.showAfterGames == 0;
+    }
+    if (rule.showAfterLevels)
+        return levelNo == maxLevel && std::ranges::count(*rule.showAfterLevels, levelNo) > 0;
+    if (rule.showEveryLevels != 0)
+        return levelNo == maxLevel && levelNo % rule.showEveryLevels == 0;
+    return rule.showChance > 0;
+}
+
+} // namespace lumbrook

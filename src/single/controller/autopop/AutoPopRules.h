@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/data/Record.h"
+
+#include <set>
+
+namespace lumbrook {
+
+/// The server's rules on when a pop-up may show by itself, and the launch period that some of them refer to.
+class AutoPopRules {
+public:
+    /// Judges the rule of a key, for the level just played. Passing can use up the rule's one time in the launch
+    /// period or in the day, so ask last.
+    bool passes(const Value& rules, const std::string& key, int levelNo = 0);
+
+    /// True the first time that a key is asked for during the launch period, and never afterwards.
+    bool takeLaunchTurn(const std::string& key);
+    void endLaunchPeriod() { _launchTimeFlags.reset(); }
+
+private:
+    struct Rule {
+        bool showAtLaunch = false;
+        int showAfterGames = 0;
+        int showFirstAfter = 0;
+        int showAfterMaxLevel = 0;
+        std::optional<std::vector<int>> showAfterLevels;
+        int showEveryLevels = 0;
+        double showChance = 0;
+        bool showOncePerDay = false;
+        RECORD_FIELDS(showAtLaunch, showAfterGames, showFirstAfter, showAfterMaxLevel, showAfterLevels,
+                      showEveryLevels, showChance, showOncePerDay)
+    };
+
+    bool isDue(const Rule& rule, const std::string& key, int levelNo);
+
+    std::optional<std::set<std::string>> _launchTimeFlags{std::in_place};
+};
+
+} // namespace lumbrook
