@@ -1,0 +1,75 @@
+#include "single/controller/startup/NotificationSetup.h"
+
+#include "core/utils/DisplayUtil.h"
+#include "platform/services/NotificationService.h"
+#include "platform/services/Services.h"
+#include "single/controller/Context.h"
+#include "single/controller/SetupMap.h"
+#include "single/model/UserModel.h"
+
+namespace lumbrook {
+
+namespace {
+
+constexpr const char* PUSH_SERVICE = "onesignal";
+
+} // namespace
+
+void NotificationSetup::initNotifications() {
+    const NotificationChannel channel{"Fizzlewick", "Fizzlewick Channel"};
+    if (const auto& push = services().push; push && push->supports(PUSH_SERVICE)) {
+        push->configure({.service = PUSH_SERVICE,
+                         .appId = Context::config()["ONE_SIGNAL_APP_ID"].toText(),
+                         .channel = channel,
+                         .showWhileActive = true});
+        _isPushConfigured = true;
+        checkPush();
+    }
+    if (const auto& local = services().notifications) {
+        local->configure(channel);
+        checkLocal();
+    }
+}
+
+void NotificationSetup::sendTags() {
+    if (!_isPushConfigured || !services().push->canSendTags())
+        return;
+    services().push->sendTags({{"isBuyer", Value(SetupMap::IS_BUYER).toText()},
+                               {"maxLevel", std::to_string(Context::userModel().maxCompletedLevel())},
+                               {"platform", std::string(DisplayUtil::getPlatform())}});
+}
+
+void NotificationSetup::checkPush() {
+    PushService& push = *services().push;
+    switch (push.permission()) {
+    case NotificationPermission::Authorised:
+        return push.registerDevice();
+    case NotificationPermission::NotDetermined:
+        return askOnce(push, &push, &checkPush);
+    case NotificationPermission::Denied:
+        return askOnce(push, services().notifications.get(), &checkLocal);
+    }
+}
+
+void NotificationSetup::checkLocal() {
+    LocalNotificationService& local = *services().notifications;
+    if (local.permission() == NotificationPermission::Authorised)
+        local.registerDevice();
+    else
+        askOnce(local, &local, &checkLocal);
+}
+
+void NotificationSetup::askOnce(NotificationService& asked, NotificationService* watched, void (*check)()) {
+    if (!SetupMap::FIRST_SESSION || std::exchange(ASKED_FOR_NOTIFY, true))
+        return;
+    if (watched) {
+        Object* owner = &Context::dispatcher();
+        watched->on(NotificationService::PERMISSION_CHANGED, owner, [=] {
+            watched->off(NotificationService::PERMISSION_CHANGED, owner);
+            check();
+        });
+    }
+    asked.requestPermission();
+}
+
+} // namespace lumbrook
