@@ -65,8 +65,8 @@ void InjectorMap::createManagers(GameApp& root) {
 
     assetsManager = map<AssetsManager>();
     layersManager = map<LayersManager>(&root);
-    screensManager = map<ScreensManager>(layersManager, &root, assetsManager);
-    popUpManager = map<PopUpManager>(layersManager, &root);
+    screensManager = map<ScreensManager>(layersManager, &root, assetsManager, LayersManager::SCREENS_LAYER);
+    popUpManager = map<PopUpManager>(layersManager, &root, LayersManager::PANELS_LAYER);
     storageManager = map<MobileStorageManager>(SetupMap::STORAGE_NAME);
     soundsManager = map<SoundsManager>();
     langManager = map<LangManager>();

@@ -29,7 +29,7 @@
 #include "single/model/CrossPromotionModel.h"
 #include "single/model/UserModel.h"
 #include "single/view/GameApp.h"
-#include "single/view/alerts/ServerErrorAlert.h"
+#include "single/view/alerts/system/ServerErrorAlert.h"
 #include "single/view/screens/StartScreen.h"
 
 namespace lumbrook {

@@ -4,7 +4,13 @@
 #include "core/managers/LayersManager.h"
 #include "core/managers/PopUpManager.h"
 #include "core/managers/ScreensManager.h"
+#include "core/managers/LangManager.h"
+#include "core/managers/SoundsManager.h"
 #include "core/service/ServiceCaller.h"
+#include "core/ui/CustomCursor.h"
+#include "core/ui/LinearProgress.h"
+#include "core/ui/ToolTip.h"
+#include "core/ui/TouchSheet.h"
 #include "core/utils/AlignUtil.h"
 #include "core/utils/DisplayUtil.h"
 #include "platform/services/Services.h"
@@ -12,7 +18,7 @@
 #include "single/controller/Context.h"
 #include "single/model/LivesModel.h"
 #include "single/model/UserModel.h"
-#include "single/view/alerts/ServerErrorAlert.h"
+#include "single/view/alerts/system/ServerErrorAlert.h"
 
 namespace lumbrook {
 
@@ -29,8 +35,30 @@ void onCallRetryError(const Action& retry) {
                                 .holdTillSuccess = true});
 }
 
+void setUpScreensAndPopUps() {
+    ScreensManager::LOADING_POLICY = ScreensManager::LOAD_AND_UNLOAD;
+    ScreensManager::DISPLAY_MODE = ScreensManager::DISPLAY_LIST_MODE;
+    PopUpManager::BACKGROUND_SCREEN_ALPHA = 0.7;
+    PopUpManager::SOUNDS_MANAGER = ref(&Context::soundsManager());
+    PopUpManager::PANEL_OPEN_SOUND = "openPanel";
+    PopUpManager::PANEL_CLOSE_SOUND = "closePanel";
+    Panel::ASSETS_MANAGER = ref(&Context::assetsManager());
+    Panel::LANG_MANAGER = ref(&Context::langManager());
+}
+
 void setUpWidgets() {
-    //WIDGETS
+    const Ref<Sprite> topLayer = Context::layersManager().getLayer(LayersManager::TOP_LAYER);
+    Button::DEFAULT_SOUNDS_MANAGER = ref(&Context::soundsManager());
+    Button::DEFAULT_STYLE.bold = false;
+    LinearProgress::TWEEN_DURATION = seconds(0.7);
+    ToolTip::DEFAULT_PARENT = topLayer;
+    ToolTip::DEFAULT_PADDING = 10;
+    CustomCursor::CURSORS_LAYER = topLayer;
+    AlignUtil::ROUND_COORDINATES = true;
+    TouchSheet::ROUND_COORDINATES = true;
+    TouchSheet::THROW_INERTIA_DELAY = seconds(0.7);
+    TouchSheet::MIN_DRAG_DISTANCE = 50;
+    TouchSheet::MIN_THROW_DISTANCE = 2;
 }
 
 } // namespace
@@ -55,6 +83,7 @@ void SetupMap::gameSetup() {
 
 void SetupMap::genericSetup() {
     ServiceCaller::showCallbackError = {&Context::dispatcher(), &onCallRetryError};
+    setUpScreensAndPopUps();
     setUpWidgets();
 }
 

@@ -23,6 +23,8 @@
 #include "single/model/social/FriendsModel.h"
 #include "single/view/GameApp.h"
 
+#include <algorithm>
+
 namespace lumbrook {
 
 namespace {
@@ -33,9 +35,10 @@ void updateMap() {
         Context::chestsModel().updateChests();
         changeScreen(GameApp::MAP_SCREEN);
     }
-    const Ref<Panel> gifts = Context::popUpManager().getPanelById(OpenPanelEvent::GIFTS_PANEL.name);
-    if (gifts && !Context::isOnline())
-        gifts->close();
+    const auto& panels = Context::popUpManager().panels();
+    const auto gifts = std::ranges::find(panels, OpenPanelEvent::GIFTS_PANEL.name, &Panel::id);
+    if (gifts != panels.end() && !Context::isOnline())
+        Ref<Panel>(*gifts)->close();
 }
 
 void leaveTreasureScreen() {

@@ -5,7 +5,6 @@
 #include "core/managers/AssetsManager.h"
 #include "core/managers/LangManager.h"
 #include "core/managers/LayoutManager.h"
-#include "core/managers/PopUpManager.h"
 #include "core/managers/StorageManager.h"
 #include "core/service/ServiceCaller.h"
 #include "core/utils/LogUtil.h"
@@ -181,10 +180,6 @@ void deriveSessionState() {
     SetupMap::FIRST_SESSION = (SetupMap::FIRST_SESSION && maxLevel <= GUEST_LEVEL) || SetupMap::FIRST_RUN;
 }
 
-void loadSharedLooks() {
-    //LOOKS
-}
-
 } // namespace
 
 void SetupMap::loadData(const Value& gameData, const Value& initData) {
@@ -198,7 +193,6 @@ void SetupMap::loadData(const Value& gameData, const Value& initData) {
     deriveSessionState();
     if (!dataLoaded)
         NotificationSetup::sendTags();
-    loadSharedLooks();
     Context::dispatcher().dispatch(UserEvent::USER_LOADED);
     dataLoaded = true;
 }

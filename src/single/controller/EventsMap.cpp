@@ -1,0 +1,107 @@
+#include "single/controller/EventsMap.h"
+
+#include "core/managers/PopUpManager.h"
+#include "single/controller/Context.h"
+#include "single/events/OpenAlertEvent.h"
+#include "single/events/OpenPanelEvent.h"
+#include "single/view/alerts/system/ConnectAlert.h"
+#include "single/view/alerts/system/IDFAConsentAlert.h"
+#include "single/view/alerts/system/LogoutAlert.h"
+#include "single/view/alerts/system/OfflineAlert.h"
+#include "single/view/alerts/system/ServerErrorAlert.h"
+#include "single/view/alerts/system/UpdateAppAlert.h"
+#include "single/view/panels/ProfilePanel.h"
+#include "single/view/panels/settings/LocalesPanel.h"
+
+
+namespace lumbrook {
+
+namespace {
+
+template <class Request>
+struct Route {
+    EventType<Request> id;
+    Ref<Panel> (*create)();
+    PanelTransition transition = PopUpManager::PANEL_SLIDE_BOTTOM;
+};
+
+template <class T>
+Ref<Panel> create() {
+    return make<T>();
+}
+
+constexpr Route<OpenAlertEvent> ALERTS[] = {
+    // The application's own.
+    {OpenAlertEvent::CONNECT_ALERT, create<ConnectAlert>},
+    {OpenAlertEvent::IDFA_CONSENT_ALERT, create<IDFAConsentAlert>},
+    {OpenAlertEvent::LOGOUT_ALERT, create<LogoutAlert>},
+    {OpenAlertEvent::OFFLINE_ALERT, create<OfflineAlert>},
+    {OpenAlertEvent::SERVER_ERROR_ALERT, create<ServerErrorAlert>},
+    {OpenAlertEvent::UPDATE_APP_ALERT, create<UpdateAppAlert>},
+
+    // In a level.
+
+    // The shop.
+
+    // Quests.
+};
+
+constexpr Route<OpenPanelEvent> PANELS[] = {
+    // Around a level.
+
+    // The map.
+    {OpenPanelEvent::PROFILE_PANEL, create<ProfilePanel>},
+
+    // The shop.
+
+    // Friends.
+
+    // Quests.
+
+    // Settings and other games.
+    {OpenPanelEvent::LOCALES_PANEL, create<LocalesPanel>},
+};
+
+PanelOptions placementOf(const OpenAlertEvent& request) {
+    return {.centerOnScreen = request.centerOnScreen, .fitToScreen = request.fitToScreen};
+}
+
+PanelOptions placementOf(const OpenPanelEvent& request) {
+    return {.lockBackground = request.lockBackground};
+}
+
+template <class Request>
+void open(const Route<Request>& route, const Request& request) {
+    PanelOptions options = placementOf(request);
+    options.id = route.id.name;
+    options.transition = route.transition;
+    options.initObj = request.initObj;
+    options.offsets = request.offset;
+    Context::popUpManager().createPanel(route.create(), std::move(options));
+}
+
+std::vector<std::string_view> idsOf(const auto& routes) {
+    std::vector<std::string_view> ids;
+    for (const auto& route : routes)
+        ids.push_back(route.id.name);
+    return ids;
+}
+
+} // namespace
+
+std::vector<std::string_view> EventsMap::alertIds() {
+    return idsOf(ALERTS);
+}
+
+std::vector<std::string_view> EventsMap::panelIds() {
+    return idsOf(PANELS);
+}
+
+void EventsMap::setUp() {
+    for (const auto& route : ALERTS)
+        _dispatcher.on(route.id, this, [&route](const OpenAlertEvent& request) { open(route, request); });
+    for (const auto& route : PANELS)
+        _dispatcher.on(route.id, this, [&route](const OpenPanelEvent& request) { open(route, request); });
+}
+
+} // namespace lumbrook

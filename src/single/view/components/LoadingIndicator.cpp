@@ -1,0 +1,88 @@
+#include "single/view/components/LoadingIndicator.h"
+
+#include "core/managers/AssetsManager.h"
+#include "core/managers/LayersManager.h"
+#include "core/managers/ScreensManager.h"
+#include "core/utils/AlignUtil.h"
+#include "platform/clips/AnimationClip.h"
+#include "platform/display/Quad.h"
+#include "platform/tween/Tween.h"
+#include "single/controller/Context.h"
+#include "single/controller/FunnelController.h"
+
+
+namespace lumbrook {
+
+namespace {
+
+constexpr Duration PAUSE = frames(10);
+constexpr double CLOUDS_FPS = 20;
+constexpr int CLOSED_FRAME = 10;
+constexpr double CLOUDS_WIDTH = 2.5; // In widths of the stage.
+constexpr double SHADE_ALPHA = 0.5;
+
+} // namespace
+
+void LoadingIndicator::show() {
+    _isHideWanted = false;
+    if (_isShown || !Context::assetsManager().hasArmature("loadingAnim"))
+        return;
+    FunnelController::funnel("startCloudAnimation", true);
+    _isShown = true;
+    _isClosed = false;
+    Context::screensManager().isIndicatorReady = false;
+
+    // Starting afresh also ends an opening that is under way, which would otherwise take the cover off.
+    endScope(this);
+    disposeChildren();
+    createChildren();
+    Context::layersManager().addChild(ref(this), LayersManager::TOP_LAYER);
+    delayedCall(PAUSE, {this, &LoadingIndicator::closeClouds});
+}
+
+void LoadingIndicator::hide() {
+    if (!_isShown)
+        return;
+    _isHideWanted = !_isClosed;
+    if (_isHideWanted)
+        return;
+    FunnelController::funnel("endCloudAnimation", true);
+    _isShown = false;
+    release(_spinner);
+    delayedCall(PAUSE, {this, &LoadingIndicator::openClouds});
+}
+
+void LoadingIndicator::createChildren() {
+    _shade = add<Quad>(AlignUtil::STAGE_WIDTH, AlignUtil::STAGE_HEIGHT, 0);
+    tween(_shade, PAUSE).alpha(SHADE_ALPHA);
+    _shade->alpha = 0;
+
+    const AssetsManager& assets = Context::assetsManager();
+    _clouds = addChild(assets.createAnimationClip("clouds", "Loading"));
+    if (_clouds) {
+        _clouds->gotoAndStop(CLOSED_FRAME);
+        _clouds->setScale(CLOUDS_WIDTH * AlignUtil::STAGE_WIDTH / _clouds->width());
+        _clouds->setPosition(AlignUtil::screenCenter());
+        _clouds->gotoAndStop(1);
+    }
+    _spinner = assets.createAnimationClip("loading", "Loading");
+    AssetsManager::addAnimationClip(_spinner, this, AlignUtil::screenCenter(), {}, {.loop = true});
+}
+
+void LoadingIndicator::closeClouds() {
+    AssetsManager::playAnimationClipSequence(_clouds, "close", {_shade, [this] { onClosed(); }}, {.fps = CLOUDS_FPS});
+}
+
+void LoadingIndicator::onClosed() {
+    _isClosed = true;
+    Context::screensManager().isIndicatorReady = true;
+    if (_isHideWanted)
+        hide();
+}
+
+void LoadingIndicator::openClouds() {
+    tween(_shade, PAUSE).alpha(0);
+    AssetsManager::playAnimationClipSequence(_clouds, "open", {_shade, [this] { removeFromParent(); }});
+}
+
+} // namespace lumbrook

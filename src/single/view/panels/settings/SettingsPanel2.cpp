@@ -1,0 +1,255 @@
+#include "single/view/panels/settings/SettingsPanel2.h"
+
+#include "core/events/ScreenEvent.h"
+#include "core/events/SoundEvent.h"
+#include "core/managers/LangManager.h"
+#include "core/managers/PopUpManager.h"
+#include "core/managers/ScreensManager.h"
+#include "core/utils/AlignUtil.h"
+#include "core/utils/DisplayUtil.h"
+#include "platform/display/Quad.h"
+#include "platform/tween/Timeline.h"
+#include "platform/tween/Tween.h"
+#include "single/controller/CallsMap.h"
+#include "single/controller/Context.h"
+#include "single/controller/Navigation.h"
+#include "single/controller/SetupMap.h"
+#include "single/controller/SoundsMap.h"
+#include "single/events/GameEvent.h"
+#include "single/events/UserEvent.h"
+#include "single/model/GameModel.h"
+#include "single/model/UserModel.h"
+#include "single/view/GameApp.h"
+#include "single/view/bars/CurrentLevelBar.h"
+#include "single/view/game/Board.h"
+#include "single/view/game/BoardUtils.h"
+
+
+namespace lumbrook {
+
+namespace {
+
+constexpr double PARKED_SCALE = 0.5;
+constexpr double SWOLLEN_SCALE = 1.15;
+constexpr Duration TRAVEL = frames(8);
+constexpr Duration SWELL = frames(4);
+constexpr Duration DIM = frames(5);
+constexpr double DIMMER_ALPHA = 0.5;
+constexpr double LOCKED_ALPHA = 0.5;
+constexpr double VERSION_GAP = 30;
+constexpr double LEVEL_BAR_GAP = 10;
+constexpr double LEVEL_BAR_SCALE = 1.5;
+
+Ref<Button> withToolTip(Ref<Button> button, std::string_view key) {
+    // Asked for anew each time, since the language can change.
+    const Callback<std::string()> text(button, [key] { return lang(key); });
+    Context::popUpManager().assignToolTip(button, text, {.offset = SetupMap::TOOLTIP_OFFSETS_MOBILE, .allowClick = true});
+    return button;
+}
+
+std::string flagTexture() {
+    const std::string& locale = Context::langManager().locale();
+    return "flags/" + (locale.empty() ? UserModel::DEFAULT_LOCALE : locale);
+}
+
+std::string versionText() {
+    const std::string dataVersion = Context::config()["BIN_VER"].toText();
+    return SetupMap::VERSION + (dataVersion.empty() ? "" : " (" + dataVersion + ")");
+}
+
+void contactUs() {
+    Context::callsMap().contactUs(Context::userModel().username(), Context::userModel().userId());
+}
+
+bool mayLogOut() {
+    return Context::isFBConnected() &&
+           Context::userModel().maxCompletedLevel() < Context::config()["DISABLE_LOG_OUT_AFTER_LEVEL"].toInt();
+}
+
+} // namespace
+
+Ref<SettingsPanel2> SettingsPanel2::addTo(Sprite& screen) {
+    const auto control = screen.add<SettingsPanel2>();
+    control->init();
+    control->y = AlignUtil::STAGE_HEIGHT;
+    return control;
+}
+
+void SettingsPanel2::createChildren() {
+    _isInGame = Context::screensManager().currentScreenName() == GameApp::GAME_SCREEN;
+    const ViewBuilder ui(this, "SettingsPanel2");
+    _exitButton = withToolTip(ui.button("exitButton", "exitButton", {this, &SettingsPanel2::onExit}), "tooltip_exitGame");
+    _backButton = withToolTip(ui.button("backButton", "panels/backButton", thenCloseFan([] { changeScreen(GameApp::START_SCREEN); })), "tooltip_back");
+    createFan(_isInGame ? ui.under("SettingsPanel") : ui);
+    const Action onToggle(this, [this] { settingsButton->isSelected() ? openFan() : foldFan(true); });
+    settingsButton = withToolTip(ui.toggle("settingsButton", "bars/settingsButton", "bars/settingsButtonOpen", onToggle), "tooltip_settings");
+    createFooter(ui);
+
+    for (const FanButton& each : _buttons) {
+        each.button->setPosition(parkedPosition());
+        each.button->setScale(PARKED_SCALE);
+    }
+    subscribe();
+    updateButtons();
+}
+
+void SettingsPanel2::createFan(const ViewBuilder& ui) {
+    const auto send = [this](EventType<SoundEvent> type) {
+        return Action(this, [type] { Context::dispatcher().dispatch(type); });
+    };
+    if (_isInGame) {
+        closeButton = addToFan(ui.button("leaveButton", "panels/exitButton", {this, &SettingsPanel2::onExit}), "tooltip_exitGame");
+    } else {
+        _localeButton = ui.button("localeButton", "panels/localeButton", thenCloseFan([] { openPanel(OpenPanelEvent::LOCALES_PANEL); }));
+        _localeFlag = ui.into(_localeButton->container()).decoration("localeButton.flag", flagTexture());
+        addToFan(_localeButton, "tooltip_locale");
+    }
+    _musicButton = addToFan(ui.toggle("musicButton", "panels/musicOffButton", "panels/musicOnButton", send(SoundEvent::TOGGLE_MUSIC)), "tooltip_music");
+    _soundButton = addToFan(ui.toggle("soundButton", "panels/soundOffButton", "panels/soundOnButton", send(SoundEvent::TOGGLE_SOUNDS)), "tooltip_sound");
+    addToFan(ui.button("helpButton", "panels/helpButton", thenCloseFan(&contactUs)), "tooltip_help");
+    if (!_isInGame) {
+        const Action logOut = thenCloseFan([] { openAlert(OpenAlertEvent::LOGOUT_ALERT); });
+        _logOutButton = addToFan(ui.button("logOutButton", "panels/logOutButton", logOut), "tooltip_logOut");
+    }
+}
+
+Ref<Button> SettingsPanel2::addToFan(Ref<Button> button, std::string_view toolTipKey) {
+    AlignUtil::pivotCenter(button);
+    _buttons.push_back({button, button->position()});
+    return withToolTip(std::move(button), toolTipKey);
+}
+
+void SettingsPanel2::createFooter(const ViewBuilder& ui) {
+    _footer = add<Sprite>();
+    _footer->visible = false;
+    const ViewBuilder footer = ui.into(_footer);
+
+    const Action openPolicy(this, [] { Context::callsMap().gotoURL(Context::config()["PRIVACY_URL"].toText()); });
+    _privacyPolicyButton = footer.button("privatePolicyButton", "panels/resumeButton", openPolicy,
+                                         Context::langManager().getLangForced("button_privacyPolicy", "en"));
+    AlignUtil::right(AlignUtil::stageRect(), _privacyPolicyButton, -ui.number("privatePolicyButton.margin"));
+    footer.label("tfVersion", versionText())->x = _buttons.back().openPosition.x + VERSION_GAP;
+}
+
+void SettingsPanel2::subscribe() {
+    EventDispatcher& dispatcher = Context::dispatcher();
+    dispatcher.on(ScreenEvent::CHANGE_SCREEN, this, &SettingsPanel2::updateButtons);
+    dispatcher.on(UserEvent::USER_LOGIN, this, &SettingsPanel2::updateButtons);
+    dispatcher.on(UserEvent::USER_LOGOUT, this, &SettingsPanel2::updateButtons);
+    dispatcher.on(UserEvent::LOCALE_CHANGE, this, &SettingsPanel2::onLocaleChange);
+    dispatcher.on(GameEvent::GAME_STARTED, this, [this] { lockExit(false); });
+    dispatcher.on(GameEvent::GRAND_FINALE, this, [this] { lockExit(); });
+}
+
+void SettingsPanel2::updateButtons() {
+    const std::string& screen = Context::screensManager().currentScreenName();
+    _exitButton->visible = screen == GameApp::GAME_SCREEN;
+    _backButton->visible = screen == GameApp::MAP_SCREEN;
+    if (!_isInGame) {
+        _logOutButton->setEnabled(mayLogOut());
+        _localeButton->setEnabled(screen != GameApp::GAME_SCREEN);
+    }
+    _musicButton->setSelected(Context::soundsMap().musicActive());
+    _soundButton->setSelected(Context::soundsMap().soundsActive());
+
+    BoardUtils* utils = BoardUtils::instance();
+    if (!utils || utils->board().gameIsEnding || !Context::gameModel().playing)
+        lockExit();
+}
+
+void SettingsPanel2::lockExit(bool lock) {
+    const bool isLocked = lock || Context::userModel().maxCompletedLevel() < 1;
+    for (const Ref<Button>& button : {_exitButton, closeButton}) {
+        if (!button)
+            continue;
+        button->touchable = !isLocked;
+        button->setEnabled(!isLocked);
+        button->alpha = isLocked ? LOCKED_ALPHA : 1;
+    }
+}
+
+void SettingsPanel2::addCurrentLevelBar() {
+    const bool isNew = !_currentLevelBar;
+    if (isNew)
+        _currentLevelBar = _footer->add<CurrentLevelBar>();
+    _currentLevelBar->updateText(Context::userModel().currentLevel());
+    if (!isNew)
+        return;
+    _currentLevelBar->setScale(LEVEL_BAR_SCALE);
+    AlignUtil::right(_privacyPolicyButton, _currentLevelBar);
+    _currentLevelBar->y = _privacyPolicyButton->y - _currentLevelBar->height() - LEVEL_BAR_GAP;
+}
+
+void SettingsPanel2::openFan() {
+    Context::gameModel().pauseGame();
+    _footer->visible = true;
+
+    release(_disabler);
+    _disabler = addChildAt(make<Quad>(AlignUtil::STAGE_WIDTH, AlignUtil::STAGE_HEIGHT, 0), 0);
+    _disabler->y = -AlignUtil::STAGE_HEIGHT;
+    _disabler->alpha = 0;
+    DisplayUtil::addTouchAction(_disabler, {.onPress = {this, [this] { closeFan(); }}}, false);
+    tween(_disabler, DIM).alpha(DIMMER_ALPHA).delay(DIM);
+
+    Duration delay = DIM;
+    for (const auto& [button, openPosition] : _buttons) {
+        killTweensOf(button);
+        timeline(button)
+            .append(tween(button, TRAVEL).position(openPosition).scale(SWOLLEN_SCALE), delay)
+            .append(tween(button, SWELL).scale(1));
+        delay = delay + frames(1);
+    }
+}
+
+void SettingsPanel2::closeFan(bool resumesLevel) {
+    if (!settingsButton->isSelected())
+        return;
+    settingsButton->setSelected(false);
+    foldFan(resumesLevel);
+}
+
+void SettingsPanel2::foldFan(bool resumesLevel) {
+    _footer->visible = false;
+    Duration delay;
+    for (const FanButton& each : _buttons) {
+        killTweensOf(each.button);
+        timeline(each.button)
+            .append(tween(each.button, SWELL).scale(SWOLLEN_SCALE), delay)
+            .append(tween(each.button, TRAVEL).position(parkedPosition()).scale(PARKED_SCALE));
+        delay = delay + frames(1);
+    }
+
+    DisplayUtil::clearTouchActions(_disabler);
+    killTweensOf(_disabler);
+    tween(_disabler, DIM).alpha(0).onComplete({this, [this, resumesLevel] {
+                                                   release(_disabler);
+                                                   if (resumesLevel)
+                                                       Context::gameModel().resumeGame();
+                                               }});
+}
+
+Point SettingsPanel2::parkedPosition() const {
+    return settingsButton->bounds().center();
+}
+
+Action SettingsPanel2::thenCloseFan(void (*work)()) {
+    return {this, [this, work] {
+                work();
+                closeFan();
+            }};
+}
+
+// The level stays paused: it is for the exit alert to resume it.
+void SettingsPanel2::onExit() {
+    Context::gameModel().pauseGame();
+    openAlert(OpenAlertEvent::EXIT_GAME_ALERT);
+    closeFan(false);
+}
+
+void SettingsPanel2::onLocaleChange() {
+    if (_localeFlag)
+        _localeFlag->setTexture(ViewBuilder::texture(flagTexture()));
+    closeFan();
+}
+
+} // namespace lumbrook

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "core/ui/Screen.h"
+
+namespace lumbrook {
+
+/// The story of the woodland.
+class StoryScreen : public Screen { // UNBUILT
+};
+
+} // namespace lumbrook
