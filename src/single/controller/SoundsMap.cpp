@@ -95,8 +95,8 @@ bool SoundsMap::soundsActive() const {
 
 void SoundsMap::updateMusic() {
     if (Context::gameModel().started()) {
-        const BoardUtils* board = BoardUtils::instance();
-        startMusic(board && board->fireMode() != 0 ? FIRE_MUSIC : GAME_MUSIC);
+        BoardUtils* board = BoardUtils::instance();
+        startMusic(board && board->fireMode().level() != 0 ? FIRE_MUSIC : GAME_MUSIC);
     } else {
         const bool isOnHunt = Context::screensManager().currentScreenName() == GameApp::TREASURE_HUNT_SCREEN;
         startMusic(isOnHunt ? TREASURE_MUSIC : MENU_MUSIC);

@@ -20,7 +20,7 @@ constexpr int MIN_WINDOW_SIDE = 160;
 
 constexpr std::pair<SDL_Keycode, Key> KEYS[] = {
     {SDLK_ESCAPE, Key::Back},  {SDLK_AC_BACK, Key::Back}, {SDLK_MENU, Key::Menu},
-    {SDLK_RETURN, Key::Enter}, {SDLK_SPACE, Key::Space},  {SDLK_LEFT, Key::Left},
+    {SDLK_RETURN, Key::Enter}, {SDLK_SPACE, Key::Space},  {SDLK_LEFT, Key::Left}, {SDLK_f, Key::F},
     {SDLK_RIGHT, Key::Right},  {SDLK_UP, Key::Up},        {SDLK_DOWN, Key::Down},
 };
 

@@ -43,7 +43,7 @@ constexpr double LEVEL_BAR_SCALE = 1.5;
 Ref<Button> withToolTip(Ref<Button> button, std::string_view key) {
     // Asked for anew each time, since the language can change.
     const Callback<std::string()> text(button, [key] { return lang(key); });
-    Context::popUpManager().assignToolTip(button, text, {.offset = SetupMap::TOOLTIP_OFFSETS_MOBILE, .allowClick = true});
+    Context::popUpManager().assignToolTip(text, button, {.offset = SetupMap::TOOLTIP_OFFSETS_MOBILE, .allowClick = true});
     return button;
 }
 
