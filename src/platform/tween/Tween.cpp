@@ -149,7 +149,7 @@ Tween& Tween::displayField(double DisplayObject::*member, std::vector<double> st
 
 DisplayObject* Tween::displayObject() const {
     const Ref<Object> object = target();
-    return object ? &static_cast<DisplayObject&>(*object) : nullptr;
+    return object ? &dynamic_cast<DisplayObject&>(*object) : nullptr;
 }
 
 Tween& Tween::add(Property property) {

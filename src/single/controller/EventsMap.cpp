@@ -13,7 +13,6 @@
 #include "single/view/panels/ProfilePanel.h"
 #include "single/view/panels/settings/LocalesPanel.h"
 
-
 namespace lumbrook {
 
 namespace {

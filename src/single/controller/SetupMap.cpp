@@ -1,10 +1,10 @@
 #include "single/controller/SetupMap.h"
 
 #include "core/managers/AssetsManager.h"
+#include "core/managers/LangManager.h"
 #include "core/managers/LayersManager.h"
 #include "core/managers/PopUpManager.h"
 #include "core/managers/ScreensManager.h"
-#include "core/managers/LangManager.h"
 #include "core/managers/SoundsManager.h"
 #include "core/service/ServiceCaller.h"
 #include "core/ui/CustomCursor.h"

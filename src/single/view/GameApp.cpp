@@ -18,7 +18,6 @@
 #include "single/view/screens/TreasureClimbScreen.h"
 #include "single/view/screens/TreasureHuntScreen.h"
 
-
 namespace lumbrook {
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Registry.h"
 #include "core/vos/InitObj.h"
+#include "drive/Registry.h"
 
 namespace lumbrook::drive {
 

@@ -1,4 +1,4 @@
-#include "commands/Samples.h"
+#include "drive/commands/Samples.h"
 #include "single/model/vos/ServerErrorData.h"
 #include "single/view/alerts/system/IDFAConsentAlert.h"
 #include "single/view/alerts/system/UpdateAppAlert.h"
@@ -7,9 +7,8 @@ namespace lumbrook::drive {
 
 namespace {
 
-const Sample SERVER_ERROR("serverErrorAlert", [](Driver&) {
-    return ServerErrorData{.error = "alert_serverError_gameData"};
-});
+const Sample SERVER_ERROR("serverErrorAlert",
+                          [](Driver&) { return ServerErrorData{.error = "alert_serverError_gameData"}; });
 
 const Sample PURCHASE_ERROR("serverErrorAlert:purchase", [](Driver&) {
     return ServerErrorData{.error = "alert_serverError_purchase", .errorParams = {9003}};
@@ -17,9 +16,8 @@ const Sample PURCHASE_ERROR("serverErrorAlert:purchase", [](Driver&) {
 
 const Sample TRACKING_NOTICE("IDFAConsentAlert:notice", [](Driver&) { return IDFAConsentAlert::Data{.fyi = true}; });
 
-const Sample FORCED_UPDATE("updateAppAlert:forced", [](Driver&) {
-    return UpdateAppAlert::Data{UpdateAppAlert::FORCED_UPDATE_TYPE};
-});
+const Sample FORCED_UPDATE("updateAppAlert:forced",
+                           [](Driver&) { return UpdateAppAlert::Data{UpdateAppAlert::FORCED_UPDATE_TYPE}; });
 
 const Sample NOTICE("updateAppAlert:notification", [](Driver&) {
     return UpdateAppAlert::Data{UpdateAppAlert::NOTIFICATION_TYPE,

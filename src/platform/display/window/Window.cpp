@@ -19,9 +19,9 @@ constexpr double DISPLAY_SHARE = 0.92;
 constexpr int MIN_WINDOW_SIDE = 160;
 
 constexpr std::pair<SDL_Keycode, Key> KEYS[] = {
-    {SDLK_ESCAPE, Key::Back},  {SDLK_AC_BACK, Key::Back}, {SDLK_MENU, Key::Menu},
-    {SDLK_RETURN, Key::Enter}, {SDLK_SPACE, Key::Space},  {SDLK_LEFT, Key::Left}, {SDLK_f, Key::F},
-    {SDLK_RIGHT, Key::Right},  {SDLK_UP, Key::Up},        {SDLK_DOWN, Key::Down},
+    {SDLK_ESCAPE, Key::Back}, {SDLK_AC_BACK, Key::Back}, {SDLK_MENU, Key::Menu}, {SDLK_RETURN, Key::Enter},
+    {SDLK_SPACE, Key::Space}, {SDLK_LEFT, Key::Left},    {SDLK_f, Key::F},       {SDLK_RIGHT, Key::Right},
+    {SDLK_UP, Key::Up},       {SDLK_DOWN, Key::Down},
 };
 
 Key keyOf(SDL_Keycode code) {
@@ -138,7 +138,7 @@ void Window::handle(const SDL_Event& event) {
     case SDL_KEYUP:
         if (!event.key.repeat)
             _stage.dispatch(event.type == SDL_KEYDOWN ? KeyboardEvent::KEY_DOWN : KeyboardEvent::KEY_UP,
-                            {.key = keyOf(event.key.keysym.sym)});
+                            {.key = keyOf(event.key.keysym.sym), .ctrlKey = (event.key.keysym.mod & KMOD_CTRL) != 0});
         break;
     case SDL_WINDOWEVENT:
         handleWindowEvent(event.window.event);

@@ -27,8 +27,8 @@ private:
         int showEveryLevels = 0;
         double showChance = 0;
         bool showOncePerDay = false;
-        RECORD_FIELDS(showAtLaunch, showAfterGames, showFirstAfter, showAfterMaxLevel, showAfterLevels,
-                      showEveryLevels, showChance, showOncePerDay)
+        RECORD_FIELDS(showAtLaunch, showAfterGames, showFirstAfter, showAfterMaxLevel, showAfterLevels, showEveryLevels,
+                      showChance, showOncePerDay)
     };
 
     bool isDue(const Rule& rule, const std::string& key, int levelNo);

@@ -7,7 +7,7 @@ namespace lumbrook {
 /// The number of the level being played.
 class CurrentLevelBar : public Sprite { // UNBUILT
 public:
-void updateText(int) {}
+    void updateText(int) {}
 };
 
 } // namespace lumbrook

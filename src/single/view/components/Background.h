@@ -7,10 +7,10 @@ namespace lumbrook {
 /// The backdrop of a level.
 class Background : public Sprite { // UNBUILT
 public:
-/// The last level of each backdrop in turn.
-static inline std::vector<int> BACKGROUNDS;
+    /// The last level of each backdrop in turn.
+    static inline std::vector<int> BACKGROUNDS;
 
-static std::string getBackgroundForLevel(int) { return "back1"; }
+    static std::string getBackgroundForLevel(int) { return "back1"; }
 };
 
 } // namespace lumbrook

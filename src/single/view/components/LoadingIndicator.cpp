@@ -10,7 +10,6 @@
 #include "single/controller/Context.h"
 #include "single/controller/FunnelController.h"
 
-
 namespace lumbrook {
 
 namespace {

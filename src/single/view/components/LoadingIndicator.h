@@ -9,24 +9,24 @@ class AnimationClip;
 /// The clouds that close over a screen change and open again on the new screen. The screens manager waits for them.
 class LoadingIndicator : public Sprite {
 public:
-void show();
-void hide();
+    void show();
+    void hide();
 
-/// True from show() until the clouds are about to open.
-bool isShown() const { return _isShown; }
+    /// True from show() until the clouds are about to open.
+    bool isShown() const { return _isShown; }
 
 private:
-void createChildren();
-void closeClouds();
-void openClouds();
-void onClosed();
+    void createChildren();
+    void closeClouds();
+    void openClouds();
+    void onClosed();
 
-Ref<AnimationClip> _clouds;
-Ref<AnimationClip> _spinner;
-Ref<DisplayObject> _shade; // Lasts for one showing, and so owns its callbacks.
-bool _isShown = false;
-bool _isClosed = false;
-bool _isHideWanted = false;
+    Ref<AnimationClip> _clouds;
+    Ref<AnimationClip> _spinner;
+    Ref<DisplayObject> _shade; // Lasts for one showing, and so owns its callbacks.
+    bool _isShown = false;
+    bool _isClosed = false;
+    bool _isHideWanted = false;
 };
 
 } // namespace lumbrook

@@ -10,14 +10,14 @@ class TextField;
 /// A developer's display of the frame rate and the number of display objects.
 class StatsOverlay : public Sprite {
 protected:
-void setUp() override;
+    void setUp() override;
 
 private:
-void update();
+    void update();
 
-Ref<TextField> _text;
-Timer _timer;
-std::int64_t _lastFrame = 0;
+    Ref<TextField> _text;
+    Timer _timer;
+    std::int64_t _lastFrame = 0;
 };
 
 } // namespace lumbrook

@@ -3,7 +3,6 @@
 #include "single/controller/Context.h"
 #include "single/model/UserModel.h"
 
-
 namespace lumbrook {
 
 void ProfilePanel::createChildren() {

@@ -7,7 +7,7 @@ namespace lumbrook {
 /// The player's profile. Its button on the map is switched off, so it is only a frame that closes.
 class ProfilePanel : public Panel {
 protected:
-void createChildren() override;
+    void createChildren() override;
 };
 
 } // namespace lumbrook

@@ -41,7 +41,14 @@ constexpr Point METER_OFFSET{14, 12};
 constexpr double BAR_BOTTOM_MARGIN = 100;
 constexpr Point PRELOADER_OFFSET{20, 10};
 constexpr double PRELOADER_SCALE = 2;
-const TextStyle PERCENT_STYLE{.size = 35, .color = 0xFFFFFF, .bold = true, .width = 200, .height = 46, .glowColor = 0x00638A, .glowBlur = 4, .glowStrength = 8};
+const TextStyle PERCENT_STYLE{.size = 35,
+                              .color = 0xFFFFFF,
+                              .bold = true,
+                              .width = 200,
+                              .height = 46,
+                              .glowColor = 0x00638A,
+                              .glowBlur = 4,
+                              .glowStrength = 8};
 
 /// The layout places the social button on a stage of this height.
 constexpr double LAYOUT_HEIGHT = 1024;
@@ -120,7 +127,8 @@ void StartScreen::createBackground() {
 
 void StartScreen::createProgress() {
     _progress = add<Sprite>();
-    _progressBar = _progress->add<LinearProgress>(ViewBuilder::texture("loadingBar"), ViewBuilder::texture("loadingMeter"), METER_OFFSET, true);
+    _progressBar = _progress->add<LinearProgress>(ViewBuilder::texture("loadingBar"),
+                                                  ViewBuilder::texture("loadingMeter"), METER_OFFSET, true);
     AlignUtil::centerBottom(AlignUtil::stageRect(), _progressBar, {0, -BAR_BOTTOM_MARGIN});
     _txtPercent = _progress->addChild(DisplayUtil::createTextFieldFromStyle(PERCENT_STYLE, "0%"));
     AlignUtil::centerMiddle(_progressBar, _txtPercent);
@@ -128,7 +136,8 @@ void StartScreen::createProgress() {
     if (const auto preloader = Context::assetsManager().createAnimationClip("preloading")) {
         preloader->setScale(PRELOADER_SCALE);
         const Rectangle bar = _progressBar->bounds();
-        AssetsManager::addAnimationClip(preloader, _progress, Point{bar.right(), bar.top()} + PRELOADER_OFFSET, {}, {.loop = true});
+        AssetsManager::addAnimationClip(preloader, _progress, Point{bar.right(), bar.top()} + PRELOADER_OFFSET, {},
+                                        {.loop = true});
     }
 }
 
@@ -156,8 +165,10 @@ void StartScreen::showButtons() {
 
 void StartScreen::createButtons() {
     const ViewBuilder ui(this, "StartScreen");
-    _startButton = ui.button("startGameButton", "startGameButton", {this, &StartScreen::onPlay}, lang("button_missOut"));
-    _facebookButton = ui.button("facebookButton", "fbStartupButton", {&Context::callsMap(), &CallsMap::loginUser}, lang("facebookConnect"));
+    _startButton =
+        ui.button("startGameButton", "startGameButton", {this, &StartScreen::onPlay}, lang("button_missOut"));
+    _facebookButton = ui.button("facebookButton", "fbStartupButton", {&Context::callsMap(), &CallsMap::loginUser},
+                                lang("facebookConnect"));
     const Rectangle logo = ui.rectangle("facebookButton.logo");
     AssetsMap::addFBLogo(_facebookButton->container(), logo.size(), logo.position());
 
@@ -194,7 +205,8 @@ void StartScreen::labelButtons() {
 }
 
 void StartScreen::layOut() {
-    double top = AlignUtil::STAGE_HEIGHT - LAYOUT_HEIGHT + LayoutManager::ask("StartScreen.facebookButton.y").toNumber() - BUTTONS_LIFT;
+    double top = AlignUtil::STAGE_HEIGHT - LAYOUT_HEIGHT +
+                 LayoutManager::ask("StartScreen.facebookButton.y").toNumber() - BUTTONS_LIFT;
     for (const Ref<Button>& button : {_facebookButton, _startButton, _appleButton}) {
         if (!button)
             continue;

@@ -7,10 +7,10 @@ namespace lumbrook {
 /// Invites the player to connect to the social network, when a share needs it.
 class ConnectAlert : public Alert {
 protected:
-void createChildren() override;
+    void createChildren() override;
 
 private:
-void onConnect();
+    void onConnect();
 };
 
 } // namespace lumbrook

@@ -5,7 +5,6 @@
 #include "single/controller/Navigation.h"
 #include "single/controller/SetupMap.h"
 
-
 namespace lumbrook {
 
 void IDFAConsentAlert::createChildren() {

@@ -7,7 +7,6 @@
 #include "single/model/GameModel.h"
 #include "single/view/GameApp.h"
 
-
 namespace lumbrook {
 
 void LogoutAlert::createChildren() {

@@ -7,10 +7,10 @@ namespace lumbrook {
 /// Confirms a logout from the social network.
 class LogoutAlert : public Alert {
 protected:
-void createChildren() override;
+    void createChildren() override;
 
 private:
-void onLogout();
+    void onLogout();
 };
 
 } // namespace lumbrook

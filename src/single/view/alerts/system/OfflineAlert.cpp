@@ -1,7 +1,5 @@
 #include "single/view/alerts/system/OfflineAlert.h"
 
-
-
 namespace lumbrook {
 
 void OfflineAlert::createChildren() {

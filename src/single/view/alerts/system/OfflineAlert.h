@@ -7,7 +7,7 @@ namespace lumbrook {
 /// Explains the map's offline sign.
 class OfflineAlert : public Alert {
 protected:
-void createChildren() override;
+    void createChildren() override;
 };
 
 } // namespace lumbrook

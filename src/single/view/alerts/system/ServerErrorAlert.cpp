@@ -9,7 +9,6 @@
 #include "single/controller/Context.h"
 #include "single/controller/Navigation.h"
 
-
 namespace lumbrook {
 
 namespace {
@@ -25,7 +24,8 @@ void ServerErrorAlert::openOnce(ServerErrorData data) {
 
 void ServerErrorAlert::createChildren() {
     _data = initObj.get<ServerErrorData>();
-    const auto ui = createFrame("ServerErrorAlert", lang("alert_serverError_title"), langWith(_data.error, _data.errorParams));
+    const auto ui =
+        createFrame("ServerErrorAlert", lang("alert_serverError_title"), langWith(_data.error, _data.errorParams));
     setIcon("panels/sad", ui.key("icon"));
     _okButton = ui.button("okButton", "panels/playOnButton", closeAction(), lang("button_ok"));
     if (_data.holdTillSuccess)

@@ -11,19 +11,19 @@ struct ServiceEvent;
 /// It is opened with a ServerErrorData.
 class ServerErrorAlert : public Alert {
 public:
-/// Opens one, unless one is open already.
-static void openOnce(ServerErrorData data);
+    /// Opens one, unless one is open already.
+    static void openOnce(ServerErrorData data);
 
-void close(Action onClose = {}) override;
+    void close(Action onClose = {}) override;
 
 protected:
-void createChildren() override;
+    void createChildren() override;
 
 private:
-void onResponse(const ServiceEvent& event);
+    void onResponse(const ServiceEvent& event);
 
-ServerErrorData _data;
-Ref<Button> _okButton;
+    ServerErrorData _data;
+    Ref<Button> _okButton;
 };
 
 } // namespace lumbrook

@@ -5,7 +5,6 @@
 #include "single/controller/CallsMap.h"
 #include "single/controller/Context.h"
 
-
 namespace lumbrook {
 
 namespace {
@@ -36,7 +35,8 @@ void UpdateAppAlert::createChildren() {
         createFrame("UpdateAppAlert", lang("alert_updateApp_forced_title"), lang("alert_updateApp_forced_body"))
             .button("updateButton", "panels/playOnButton", {this, [] { open(storeAddress()); }}, lang("button_update"));
     } else if (type == RECOMMENDED_UPDATE_TYPE) {
-        const auto ui = createFrame("UpdateAppAlert", lang("alert_updateApp_soft_title"), lang("alert_updateApp_soft_body"));
+        const auto ui =
+            createFrame("UpdateAppAlert", lang("alert_updateApp_soft_title"), lang("alert_updateApp_soft_body"));
         ui.button("softUpdateButton", "panels/playOnButton", openAndClose(storeAddress()), lang("button_update"));
         ui.button("laterButton", "panels/inviteAllButton", closeAction(), lang("button_skipUpdate"));
     } else {

@@ -5,7 +5,6 @@
 #include "core/utils/DisplayUtil.h"
 #include "single/controller/Context.h"
 
-
 namespace lumbrook {
 
 void LocaleItem::setUp() {

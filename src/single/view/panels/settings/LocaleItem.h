@@ -9,19 +9,20 @@ class Button;
 /// One language of the language panel: its flag, its name and a check box.
 class LocaleItem : public Sprite {
 public:
-LocaleItem(std::string locale, std::string localeText) : _locale(std::move(locale)), _localeText(std::move(localeText)) {}
+    LocaleItem(std::string locale, std::string localeText)
+        : _locale(std::move(locale)), _localeText(std::move(localeText)) {}
 
-const Ref<Button>& selectedButton() const { return _selectedButton; }
+    const Ref<Button>& selectedButton() const { return _selectedButton; }
 
 protected:
-void setUp() override;
+    void setUp() override;
 
 private:
-void onPress();
+    void onPress();
 
-std::string _locale;
-std::string _localeText;
-Ref<Button> _selectedButton;
+    std::string _locale;
+    std::string _localeText;
+    Ref<Button> _selectedButton;
 };
 
 } // namespace lumbrook

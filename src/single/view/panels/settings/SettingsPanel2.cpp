@@ -24,7 +24,6 @@
 #include "single/view/game/Board.h"
 #include "single/view/game/BoardUtils.h"
 
-
 namespace lumbrook {
 
 namespace {
@@ -43,7 +42,8 @@ constexpr double LEVEL_BAR_SCALE = 1.5;
 Ref<Button> withToolTip(Ref<Button> button, std::string_view key) {
     // Asked for anew each time, since the language can change.
     const Callback<std::string()> text(button, [key] { return lang(key); });
-    Context::popUpManager().assignToolTip(text, button, {.offset = SetupMap::TOOLTIP_OFFSETS_MOBILE, .allowClick = true});
+    Context::popUpManager().assignToolTip(text, button,
+                                          {.offset = SetupMap::TOOLTIP_OFFSETS_MOBILE, .allowClick = true});
     return button;
 }
 
@@ -78,11 +78,15 @@ Ref<SettingsPanel2> SettingsPanel2::addTo(Sprite& screen) {
 void SettingsPanel2::createChildren() {
     _isInGame = Context::screensManager().currentScreenName() == GameApp::GAME_SCREEN;
     const ViewBuilder ui(this, "SettingsPanel2");
-    _exitButton = withToolTip(ui.button("exitButton", "exitButton", {this, &SettingsPanel2::onExit}), "tooltip_exitGame");
-    _backButton = withToolTip(ui.button("backButton", "panels/backButton", thenCloseFan([] { changeScreen(GameApp::START_SCREEN); })), "tooltip_back");
+    _exitButton =
+        withToolTip(ui.button("exitButton", "exitButton", {this, &SettingsPanel2::onExit}), "tooltip_exitGame");
+    _backButton = withToolTip(
+        ui.button("backButton", "panels/backButton", thenCloseFan([] { changeScreen(GameApp::START_SCREEN); })),
+        "tooltip_back");
     createFan(_isInGame ? ui.under("SettingsPanel") : ui);
     const Action onToggle(this, [this] { settingsButton->isSelected() ? openFan() : foldFan(true); });
-    settingsButton = withToolTip(ui.toggle("settingsButton", "bars/settingsButton", "bars/settingsButtonOpen", onToggle), "tooltip_settings");
+    settingsButton = withToolTip(
+        ui.toggle("settingsButton", "bars/settingsButton", "bars/settingsButtonOpen", onToggle), "tooltip_settings");
     createFooter(ui);
 
     for (const FanButton& each : _buttons) {
@@ -98,14 +102,20 @@ void SettingsPanel2::createFan(const ViewBuilder& ui) {
         return Action(this, [type] { Context::dispatcher().dispatch(type); });
     };
     if (_isInGame) {
-        closeButton = addToFan(ui.button("leaveButton", "panels/exitButton", {this, &SettingsPanel2::onExit}), "tooltip_exitGame");
+        closeButton = addToFan(ui.button("leaveButton", "panels/exitButton", {this, &SettingsPanel2::onExit}),
+                               "tooltip_exitGame");
     } else {
-        _localeButton = ui.button("localeButton", "panels/localeButton", thenCloseFan([] { openPanel(OpenPanelEvent::LOCALES_PANEL); }));
+        _localeButton = ui.button("localeButton", "panels/localeButton",
+                                  thenCloseFan([] { openPanel(OpenPanelEvent::LOCALES_PANEL); }));
         _localeFlag = ui.into(_localeButton->container()).decoration("localeButton.flag", flagTexture());
         addToFan(_localeButton, "tooltip_locale");
     }
-    _musicButton = addToFan(ui.toggle("musicButton", "panels/musicOffButton", "panels/musicOnButton", send(SoundEvent::TOGGLE_MUSIC)), "tooltip_music");
-    _soundButton = addToFan(ui.toggle("soundButton", "panels/soundOffButton", "panels/soundOnButton", send(SoundEvent::TOGGLE_SOUNDS)), "tooltip_sound");
+    _musicButton = addToFan(
+        ui.toggle("musicButton", "panels/musicOffButton", "panels/musicOnButton", send(SoundEvent::TOGGLE_MUSIC)),
+        "tooltip_music");
+    _soundButton = addToFan(
+        ui.toggle("soundButton", "panels/soundOffButton", "panels/soundOnButton", send(SoundEvent::TOGGLE_SOUNDS)),
+        "tooltip_sound");
     addToFan(ui.button("helpButton", "panels/helpButton", thenCloseFan(&contactUs)), "tooltip_help");
     if (!_isInGame) {
         const Action logOut = thenCloseFan([] { openAlert(OpenAlertEvent::LOGOUT_ALERT); });

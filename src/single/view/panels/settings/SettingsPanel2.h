@@ -10,54 +10,54 @@ class CurrentLevelBar;
 /// It is a part of its screen, not a pop-up.
 class SettingsPanel2 : public Panel {
 public:
-/// Builds one on top of a screen, at the stage's bottom left corner.
-static Ref<SettingsPanel2> addTo(Sprite& screen);
+    /// Builds one on top of a screen, at the stage's bottom left corner.
+    static Ref<SettingsPanel2> addTo(Sprite& screen);
 
-/// Locks the ways out of a level. They stay locked until the player has won one.
-void lockExit(bool lock = true);
-/// Shows the level's number while the fan is open.
-void addCurrentLevelBar();
+    /// Locks the ways out of a level. They stay locked until the player has won one.
+    void lockExit(bool lock = true);
+    /// Shows the level's number while the fan is open.
+    void addCurrentLevelBar();
 
-Ref<Button> settingsButton;
+    Ref<Button> settingsButton;
 
 protected:
-void createChildren() override;
+    void createChildren() override;
 
 private:
-struct FanButton {
-Ref<Button> button;
-Point openPosition;
-};
+    struct FanButton {
+        Ref<Button> button;
+        Point openPosition;
+    };
 
-void createFan(const ViewBuilder& ui);
-Ref<Button> addToFan(Ref<Button> button, std::string_view toolTipKey);
-void createFooter(const ViewBuilder& ui);
-void subscribe();
-void updateButtons();
+    void createFan(const ViewBuilder& ui);
+    Ref<Button> addToFan(Ref<Button> button, std::string_view toolTipKey);
+    void createFooter(const ViewBuilder& ui);
+    void subscribe();
+    void updateButtons();
 
-void openFan();
-void closeFan(bool resumesLevel = true);
-void foldFan(bool resumesLevel);
-Point parkedPosition() const;
+    void openFan();
+    void closeFan(bool resumesLevel = true);
+    void foldFan(bool resumesLevel);
+    Point parkedPosition() const;
 
-/// An action that closes the fan after doing something.
-Action thenCloseFan(void (*work)());
-void onExit();
-void onLocaleChange();
+    /// An action that closes the fan after doing something.
+    Action thenCloseFan(void (*work)());
+    void onExit();
+    void onLocaleChange();
 
-bool _isInGame = false;
-std::vector<FanButton> _buttons;
-Ref<Button> _musicButton;
-Ref<Button> _soundButton;
-Ref<Button> _localeButton;
-Ref<Image> _localeFlag;
-Ref<Button> _logOutButton;
-Ref<Button> _exitButton;
-Ref<Button> _backButton;
-Ref<Button> _privacyPolicyButton;
-Ref<Sprite> _footer; // What shows only while the fan is open.
-Ref<CurrentLevelBar> _currentLevelBar;
-Ref<DisplayObject> _disabler;
+    bool _isInGame = false;
+    std::vector<FanButton> _buttons;
+    Ref<Button> _musicButton;
+    Ref<Button> _soundButton;
+    Ref<Button> _localeButton;
+    Ref<Image> _localeFlag;
+    Ref<Button> _logOutButton;
+    Ref<Button> _exitButton;
+    Ref<Button> _backButton;
+    Ref<Button> _privacyPolicyButton;
+    Ref<Sprite> _footer; // What shows only while the fan is open.
+    Ref<CurrentLevelBar> _currentLevelBar;
+    Ref<DisplayObject> _disabler;
 };
 
 } // namespace lumbrook
