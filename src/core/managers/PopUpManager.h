@@ -97,6 +97,9 @@ private:
     void onResize();
     void playOpening(Panel& panel);
     void playClosing(Panel& panel, bool remove);
+    /// Snaps a panel that is still moving to where it was going, unannounced.
+    static void finishMotion(Panel& panel);
+    void releaseLock(Panel& panel);
     void lowerBackgroundScreen();
 
     Ref<Sprite> _layer;

@@ -131,7 +131,6 @@ private:
     bool _isEnabled = true;
     bool _isSelected = false;
     Ref<Object> _pulse; // The target of the brightness pulse, which must not count as a tween of the button.
-    double _pulseBrightness = 0;
 };
 
 } // namespace lumbrook

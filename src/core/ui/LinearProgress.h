@@ -46,6 +46,7 @@ protected:
 private:
     /// True when the meter is anchored at its right or bottom edge.
     bool fillsBackwards() const { return (_axis == VERTICAL_SCALE) != _isInverted; }
+    double clamped(double value) const;
     double fractionOf(double value) const;
     void show(double value);
 

@@ -110,7 +110,7 @@ private:
     // The PopUpManager's notes.
     Ref<Tween> _motion;
     bool _isBeingCreated = false;
-    bool _hasOpened = false;
+    bool _isOpen = false;
     bool _holdsLock = false;
     bool _isLeaving = false;
 };

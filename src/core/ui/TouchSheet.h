@@ -74,6 +74,8 @@ private:
     void adjustZoom();
     /// The content's position that brings its bounds to `area`, as far as the clamp allows.
     Point clampedPosition(Rectangle area, double tolerance, bool checkNextZone);
+    void clampContents();
+    double heldTolerance() const { return 2 * scrollerTolerance; }
     void glideTo(Point destination, Duration duration);
     void announceRest();
     void roundPosition();

@@ -43,6 +43,10 @@ void EventDispatcher::unsubscribe(Channel channel, const Object* owner, const Me
     });
 }
 
+void EventDispatcher::unsubscribeAll(Channel channel) {
+    std::erase_if(_subscribers, [&](const Subscribers& subscribers) { return subscribers.channel == channel; });
+}
+
 bool EventDispatcher::hasListener(Channel channel) const {
     const auto found = std::ranges::find(_subscribers, channel, &Subscribers::channel);
     return found != _subscribers.end() &&

@@ -38,6 +38,12 @@ public:
     /// Ends all the owner's subscriptions to this dispatcher.
     void off(const Object* owner);
 
+    /// Ends everybody's subscriptions to one type of event.
+    template <class E>
+    void offAll(EventType<E> type) {
+        unsubscribeAll(channelOf(type));
+    }
+
     template <class E>
     bool hasListener(EventType<E> type) const {
         return hasListener(channelOf(type));
@@ -91,6 +97,7 @@ private:
 
     void subscribe(Channel channel, MethodKey method, Callback<void(const Event&)> callback);
     void unsubscribe(Channel channel, const Object* owner, const MethodKey* method);
+    void unsubscribeAll(Channel channel);
     bool hasListener(Channel channel) const;
     void deliver(Channel channel, Bubbles bubbles, Event& event);
     void notify(Channel channel, Event& event);

@@ -1,0 +1,325 @@
+#include "core/managers/AssetsManager.h"
+
+#include "core/events/AssetEvent.h"
+#include "platform/clips/AnimationClip.h"
+#include "platform/clips/ClipBundle.h"
+#include "platform/data/Files.h"
+#include "platform/display/Image.h"
+#include "platform/display/TextureAtlas.h"
+#include "platform/net/HttpClient.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/services/Services.h"
+
+namespace lumbrook {
+
+namespace {
+
+constexpr int FILES_PER_FRAME = 4; // Cheap: a picture's pixels are decoded when it is first drawn.
+constexpr int STEP_MILLIS = 10;    // Less than a frame, so that there is one step in each.
+constexpr double SHARE_OF_READING = 0.9;
+constexpr std::string_view FIRST_RUN_BUNDLE = "FirstRun";
+
+const Folder& package() {
+    return services().files->package;
+}
+
+std::optional<Bytes> readFromPackage(const std::string& path) {
+    try {
+        return package().read(path);
+    } catch (const DataError& error) {
+        logInfo("Cannot read {}: {}", path, error.what());
+        return {};
+    }
+}
+
+template <class Map>
+typename Map::mapped_type findIn(const Map& map, std::string_view name) {
+    const auto found = map.find(name);
+    return found != map.end() ? found->second : nullptr;
+}
+
+/// Readies a clip for a run and has `onEnd` called, once, when it next ends without looping.
+void prepareRun(AnimationClip& clip, const ClipOptions& options, std::function<void()> onEnd) {
+    if (options.fps != 0)
+        clip.setFps(options.fps);
+    clip.loop = options.loop;
+    // Each run listens on behalf of an object of its own, so that it can leave without the others.
+    const auto listener = make<Object>();
+    clip.on(Event::COMPLETE, listener.get(), [&clip, listener, onEnd = std::move(onEnd)] {
+        if (clip.loop)
+            return;
+        clip.off(listener.get());
+        onEnd();
+    });
+}
+
+/// Whoever waits for a clip that does not exist goes on without it.
+void skipRun(Action onComplete, const ClipOptions& options) {
+    if (!options.loop)
+        runtime().post(std::move(onComplete));
+}
+
+} // namespace
+
+AssetsManager::Asset::Asset(std::string_view listedPath) : path(completePath(listedPath, BASE_PATH, GRAPHICS_REV)) {
+    std::string_view file = listedPath.substr(0, listedPath.find('?'));
+    file.remove_prefix(file.find_last_of("/\\") + 1);
+    const auto dot = file.rfind('.');
+    name = file.substr(0, dot);
+    const std::string_view extension = dot == std::string_view::npos ? "" : file.substr(dot + 1);
+    if (extension == "png" || extension == "atf" || extension == "jpg")
+        kind = Kind::Picture;
+    else if (extension == "xml")
+        kind = Kind::Atlas;
+    else if (extension == "zip")
+        kind = Kind::Bundle;
+}
+
+std::string AssetsManager::completePath(std::string_view path, std::string_view basePath, int rev) {
+    return rev == 0 ? fmt::format("{}{}", basePath, path) : fmt::format("{}{}?rev={}", basePath, path, rev);
+}
+
+void AssetsManager::onDispose() {
+    _textures.clear();
+    _atlases.clear();
+    _bundles.clear();
+    _waiters.clear();
+    EventDispatcher::onDispose();
+}
+
+bool AssetsManager::loadAssets(const Paths& paths, Action onComplete, Progress onProgress) {
+    Pass pass;
+    bool isAllPresent = true;
+    for (const auto& path : paths) {
+        Asset asset(path);
+        if (isPresent(asset))
+            continue;
+        isAllPresent = false;
+        if (!isPending(asset))
+            pass.assets.push_back(std::move(asset));
+    }
+    if (isAllPresent) {
+        onProgress(1);
+        onComplete();
+        return false;
+    }
+    _waiters.push_back({std::move(onComplete), std::move(onProgress)});
+    if (pass.assets.empty())
+        return false;
+    _passes.push_back(std::move(pass));
+    if (!_readTimer.isRunning())
+        _readTimer.startOnce(STEP_MILLIS, {this, &AssetsManager::advancePass});
+    return true;
+}
+
+bool AssetsManager::isPresent(const Asset& asset) const {
+    switch (asset.kind) {
+    case Asset::Kind::Picture:
+        return _textures.contains(asset.name) || _atlases.contains(asset.name);
+    case Asset::Kind::Atlas:
+        return _atlases.contains(asset.name);
+    case Asset::Kind::Bundle:
+        return _bundles.contains(asset.name);
+    case Asset::Kind::Other:
+        break;
+    }
+    return true;
+}
+
+bool AssetsManager::isPending(const Asset& asset) const {
+    const auto isSame = [&](const Asset& other) { return other.name == asset.name && other.kind == asset.kind; };
+    return std::ranges::any_of(_conversions, isSame) || std::ranges::any_of(_passes, [&](const Pass& pass) {
+               return std::ranges::any_of(std::span(pass.assets).subspan(pass.arrived), isSame);
+           });
+}
+
+void AssetsManager::advancePass() {
+    Pass& pass = _passes.front();
+    for (int count = 0; count < FILES_PER_FRAME && pass.arrived < pass.assets.size(); ++count)
+        read(pass.assets[pass.arrived++]);
+    const double ratio = SHARE_OF_READING * pass.arrived / pass.assets.size();
+    if (pass.arrived == pass.assets.size())
+        _passes.pop_front();
+    if (!_passes.empty())
+        _readTimer.startOnce(STEP_MILLIS, {this, &AssetsManager::advancePass});
+
+    for (const Waiter& waiter : std::vector(_waiters))
+        runtime().guard([&] { waiter.onProgress(ratio); });
+    completeIfIdle();
+}
+
+void AssetsManager::read(const Asset& asset) {
+    if (isPresent(asset) || (asset.kind == Asset::Kind::Bundle && isPending(asset)))
+        return;
+    if (!package().exists(asset.path)) {
+        logInfo("The package has no {}", asset.path);
+    } else if (asset.kind == Asset::Kind::Bundle) {
+        _conversions.push_back(asset);
+        if (!_conversionTimer.isRunning())
+            _conversionTimer.startOnce(STEP_MILLIS, {this, &AssetsManager::convertNextBundle});
+    } else if (asset.kind == Asset::Kind::Picture) {
+        if (auto texture = Texture::fromFile(package().locate(asset.path)))
+            _textures[asset.name] = std::move(texture);
+    } else if (auto atlas = TextureAtlas::fromFile(package().locate(asset.path))) {
+        _atlases[asset.name] = std::move(atlas);
+        _textures.erase(asset.name);
+    }
+}
+
+void AssetsManager::convertNextBundle() {
+    const Asset asset = std::move(_conversions.front());
+    _conversions.pop_front();
+    if (!_conversions.empty())
+        _conversionTimer.startOnce(STEP_MILLIS, {this, &AssetsManager::convertNextBundle});
+
+    const auto archive = readFromPackage(asset.path);
+    if (auto bundle = archive ? ClipBundle::read(*archive) : nullptr) {
+        _bundles[asset.name] = std::move(bundle);
+        runtime().guard([&] { dispatch(AssetEvent::COMPLETE, {.bundleConverted = asset.name}); });
+    }
+    completeIfIdle();
+}
+
+void AssetsManager::completeIfIdle() {
+    if (isLoading())
+        return;
+    for (const Waiter& waiter : std::exchange(_waiters, {})) {
+        runtime().guard([&] {
+            waiter.onProgress(1);
+            waiter.onComplete();
+        });
+    }
+}
+
+void AssetsManager::removeAssets(const Paths& paths) {
+    for (const auto& path : paths) {
+        const Asset asset(path);
+        if (asset.kind == Asset::Kind::Picture)
+            _textures.erase(asset.name);
+        else if (asset.kind == Asset::Kind::Atlas)
+            _atlases.erase(asset.name);
+        else if (asset.kind == Asset::Kind::Bundle)
+            _bundles.erase(asset.name);
+    }
+}
+
+Ref<Texture> AssetsManager::findTexture(std::string_view name) const {
+    if (auto texture = findIn(_textures, name))
+        return texture;
+    for (const auto& [atlasName, atlas] : _atlases) {
+        if (auto texture = atlas->texture(name))
+            return texture;
+    }
+    return nullptr;
+}
+
+Ref<Texture> AssetsManager::getTexture(std::string_view name) const {
+    auto texture = findTexture(name);
+    if (!texture)
+        runtime().noteMissing(Content::Texture, name);
+    return texture;
+}
+
+std::vector<Ref<Texture>> AssetsManager::getTextures(std::string_view prefix) const {
+    ByName<Texture> matches;
+    const auto collect = [&](const ByName<Texture>& textures) {
+        for (auto it = textures.lower_bound(prefix); it != textures.end() && it->first.starts_with(prefix); ++it)
+            matches.insert(*it);
+    };
+    collect(_textures);
+    for (const auto& [name, atlas] : _atlases)
+        collect(atlas->textures());
+    const auto textures = std::views::values(matches);
+    return {textures.begin(), textures.end()};
+}
+
+Ref<TextureAtlas> AssetsManager::getTextureAtlas(std::string_view name) const {
+    return findIn(_atlases, name);
+}
+
+void AssetsManager::loadData(const std::string& path, Callback<void(const Bytes&)> onComplete, Action onError) {
+    if (path.starts_with("http://") || path.starts_with("https://")) {
+        const auto answer = [=](const HttpResponse& response) {
+            response.isOk() ? onComplete(response.body) : onError();
+        };
+        services().http->send({.url = path}, {this, answer});
+        return;
+    }
+    const auto readFile = [=] {
+        const auto bytes = readFromPackage(path);
+        bytes ? onComplete(*bytes) : onError();
+    };
+    runtime().post({this, readFile});
+}
+
+void AssetsManager::loadPhoto(const std::string& fullPath, Ptr<Image> frame,
+                              Callback<void(const Ref<Texture>&)> onComplete, Action onError) {
+    if (fullPath.empty())
+        return;
+    const auto show = [frame = Owner(frame), onComplete](const Ref<Texture>& texture) {
+        if (auto* image = static_cast<Image*>(frame.get()))
+            image->setTexture(texture);
+        onComplete(texture);
+    };
+    if (const auto texture = findTexture(fullPath)) {
+        show(texture);
+        return;
+    }
+    const auto store = [this, fullPath, show](const Bytes& bytes) {
+        if (auto texture = Texture::fromBytes(bytes))
+            show(_textures.try_emplace(fullPath, std::move(texture)).first->second);
+        else
+            logWarning("A fetched picture cannot be read");
+    };
+    loadData(fullPath, {this, store}, std::move(onError));
+}
+
+const ClipBundle* AssetsManager::findBundle(std::string_view animation, std::string_view bundle) const {
+    const auto found = findIn(_bundles, bundle.empty() ? animation : bundle);
+    return found && found->hasClip(animation) ? found.get() : nullptr;
+}
+
+Ref<AnimationClip> AssetsManager::createAnimationClip(std::string_view animation, std::string_view bundle,
+                                                      bool firstRun) const {
+    if (firstRun)
+        bundle = FIRST_RUN_BUNDLE;
+    if (const ClipBundle* found = findBundle(animation, bundle))
+        return found->createClip(animation);
+    runtime().noteMissing(Content::Clip, fmt::format("{}/{}", bundle.empty() ? animation : bundle, animation));
+    return nullptr;
+}
+
+bool AssetsManager::hasAnimationClip(std::string_view animation, std::string_view bundle) const {
+    return findBundle(animation, bundle) != nullptr;
+}
+
+void AssetsManager::playAnimationClipSequence(Ptr<AnimationClip> clip, std::string_view sequence, Action onComplete,
+                                              ClipOptions options) {
+    if (!clip) {
+        skipRun(std::move(onComplete), options);
+        return;
+    }
+    prepareRun(*clip, options, std::move(onComplete));
+    if (sequence.empty())
+        clip->play();
+    else
+        clip->playSequence(sequence);
+}
+
+void AssetsManager::addAnimationClip(const Ref<AnimationClip>& clip, Ptr<Sprite> container, Point position,
+                                     Action onComplete, ClipOptions options) {
+    if (!clip || !container) {
+        skipRun(std::move(onComplete), options);
+        return;
+    }
+    prepareRun(*clip, options, [clip = clip.get(), onComplete] {
+        clip->dispose();
+        onComplete();
+    });
+    clip->gotoAndPlay(options.startFrom);
+    clip->setPosition(position);
+    container->addChild(clip);
+}
+
+} // namespace lumbrook

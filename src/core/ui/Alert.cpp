@@ -1,0 +1,42 @@
+#include "core/ui/Alert.h"
+
+#include "core/utils/DisplayUtil.h"
+
+namespace lumbrook {
+
+namespace {
+
+constexpr Point ALERT_OFFSETS{0, -30};
+
+} // namespace
+
+void Alert::createChildren() {
+    offsets = ALERT_OFFSETS;
+    addChild(iconImage);
+    if (!txtTitle && titleStyle && !title.empty())
+        txtTitle = addChild(DisplayUtil::createTextFieldFromStyle(*titleStyle, title));
+    if (!txtBody && messageStyle && !message.empty())
+        txtBody = addChild(DisplayUtil::createTextFieldFromStyle(*messageStyle, message));
+    announceContentReady();
+}
+
+ViewBuilder Alert::createFrame(std::string layoutKey, std::string titleText, std::string messageText,
+                               std::string_view supportTexture) {
+    const ViewBuilder ui =
+        createCommonChildren(std::move(layoutKey), {}, {.supportTexture = std::string(supportTexture), .txtTitle = ""});
+    title = std::move(titleText);
+    message = std::move(messageText);
+    if (!title.empty())
+        titleStyle = ui.style("titleStyle");
+    if (!message.empty())
+        messageStyle = ui.style("messageStyle");
+    return ui;
+}
+
+void Alert::setIcon(std::string_view textureName, std::string_view layoutKey) {
+    iconImage = make<Image>(ViewBuilder::texture(textureName));
+    iconImage->touchable = false;
+    LayoutManager::apply(iconImage, layoutKey);
+}
+
+} // namespace lumbrook

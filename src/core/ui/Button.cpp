@@ -1,0 +1,246 @@
+#include "core/ui/Button.h"
+
+#include "core/managers/SoundsManager.h"
+#include "core/utils/AlignUtil.h"
+#include "core/utils/DisplayUtil.h"
+#include "platform/display/SlicedImage.h"
+#include "platform/display/Touch.h"
+#include "platform/tween/Tween.h"
+
+namespace lumbrook {
+
+namespace {
+
+constexpr double PULSE_BRIGHTNESS = 0.2;
+constexpr double PULSE_SCALE = 1.05;
+constexpr double END_CAP_SHARE = 0.6; // Of a skin's height: how far its rounded ends reach in.
+
+Button::State plainStateOf(Button::State state) {
+    return static_cast<Button::State>(state % Button::SELECTED_UP_STATE);
+}
+
+/// An image of a skin that is scaled to a height and then stretches between its ends only.
+Ref<DisplayObject> sliceBetweenEnds(const Ref<Texture>& skin, double height) {
+    const double cap = std::min(skin->height() * END_CAP_SHARE, skin->width() / 2 - 1);
+    const Rectangle middle{cap, 0, skin->width() - 2 * cap, skin->height()};
+    return make<Scale9Image>(skin, middle, height / skin->height());
+}
+
+} // namespace
+
+Ref<Button> Button::createButton(Ref<Texture> skin, Action action, std::string label, const LabelStyle& labelStyle) {
+    const auto button = make<Button>(std::move(skin));
+    button->action = std::move(action);
+    button->setLabelStyle(labelStyle);
+    button->setLabel(std::move(label));
+    return button;
+}
+
+Ref<Button> Button::createToggleButton(Ref<Texture> normalSkin, Ref<Texture> selectedSkin, Action action,
+                                       std::string label, const LabelStyle& labelStyle) {
+    const auto button = createButton(std::move(normalSkin), std::move(action), std::move(label), labelStyle);
+    button->isToggle = true;
+    button->setSkin(SELECTED_UP_STATE, std::move(selectedSkin));
+    return button;
+}
+
+Button::Button(Ref<Texture> skin) : _skins{std::move(skin)} {}
+
+void Button::setUp() {
+    Sprite::setUp();
+    useHandCursor = true;
+    _container = add<Sprite>();
+    showSkin();
+    on(TouchEvent::TOUCH, this, &Button::onTouch);
+}
+
+void Button::onDispose() {
+    release(_pulse);
+    action = {};
+    rawTouch = {};
+    Sprite::onDispose();
+}
+
+void Button::setEnabled(bool isEnabled) {
+    _isEnabled = isEnabled;
+    useHandCursor = isEnabled;
+    showState(twinOf(isEnabled ? UP_STATE : DISABLED_STATE));
+}
+
+void Button::setSelected(bool isSelected) {
+    if (!isToggle || isSelected == _isSelected)
+        return;
+    _isSelected = isSelected;
+    showState(twinOf(UP_STATE));
+    dispatch(Event::CHANGE);
+}
+
+void Button::setSkin(State state, Ref<Texture> texture) {
+    _skins[state] = std::move(texture);
+    showSkin();
+}
+
+void Button::resize(double width, double height, std::optional<Rectangle> grid) {
+    if (!skin())
+        return;
+    release(_support);
+    _support = grid ? make<Scale9Image>(skin(), *grid) : sliceBetweenEnds(skin(), height);
+    _support->setSize(width, height);
+    _container->addChildAt(_support, 0);
+    showSkin();
+    renderLabel();
+}
+
+void Button::setLabel(std::string label) {
+    _label = std::move(label);
+    renderLabel();
+}
+
+void Button::setLabelStyle(const LabelStyle& style, State state) {
+    const Value* entry = std::get_if<Value>(&style);
+    _labelStyles[state] = entry ? TextStyle::fromEntry(*entry, DEFAULT_STYLE) : std::get<TextStyle>(style);
+    renderLabel();
+}
+
+Ref<Image> Button::addIcon(Ref<Texture> icon, Alignment align, std::optional<Point> offset, double fit) {
+    const auto image = make<Image>(std::move(icon));
+    const Rectangle content = _container->localBounds();
+    if (fit != 0)
+        AlignUtil::fit(content, image, false, fit);
+    if (align != AlignUtil::ALIGN_NONE)
+        AlignUtil::align(content, image, align, offset.value_or(Point()));
+    else if (offset)
+        image->setPosition(*offset);
+    return _container->addChild(image);
+}
+
+void Button::highlight(int times, Duration duration, bool size, bool brightness) {
+    const int repeats = times * 2 - 1;
+    if (brightness && !(_pulse && isTweening(_pulse))) {
+        _pulse = make<Object>();
+        const Callback<void(double)> shine{this, [this](double amount) {
+                                               if (_state == UP_STATE)
+                                                   setBrightness(amount);
+                                           }};
+        const auto dark = [] { return 0.0; };
+        tween(_pulse, duration).property("brightness", dark, shine, PULSE_BRIGHTNESS).repeat(repeats).yoyo();
+    }
+    if (size && !isTweening(this))
+        tween(this, duration).scale(PULSE_SCALE).ease(ease::LINEAR).repeat(repeats).yoyo();
+}
+
+void Button::onTouch(const TouchEvent& event) {
+    rawTouch(event, *this);
+    if (!_isEnabled || isDisposed())
+        return;
+    const Touch* touch = event.touchOn(this);
+    if (!touch) {
+        showState(twinOf(UP_STATE));
+        return;
+    }
+    const bool isDown = plainStateOf(_state) == DOWN_STATE;
+    switch (touch->phase) {
+    case TouchPhase::Hover:
+        showState(twinOf(OVER_STATE));
+        break;
+    case TouchPhase::Began:
+        showState(twinOf(DOWN_STATE));
+        if (const auto sounds = DEFAULT_SOUNDS_MANAGER.lock(); sounds && !sound.empty() && (isToggle || !isDown))
+            sounds->playSound(sound, volume);
+        break;
+    case TouchPhase::Moved:
+        if (isDown && !keepDownOnRollOut && isFarFrom(touch->position))
+            showState(twinOf(UP_STATE));
+        break;
+    case TouchPhase::Ended:
+        if (isDown)
+            completePress();
+        break;
+    }
+}
+
+bool Button::isFarFrom(Point stagePoint) const {
+    const Rectangle reach = boundsIn(nullptr).inflated(MAX_DRAG_DIST, MAX_DRAG_DIST);
+    return stagePoint.x < reach.left() || stagePoint.x > reach.right() || stagePoint.y < reach.top() ||
+           stagePoint.y > reach.bottom();
+}
+
+void Button::completePress() {
+    if (isToggle)
+        setSelected(!_isSelected);
+    else
+        showState(UP_STATE);
+    action();
+    dispatch(Event::TRIGGERED);
+}
+
+Button::State Button::twinOf(State plainState) const {
+    return _isSelected ? static_cast<State>(static_cast<int>(plainState) + SELECTED_UP_STATE) : plainState;
+}
+
+void Button::showState(State state) {
+    if (state == _state)
+        return;
+    _state = state;
+    showSkin();
+    applyEffect();
+    // Styling anew would undo what an owner did to the field, so it is left to buttons whose styles differ.
+    if (_labelStyles.size() > 1)
+        renderLabel();
+}
+
+void Button::showSkin() {
+    const Ref<Texture>& texture = _skins[_state];
+    if (!texture)
+        return;
+    if (!_support) {
+        _support = _container->addChildAt(make<Image>(texture), 0);
+    } else if (const auto sliced = as<SlicedImage>(_support)) {
+        sliced->setTexture(texture);
+    } else if (const auto image = as<Image>(_support); image->texture() != texture) {
+        image->setTexture(texture);
+        image->readjustSize();
+    }
+}
+
+void Button::applyEffect() {
+    const std::array effects{&upEffect, &overEffect, &downEffect, &disabledEffect};
+    const auto& own = *effects[plainStateOf(_state)];
+    const auto& effect = own ? own : upEffect;
+    if (!effect)
+        return;
+    killTweensOf(_container);
+    Tween& change = tween(_container, effect->duration)
+                        .x(effect->x.value_or(_container->x))
+                        .y(effect->y.value_or(_container->y))
+                        .scaleX(effect->scale.value_or(_container->scaleX))
+                        .scaleY(effect->scale.value_or(_container->scaleY))
+                        .alpha(effect->alpha.value_or(_container->alpha));
+    if (effect->duration.frames == 0)
+        change.complete();
+    setBrightness(effect->brightness);
+}
+
+void Button::setBrightness(double brightness) {
+    if (brightness != 0)
+        _container->colorFilter = ColorMatrixFilter().adjustBrightness(brightness);
+    else
+        _container->colorFilter.reset();
+}
+
+void Button::renderLabel() {
+    if (_label.empty())
+        return;
+    TextStyle style = _labelStyles.at(_labelStyles.contains(_state) ? _state : UP_STATE);
+    if (_support && style.width == 0)
+        style.width = static_cast<int>(_support->width());
+    if (_support && style.height == 0)
+        style.height = static_cast<int>(_support->height());
+    if (_labelField)
+        TextStyle::applyStyle(*_labelField, style);
+    else
+        _labelField = _container->addChild(DisplayUtil::createTextFieldFromStyle(style));
+    _labelField->setText(_label);
+}
+
+} // namespace lumbrook
