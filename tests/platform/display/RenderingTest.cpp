@@ -1,3 +1,5 @@
+#include "platform/data/Files.h"
+#include "platform/data/PackageFolder.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "platform/display/RenderTexture.h"
@@ -222,6 +224,20 @@ TEST_F(Rendering, PicturesAreKnownByContentAndDamagedOnesDoNoHarm) {
     for (const char* bytes : {"", "<html>", "\xFF\xD8\xFF\xE0", "\x89PNG\r\n\x1A\n"})
         EXPECT_FALSE(Texture::fromBytes(bytes));
     EXPECT_FALSE(TextureAtlas::fromXml("<TextureAtlas", framed));
+}
+
+TEST_F(Rendering, ABakedJpegAsTheSplashCoversTheStageAndItsTouches) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(packageFolder()))
+        if (!stage->splash && entry.is_regular_file() && readFile(entry).starts_with("\xFF\xD8"))
+            stage->splash = Texture::fromFile(entry);
+    ASSERT_TRUE(stage->splash);
+    constexpr Color HIDDEN = 0xFF00FF;
+    stage->add<Quad>(720, 1280, HIDDEN);
+
+    const Bitmap picture = checkPicture();
+    EXPECT_NE(picture.pixelAt(0, 0) & WHITE, HIDDEN);
+    EXPECT_NE(picture.pixelAt(719, 1279) & WHITE, HIDDEN);
+    EXPECT_EQ(stage->hitTest({5, 5}), stage.get());
 }
 
 } // namespace

@@ -176,3 +176,14 @@ Point Window::toStage(int windowX, int windowY) const {
 }
 
 } // namespace lumbrook
+
+#ifdef __SANITIZE_ADDRESS__
+// Mesa never frees some tables of its own. The leak checker can only tell them from ours while Mesa is still loaded.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:_dri.so\nleak:libEGL_mesa.so\n";
+}
+#endif
