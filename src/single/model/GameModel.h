@@ -104,6 +104,7 @@ private:
     void onDestroyBubble(const ScoreEvent& event);
 
     bool _started = false;
+    bool _isEnding = false;
     int _targetScore = 0;
     int _bubblesLeft = 0;
     std::string _activeHelper;

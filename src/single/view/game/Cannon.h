@@ -14,6 +14,7 @@ class Character;
 class GuideLine;
 class SwapArrows;
 struct GameEvent;
+struct KeyboardEvent;
 
 /// The slingshot under the board, with its mascot, its guide and its count of shots. It holds two bubbles: the
 /// first, at its origin, is fired next.
@@ -52,6 +53,8 @@ public:
     /// Fills the places that a shot has emptied.
     void load();
     void swapBubbles();
+    /// Brings a swap that is under way to its end at once.
+    void finishSwap();
     /// Makes the next `qty` shots special ones, which with `addMoves` cost nothing.
     void loadSpecial(BubbleTypes::Type type, int qty = 1, bool addMoves = true);
     /// A racoon has eaten it.
@@ -79,14 +82,13 @@ protected:
 
 private:
     void createParts();
-    Ref<CannonBubble> createShot(BubbleTypes::Type type, int color, Point position);
+    void onKeyDown(const KeyboardEvent& event);
     void replaceFirst(BubbleTypes::Type type, int color);
     void replaceSecond(BubbleTypes::Type type, int color);
     void loadFirst();
     void loadSecond();
     void onLoaded();
     void onSwapped();
-    void showBubbles();
     int getRandomColor();
     void updateGuideLineColor();
     void onBubblesLeftChange(const GameEvent& event);

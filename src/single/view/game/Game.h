@@ -25,7 +25,7 @@ protected:
     void onDispose() override;
 
 private:
-    void onStartGame();
+    void onStartGame(const GameEvent& event);
     void onResize();
     void onPauseGame(const GameEvent& event);
     void onResumeGame();

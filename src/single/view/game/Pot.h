@@ -49,7 +49,7 @@ private:
     void addPost(int number);
     void createCover();
     void addPictures();
-    Rectangle mouth() const;
+    Point mouth() const;
 
     int _id;
     Ref<PhysicsWorld> _world;

@@ -18,6 +18,8 @@ struct BoardSnapshot {
     std::vector<int> tasksAchieved;
     int consecutivePops = 0;
     int fireMode = 0;
+    int mosquitosToAdd = 0;
+    bool scoredThisTurn = false;
     std::optional<int> keys;
     LauncherState launcher;
     std::vector<BubbleObject> bubbles;
@@ -39,6 +41,7 @@ public:
 private:
     void restoreCounters(const BoardSnapshot& snapshot);
     void restoreLids(int fireMode);
+    void giveBack(const std::string& helper);
 
     Board& _board;
 };

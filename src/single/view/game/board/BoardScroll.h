@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/runtime/Object.h"
-
 namespace lumbrook {
 
 class Board;
@@ -19,12 +17,11 @@ public:
     void swingBoard();
 
 private:
-    void liftBoard(double y);
-    void dropBoard(double y);
+    void liftBoard();
+    void dropBoard();
 
     Board& _board;
-    int _shownRow = 0;
-    Ref<Object> _motion; // The target of the scroll's tweens, so that a new scroll can end them.
+    double _target = 0; // The y that the board is at or on its way to.
 };
 
 } // namespace lumbrook

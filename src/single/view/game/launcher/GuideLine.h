@@ -6,6 +6,7 @@ namespace lumbrook {
 
 class Board;
 class Image;
+class Texture;
 
 /// The dots that show where the loaded bubble will go. It stands at the launcher's origin and is visible while the
 /// player aims. It also keeps the dots of the last shot, which an undo shows again.
@@ -41,6 +42,7 @@ private:
 
     Board& _board;
     bool _isOn = true;
+    Ref<Texture> _texture;
     std::vector<Ref<Image>> _dots; // Kept from frame to frame; the first `_dotCount` are shown.
     std::size_t _dotCount = 0;
     std::vector<Point> _ghostPoints;

@@ -17,7 +17,7 @@ class AimInput : public Object {
 public:
     AimInput(Board& board, ShootSystem& shootSystem) : _board(board), _shootSystem(shootSystem) {}
 
-    void cancelAim() { setAim(Aim::None); }
+    void cancelAim();
 
 protected:
     void setUp() override;

@@ -41,7 +41,7 @@ protected:
 private:
     struct Falling {
         Ref<Bubble> bubble;
-        bool isSpeedLimited = true;
+        double speedLimit = 0; // Along each axis.
         int age = 0; // In frames.
         int framesAtRest = 0;
     };

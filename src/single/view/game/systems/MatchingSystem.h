@@ -23,6 +23,7 @@ private:
     int activateAdjacentBubblesBeforeMatch(CellVO& landed, Bubble* hit);
     int match(CellVO& landed, int wait);
     int matchRainbow(const Ref<Bubble>& rainbow, int wait);
+    void dropAfterMulticolor();
     int activateAdjacentBubbles(CellVO& landed, Bubble* hit);
     int activateFrogs(CellVO& landed);
     int activateBursts(CellVO& landed);

@@ -18,12 +18,12 @@ private:
     void addMosquitos();
     void scan(const Ref<Bubble>& bubble);
     void spreadIce();
-    int spreadCocoon();
+    bool spreadCocoon();
     int act();
     bool isInView(const Bubble& bubble) const;
 
     Board& _board;
-    BubbleList _listed; // In board order.
+    BubbleList _scanned; // All but the plain bubbles, in board order.
     BubbleList _spiders;
     BubbleList _flowers;
     BubbleList _iced;

@@ -37,6 +37,7 @@ private:
     void checkForCeilingCollision();
     void pierce(Bubble& hit);
     void explode();
+    void lose();
     void land(Ref<Bubble> hit);
     Ref<Bubble> attachBubble(const CellVO& cell);
     void finish(const FlightEnd& end);

@@ -13,6 +13,8 @@ public:
     virtual void launch() {}
     virtual void bounceOffWall() {}
     virtual void bounceOffCeiling() {}
+    /// It is lost without having landed.
+    void burst();
     /// Lets the player tap it for a bonus while it tumbles in the finale.
     void setupCatch();
 

@@ -1,0 +1,123 @@
+#include "single/view/game/Board.h"
+
+#include "platform/runtime/Runtime.h"
+#include "single/controller/Context.h"
+#include "single/controller/SetupMap.h"
+#include "single/events/GameEvent.h"
+#include "single/model/GameModel.h"
+#include "single/view/game/BoardUtils.h"
+#include "single/view/game/Bubble.h"
+#include "single/view/game/Cannon.h"
+#include "single/view/game/RigUtils.h"
+#include "single/view/game/systems/DestroySystem.h"
+#include "single/view/game/systems/DropSystem.h"
+#include "single/view/game/systems/EndingSystem.h"
+#include "single/view/game/systems/HelpersSystem.h"
+#include "single/view/game/systems/InputSystem.h"
+#include "single/view/game/systems/RefillSystem.h"
+#include "single/view/game/systems/ShootSystem.h"
+
+namespace lumbrook {
+
+namespace {
+
+constexpr int FRAMES_PER_VISIBILITY_PASS = 6;
+constexpr double HIGHEST_DRAWN_Y = -130;
+constexpr Duration BEFORE_SWING = frames(2);
+constexpr double LAUNCHER_CLEARANCE = 60 * SetupMap::RATIO;
+constexpr double WALL_TOLERANCE = 1;
+
+} // namespace
+
+Board::Board(Ref<LevelVO> level, Ref<Sprite> frame)
+    : _level(std::move(level)), _frame(std::move(frame)), _isCageLevel(_level->mode == GameModel::CAGE_MODE),
+      _grid(static_cast<int>(_level->layout.front().size()), static_cast<int>(_level->layout.size()) + ROWS_OFFSET),
+      _scroll(*this) {}
+
+void Board::setUp() {
+    Sprite::setUp();
+    touchable = false;
+    _utils = make<BoardUtils>(*this);
+    _dropSystem = make<DropSystem>(*this);
+    _endingSystem = make<EndingSystem>(*this);
+    _systems = {_utils,        _dropSystem, make<DestroySystem>(*this), make<InputSystem>(*this), make<HelpersSystem>(*this),
+                _endingSystem};
+    on(BoardEvent::START_ENGINE, this, &Board::startEngine);
+    Context::dispatcher().on(GameEvent::GAME_STARTED, this, &Board::startBoard);
+
+    _animationsContainer = add<Sprite>();
+    RefillSystem::applyLayout(*this);
+    if (_isCageLevel)
+        delayedCall(BEFORE_SWING, {this, [this] { _scroll.swingBoard(); }});
+    _systems.push_back(make<RigUtils>(*this));
+}
+
+void Board::initShootSystem(Ref<Cannon> cannon) {
+    _cannon = std::move(cannon);
+    _systems.push_back(make<ShootSystem>(*this));
+}
+
+void Board::onDispose() {
+    for (const Ref<Object>& system : _systems)
+        system->dispose();
+    Sprite::onDispose();
+    _grid.clear();
+    flies.clear();
+}
+
+void Board::raiseAnimations() {
+    addChild(_animationsContainer);
+}
+
+void Board::startBoard() {
+    if (std::exchange(_playing, true))
+        return;
+    _dropSystem->createPhysicSpace();
+    InputSystem::instance()->disabled = false;
+    ShootSystem::instance()->setDisabled(false);
+    runtime().on(Event::ENTER_FRAME, this, &Board::onMainLoop);
+}
+
+void Board::startEngine() {
+    if (_playing && !std::exchange(_engineRunning, true))
+        delayedCall(frames(1), {this, [this] { _engineRunning = false; }});
+}
+
+void Board::onMainLoop() {
+    _dropSystem->update();
+    _endingSystem->checkFinaleOver();
+    if (!gameIsEnding && _frameCount++ % FRAMES_PER_VISIBILITY_PASS == 0)
+        hideInvisibleBubbles();
+    if (_isCageLevel)
+        checkAreBubblesInBounds();
+}
+
+void Board::hideInvisibleBubbles() {
+    const Matrix toStage = transformTo(nullptr);
+    for (const auto& [place, bubble] : bubbleDictionary()) {
+        const bool isNearView = toStage.apply(bubble->position()).y > HIGHEST_DRAWN_Y;
+        if (isNearView != bubble->visible && (isNearView || !bubble->toDrop))
+            bubble->changeBubbleVisibility(isNearView);
+    }
+}
+
+/// What the swing carries into a wall, the top or the launcher is crushed.
+void Board::checkAreBubblesInBounds() {
+    constexpr double RADIUS = Bubble::BUBBLE_WALL_COLLISION_OFFSET;
+    Rectangle room = boardSpace;
+    room.height = _cannon->origin().y - LAUNCHER_CLEARANCE - room.y;
+    room = room.inflated(WALL_TOLERANCE - RADIUS, -RADIUS);
+
+    const Matrix toStage = transformTo(nullptr);
+    BubbleList crushed;
+    for (const auto& [place, bubble] : bubbleDictionary())
+        if (!room.contains(toStage.apply(bubble->position())) && !bubble->is(Bubble::CAGE_TYPE))
+            crushed.push_back(bubble);
+    for (const Ref<Bubble>& bubble : crushed)
+        if (!bubble->isDisposed())
+            bubble->popSilently();
+    if (!crushed.empty())
+        _utils->dropBubbles();
+}
+
+} // namespace lumbrook

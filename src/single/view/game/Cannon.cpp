@@ -1,0 +1,423 @@
+#include "single/view/game/Cannon.h"
+
+#include "core/managers/AssetsManager.h"
+#include "core/managers/LayoutManager.h"
+#include "core/managers/PopUpManager.h"
+#include "core/utils/ArrayUtil.h"
+#include "platform/clips/AnimationClip.h"
+#include "platform/display/Image.h"
+#include "platform/display/KeyboardEvent.h"
+#include "platform/display/Stage.h"
+#include "single/controller/Context.h"
+#include "single/controller/FunnelController.h"
+#include "single/controller/SetupMap.h"
+#include "single/controller/StatsController.h"
+#include "single/events/GameEvent.h"
+#include "single/model/GameModel.h"
+#include "single/model/HelpersModel.h"
+#include "single/view/bars/MovesLeftBar.h"
+#include "single/view/game/Board.h"
+#include "single/view/game/BoardUtils.h"
+#include "single/view/game/GameEffects.h"
+#include "single/view/game/LevelTutorials.h"
+#include "single/view/game/RigUtils.h"
+#include "single/view/game/elements/ElementCatalogue.h"
+#include "single/view/game/elements/cannonBubbles/CannonBubble.h"
+#include "single/view/game/launcher/Character.h"
+#include "single/view/game/launcher/GuideLine.h"
+#include "single/view/game/launcher/SwapArrows.h"
+#include "single/view/screens/GameScreen.h"
+
+namespace lumbrook {
+
+namespace {
+
+using GameEffects::playSound;
+
+constexpr double ZONE_MARGIN = 30;
+constexpr Duration HAND_OVER_TIME = frames(13);
+constexpr Duration LOAD_DELAY = frames(6);
+constexpr Duration SWAP_DELAY = frames(4);
+constexpr double HAND_OVER_ARC = 40 * SetupMap::RATIO;
+constexpr Duration BUSY_RETRY = frames(5);
+constexpr Duration NEXT_BUBBLE_GROWTH = frames(8);
+constexpr double ELASTIC_FPS = 40;
+constexpr int FUNNEL_SHOTS = 3;
+
+constexpr Duration AUTO_SHOT_INTERVAL = frames(8);
+constexpr int AUTO_SHOT_SPREAD = 10; // Degrees.
+constexpr Point AUTO_SHOT_SPEED{910, 1560};
+constexpr double AUTO_ELASTIC_FPS = 30;
+
+constexpr std::string_view SWAP_TUTORIAL = "level3_2_swap";
+
+int movesLeft() {
+    return Context::gameModel().bubblesLeft();
+}
+
+/// The smash and the undo end by themselves.
+bool isShotHelper(std::string_view helper) {
+    return !helper.empty() && helper != HelpersModel::SMASH && helper != HelpersModel::UNDO;
+}
+
+std::string_view loadSound(Bubble::Type type) {
+    return type == Bubble::RAINBOW_TYPE ? "rainbowLoad" : type == Bubble::ROCKET_TYPE ? "rocketLoad" : "fireballLoad";
+}
+
+std::string_view shotSound(Bubble::Type type) {
+    return type == Bubble::ROCKET_TYPE ? "rocketShoot" : type == Bubble::METEORITE_TYPE ? "lavaShot" : "shot";
+}
+
+Tween& handOver(Bubble& bubble, Point to, double arc, Duration delay) {
+    completeTweensOf(&bubble);
+    const Point over{(bubble.x + to.x) / 2, arc};
+    return tween(&bubble, HAND_OVER_TIME).through({over, to}).delay(delay);
+}
+
+Ref<Image> addPicture(Sprite& container, const std::string& name) {
+    const auto picture = container.add<Image>(Context::assetsManager().getTexture("slingshots/" + name));
+    picture->setPosition(LayoutManager::askPoint("Cannon." + name));
+    return picture;
+}
+
+} // namespace
+
+void Cannon::setUp() {
+    Sprite::setUp();
+    const LevelVO& level = _board.levelVO();
+    _dealer = ColorDealer(static_cast<int>(level.colors.size()), level.currentPresetColors);
+    _nextPosition = LayoutManager::askPoint("Cannon.nextBubble");
+    createParts();
+    Context::dispatcher().on(GameEvent::BUBBLES_LEFT_CHANGE, this, &Cannon::onBubblesLeftChange);
+    currentStage().on(KeyboardEvent::KEY_DOWN, this, &Cannon::onKeyDown);
+    load();
+}
+
+void Cannon::createParts() {
+    const int number = GameModel::slingshotNumber(_board.levelVO().mode);
+    _character = add<Character>(number);
+    _character->setPosition(LayoutManager::askPoint(fmt::format("Cannon.char_{}", number)));
+    _swapArrows = add<SwapArrows>(Action(this, &Cannon::swapBubbles));
+
+    _parts = add<Sprite>();
+    _parts->touchable = false;
+    addPicture(*_parts, "slingshotBase");
+    _sling = _parts->add<Sprite>();
+    addPicture(*_sling, fmt::format("slingshot_{}", number));
+    _elastic = _sling->addChild(GameEffects::createBasicClip("slingshot", "Vorividev"));
+    _movesLeftBar = _parts->add<MovesLeftBar>();
+    _movesLeftBar->setPosition(LayoutManager::askPoint("Cannon.movesLeftBar"));
+    _guide = _parts->add<GuideLine>(_board);
+}
+
+void Cannon::onDispose() {
+    _parts->dispose(); // A tutorial may have it.
+    _firstBubble = _secondBubble = _shotBubble = nullptr;
+    Sprite::onDispose();
+}
+
+Point Cannon::movesLeftCenter() const {
+    return localToGlobal(LayoutManager::askRectangle("Cannon.movesLeftBar").center());
+}
+
+void Cannon::moveSlingshotParts(Ptr<Sprite> container) {
+    if (container != this) {
+        _parts->reparent(container);
+    } else if (_parts->parent() != this) {
+        addChild(_parts);
+        _parts->setPosition({});
+        _parts->setScale(1);
+    }
+}
+
+// Aiming and shooting.
+
+bool Cannon::isShootLocationPermitted(Point target) const {
+    const Rectangle zone = _board.boardSpace.inflated(ZONE_MARGIN, 0);
+    return target.x > zone.left() && target.x < zone.right() && target.y > zone.top() && target.y < origin().y;
+}
+
+bool Cannon::isBottomShootLocationPermitted(Point target) const {
+    const Rectangle zone = _board.boardSpace.inflated(ZONE_MARGIN, 0);
+    const GameScreen* screen = GameEffects::gameScreen();
+    // A pull may run on over the boosters, but not start there.
+    const bool isAboveBars = aimFromBottom || !screen || target.y < screen->getBoardBottom();
+    return target.x > zone.left() && target.x < zone.right() && target.y > origin().y && isAboveBars;
+}
+
+void Cannon::aim(Point touchPos) {
+    const Point pull = aimFromBottom ? touchPos - origin() : origin() - touchPos;
+    double degrees = MathUtil::radiansToDegrees(std::atan2(pull.y, pull.x));
+    if (degrees < -90)
+        degrees += 360;
+    setAngle(lockedAngle.value_or(std::clamp(degrees, ANGLE_LIMIT.x, ANGLE_LIMIT.y)));
+}
+
+void Cannon::setAngle(double degrees) {
+    _angle = MathUtil::degreesToRadians(degrees);
+    _sling->rotation = _angle - std::numbers::pi / 2;
+}
+
+bool Cannon::canShoot(Point touchPos) const {
+    return _firstBubble && movesLeft() > 0 && _activity != Activity::Loading &&
+           (isShootLocationPermitted(touchPos) || (aimFromBottom && isBottomShootLocationPermitted(touchPos)));
+}
+
+Ref<CannonBubble> Cannon::shoot(Point touchPos) {
+    GameModel& game = Context::gameModel();
+    game.movesBoughtThisTurn = game.outOfMovesPanelShown = false;
+    moveSlingshotParts(this);
+    aim(touchPos);
+    _guide->saveGhostTrail();
+
+    _shotBubble = std::exchange(_firstBubble, nullptr);
+    _shotBubble->angle = _angle;
+    _shotBubble->launch();
+    snapElastic(ELASTIC_FPS);
+    playSound(shotSound(_shotBubble->type()));
+    game.setBubblesLeft(movesLeft() - 1);
+
+    if (LevelTutorials::endsWithShot()) {
+        LevelTutorials::close(true);
+        lockedAngle.reset();
+    }
+    if (_board.levelVO().number == 1 && ++_shotCounter <= FUNNEL_SHOTS)
+        FunnelController::funnel(fmt::format("shoot{}", _shotCounter));
+    return _shotBubble;
+}
+
+void Cannon::snapElastic(double fps) {
+    if (!_elastic)
+        return;
+    _elastic->setFps(fps);
+    _elastic->playSequence("shot");
+}
+
+void Cannon::showGuide() {
+    _guide->show();
+    checkColors();
+}
+
+void Cannon::hideGuide() {
+    _guide->hide();
+}
+
+// The two bubbles.
+
+void Cannon::replaceFirst(Bubble::Type type, int color) {
+    release(_firstBubble);
+    _firstBubble = ElementCatalogue::createShot(type, color, *_parts, {});
+}
+
+void Cannon::replaceSecond(Bubble::Type type, int color) {
+    release(_secondBubble);
+    _secondBubble = ElementCatalogue::createShot(type, color, *_parts, _nextPosition);
+}
+
+void Cannon::load() {
+    if (_activity != Activity::None) {
+        delayedCall(BUSY_RETRY, {this, &Cannon::load});
+        return;
+    }
+    if (movesLeft() == 0) {
+        release(_secondBubble);
+        Context::dispatcher().dispatch(GameEvent::ACTIVE_BOOSTER);
+        return hideGuide();
+    }
+    if (!_firstBubble)
+        loadFirst();
+    if (!_secondBubble && movesLeft() > 1)
+        loadSecond();
+    if (!_isAutoShooting)
+        showGuide();
+
+    // A special shot stays the booster in use until a plain bubble follows it.
+    GameModel& game = Context::gameModel();
+    if (_firstBubble->is(Bubble::NORMAL_TYPE) && isShotHelper(game.activeHelper()))
+        game.setActiveHelper({});
+}
+
+void Cannon::loadFirst() {
+    if (!_secondBubble)
+        return replaceFirst(Bubble::NORMAL_TYPE, getRandomColor());
+    _firstBubble = std::exchange(_secondBubble, nullptr);
+    if (_isAutoShooting)
+        return _firstBubble->setPosition({});
+    _activity = Activity::Loading;
+    _character->load();
+    handOver(*_firstBubble, {}, -HAND_OVER_ARC, LOAD_DELAY).onComplete({this, &Cannon::onLoaded});
+}
+
+void Cannon::loadSecond() {
+    if (_queuedSpecials.empty()) {
+        replaceSecond(Bubble::NORMAL_TYPE, getRandomColor());
+    } else {
+        replaceSecond(_queuedSpecials.front(), Bubble::SPECIAL_COLOR);
+        _queuedSpecials.pop_front();
+    }
+    _secondBubble->visible = _activity != Activity::Loading;
+}
+
+void Cannon::onLoaded() {
+    _activity = Activity::None;
+    playSound("load");
+    if (_secondBubble) {
+        _secondBubble->visible = true;
+        tweenFrom(_secondBubble, NEXT_BUBBLE_GROWTH).scale(0).ease(ease::BACK_OUT);
+    }
+    checkColors();
+}
+
+void Cannon::onBubblesLeftChange(const GameEvent& event) {
+    if (event.bubblesLeftIncrease && event.previousBubblesLeft <= 1)
+        load();
+}
+
+void Cannon::removeFirstBubble() {
+    if (_activity != Activity::None)
+        return;
+    release(_firstBubble);
+    load();
+}
+
+void Cannon::onKeyDown(const KeyboardEvent& event) {
+    if (event.key == Key::Space)
+        swapBubbles();
+}
+
+void Cannon::swapBubbles() {
+    if (!_firstBubble || !_secondBubble || _activity != Activity::None || _isAutoShooting)
+        return;
+    const bool hasMeteorite = _firstBubble->is(Bubble::METEORITE_TYPE) || _secondBubble->is(Bubble::METEORITE_TYPE);
+    const bool isTaught = LevelTutorials::isShowing(SWAP_TUTORIAL);
+    if ((!_firstBubble->is(Bubble::NORMAL_TYPE) && !hasMeteorite) || (Context::popUpManager().panelsNo() > 0 && !isTaught))
+        return;
+
+    _activity = Activity::Swapping;
+    _character->load();
+    playSound("swap");
+    handOver(*_secondBubble, {}, -HAND_OVER_ARC, SWAP_DELAY);
+    handOver(*_firstBubble, _nextPosition, HAND_OVER_ARC, SWAP_DELAY).onComplete({this, &Cannon::onSwapped});
+    if (isTaught)
+        LevelTutorials::close(false);
+}
+
+void Cannon::finishSwap() {
+    if (_activity != Activity::Swapping)
+        return;
+    completeTweensOf(_secondBubble);
+    completeTweensOf(_firstBubble);
+}
+
+void Cannon::onSwapped() {
+    _activity = Activity::None;
+    std::swap(_firstBubble, _secondBubble);
+    _dealer.swapLastTwo();
+    checkColors();
+}
+
+void Cannon::loadSpecial(Bubble::Type type, int qty, bool addMoves) {
+    if (_activity != Activity::None) {
+        delayedCall(BUSY_RETRY, {this, [=, this] { loadSpecial(type, qty, addMoves); }});
+        return;
+    }
+    // A meteorite is a gift, so it only pushes the loaded bubble back.
+    if (type == Bubble::METEORITE_TYPE && _firstBubble)
+        replaceSecond(_firstBubble->type(), _firstBubble->color());
+    replaceFirst(type, Bubble::SPECIAL_COLOR);
+    playSound(loadSound(type));
+    if (qty > 1) {
+        release(_secondBubble);
+        _queuedSpecials.insert(_queuedSpecials.begin(), qty - 1, type);
+    }
+    if (addMoves) {
+        if (auto& save = _board.utils().history().save)
+            ++save->bubblesLeft;
+        Context::gameModel().setBubblesLeft(movesLeft() + qty);
+    }
+    load();
+}
+
+// Their colours.
+
+int Cannon::getRandomColor() {
+    if (_isAutoShooting)
+        return ArrayUtil::getRandomElement(_board.levelVO().colors).value_or(1);
+    const int advice = RigUtils::instance()->getRandomColor();
+    if (advice != 0 && !_board.isCageLevel())
+        return advice;
+    const bool isPair = _firstBubble && _secondBubble && _firstBubble->color() == _secondBubble->color();
+    return _dealer.deal(_board.utils().getAvailableColors(), advice, isPair ? _firstBubble->color() : 0);
+}
+
+void Cannon::checkColors() {
+    if (_isAutoShooting || !_firstBubble)
+        return;
+    const std::vector<int> available = _board.utils().getAvailableColors();
+    for (const Ref<CannonBubble>& bubble : {_firstBubble, _secondBubble})
+        if (bubble && bubble->is(Bubble::NORMAL_TYPE) && !ArrayUtil::arrayContainsValue(available, bubble->color()))
+            bubble->recolor(getRandomColor());
+    updateGuideLineColor();
+}
+
+void Cannon::updateGuideLineColor() {
+    _guide->rocketAimGuide = _firstBubble && _firstBubble->is(Bubble::ROCKET_TYPE);
+    _guide->color = _firstBubble && _firstBubble->is(Bubble::NORMAL_TYPE) ? _firstBubble->color() : 0;
+}
+
+// The undo.
+
+LauncherState Cannon::state() const {
+    const auto describe = [](const Ref<CannonBubble>& bubble) {
+        return bubble ? std::optional(LauncherState::Shot{bubble->type(), bubble->color()}) : std::nullopt;
+    };
+    return {describe(_firstBubble), describe(_secondBubble), _queuedSpecials, _dealer};
+}
+
+void Cannon::restore(const LauncherState& state) {
+    killDelayedCalls(this);
+    _activity = Activity::None;
+    release(_firstBubble);
+    release(_secondBubble);
+    if (state.first)
+        replaceFirst(state.first->type, state.first->color);
+    if (state.second)
+        replaceSecond(state.second->type, state.second->color);
+    _queuedSpecials = state.queuedSpecials;
+    _dealer = state.dealer;
+    if (_firstBubble && !_firstBubble->is(Bubble::NORMAL_TYPE, Bubble::METEORITE_TYPE))
+        Context::gameModel().setActiveHelper(_firstBubble->type());
+    load();
+}
+
+// The finale.
+
+void Cannon::autoShoot() {
+    Context::statsController().setStatsData(StatsController::MOVES_LEFT_AT_ENDING, movesLeft());
+    completeTweensOf(_firstBubble);
+    finishSwap();
+    _isAutoShooting = true;
+    _character->success();
+    hideGuide();
+    shootRemaining();
+}
+
+void Cannon::shootRemaining() {
+    // The chain goes on without shots too, as an element that has fallen may still hand some in.
+    delayedCall(AUTO_SHOT_INTERVAL, {this, &Cannon::shootRemaining});
+    if (movesLeft() == 0)
+        return;
+    load();
+    snapElastic(AUTO_ELASTIC_FPS);
+    playSound("shot");
+
+    const Ref<CannonBubble> shot = std::exchange(_firstBubble, nullptr);
+    const double angle = _angle + MathUtil::degreesToRadians(MathUtil::randomInt(-AUTO_SHOT_SPREAD, AUTO_SHOT_SPREAD));
+    shot->startFalling({-AUTO_SHOT_SPEED.x * std::cos(angle), -AUTO_SHOT_SPEED.y * std::sin(angle)});
+    shot->setOnBottomLayer();
+    shot->setupCatch();
+    Context::gameModel().setBubblesLeft(movesLeft() - 1);
+    load();
+}
+
+} // namespace lumbrook

@@ -1,0 +1,98 @@
+#include "single/view/game/Game.h"
+
+#include "core/events/ScreenEvent.h"
+#include "core/managers/LayoutManager.h"
+#include "core/utils/AlignUtil.h"
+#include "single/controller/Context.h"
+#include "single/controller/SetupMap.h"
+#include "single/events/GameEvent.h"
+#include "single/events/ScoreEvent.h"
+#include "single/model/LevelsModel.h"
+#include "single/view/game/Board.h"
+#include "single/view/game/Bubble.h"
+#include "single/view/game/Cannon.h"
+#include "single/view/game/GameEffects.h"
+#include "single/view/game/RigUtils.h"
+#include "single/view/game/systems/InputSystem.h"
+#include "single/view/game/systems/ShootSystem.h"
+
+namespace lumbrook {
+
+namespace {
+
+constexpr double CANNON_SHIFT = -5;
+
+} // namespace
+
+void Game::setUp() {
+    Sprite::setUp();
+    EventDispatcher& dispatcher = Context::dispatcher();
+    dispatcher.on(GameEvent::START_GAME, this, &Game::onStartGame);
+    dispatcher.on(GameEvent::PAUSE_GAME, this, &Game::onPauseGame);
+    dispatcher.on(GameEvent::RESUME_GAME, this, &Game::onResumeGame);
+    dispatcher.on(ScoreEvent::SCORE_UPDATE, this, &Game::onScoreUpdate);
+    dispatcher.on(ScreenEvent::RESIZE, this, &Game::onResize);
+}
+
+void Game::onDispose() {
+    clear();
+    Sprite::onDispose();
+}
+
+void Game::clear() {
+    // The board goes first, so that nothing that follows it counts for anything.
+    release(_board);
+    release(_cannon);
+    disposeChildren();
+}
+
+void Game::onStartGame(const GameEvent& event) {
+    clear();
+    const auto frame = make<Sprite>();
+    _board = add<Board>(Context::levelsModel().getLevel(event.level), frame);
+    _cannon = add<Cannon>(*_board);
+    addChild(frame);
+    _board->initShootSystem(_cannon);
+    onResize();
+    RigUtils::instance()->init();
+    RigUtils::instance()->checkProgress();
+}
+
+void Game::onResize() {
+    if (!_board)
+        return;
+    Rectangle& space = _board->boardSpace;
+    space = LayoutManager::askRectangle("GameScreen.boardSpace");
+    space.x = roundHalfUp((AlignUtil::STAGE_WIDTH - space.width) / 2);
+    space.y = LayoutManager::askRectangle("GameScreen.uiSupport").bottom() + SetupMap::TOP_OFFSET;
+    SetupMap::BOARD_OFFSET = space.position();
+
+    Board::BOARD_POSITION = space.position() + Point{Bubble::BUBBLE_WALL_COLLISION_OFFSET, Bubble::BUBBLE_WALL_COLLISION_OFFSET};
+    _board->x = Board::BOARD_POSITION.x + _board->pivotX;
+    _board->setBoardPosition(true);
+    _cannon->setPosition(LayoutManager::askPoint("GameScreen.cannon") + space.position() + Point{CANNON_SHIFT, 0});
+}
+
+void Game::onPauseGame(const GameEvent& event) {
+    if (!_board)
+        return;
+    ShootSystem::instance()->setDisabled(true);
+    if (event.lockBoard)
+        InputSystem::instance()->disabled = true;
+}
+
+void Game::onResumeGame() {
+    // A pop-up may close before the level is in play, in the middle of a turn, or after the goals are done.
+    if (!_board || !_board->playing())
+        return;
+    ShootSystem& shooting = *ShootSystem::instance();
+    shooting.setDisabled(false);
+    InputSystem::instance()->disabled = shooting.activeBubble() || shooting.locked;
+}
+
+void Game::onScoreUpdate(const ScoreEvent& event) {
+    if (event.pos && (event.isPot || event.isCatch))
+        GameEffects::floatText(std::to_string(event.score), *event.pos, event.color);
+}
+
+} // namespace lumbrook

@@ -1,0 +1,198 @@
+#include "single/view/game/Pot.h"
+
+#include "core/managers/LayoutManager.h"
+#include "core/utils/DisplayUtil.h"
+#include "core/utils/MathUtil.h"
+#include "platform/clips/AnimationClip.h"
+#include "platform/display/Image.h"
+#include "platform/display/TextField.h"
+#include "platform/physics/PhysicsBody.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/tween/Tween.h"
+#include "single/controller/SetupMap.h"
+#include "single/model/GameModel.h"
+#include "single/view/components/Background.h"
+#include "single/view/game/GameEffects.h"
+#include "single/view/screens/GameScreen.h"
+
+namespace lumbrook {
+
+namespace {
+
+constexpr double R = SetupMap::RATIO;
+
+/// The lids slope towards the middle pot. Lengths are to be multiplied by R.
+struct PotShape {
+    double entryHeight; // Above the floor.
+    const char* lidPicture = nullptr;
+    double lidLength = 0;
+    Point lidCorner; // From the pot's right post.
+    double lidDegrees = 0;
+    double lidElasticity = 0;
+};
+constexpr PotShape SHAPES[Pot::COUNT] = {
+    {55, "potCoverBig", 100, {-98, -22}, 6, 0.5},
+    {45, "potCoverSmall", 90, {-85, -18}, 4, 0.1},
+    {35},
+    {45, "potCoverSmall", 100, {-84, -2}, -8, 0.1},
+    {55, "potCoverBig", 100, {-95, -10}, -7, 0.5},
+};
+constexpr double LID_THICKNESS = 10;
+constexpr double FRICTION = 0.1;
+constexpr PhysicsMaterial POST_MATERIAL{.elasticity = 0.4, .friction = FRICTION};
+constexpr int POST_SIDES = 40;
+
+constexpr double LID_FADE_FRAMES = 10;
+constexpr Duration LID_WOBBLE = frames(5);
+constexpr double LIGHT_FADE_FRAMES = 15;
+
+Rectangle placeOf(std::string_view entry, int number) {
+    return LayoutManager::askRectangle(fmt::format("GameScreen.{}{}", entry, number)).translated(SetupMap::BOARD_OFFSET);
+}
+
+template <class T>
+Ref<T> addToBackdrop(Ref<T> object, Point position) {
+    if (!object)
+        return nullptr;
+    object->setPosition(position);
+    object->touchable = false;
+    if (const GameScreen* screen = GameEffects::gameScreen())
+        screen->background()->addChild(object);
+    return object;
+}
+
+} // namespace
+
+Pot::Pot(int id, Ref<PhysicsWorld> world, double floor) : _id(id), _world(std::move(world)), _floor(floor) {}
+
+void Pot::setUp() {
+    Object::setUp();
+    const double left = placeOf("pot", _id).x;
+    const double entry = SHAPES[_id - 1].entryHeight * R;
+    _bounds = {left, _floor - entry, placeOf("pot", _id + 1).x - left, entry};
+    if (_id == 1)
+        addPost(1);
+    addPost(_id + 1);
+    createCover();
+    addPictures();
+    setScore(GameModel::SCORING[fmt::format("pot{}", _id)].toInt());
+}
+
+void Pot::onDispose() {
+    release(_cover);
+    release(_coverImage);
+    release(_animation);
+    release(_light);
+    release(_label);
+    Object::onDispose();
+}
+
+void Pot::addPost(int number) {
+    const Rectangle place = placeOf("pot", number);
+    const auto post = make<PhysicsBody>(PhysicsBody::Kind::Kinematic, place.position());
+    post->addRegularPolygon(place.size() * 0.5, POST_SIDES, POST_MATERIAL);
+    post->setCallbackType(CB_TYPE_POT_EDGE);
+    post->setUserData(this);
+    _world->add(post);
+}
+
+void Pot::createCover() {
+    const PotShape& shape = SHAPES[_id - 1];
+    if (!shape.lidPicture)
+        return;
+    _cover = make<PhysicsBody>(PhysicsBody::Kind::Static, placeOf("pot", _id + 1).position() + shape.lidCorner * R,
+                               MathUtil::degreesToRadians(shape.lidDegrees));
+    _cover->addRectangle({0, 0, shape.lidLength * R, LID_THICKNESS * R}, {shape.lidElasticity, FRICTION});
+    _cover->setCallbackType(CB_TYPE_POT_COVER);
+    _cover->setUserData(this);
+}
+
+/// The layout's "fill" is the pot's belly, from its mouth down.
+void Pot::addPictures() {
+    const Rectangle belly = placeOf("fill", _id);
+    _label = addToBackdrop(DisplayUtil::createTextFieldFromStyle(LayoutManager::askStyle("GameScreen.txtPot")), belly.center());
+    _label->alignPivot();
+    _animation = addToBackdrop(GameEffects::createBasicClip("pot", "Vorividev"), mouth());
+    if (!_animation)
+        return;
+    _animation->visible = false;
+    _animation->on(Event::COMPLETE, this, [this] { _animation->visible = false; });
+}
+
+Point Pot::mouth() const {
+    const Rectangle belly = placeOf("fill", _id);
+    return {belly.center().x, belly.top()};
+}
+
+void Pot::setScore(int score) {
+    _score = score;
+    _label->setText(std::to_string(score));
+}
+
+bool Pot::holds(Point point) const {
+    // A lid needs no test: whatever is this deep was inside before the lid came down.
+    return point.x > _bounds.left() && point.x < _bounds.right() && point.y > _bounds.top();
+}
+
+void Pot::dropToPot() {
+    GameEffects::playSound("potCollect");
+    if (!_animation)
+        return;
+    _animation->visible = true;
+    _animation->playSequence("drop");
+}
+
+void Pot::addCover() {
+    if (!_cover || isCovered())
+        return;
+    _world->add(_cover);
+    _coverOrigin = placeOf("potCover", _id).position();
+    _coverImage = addToBackdrop(GameEffects::createImage(SHAPES[_id - 1].lidPicture), _coverOrigin);
+    _coverImage->rotation = _cover->rotation();
+    tweenFrom(_coverImage, frames(LID_FADE_FRAMES)).alpha(0);
+}
+
+void Pot::removeCover() {
+    if (!isCovered())
+        return;
+    _cover->leaveWorld();
+    GameEffects::fadeAway(std::exchange(_coverImage, nullptr), LID_FADE_FRAMES);
+}
+
+void Pot::potBounce() {
+    GameEffects::playSound("pot");
+}
+
+void Pot::coverBounce() {
+    GameEffects::playSound("potCover");
+    if (!isCovered())
+        return;
+    killTweensOf(_coverImage);
+    _coverImage->setPosition(_coverOrigin);
+    _coverImage->rotation = _cover->rotation();
+    _coverImage->alpha = 1;
+    tween(_coverImage, LID_WOBBLE)
+        .y(_coverOrigin.y + MathUtil::randomInt(8, 15))
+        .rotation(_cover->rotation() + MathUtil::degreesToRadians(MathUtil::randomInt(-15, 15)))
+        .repeat(1)
+        .yoyo();
+}
+
+void Pot::addLight() {
+    if (isCovered())
+        return removeLight();
+    if (_light)
+        return;
+    _light = addToBackdrop(GameEffects::createBasicClip("lightPot", "Vorividev"), mouth());
+    if (!_light)
+        return;
+    _light->loop = true;
+    _light->play();
+    tweenFrom(_light, frames(LIGHT_FADE_FRAMES)).alpha(0);
+}
+
+void Pot::removeLight() {
+    GameEffects::fadeAway(std::exchange(_light, nullptr), LIGHT_FADE_FRAMES);
+}
+
+} // namespace lumbrook

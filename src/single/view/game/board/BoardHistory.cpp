@@ -1,0 +1,95 @@
+#include "single/view/game/board/BoardHistory.h"
+
+#include "core/utils/ArrayUtil.h"
+#include "single/controller/CallsMap.h"
+#include "single/controller/Context.h"
+#include "single/events/GameEvent.h"
+#include "single/events/ScoreEvent.h"
+#include "single/model/GameModel.h"
+#include "single/model/HelpersModel.h"
+#include "single/model/KeysModel.h"
+#include "single/view/bars/TasksBar.h"
+#include "single/view/game/Board.h"
+#include "single/view/game/BoardUtils.h"
+#include "single/view/game/Bubble.h"
+#include "single/view/game/Cannon.h"
+#include "single/view/game/GameEffects.h"
+#include "single/view/game/launcher/GuideLine.h"
+#include "single/view/game/systems/DropSystem.h"
+#include "single/view/game/systems/RefillSystem.h"
+#include "single/view/screens/GameScreen.h"
+
+namespace lumbrook {
+
+BoardSnapshot BoardHistory::createBoardSnapshot() const {
+    const GameModel& game = Context::gameModel();
+    BoardSnapshot snapshot{.bubblesLeft = game.bubblesLeft(),
+                           .score = game.score,
+                           .consecutivePops = game.consecutivePops,
+                           .fireMode = _board.utils().fireMode().level(),
+                           .mosquitosToAdd = _board.mosquitosToAdd,
+                           .scoredThisTurn = _board.scoredThisTurn,
+                           .launcher = _board.cannon().state(),
+                           .droppedBubbles = _board.dropSystem().droppedBubbles()};
+    for (const TaskVO& task : game.tasks)
+        snapshot.tasksAchieved.push_back(task.achieved);
+    if (Context::keysModel().isFeatureEnabled())
+        snapshot.keys = Context::keysModel().keysCollected();
+    for (const Ref<Bubble>& bubble : _board.grid().bubbles())
+        snapshot.bubbles.push_back(bubble->toObject());
+    return snapshot;
+}
+
+bool BoardHistory::undo() {
+    if (!save)
+        return false;
+    const BoardSnapshot snapshot = *std::exchange(save, std::nullopt);
+
+    for (const Ref<Bubble>& falling : _board.dropSystem().droppedBubbles())
+        if (!ArrayUtil::arrayContainsValue(snapshot.droppedBubbles, falling))
+            falling->disposeSilently();
+    RefillSystem::clearLayout(_board);
+    _board.utils().cancelEffects();
+    RefillSystem::loadLayout(_board, snapshot.bubbles);
+    _board.setBoardPosition(true);
+    _board.mosquitosToAdd = snapshot.mosquitosToAdd;
+    _board.scoredThisTurn = snapshot.scoredThisTurn;
+
+    restoreCounters(snapshot);
+    restoreLids(snapshot.fireMode);
+    _board.cannon().restore(snapshot.launcher);
+    _board.cannon().guide().showGhostTrail();
+    if (!snapshot.helper.empty())
+        giveBack(snapshot.helper);
+    Context::dispatcher().dispatch(ScoreEvent::SCORE_UPDATE);
+    return true;
+}
+
+void BoardHistory::restoreCounters(const BoardSnapshot& snapshot) {
+    GameModel& game = Context::gameModel();
+    if (snapshot.keys)
+        Context::keysModel().setKeysCollected(*snapshot.keys);
+    for (std::size_t i = 0; i < game.tasks.size(); ++i)
+        game.tasks[i].achieved = snapshot.tasksAchieved[i];
+    if (const GameScreen* screen = GameEffects::gameScreen(); screen && screen->taskBar())
+        screen->taskBar()->showCurrentAmount(game.tasks.front().achieved);
+    game.score = snapshot.score;
+    game.consecutivePops = snapshot.consecutivePops;
+    game.setBubblesLeft(snapshot.bubblesLeft);
+}
+
+void BoardHistory::restoreLids(int fireMode) {
+    const int present = _board.utils().fireMode().level();
+    if (fireMode > present)
+        _board.dropSystem().coverPots();
+    else if (fireMode < present)
+        _board.dropSystem().unCoverPots();
+}
+
+void BoardHistory::giveBack(const std::string& helper) {
+    Context::helpersModel().addLocalGift(helper);
+    Context::callsMap().addHelpers(helper);
+    Context::dispatcher().dispatch(GameEvent::ACTIVE_BOOSTER);
+}
+
+} // namespace lumbrook

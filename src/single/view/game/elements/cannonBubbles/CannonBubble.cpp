@@ -1,0 +1,41 @@
+#include "single/view/game/elements/cannonBubbles/CannonBubble.h"
+
+#include "platform/display/Image.h"
+#include "platform/display/Quad.h"
+#include "platform/display/Touch.h"
+
+namespace lumbrook {
+
+namespace {
+
+constexpr double CATCH_SIZE = 1.3 * Bubble::BUBBLE_SLOT_SIZE.x;
+constexpr int NO_ROW = -1;
+
+} // namespace
+
+CannonBubble::CannonBubble(int color, Ptr<Sprite> container, Point position, Type type)
+    : Bubble(color, container, NO_ROW, 0, type), _startPosition(position) {}
+
+void CannonBubble::centerBubble() {
+    setPosition(_startPosition);
+    pivotX = pivotY = BUBBLE_SLOT_SIZE.x / 2;
+}
+
+void CannonBubble::burst() {
+    addPopAnimation(is(NORMAL_TYPE) ? PopStyle::Normal : PopStyle::Touch);
+    dispose();
+}
+
+void CannonBubble::setupCatch() {
+    const auto area = add<Quad>(CATCH_SIZE, CATCH_SIZE);
+    area->alpha = 0;
+    area->alignPivot();
+    area->setPosition(_bubble->position());
+    touchable = true;
+    on(TouchEvent::TOUCH, this, [this](const TouchEvent& event) {
+        if (event.touchOn(this, TouchPhase::Began))
+            onCatch();
+    });
+}
+
+} // namespace lumbrook

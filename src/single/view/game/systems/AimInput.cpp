@@ -1,0 +1,124 @@
+#include "single/view/game/systems/AimInput.h"
+
+#include "core/managers/PopUpManager.h"
+#include "platform/display/Stage.h"
+#include "platform/display/Touch.h"
+#include "platform/runtime/Runtime.h"
+#include "single/controller/Context.h"
+#include "single/events/GameEvent.h"
+#include "single/view/game/Board.h"
+#include "single/view/game/Cannon.h"
+#include "single/view/game/LevelTutorials.h"
+#include "single/view/game/launcher/GuideLine.h"
+#include "single/view/game/launcher/SwapArrows.h"
+#include "single/view/game/systems/InputSystem.h"
+#include "single/view/game/systems/ShootSystem.h"
+
+namespace lumbrook {
+
+namespace {
+
+// A finger slips as it lifts, so the shot goes where it was this many samples before.
+constexpr std::size_t AIM_BUFFER_RELEASE = 5;
+constexpr double STRAIGHT_UP = 90;
+
+} // namespace
+
+void AimInput::setUp() {
+    Object::setUp();
+    currentStage().on(TouchEvent::TOUCH, this, &AimInput::onTouch);
+    runtime().on(Event::ENTER_FRAME, this, &AimInput::trackTap);
+}
+
+void AimInput::onTouch(const TouchEvent& event) {
+    const Touch& touch = event.touch;
+    if (!acceptsTouch(touch.position))
+        return;
+    Cannon& cannon = _board.cannon();
+    if (touch.phase == TouchPhase::Began && !_shootSystem.locked)
+        beginAim(touch.position);
+    if (_aim != Aim::None)
+        remember(touch.position);
+    if (!cannon.swapArrows().isMouseOver())
+        cannon.aim(touch.position);
+    if (touch.phase == TouchPhase::Ended)
+        release(touch.position);
+    showAim(touch.position);
+}
+
+bool AimInput::acceptsTouch(Point point) {
+    if (InputSystem::instance()->mode() != InputSystem::Mode::Normal)
+        return false;
+    const std::optional<Rectangle> area = LevelTutorials::allowedShootingArea();
+    if (!area)
+        return !_shootSystem.disabled() && !_board.engineRunning() && Context::popUpManager().panelsNo() == 0;
+    if (!area->contains(point))
+        _board.cannon().aim(point);
+    return area->contains(point);
+}
+
+void AimInput::beginAim(Point point) {
+    _touchBuffer.clear();
+    if (_board.cannon().isShootLocationPermitted(point))
+        setAim(Aim::Normal);
+    else if (_board.cannon().isBottomShootLocationPermitted(point))
+        setAim(Aim::Bottom);
+}
+
+void AimInput::release(Point point) {
+    Cannon& cannon = _board.cannon();
+    const bool isAimed = _aim == Aim::Normal || (_aim == Aim::Bottom && cannon.isBottomShootLocationPermitted(point));
+    if (isAimed && !cannon.swapArrows().isMouseOver())
+        _shootSystem.shoot(_touchBuffer.back());
+    cancelAim();
+    endAiming();
+}
+
+void AimInput::showAim(Point point) {
+    Cannon& cannon = _board.cannon();
+    SwapArrows& arrows = cannon.swapArrows();
+    if (_aim == Aim::None)
+        return endAiming();
+    const bool isInZone =
+        _aim == Aim::Normal ? cannon.isShootLocationPermitted(point) : cannon.isBottomShootLocationPermitted(point);
+
+    if (isInZone && !arrows.isMouseOver())
+        cannon.guide().visible = true;
+    else if (!isInZone && arrows.touchable)
+        setAim(_aim == Aim::Normal ? Aim::Bottom : Aim::Normal); // A press has slid off the arrows.
+    else
+        return endAiming();
+    arrows.touchable = false;
+    Context::dispatcher().dispatch(GameEvent::AIMING_START);
+}
+
+void AimInput::endAiming() {
+    Cannon& cannon = _board.cannon();
+    cannon.guide().visible = false;
+    Context::dispatcher().dispatch(GameEvent::AIMING_END);
+    if (!_board.gameIsEnding && !cannon.lockedAngle)
+        cannon.setAngle(STRAIGHT_UP);
+}
+
+void AimInput::cancelAim() {
+    setAim(Aim::None);
+    _board.cannon().guide().visible = false;
+    _board.cannon().swapArrows().touchable = true;
+}
+
+void AimInput::trackTap() {
+    if (_aim != Aim::None)
+        remember(_touchBuffer.front());
+}
+
+void AimInput::remember(Point point) {
+    _touchBuffer.push_front(point);
+    _touchBuffer.resize(std::min(_touchBuffer.size(), AIM_BUFFER_RELEASE));
+}
+
+void AimInput::setAim(Aim aim) {
+    _aim = aim;
+    _board.cannon().aimFromBottom = aim == Aim::Bottom;
+}
+
+} // namespace lumbrook

@@ -1,0 +1,173 @@
+#include "single/view/game/systems/DropSystem.h"
+
+#include "platform/physics/PhysicsBody.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "single/controller/SetupMap.h"
+#include "single/view/game/Board.h"
+#include "single/view/game/BoardUtils.h"
+#include "single/view/game/Bubble.h"
+#include "single/view/game/Pot.h"
+#include "single/view/game/systems/EndingSystem.h"
+
+namespace lumbrook {
+
+namespace {
+
+// Speeds are in units a second.
+constexpr Point GRAVITY{2, 1300};
+constexpr Point DOWNWARD_PUSH{0, 300};
+constexpr double VELOCITY_THRESHOLD = 630 * SetupMap::RATIO;
+constexpr double BALL_RADIUS = Bubble::BUBBLE_SLOT_SIZE.x / 3;
+constexpr PhysicsMaterial BALL_MATERIAL{.elasticity = 1.4, .friction = 1, .density = 1.3};
+constexpr int BALL_GROUP = 2;
+
+constexpr double WALL_THICKNESS = 10;
+constexpr double WALL_OVERHANG = 50;
+constexpr double WALL_MARGIN = 10;
+constexpr double WALL_REBOUND = 30;
+
+// A ball that lingers is sent towards the middle pot, and one that still finds no way in is paid where it is.
+constexpr double RESTING_SPEED = 40;
+constexpr int PATIENCE_FRAMES = 20;
+constexpr Point NUDGE{150, -160};
+constexpr int LONGEST_FALL_FRAMES = 900;
+
+enum PotIndex { OUTER_LEFT, INNER_LEFT, MIDDLE, INNER_RIGHT, OUTER_RIGHT };
+
+} // namespace
+
+void DropSystem::setUp() {
+    Object::setUp();
+    _world = make<PhysicsWorld>(GRAVITY);
+    _world->onContact(Pot::CB_TYPE_POT_COVER, Pot::CB_TYPE_BUBBLE,
+                      {this, [](PhysicsBody& lid, PhysicsBody&) { lid.userData<Pot>()->coverBounce(); }});
+    _world->onContact(Pot::CB_TYPE_POT_EDGE, Pot::CB_TYPE_BUBBLE,
+                      {this, [](PhysicsBody& post, PhysicsBody&) { post.userData<Pot>()->potBounce(); }});
+}
+
+void DropSystem::onDispose() {
+    for (const Ref<Pot>& pot : std::exchange(_pots, {}))
+        pot->dispose();
+    _falling.clear();
+    _world->dispose();
+    Object::onDispose();
+}
+
+void DropSystem::createPhysicSpace() {
+    const Rectangle space = _board.boardSpace;
+    const Rectangle wall{0, space.top() - WALL_OVERHANG, WALL_THICKNESS, space.height + WALL_OVERHANG};
+    const auto bounds = make<PhysicsBody>(PhysicsBody::Kind::Static);
+    bounds->addRectangle({space.x - WALL_THICKNESS, space.bottom(), space.width + 2 * WALL_THICKNESS, WALL_THICKNESS});
+    bounds->addRectangle(wall.translated({space.left() - WALL_THICKNESS, 0}));
+    bounds->addRectangle(wall.translated({space.right(), 0}));
+    _world->add(bounds);
+    for (int id = 1; id <= Pot::COUNT; ++id)
+        _pots.push_back(make<Pot>(id, _world, space.bottom()));
+}
+
+Ref<PhysicsBody> DropSystem::dropBubble(Bubble& bubble, Point velocity) {
+    const auto body = make<PhysicsBody>(PhysicsBody::Kind::Dynamic, bubble.posGlobal());
+    body->addCircle(BALL_RADIUS, BALL_MATERIAL);
+    body->setGroup(BALL_GROUP);
+    body->setCallbackType(Pot::CB_TYPE_BUBBLE);
+    body->setForce(DOWNWARD_PUSH);
+    body->setVelocity(velocity);
+    _world->add(body);
+    _falling.push_back({ref(&bubble), std::max(VELOCITY_THRESHOLD, velocity.length())});
+    return body;
+}
+
+void DropSystem::forget(const Bubble& bubble) {
+    std::erase_if(_falling, [&](const Falling& falling) { return falling.bubble.get() == &bubble; });
+}
+
+BubbleList DropSystem::droppedBubbles() const {
+    BubbleList bubbles;
+    for (const Falling& falling : _falling)
+        bubbles.push_back(falling.bubble);
+    return bubbles;
+}
+
+void DropSystem::update() {
+    if (_falling.empty())
+        return;
+    _world->step();
+    for (Falling& falling : _falling)
+        steer(falling);
+    checkPotFall();
+}
+
+void DropSystem::steer(Falling& falling) {
+    PhysicsBody& body = *falling.bubble->physicBody();
+    const double limit = falling.speedLimit;
+    Point velocity{std::clamp(body.velocity().x, -limit, limit), std::clamp(body.velocity().y, -limit, limit)};
+    const Rectangle room = _board.boardSpace.inflated(-WALL_MARGIN, 0);
+    const double inwards = body.position().x < room.center().x ? 1 : -1;
+
+    if (const double x = std::clamp(body.position().x, room.left(), room.right()); x != body.position().x) {
+        body.setPosition({x, body.position().y});
+        velocity = {inwards * WALL_REBOUND, 0};
+    }
+    ++falling.age;
+    falling.framesAtRest = velocity.length() < RESTING_SPEED ? falling.framesAtRest + 1 : 0;
+    if (falling.framesAtRest > PATIENCE_FRAMES)
+        velocity = {inwards * NUDGE.x, NUDGE.y};
+    body.setVelocity(velocity);
+
+    falling.bubble->setPosition(_board.frame()->globalToLocal(body.position()));
+    falling.bubble->rotation = body.rotation();
+}
+
+Pot* DropSystem::findCatcher(const Falling& falling) const {
+    const Point point = falling.bubble->physicBody()->position();
+    if (falling.age > LONGEST_FALL_FRAMES)
+        return std::ranges::min(_pots, {}, [&](const Ref<Pot>& pot) { return std::abs(pot->centerX() - point.x); }).get();
+    const auto catcher = std::ranges::find_if(_pots, [&](const Ref<Pot>& pot) { return pot->holds(point); });
+    return catcher == _pots.end() ? nullptr : catcher->get();
+}
+
+void DropSystem::checkPotFall() {
+    std::vector<std::pair<Ref<Bubble>, Pot*>> catches;
+    for (const Falling& falling : _falling)
+        if (Pot* pot = findCatcher(falling))
+            catches.emplace_back(falling.bubble, pot);
+    for (const auto& [bubble, pot] : catches)
+        bubble->dropToPot(*pot);
+    if (_falling.empty())
+        _board.endingSystem().checkGameEnding();
+}
+
+void DropSystem::coverPots() {
+    if (_pots[INNER_LEFT]->isCovered())
+        return;
+    const bool isInnerPair = _pots[OUTER_LEFT]->isCovered();
+    _pots[isInnerPair ? INNER_LEFT : OUTER_LEFT]->addCover();
+    _pots[isInnerPair ? INNER_RIGHT : OUTER_RIGHT]->addCover();
+    _board.utils().fireMode().showFireMode(isInnerPair ? 2 : 1);
+}
+
+void DropSystem::unCoverPots() {
+    const bool isInnerPair = _pots[INNER_LEFT]->isCovered();
+    if (!isInnerPair && !_pots[OUTER_LEFT]->isCovered())
+        return;
+    _pots[isInnerPair ? INNER_LEFT : OUTER_LEFT]->removeCover();
+    _pots[isInnerPair ? INNER_RIGHT : OUTER_RIGHT]->removeCover();
+    if (isInnerPair)
+        _board.utils().fireMode().showFireMode(1);
+    else
+        _board.utils().fireMode().hideFireMode();
+}
+
+void DropSystem::unCoverAllPots() {
+    if (!_pots[OUTER_LEFT]->isCovered())
+        return;
+    const int score = _pots[_pots[INNER_LEFT]->isCovered() ? MIDDLE : INNER_LEFT]->score();
+    for (const PotIndex side : {OUTER_LEFT, INNER_LEFT, INNER_RIGHT, OUTER_RIGHT}) {
+        _pots[side]->setScore(score);
+        _pots[side]->removeCover();
+    }
+    FireMode& fireMode = _board.utils().fireMode();
+    fireMode.showFireMode(fireMode.level());
+}
+
+} // namespace lumbrook

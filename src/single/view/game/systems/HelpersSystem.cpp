@@ -1,0 +1,114 @@
+#include "single/view/game/systems/HelpersSystem.h"
+
+#include "core/managers/AssetsManager.h"
+#include "platform/clips/AnimationClip.h"
+#include "single/controller/Context.h"
+#include "single/controller/SetupMap.h"
+#include "single/events/HelperEvent.h"
+#include "single/model/GameModel.h"
+#include "single/model/HelpersModel.h"
+#include "single/view/game/Board.h"
+#include "single/view/game/BoardUtils.h"
+#include "single/view/game/Bubble.h"
+#include "single/view/game/Cannon.h"
+#include "single/view/game/GameEffects.h"
+#include "single/view/game/LevelTutorials.h"
+#include "single/view/screens/GameScreen.h"
+
+namespace lumbrook {
+
+namespace {
+
+using H = HelpersModel;
+
+const std::map<std::string_view, Bubble::Type> SPECIAL_SHOTS{
+    {H::ROCKET, Bubble::ROCKET_TYPE}, {H::RAINBOW, Bubble::RAINBOW_TYPE}, {H::FAIRY, Bubble::FIREBALL_TYPE}};
+const std::map<std::string_view, int> EXTRA_MOVES{{H::EXTRA_MOVES_1, 1}, {H::EXTRA_MOVES_2, 2}, {H::EXTRA_MOVES_3, 3}};
+
+constexpr Duration SMASH_TIME = frames(40);
+constexpr Duration AFTER_SMASH = frames(20);
+constexpr int UNDO_BANNER_MILLIS = 3000;
+constexpr Duration UNDO_GROWTH = frames(10);
+constexpr double UNDO_START_SCALE = 0.4;
+
+void clearActiveHelper(std::string_view helper) {
+    if (Context::gameModel().activeHelper() == helper)
+        Context::gameModel().setActiveHelper({});
+}
+
+} // namespace
+
+void HelpersSystem::setUp() {
+    Object::setUp();
+    Context::dispatcher().on(HelperEvent::USE_HELPER, this, &HelpersSystem::onUseHelper);
+}
+
+void HelpersSystem::onUseHelper(const HelperEvent& event) {
+    const std::string& helper = event.helper;
+    if (helper == H::SMASH) {
+        smashBubble(event.helperBubble);
+    } else if (helper == H::UNDO) {
+        undo();
+    } else if (SPECIAL_SHOTS.contains(helper)) {
+        _board.cannon().loadSpecial(SPECIAL_SHOTS.at(helper));
+        delayedCall(frames(1), {this, [this, helper] { reportUsed(helper); }});
+    } else if (EXTRA_MOVES.contains(helper)) {
+        Context::gameModel().setBubblesLeft(Context::gameModel().bubblesLeft() + EXTRA_MOVES.at(helper));
+        clearActiveHelper(helper);
+    }
+}
+
+void HelpersSystem::reportUsed(const std::string& helper) {
+    Context::dispatcher().dispatch(HelperEvent::HELPER_USED, {.helper = helper});
+}
+
+void HelpersSystem::undo() {
+    delayedCall(frames(1), {this, [this] {
+        reportUsed(H::UNDO);
+        clearActiveHelper(H::UNDO);
+    }});
+    if (!_board.utils().history().undo())
+        return;
+    const Action resume(this, [] { Context::gameModel().resumeGame(); });
+    const Ref<AnimationClip> banner = GameEffects::playBanner("Undo", SetupMap::RATIO, UNDO_BANNER_MILLIS, resume);
+    if (!banner)
+        return;
+    Context::gameModel().pauseGame();
+    const GameScreen* screen = GameEffects::gameScreen();
+    if (const std::optional<Point> button = screen ? screen->helperButtonCenter(H::UNDO) : std::nullopt)
+        tweenFrom(banner, UNDO_GROWTH).position(*button).scale(UNDO_START_SCALE);
+}
+
+void HelpersSystem::smashBubble(const Ref<Bubble>& bubble) {
+    if (const Ref<AnimationClip> strike = GameEffects::createBubbleClip("arrow")) {
+        _board.raiseAnimations();
+        Context::assetsManager().addAnimationClip(strike, _board.animationsContainer(), _board.globalToLocal(bubble->pos()));
+    }
+    if (LevelTutorials::isShowing("level47_2_arrow")) {
+        LevelTutorials::close(true);
+        _board.cannon().lockedAngle.reset();
+    }
+    delayedCall(SMASH_TIME, {this, [this, bubble] { finishSmash(*bubble); }});
+}
+
+void HelpersSystem::finishSmash(Bubble& bubble) {
+    if (bubble.isDisposed()) {
+        // Something else has taken it meanwhile.
+    } else if (bubble.isLocked() || bubble.is(Bubble::LOCK_TYPE)) {
+        _board.utils().destroyLocked(bubble.row(), bubble.column());
+    } else {
+        if (bubble.is(Bubble::COCOON_TYPE)) {
+            bubble.toPop = true;
+            bubble.pop(); // This one only cracks it.
+        }
+        bubble.pop();
+    }
+    _board.scoredThisTurn = true;
+    _board.utils().updateBoardStatus();
+    _board.cannon().showGuide();
+    Context::gameModel().setActiveHelper({});
+    reportUsed(H::SMASH);
+    delayedCall(AFTER_SMASH, {this, [this] { _board.setBoardPosition(); }});
+}
+
+} // namespace lumbrook

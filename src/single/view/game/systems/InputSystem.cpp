@@ -1,0 +1,121 @@
+#include "single/view/game/systems/InputSystem.h"
+
+#include "core/managers/SoundsManager.h"
+#include "core/ui/CustomCursor.h"
+#include "platform/data/Numbers.h"
+#include "platform/display/Image.h"
+#include "platform/display/Stage.h"
+#include "platform/display/Touch.h"
+#include "single/controller/Context.h"
+#include "single/events/HelperEvent.h"
+#include "single/model/HelpersModel.h"
+#include "single/view/GameApp.h"
+#include "single/view/game/Board.h"
+#include "single/view/game/BoardUtils.h"
+#include "single/view/game/Bubble.h"
+#include "single/view/game/Cannon.h"
+#include "single/view/game/GameEffects.h"
+#include "single/view/game/LevelTutorials.h"
+
+namespace lumbrook {
+
+namespace {
+
+using H = HelpersModel;
+
+constexpr std::string_view WAITING_HELPERS[] = {H::ROCKET, H::RAINBOW, H::FAIRY, H::UNDO};
+constexpr std::string_view INSTANT_HELPERS[] = {H::EXTRA_MOVES_1, H::EXTRA_MOVES_2, H::EXTRA_MOVES_3};
+constexpr double CROSSHAIR_ALPHA = 0.85;
+constexpr double CROSSHAIR_SCALE = 0.8;
+
+Owner current;
+
+} // namespace
+
+InputSystem* InputSystem::instance() {
+    return static_cast<InputSystem*>(current.get());
+}
+
+void InputSystem::setUp() {
+    Object::setUp();
+    current = Owner(this);
+    Context::dispatcher().on(HelperEvent::ACTIVATE_HELPER, this, &InputSystem::onActivateHelper);
+    Context::dispatcher().on(HelperEvent::HELPER_USED, this, [this] { setMode(Mode::Normal); });
+    currentStage().on(TouchEvent::TOUCH, this, &InputSystem::onTouchBoard);
+}
+
+void InputSystem::onDispose() {
+    setMode(Mode::Normal);
+    Object::onDispose();
+}
+
+void InputSystem::setMode(Mode mode) {
+    if (std::exchange(_mode, mode) == Mode::Smash) {
+        CustomCursor::removeCustomCursor(&Context::root());
+        setHighlighted(nullptr);
+    }
+    if (mode != Mode::Smash)
+        return;
+    _board.cannon().hideGuide();
+    const Ref<Image> crosshair = GameEffects::createImage("helpers/crosshair");
+    crosshair->alpha = CROSSHAIR_ALPHA;
+    crosshair->setScale(CROSSHAIR_SCALE);
+    CustomCursor::setCustomCursor(&Context::root(), crosshair, {}, true);
+}
+
+void InputSystem::onActivateHelper(const HelperEvent& event) {
+    const bool waits = std::ranges::count(WAITING_HELPERS, event.helper) > 0;
+    if (event.helper == H::SMASH)
+        setMode(Mode::Smash);
+    else if (waits)
+        setMode(Mode::Waiting);
+    if (waits || std::ranges::count(INSTANT_HELPERS, event.helper) > 0)
+        Context::dispatcher().dispatch(HelperEvent::USE_HELPER, {.helper = event.helper});
+}
+
+void InputSystem::onTouchBoard(const TouchEvent& event) {
+    if (_mode != Mode::Smash || disabled || _board.engineRunning())
+        return;
+    const Ref<Bubble> target = findTarget(event.touch);
+    if (event.touch.phase == TouchPhase::Hover)
+        setHighlighted(target);
+    else if (target && event.touch.phase == TouchPhase::Began)
+        onBubbleDown(target);
+}
+
+Ref<Bubble> InputSystem::findTarget(const Touch& touch) const {
+    const std::optional<Rectangle> area = LevelTutorials::allowedShootingArea();
+    if (!area.value_or(_board.boardSpace).contains(touch.position))
+        return nullptr;
+    const Point point = touch.locationIn(&_board);
+    const int row = roundToInt(point.y / Bubble::BUBBLE_SLOT_SIZE.y);
+    const int column = roundToInt((point.x - _board.grid().getCellPosition(row, 0).x) / Bubble::BUBBLE_SLOT_SIZE.x);
+    const Ref<Bubble> bubble = _board.grid().bubbleAt(row, column);
+    return bubble && bubble->isHelperDestroyable() ? bubble : nullptr;
+}
+
+void InputSystem::setHighlighted(Ref<Bubble> bubble) {
+    if (bubble == _highlighted)
+        return;
+    if (_highlighted)
+        _highlighted->removeHighlight();
+    Context::soundsManager().stopSound("arrowAim");
+    _highlighted = std::move(bubble);
+    if (_highlighted) {
+        GameEffects::playSound("arrowAim");
+        _highlighted->highlight();
+    }
+}
+
+void InputSystem::onBubbleDown(const Ref<Bubble>& bubble) {
+    if (isTweening(bubble))
+        return;
+    setMode(Mode::Waiting);
+    GameEffects::playSound("arrowShoot");
+    BoardHistory& history = _board.utils().history();
+    history.save = history.createBoardSnapshot();
+    history.save->helper = H::SMASH;
+    Context::dispatcher().dispatch(HelperEvent::USE_HELPER, {.helper = H::SMASH, .helperBubble = bubble});
+}
+
+} // namespace lumbrook

@@ -1,0 +1,105 @@
+#include "single/view/game/systems/RefillSystem.h"
+
+#include "core/utils/ArrayUtil.h"
+#include "single/view/game/Board.h"
+#include "single/view/game/BoardUtils.h"
+#include "single/view/game/Bubble.h"
+#include "single/view/game/elements/ElementCatalogue.h"
+
+namespace lumbrook::RefillSystem {
+
+namespace {
+
+std::vector<int> halfColors(const SlotVO& slot, const LevelVO& level) {
+    std::vector<int> colors = slot.colors();
+    for (int& color : colors)
+        color = level.mapColor(color);
+    std::vector<int> others = level.colors;
+    std::erase_if(others, [&](int color) { return ArrayUtil::arrayContainsValue(colors, color); });
+    while (colors.size() < 2)
+        colors.push_back(ArrayUtil::takeRandomElement(others).value_or(colors.empty() ? 1 : colors[0] % Bubble::COLOR_COUNT + 1));
+    colors.resize(2);
+    std::ranges::sort(colors);
+    return colors;
+}
+
+BubbleObject describe(const SlotVO& slot, GridPos place, const LevelVO& level) {
+    BubbleObject record{.row = place.row, .column = place.column, .type = slot.type(), .cycleCounter = slot.cycle()};
+    if (record.type == Bubble::HALF_TYPE) {
+        record.colors = halfColors(slot, level);
+        record.color = record.colors.front();
+    } else if (record.type == Bubble::SPIDERS_TYPE) {
+        record.color = Bubble::WEB_COLOR;
+    } else if (slot.takesColor()) {
+        const std::optional<int> designed = ArrayUtil::getRandomElement(slot.colors());
+        record.color = designed ? level.mapColor(*designed) : ArrayUtil::getRandomElement(level.colors).value_or(1);
+    }
+    return record;
+}
+
+Ref<Bubble> build(Board& board, const BubbleObject& record) {
+    Ref<Bubble> bubble = ElementCatalogue::createElement(board, record);
+    board.grid().registerBubble(bubble);
+    return bubble;
+}
+
+/// Sorts the layers and lets the elements that act on their neighbours begin.
+void finishBuild(Board& board) {
+    const BubbleList bubbles = board.grid().bubbles();
+    for (const Bubble::Type type : {Bubble::LOCK_TYPE, Bubble::SPIDERS_TYPE, Bubble::TOAD_TYPE, Bubble::SPAWNER_TYPE,
+                                    Bubble::FLOWER_TYPE, Bubble::PROTECTOR_TYPE, Bubble::CLOSER_TYPE}) {
+        for (const Ref<Bubble>& bubble : bubbles) {
+            if (!bubble->is(type))
+                continue;
+            bubble->activateOnInit();
+            if (type == Bubble::FLOWER_TYPE)
+                bubble->setOnBottomLayer();
+            else
+                bubble->setOnTopLayer();
+        }
+    }
+    board.raiseAnimations();
+    board.lastBubbleRow = board.grid().getLastRow();
+    for (const Ref<Bubble>& bubble : bubbles)
+        bubble->isVisibleOnBoard |= board.utils().isVisibleOnBoard(bubble->row());
+}
+
+} // namespace
+
+void applyLayout(Board& board) {
+    const LevelVO& level = board.levelVO();
+    for (int row = 0; row < std::ssize(level.layout); ++row) {
+        for (int column = 0; column < std::ssize(level.layout[row]); ++column) {
+            const SlotVO& slot = level.layout[row][column];
+            const CellVO* cell = board.grid().cell(row, column);
+            if (slot.type().empty() || !cell || cell->bubble)
+                continue;
+            const Ref<Bubble> bubble = build(board, describe(slot, {row, column}, level));
+            if (slot.state() != Bubble::NO_STATE)
+                bubble->setState(slot.state());
+        }
+    }
+    finishBuild(board);
+}
+
+void clearLayout(Board& board) {
+    // Not only what is in the grid: a bubble that is waiting to pop has already left it.
+    BubbleList bubbles = board.grid().bubbles();
+    for (const Ref<DisplayObject>& child : board.children())
+        bubbles.push_back(as<Bubble>(child));
+    for (const Ref<Bubble>& bubble : bubbles) {
+        if (bubble && !bubble->isDisposed()) {
+            bubble->disposeAnimation();
+            bubble->disposeSilently();
+        }
+    }
+}
+
+void loadLayout(Board& board, const std::vector<BubbleObject>& records) {
+    for (const BubbleObject& record : records)
+        if (record.type != Bubble::PROTECTED_SPACE_TYPE) // Its protector makes it anew.
+            build(board, record)->restore(record);
+    finishBuild(board);
+}
+
+} // namespace lumbrook::RefillSystem

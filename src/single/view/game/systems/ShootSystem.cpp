@@ -1,0 +1,146 @@
+#include "single/view/game/systems/ShootSystem.h"
+
+#include "single/controller/Context.h"
+#include "single/model/GameModel.h"
+#include "single/view/game/Board.h"
+#include "single/view/game/BoardUtils.h"
+#include "single/view/game/Cannon.h"
+#include "single/view/game/GameEffects.h"
+#include "single/view/game/LevelTutorials.h"
+#include "single/view/game/RigUtils.h"
+#include "single/view/game/board/BoardSearch.h"
+#include "single/view/game/elements/cannonBubbles/CannonBubble.h"
+#include "single/view/game/systems/AimInput.h"
+#include "single/view/game/systems/DropSystem.h"
+#include "single/view/game/systems/EndingSystem.h"
+#include "single/view/game/systems/InputSystem.h"
+#include "single/view/game/systems/MatchingSystem.h"
+#include "single/view/game/systems/ObstaclesSystem.h"
+#include "single/view/game/systems/ShotFlight.h"
+
+namespace lumbrook {
+
+namespace {
+
+constexpr int FIRST_LEVEL_WITH_SHOT_TUTORIAL = 38;
+constexpr Duration OBSTACLES_RETRY = frames(15);
+constexpr Duration UNLOCK_RETRY = frames(20);
+constexpr Duration BEFORE_PROGRESS_CHECK = frames(15);
+
+Owner current;
+
+} // namespace
+
+ShootSystem* ShootSystem::instance() {
+    return static_cast<ShootSystem*>(current.get());
+}
+
+void ShootSystem::setUp() {
+    Object::setUp();
+    current = Owner(this);
+    _input = make<AimInput>(_board, *this);
+    _matching = make<MatchingSystem>(_board);
+}
+
+void ShootSystem::onDispose() {
+    release(_input);
+    release(_flight);
+    release(_matching);
+    _activeBubble = nullptr;
+    Object::onDispose();
+}
+
+void ShootSystem::setDisabled(bool disabled) {
+    _disabled = disabled;
+    _input->cancelAim();
+}
+
+void ShootSystem::shoot(Point target) {
+    Cannon& cannon = _board.cannon();
+    if (_activeBubble || locked || !cannon.canShoot(target))
+        return;
+    BoardHistory& history = _board.utils().history();
+    cannon.finishSwap();
+    history.save = history.createBoardSnapshot();
+    attachedBubbleColor = Bubble::NO_COLOR;
+    InputSystem::instance()->disabled = true;
+
+    _activeBubble = cannon.shoot(target);
+    _flight = make<ShotFlight>(_board, _activeBubble, Callback<void(const FlightEnd&)>(this, &ShootSystem::onFlightOver));
+    if (_board.levelVO().number >= FIRST_LEVEL_WITH_SHOT_TUTORIAL && !Context::gameModel().isQuest)
+        LevelTutorials::trigger("shot");
+    cannon.load();
+}
+
+void ShootSystem::onFlightOver(const FlightEnd& end) {
+    if (end.kind == FlightEnd::Kind::Lost)
+        return executeBeforeNewBubbleActions();
+    attachedBubbleColor = end.color;
+    const int wait = end.cell ? _matching->land(*end.cell, end.hit.get()) : -1;
+    if (end.kind == FlightEnd::Kind::Landed && !_board.scoredThisTurn)
+        GameEffects::playSound("noMatch");
+    if (wait < 0)
+        dropBubbles();
+    else
+        delayedCall(frames(wait), {this, &ShootSystem::dropBubbles});
+}
+
+bool ShootSystem::multicolorMatchCheck(const Bubble& bubble) const {
+    return BoardSearch::checkForMatch(_board.grid(), bubble).size() >= MatchingSystem::MIN_MATCH;
+}
+
+void ShootSystem::multicolorMatch(const Bubble& bubble) {
+    _matching->multicolorMatch(bubble);
+}
+
+void ShootSystem::dropBubbles() {
+    _board.utils().dropBubbles();
+    executeBeforeNewBubbleActions();
+}
+
+void ShootSystem::executeBeforeNewBubbleActions() {
+    _board.lastBubbleRow = _board.grid().getLastRow();
+    if (_board.utils().animationsInProgress())
+        delayedCall(OBSTACLES_RETRY, {this, &ShootSystem::executeBeforeNewBubbleActions});
+    else
+        delayedCall(frames(ObstaclesSystem::takeTurn(_board)), {this, &ShootSystem::dropAndUnlockShooting});
+}
+
+void ShootSystem::dropAndUnlockShooting() {
+    _board.utils().dropBubbles();
+    unlockShooting();
+}
+
+void ShootSystem::unlockShooting() {
+    if (_board.utils().animationsInProgress() || LevelTutorials::waitsForButterflies(_board)) {
+        delayedCall(UNLOCK_RETRY, {this, &ShootSystem::unlockShooting});
+        return;
+    }
+    if (_matching->butterfliesActivated())
+        LevelTutorials::pointAtButterflies(_board);
+    _board.utils().unlockFreeze();
+    GameModel& game = Context::gameModel();
+    game.consecutiveDrops = std::exchange(game.droppedInTurn, false) ? game.consecutiveDrops + 1 : 0;
+    _board.endingSystem().checkGameEnding();
+
+    if (!_board.gameIsEnding)
+        updateLids();
+    _board.cannon().checkColors();
+    _board.scoredThisTurn = false;
+    _activeBubble = nullptr;
+    InputSystem::instance()->disabled = locked;
+    delayedCall(BEFORE_PROGRESS_CHECK, {this, [] { RigUtils::instance()->checkProgress(); }});
+    _board.setBoardPosition();
+}
+
+void ShootSystem::updateLids() {
+    int& pops = Context::gameModel().consecutivePops;
+    if (!_board.scoredThisTurn) {
+        pops = pops >= GameModel::INNER_LIDS_POPS ? GameModel::OUTER_LIDS_POPS : 0;
+        _board.dropSystem().unCoverPots();
+    } else if (++pops == GameModel::OUTER_LIDS_POPS || pops == GameModel::INNER_LIDS_POPS) {
+        _board.dropSystem().coverPots();
+    }
+}
+
+} // namespace lumbrook
