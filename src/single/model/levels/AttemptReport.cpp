@@ -80,8 +80,8 @@ void leaveLevel(const GameEndData& result, const char* screen, int showLevelWon 
         changeScreen(screen, MapShowData{.showLevelWon = showLevelWon});
     });
     const bool hasBanner =
-        result.ending != GameModel::END_EXIT &&
-        GameEffects::playBanner(isWon(result) ? "LevelComplete" : "LevelFailed", BANNER_SCALE, BANNER_LIMIT_MILLIS, leave);
+        result.ending != GameModel::END_EXIT && GameEffects::playBanner(isWon(result) ? "LevelComplete" : "LevelFailed",
+                                                                        BANNER_SCALE, BANNER_LIMIT_MILLIS, leave);
     if (hasBanner)
         GameEffects::playSound(isWon(result) ? "levelComplete" : "levelFailed");
     else

@@ -59,7 +59,9 @@ private:
     bool isInLayout(GridPos place) const {
         return place.row < std::ssize(_layout) && place.column >= 0 && place.column < std::ssize(_layout[place.row]);
     }
-    static std::string describe(GridPos place) { return fmt::format("row {}, slot {}", place.row + 1, place.column + 1); }
+    static std::string describe(GridPos place) {
+        return fmt::format("row {}, slot {}", place.row + 1, place.column + 1);
+    }
 
     template <class Test>
     int countObjects(Test test) const {

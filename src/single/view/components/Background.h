@@ -11,6 +11,9 @@ public:
     static inline std::vector<int> BACKGROUNDS;
 
     static std::string getBackgroundForLevel(int) { return "back1"; }
+
+    void darkenBackground(int = 1) {}
+    void removeFilters() {}
 };
 
 } // namespace lumbrook

@@ -40,8 +40,9 @@ void Board::setUp() {
     _utils = make<BoardUtils>(*this);
     _dropSystem = make<DropSystem>(*this);
     _endingSystem = make<EndingSystem>(*this);
-    _systems = {_utils,        _dropSystem, make<DestroySystem>(*this), make<InputSystem>(*this), make<HelpersSystem>(*this),
-                _endingSystem};
+    _systems = {
+        _utils,       _dropSystem, make<DestroySystem>(*this), make<InputSystem>(*this), make<HelpersSystem>(*this),
+        _endingSystem};
     on(BoardEvent::START_ENGINE, this, &Board::startEngine);
     Context::dispatcher().on(GameEvent::GAME_STARTED, this, &Board::startBoard);
 

@@ -123,7 +123,8 @@ void BoardUtils::dropBubbles() {
     if (!loose.empty())
         Context::gameModel().droppedInTurn = true;
     // What explodes goes first, and takes its neighbours with it before they can fall.
-    std::ranges::stable_partition(loose, [](const Ref<Bubble>& bubble) { return bubble->is(Bubble::BOMB_TYPE, Bubble::LADYBUG_TYPE); });
+    std::ranges::stable_partition(
+        loose, [](const Ref<Bubble>& bubble) { return bubble->is(Bubble::BOMB_TYPE, Bubble::LADYBUG_TYPE); });
     for (const Ref<Bubble>& bubble : loose)
         if (!bubble->isDisposed())
             bubble->drop();
@@ -220,7 +221,8 @@ void BoardUtils::noteRacoonEat() {
 void BoardUtils::onRacoonEat() {
     Cannon& cannon = _board.cannon();
     cannon.removeFirstBubble();
-    GameEffects::floatText(fmt::format("-{}", std::exchange(_toRacoonEat, 0)), cannon.movesLeftCenter(), RACOON_TEXT_COLOR);
+    GameEffects::floatText(fmt::format("-{}", std::exchange(_toRacoonEat, 0)), cannon.movesLeftCenter(),
+                           RACOON_TEXT_COLOR);
 }
 
 void BoardUtils::dispatchBoardEvent(EventType<BoardEvent> type, BoardEvent event) {

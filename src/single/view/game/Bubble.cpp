@@ -49,8 +49,8 @@ struct PopClip {
 PopClip createPopClip(const Bubble& bubble) {
     if (bubble.is(B::COLLECT_FROG_TYPE, B::FIRESTARTER_TYPE, B::CRYSTAL_BALL_TYPE))
         return {};
-    if (bubble.is(B::SPIDERS_TYPE, B::STONE_TYPE, B::FLOWER_TYPE, B::SUPPLIER_TYPE, B::PROTECTOR_TYPE, B::PORCUPINE_TYPE,
-                  B::MULTICOLOR_TYPE))
+    if (bubble.is(B::SPIDERS_TYPE, B::STONE_TYPE, B::FLOWER_TYPE, B::SUPPLIER_TYPE, B::PROTECTOR_TYPE,
+                  B::PORCUPINE_TYPE, B::MULTICOLOR_TYPE))
         return {createBubbleClip("bubble")};
     if (bubble.is(B::FEATHER_TYPE))
         return {createBubbleClip("feather"), 26};
@@ -58,8 +58,10 @@ PopClip createPopClip(const Bubble& bubble) {
         return {createBubbleClip("fireflyPop"), 35};
     if (!B::isMatchColor(bubble.color()))
         return {createBubbleClip(bubble.type())};
-    const bool hasOwnPop = bubble.is(B::COLLECT_NUT_TYPE, B::BAT_TYPE, B::FLY_NEST_TYPE, B::MOSQUITO_TYPE) && !bubble.isFrozen();
-    return {createBasicClip(fmt::format("{}{}", hasOwnPop ? bubble.type() : B::NORMAL_TYPE, bubble.color()), "Bubbles")};
+    const bool hasOwnPop =
+        bubble.is(B::COLLECT_NUT_TYPE, B::BAT_TYPE, B::FLY_NEST_TYPE, B::MOSQUITO_TYPE) && !bubble.isFrozen();
+    return {
+        createBasicClip(fmt::format("{}{}", hasOwnPop ? bubble.type() : B::NORMAL_TYPE, bubble.color()), "Bubbles")};
 }
 
 Duration butterflyRest() {
@@ -143,7 +145,8 @@ void Bubble::updateBubble(std::string_view resourceName) {
     // The new picture takes the old one's place among the overlays.
     const int index = std::max(0, childIndex(_bubble));
     release(_bubble);
-    _bubble = addChildAt(make<Image>(Context::assetsManager().getTexture(fmt::format("bubble/{}", resourceName))), index);
+    _bubble =
+        addChildAt(make<Image>(Context::assetsManager().getTexture(fmt::format("bubble/{}", resourceName))), index);
     centerPivot();
 }
 
@@ -212,7 +215,8 @@ void Bubble::moveBubble(int row, int column, Point destination, Action onComplet
 // What can be done to it.
 
 bool Bubble::isMatchable() const {
-    return isMatchColor(_color) && !isLocked() && !isFrozen() && !isButterflied() && !isProtected() && !is(COLLECT_FROG_TYPE);
+    return isMatchColor(_color) && !isLocked() && !isFrozen() && !isButterflied() && !isProtected() &&
+           !is(COLLECT_FROG_TYPE);
 }
 
 bool Bubble::isDestroyable() const {
@@ -220,7 +224,8 @@ bool Bubble::isDestroyable() const {
 }
 
 bool Bubble::isChangeable() const {
-    return !isBeeType(_type) && !is(NORMAL_TYPE, COLLECT_FROG_TYPE, CAGE_TYPE, COLLECT_NUT_TYPE, FLOWER_TYPE) && !isLocked();
+    return !isBeeType(_type) && !is(NORMAL_TYPE, COLLECT_FROG_TYPE, CAGE_TYPE, COLLECT_NUT_TYPE, FLOWER_TYPE) &&
+           !isLocked();
 }
 
 bool Bubble::activateOnVisible() {
@@ -277,7 +282,8 @@ void Bubble::leaveState(State old) {
 void Bubble::playStateClip(std::string_view clipName, int fps, Action onComplete) {
     _stateClip = createBubbleClip(clipName);
     if (_stateClip)
-        Context::assetsManager().addAnimationClip(_stateClip, this, FRAME_CENTER, std::move(onComplete), {.fps = 1.0 * fps});
+        Context::assetsManager().addAnimationClip(_stateClip, this, FRAME_CENTER, std::move(onComplete),
+                                                  {.fps = 1.0 * fps});
     else
         onComplete();
 }
@@ -319,10 +325,12 @@ void Bubble::seatButterfly(const Ref<AnimationClip>& butterfly, int turns) {
     if (!_butterfly)
         return;
     _butterfly->setPosition(FRAME_CENTER);
-    tween(_butterfly, BUTTERFLY_SETTLING).scale(1).onComplete({this, [this] {
-        _butterfly->playSequence("idle", false);
-        delayedCall(butterflyRest(), {this, &Bubble::playButterflyIdleAnimation});
-    }});
+    tween(_butterfly, BUTTERFLY_SETTLING)
+        .scale(1)
+        .onComplete({this, [this] {
+                         _butterfly->playSequence("idle", false);
+                         delayedCall(butterflyRest(), {this, &Bubble::playButterflyIdleAnimation});
+                     }});
 }
 
 void Bubble::playButterflyIdleAnimation() {
@@ -400,7 +408,8 @@ void Bubble::onCatch() {
     addPopAnimation(PopStyle::Touch);
     const int configured = Context::config()["CATCH_SCORE"].toInt();
     const int points = configured != 0 ? configured : DEFAULT_CATCH_SCORE;
-    Context::dispatcher().dispatch(ScoreEvent::DEFAULT, {.pos = pos(), .color = _color, .score = points, .isCatch = true});
+    Context::dispatcher().dispatch(ScoreEvent::DEFAULT,
+                                   {.pos = pos(), .color = _color, .score = points, .isCatch = true});
     dispose();
 }
 
@@ -428,7 +437,8 @@ void Bubble::playClipHere(const Ref<AnimationClip>& clip, int fps, Action onComp
         return;
     const Ref<Sprite>& layer = board().animationsContainer();
     board().raiseAnimations();
-    Context::assetsManager().addAnimationClip(clip, layer, layer->globalToLocal(pos()), std::move(onComplete), {.fps = 1.0 * fps});
+    Context::assetsManager().addAnimationClip(clip, layer, layer->globalToLocal(pos()), std::move(onComplete),
+                                              {.fps = 1.0 * fps});
 }
 
 void Bubble::collectKey() {
@@ -466,7 +476,8 @@ void Bubble::dropToPot(Pot& pot) {
     collectKey();
     pot.dropToPot();
     isPotDropped = true;
-    Context::dispatcher().dispatch(ScoreEvent::POT, {.pos = pos(), .color = _color, .score = pot.score(), .isPot = true});
+    Context::dispatcher().dispatch(ScoreEvent::POT,
+                                   {.pos = pos(), .color = _color, .score = pot.score(), .isPot = true});
     dispose();
 }
 

@@ -15,7 +15,7 @@
 #include "single/events/GameEvent.h"
 #include "single/model/GameModel.h"
 #include "single/model/HelpersModel.h"
-#include "single/view/bars/MovesLeftBar.h"
+#include "single/view/bars/level/MovesLeftBar.h"
 #include "single/view/game/Board.h"
 #include "single/view/game/BoardUtils.h"
 #include "single/view/game/GameEffects.h"
@@ -290,7 +290,8 @@ void Cannon::swapBubbles() {
         return;
     const bool hasMeteorite = _firstBubble->is(Bubble::METEORITE_TYPE) || _secondBubble->is(Bubble::METEORITE_TYPE);
     const bool isTaught = LevelTutorials::isShowing(SWAP_TUTORIAL);
-    if ((!_firstBubble->is(Bubble::NORMAL_TYPE) && !hasMeteorite) || (Context::popUpManager().panelsNo() > 0 && !isTaught))
+    if ((!_firstBubble->is(Bubble::NORMAL_TYPE) && !hasMeteorite) ||
+        (Context::popUpManager().panelsNo() > 0 && !isTaught))
         return;
 
     _activity = Activity::Swapping;

@@ -67,7 +67,8 @@ void Game::onResize() {
     space.y = LayoutManager::askRectangle("GameScreen.uiSupport").bottom() + SetupMap::TOP_OFFSET;
     SetupMap::BOARD_OFFSET = space.position();
 
-    Board::BOARD_POSITION = space.position() + Point{Bubble::BUBBLE_WALL_COLLISION_OFFSET, Bubble::BUBBLE_WALL_COLLISION_OFFSET};
+    Board::BOARD_POSITION =
+        space.position() + Point{Bubble::BUBBLE_WALL_COLLISION_OFFSET, Bubble::BUBBLE_WALL_COLLISION_OFFSET};
     _board->x = Board::BOARD_POSITION.x + _board->pivotX;
     _board->setBoardPosition(true);
     _cannon->setPosition(LayoutManager::askPoint("GameScreen.cannon") + space.position() + Point{CANNON_SHIFT, 0});

@@ -31,11 +31,8 @@ struct PotShape {
     double lidElasticity = 0;
 };
 constexpr PotShape SHAPES[Pot::COUNT] = {
-    {55, "potCoverBig", 100, {-98, -22}, 6, 0.5},
-    {45, "potCoverSmall", 90, {-85, -18}, 4, 0.1},
-    {35},
-    {45, "potCoverSmall", 100, {-84, -2}, -8, 0.1},
-    {55, "potCoverBig", 100, {-95, -10}, -7, 0.5},
+    {55, "potCoverBig", 100, {-98, -22}, 6, 0.5},   {45, "potCoverSmall", 90, {-85, -18}, 4, 0.1}, {35},
+    {45, "potCoverSmall", 100, {-84, -2}, -8, 0.1}, {55, "potCoverBig", 100, {-95, -10}, -7, 0.5},
 };
 constexpr double LID_THICKNESS = 10;
 constexpr double FRICTION = 0.1;
@@ -47,7 +44,8 @@ constexpr Duration LID_WOBBLE = frames(5);
 constexpr double LIGHT_FADE_FRAMES = 15;
 
 Rectangle placeOf(std::string_view entry, int number) {
-    return LayoutManager::askRectangle(fmt::format("GameScreen.{}{}", entry, number)).translated(SetupMap::BOARD_OFFSET);
+    return LayoutManager::askRectangle(fmt::format("GameScreen.{}{}", entry, number))
+        .translated(SetupMap::BOARD_OFFSET);
 }
 
 template <class T>
@@ -110,7 +108,8 @@ void Pot::createCover() {
 /// The layout's "fill" is the pot's belly, from its mouth down.
 void Pot::addPictures() {
     const Rectangle belly = placeOf("fill", _id);
-    _label = addToBackdrop(DisplayUtil::createTextFieldFromStyle(LayoutManager::askStyle("GameScreen.txtPot")), belly.center());
+    _label = addToBackdrop(DisplayUtil::createTextFieldFromStyle(LayoutManager::askStyle("GameScreen.txtPot")),
+                           belly.center());
     _label->alignPivot();
     _animation = addToBackdrop(GameEffects::createBasicClip("pot", "Vorividev"), mouth());
     if (!_animation)

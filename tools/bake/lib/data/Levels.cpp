@@ -1,6 +1,7 @@
 #include "data/Levels.h"
 
 #include "platform/data/Json.h"
+#include "single/model/levels/LevelRules.h"
 
 namespace lumbrook::bake {
 
@@ -85,8 +86,9 @@ Value readLevels(const Path& folder) {
 
     Value::List records;
     for (const auto& [number, level] : levels) {
-        located(level.where, [&] { checkLevel(level); });
         records.push_back(recordOf(level));
+        if (const std::vector<std::string> faults = findLevelFaults(records.back()); !faults.empty())
+            throw ContentError(level.where, fmt::format("level {}: {}", number, fmt::join(faults, "; ")));
     }
     return records;
 }

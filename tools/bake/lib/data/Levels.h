@@ -17,7 +17,4 @@ struct Level {
 /// The level records of a folder, by number.
 Value readLevels(const Path& folder);
 
-/// Rejects a level that cannot be played.
-void checkLevel(const Level& level);
-
 } // namespace lumbrook::bake

@@ -137,7 +137,8 @@ CellVO* BoardGrid::findNearestEmptySpot(Point point) {
     double nearestDistance = std::numeric_limits<double>::max();
     for (const GridPos inner : getPlaces(row, column)) {
         for (CellVO* candidate : getAdjacentCells(inner.row, inner.column)) {
-            if (const double away = distance(point, candidate->position); !candidate->bubble && away < nearestDistance) {
+            if (const double away = distance(point, candidate->position);
+                !candidate->bubble && away < nearestDistance) {
                 nearest = candidate;
                 nearestDistance = away;
             }

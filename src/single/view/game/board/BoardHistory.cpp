@@ -8,7 +8,7 @@
 #include "single/model/GameModel.h"
 #include "single/model/HelpersModel.h"
 #include "single/model/KeysModel.h"
-#include "single/view/bars/TasksBar.h"
+#include "single/view/bars/level/TasksBar.h"
 #include "single/view/game/Board.h"
 #include "single/view/game/BoardUtils.h"
 #include "single/view/game/Bubble.h"
@@ -72,7 +72,7 @@ void BoardHistory::restoreCounters(const BoardSnapshot& snapshot) {
     for (std::size_t i = 0; i < game.tasks.size(); ++i)
         game.tasks[i].achieved = snapshot.tasksAchieved[i];
     if (const GameScreen* screen = GameEffects::gameScreen(); screen && screen->taskBar())
-        screen->taskBar()->showCurrentAmount(game.tasks.front().achieved);
+        screen->taskBar()->setCurrentAmount(game.tasks.front().achieved);
     game.score = snapshot.score;
     game.consecutivePops = snapshot.consecutivePops;
     game.setBubblesLeft(snapshot.bubblesLeft);

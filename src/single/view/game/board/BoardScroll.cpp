@@ -25,7 +25,8 @@ constexpr Duration SPRING_TIME = frames(90);
 
 double BoardScroll::findBoardVerticalPosition(int lastBubbleRow) {
     const int hiddenRows = lastBubbleRow - Board::VISIBLE_ROWS;
-    return SetupMap::BOARD_OFFSET.y + (hiddenRows > 0 ? SCROLLED_Y - hiddenRows * Bubble::BUBBLE_SLOT_SIZE.y : RESTING_Y);
+    return SetupMap::BOARD_OFFSET.y +
+           (hiddenRows > 0 ? SCROLLED_Y - hiddenRows * Bubble::BUBBLE_SLOT_SIZE.y : RESTING_Y);
 }
 
 void BoardScroll::update(bool instantSet) {
@@ -77,8 +78,12 @@ void BoardScroll::swingBoard() {
     const double range = MathUtil::degreesToRadians(level.cageRange);
     const Duration halfSwing = frames(std::abs(100.0 / level.cageSpeed * level.cageRange));
     tween(&_board, halfSwing).rotation(range).onComplete({&_board, [this, range, halfSwing] {
-        tween(&_board, halfSwing * 2).rotation(-range).ease(ease::QUAD_IN_OUT).repeat(Animation::FOREVER).yoyo();
-    }});
+                                                              tween(&_board, halfSwing * 2)
+                                                                  .rotation(-range)
+                                                                  .ease(ease::QUAD_IN_OUT)
+                                                                  .repeat(Animation::FOREVER)
+                                                                  .yoyo();
+                                                          }});
 }
 
 } // namespace lumbrook

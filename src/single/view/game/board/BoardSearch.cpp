@@ -52,7 +52,9 @@ BubbleList checkForMatch(BoardGrid& grid, const Bubble& start, bool matchSpiders
 
 BubbleList checkForLooseBubbles(BoardGrid& grid, bool topRowHolds) {
     Visited held;
-    const auto holdFrom = [&](const Bubble& anchor) { return floodFill(grid, anchor, held, [](Bubble&) { return true; }); };
+    const auto holdFrom = [&](const Bubble& anchor) {
+        return floodFill(grid, anchor, held, [](Bubble&) { return true; });
+    };
     for (int column = 0; topRowHolds && column < BoardGrid::MAX_COLUMNS; ++column)
         if (const Ref<Bubble> top = grid.bubbleAt(0, column))
             holdFrom(*top);

@@ -59,7 +59,8 @@ Ref<AnimationClip> Flights::launch(std::string_view clipName, const Bubble& sour
 
 /// A swerving flight to a point of the board, head first.
 Tween& Flights::fly(const Ref<AnimationClip>& clip, Point end, double pace, double scale, Action onStep) {
-    const Point control = end + Point{1.0 * MathUtil::randomInt(-SWERVE, SWERVE), 1.0 * MathUtil::randomInt(-SWERVE, SWERVE)};
+    const Point control =
+        end + Point{1.0 * MathUtil::randomInt(-SWERVE, SWERVE), 1.0 * MathUtil::randomInt(-SWERVE, SWERVE)};
     const double way = distance(clip->position(), control) + distance(control, end);
     const auto turn = [flier = clip.get(), previous = clip->position(), onStep]() mutable {
         const Point step = flier->position() - std::exchange(previous, flier->position());
@@ -75,7 +76,8 @@ Tween& Flights::fly(const Ref<AnimationClip>& clip, Point end, double pace, doub
 BubbleList Flights::getFireflyCandidates(int color) {
     BubbleList candidates = _board.grid().bubbles();
     std::erase_if(candidates, [&](const Ref<Bubble>& bubble) {
-        const bool isPrey = bubble->isColorTaskCompatible() || bubble->is(Bubble::COLLECT_NUT_TYPE, Bubble::RACOON_TYPE);
+        const bool isPrey =
+            bubble->isColorTaskCompatible() || bubble->is(Bubble::COLLECT_NUT_TYPE, Bubble::RACOON_TYPE);
         const bool isExposed = (bubble->state() == Bubble::NO_STATE || bubble->isFrozen()) && !bubble->isProtected();
         return !(isPrey && isExposed && (bubble->color1() == color || bubble->color2() == color) &&
                  isFreeTarget(*bubble, _board.utils()));
@@ -123,7 +125,8 @@ void Flights::endFirefly(const Ref<AnimationClip>& firefly) {
 
 BubbleList Flights::getButterflyCandidates(int amount) {
     BubbleList pool = _board.grid().bubbles();
-    std::erase_if(pool, [&](const Ref<Bubble>& bubble) { return !bubble->isPlain() || !isFreeTarget(*bubble, _board.utils()); });
+    std::erase_if(
+        pool, [&](const Ref<Bubble>& bubble) { return !bubble->isPlain() || !isFreeTarget(*bubble, _board.utils()); });
     BubbleList candidates;
     while (std::ssize(candidates) < amount && !pool.empty())
         candidates.emplace_back(*ArrayUtil::takeRandomElement(pool))->isButterflyCandidate = true;

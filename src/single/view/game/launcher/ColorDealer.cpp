@@ -2,6 +2,8 @@
 
 #include "core/utils/ArrayUtil.h"
 
+#include <utility>
+
 namespace lumbrook {
 
 ColorDealer::ColorDealer(int levelColorCount, const std::vector<int>& presets)

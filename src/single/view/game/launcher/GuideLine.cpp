@@ -80,7 +80,8 @@ std::vector<Point> GuideLine::tracePath() {
             corners.push_back(path.position());
         if (_board.isCageLevel() && path.bounceOffCeiling(_board.boardSpace))
             corners.push_back(path.position());
-        const bool hasLeft = _board.isCageLevel() ? path.position().y > origin.y : _board.globalToLocal(path.position()).y < 0;
+        const bool hasLeft =
+            _board.isCageLevel() ? path.position().y > origin.y : _board.globalToLocal(path.position()).y < 0;
         if (hasLeft)
             break;
     }
@@ -130,7 +131,8 @@ void GuideLine::checkPredictBubble(double angle, double boardOffsetY) {
         const bool hits = !rocketAimGuide && RigUtils::instance()->checkBubbleCollision(path.position());
         if (hits)
             path.stepBack();
-        else if (path.bounceOffWall(_board.boardSpace) || (_board.isCageLevel() && path.bounceOffCeiling(_board.boardSpace)))
+        else if (path.bounceOffWall(_board.boardSpace) ||
+                 (_board.isCageLevel() && path.bounceOffCeiling(_board.boardSpace)))
             continue;
         if (hits || (!_board.isCageLevel() && path.position().y < TOP_OF_STAGE)) {
             bubbleStopPoint = path.position();

@@ -121,7 +121,8 @@ void DropSystem::steer(Falling& falling) {
 Pot* DropSystem::findCatcher(const Falling& falling) const {
     const Point point = falling.bubble->physicBody()->position();
     if (falling.age > LONGEST_FALL_FRAMES)
-        return std::ranges::min(_pots, {}, [&](const Ref<Pot>& pot) { return std::abs(pot->centerX() - point.x); }).get();
+        return std::ranges::min(_pots, {}, [&](const Ref<Pot>& pot) { return std::abs(pot->centerX() - point.x); })
+            .get();
     const auto catcher = std::ranges::find_if(_pots, [&](const Ref<Pot>& pot) { return pot->holds(point); });
     return catcher == _pots.end() ? nullptr : catcher->get();
 }

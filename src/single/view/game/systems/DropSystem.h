@@ -42,7 +42,7 @@ private:
     struct Falling {
         Ref<Bubble> bubble;
         double speedLimit = 0; // Along each axis.
-        int age = 0; // In frames.
+        int age = 0;           // In frames.
         int framesAtRest = 0;
     };
 

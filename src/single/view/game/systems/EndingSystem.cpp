@@ -8,7 +8,7 @@
 #include "single/events/GameEvent.h"
 #include "single/events/ScoreEvent.h"
 #include "single/model/GameModel.h"
-#include "single/view/bars/BubbleTimeBar.h"
+#include "single/view/bars/level/BubbleTimeBar.h"
 #include "single/view/game/Board.h"
 #include "single/view/game/BoardUtils.h"
 #include "single/view/game/Bubble.h"
@@ -103,7 +103,8 @@ void EndingSystem::emptyPool() {
 void EndingSystem::addBubbleTime() {
     _bubbleTime = make<BubbleTimeBar>();
     _bubbleTime->alignPivot(0.5, 0);
-    _bubbleTime->setPosition({AlignUtil::screenCenter().x, LayoutManager::askPoint("GameScreen.bubbleTimeBar").y + SetupMap::TOP_OFFSET});
+    _bubbleTime->setPosition(
+        {AlignUtil::screenCenter().x, LayoutManager::askPoint("GameScreen.bubbleTimeBar").y + SetupMap::TOP_OFFSET});
     Context::layersManager().addChild(_bubbleTime, LayersManager::TOP_LAYER);
 }
 

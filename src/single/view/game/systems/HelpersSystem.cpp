@@ -1,12 +1,14 @@
 #include "single/view/game/systems/HelpersSystem.h"
 
 #include "core/managers/AssetsManager.h"
+#include "core/ui/Button.h"
 #include "platform/clips/AnimationClip.h"
 #include "single/controller/Context.h"
 #include "single/controller/SetupMap.h"
 #include "single/events/HelperEvent.h"
 #include "single/model/GameModel.h"
 #include "single/model/HelpersModel.h"
+#include "single/view/bars/level/HelpersBar.h"
 #include "single/view/game/Board.h"
 #include "single/view/game/BoardUtils.h"
 #include "single/view/game/Bubble.h"
@@ -64,9 +66,9 @@ void HelpersSystem::reportUsed(const std::string& helper) {
 
 void HelpersSystem::undo() {
     delayedCall(frames(1), {this, [this] {
-        reportUsed(H::UNDO);
-        clearActiveHelper(H::UNDO);
-    }});
+                                reportUsed(H::UNDO);
+                                clearActiveHelper(H::UNDO);
+                            }});
     if (!_board.utils().history().undo())
         return;
     const Action resume(this, [] { Context::gameModel().resumeGame(); });
@@ -74,15 +76,17 @@ void HelpersSystem::undo() {
     if (!banner)
         return;
     Context::gameModel().pauseGame();
-    const GameScreen* screen = GameEffects::gameScreen();
-    if (const std::optional<Point> button = screen ? screen->helperButtonCenter(H::UNDO) : std::nullopt)
-        tweenFrom(banner, UNDO_GROWTH).position(*button).scale(UNDO_START_SCALE);
+    if (const GameScreen* screen = GameEffects::gameScreen())
+        for (const auto& [helper, button] : screen->helpersBar()->helpers())
+            if (helper == H::UNDO)
+                tweenFrom(banner, UNDO_GROWTH).position(button->boundsIn(nullptr).center()).scale(UNDO_START_SCALE);
 }
 
 void HelpersSystem::smashBubble(const Ref<Bubble>& bubble) {
     if (const Ref<AnimationClip> strike = GameEffects::createBubbleClip("arrow")) {
         _board.raiseAnimations();
-        Context::assetsManager().addAnimationClip(strike, _board.animationsContainer(), _board.globalToLocal(bubble->pos()));
+        Context::assetsManager().addAnimationClip(strike, _board.animationsContainer(),
+                                                  _board.globalToLocal(bubble->pos()));
     }
     if (LevelTutorials::isShowing("level47_2_arrow")) {
         LevelTutorials::close(true);

@@ -66,7 +66,8 @@ void ShootSystem::shoot(Point target) {
     InputSystem::instance()->disabled = true;
 
     _activeBubble = cannon.shoot(target);
-    _flight = make<ShotFlight>(_board, _activeBubble, Callback<void(const FlightEnd&)>(this, &ShootSystem::onFlightOver));
+    _flight =
+        make<ShotFlight>(_board, _activeBubble, Callback<void(const FlightEnd&)>(this, &ShootSystem::onFlightOver));
     if (_board.levelVO().number >= FIRST_LEVEL_WITH_SHOT_TUTORIAL && !Context::gameModel().isQuest)
         LevelTutorials::trigger("shot");
     cannon.load();
