@@ -1,5 +1,7 @@
 #include "launch/Launch.h"
 
+#include "Quillfern.h"
+#include "platform/data/Json.h"
 #include "platform/data/PackageFolder.h"
 #include "platform/display/Stage.h"
 #include "platform/services/Services.h"
@@ -27,6 +29,10 @@ DesktopServices::Options servicesFor(const LaunchOptions& options) {
             .dataFolder = options.dataFolder.empty() ? defaultDataFolder() : options.dataFolder,
             .device = device,
             .isScripted = options.isScripted};
+}
+
+std::string packageStamp() {
+    return json::parse(services().files->package.read("server/revision.json"))["dataRev"].toText();
 }
 
 } // namespace
@@ -61,7 +67,8 @@ void Launch::startServer() {
 }
 
 void Launch::startApplication() {
-    // UNBUILT: make _application.
+    _options.settings.packageStamp = packageStamp();
+    _application = make<Quillfern>(_options.settings);
 }
 
 } // namespace lumbrook

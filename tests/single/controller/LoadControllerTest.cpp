@@ -1,0 +1,181 @@
+#include "core/managers/AssetsManager.h"
+#include "core/service/ServiceCaller.h"
+#include "platform/data/Json.h"
+#include "platform/display/Stage.h"
+#include "platform/net/Network.h"
+#include "single/controller/AssetsMap.h"
+#include "single/controller/Navigation.h"
+#include "single/model/UserModel.h"
+#include "single/view/GameApp.h"
+#include "single/view/components/LoadingIndicator.h"
+#include "support/GameTest.h"
+
+namespace lumbrook {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+bool isTo(const HttpRequest& request, std::string_view endpoint) {
+    return request.url.find(endpoint) != std::string::npos;
+}
+
+struct LoadingTest : GameTest {
+    /// Leaves behind what a run that spent coins offline would have.
+    void storeOfflineSpending(int coins) {
+        const Ref<StorageManager> file = usersFile();
+        Value userData = launch->server()->inspect(file->activeUser())["userData"];
+        coinsBefore = userData["coins"].toInt();
+        userData.set("coins", coinsBefore - coins);
+        file->userData().set("userData", userData);
+        const auto caller = make<ServiceCaller>(file, Callback<bool()>::detached([] { return true; }));
+        caller->postAPI("removeCoins", Value::object({{"coins", coins}}));
+    }
+
+    int coinsBefore = 0;
+};
+
+TEST_F(LoadingTest, AnIncompleteAnswerCountsAsNoneAndTheAlertRetries) {
+    prepare();
+    http->tamper = [](const HttpRequest& request, HttpResponse& response) {
+        if (isTo(request, "initGame")) {
+            Value answer = json::parse(response.body);
+            answer.erase("fbData");
+            response.body = json::write(answer);
+        }
+    };
+    start();
+    EXPECT_TRUE(Context::isUnidentified());
+    ASSERT_THAT(openPanels(), ElementsAre("serverErrorAlert"));
+
+    http->tamper = nullptr;
+    Context::popUpManager().panels().front()->close();
+    EXPECT_TRUE(stepUntil(&Context::isRegisteredGuest));
+    EXPECT_TRUE(SetupMap::FIRST_RUN && SetupMap::FIRST_SESSION);
+}
+
+TEST_F(LoadingTest, DamagedGameDataGivesWayToThePackageAndIsNotCached) {
+    prepare(3);
+    http->tamper = [](const HttpRequest& request, HttpResponse& response) {
+        if (isTo(request, "mobileData"))
+            response.body.resize(response.body.size() / 2);
+    };
+    start();
+    EXPECT_EQ(http->count("mobileData.bin?rev="), 1);
+    EXPECT_TRUE(usersFile()->gameData().isNone());
+    EXPECT_THAT(openPanels(), IsEmpty());
+}
+
+TEST_F(LoadingTest, ANewPlayersCacheFromAnotherPackageIsReplaced) {
+    prepare();
+    const Value stale = Value::object({{"CONFIG", Value::object({{"STALE", true}})}, {"LAYOUT", Value::object()}});
+    usersFile()->cacheGameData(stale, 0, SetupMap::VERSION + "+1", Value::object());
+    start();
+    EXPECT_EQ(http->count("mobileData_new.bin"), 1);
+    EXPECT_FALSE(Context::config()["STALE"]);
+    EXPECT_EQ(usersFile()->gameData()["LAYOUT"], LayoutManager::LAYOUT_DATA);
+}
+
+TEST_F(LoadingTest, StoredCallsGoOutBeforeTheAnswerIsBelieved) {
+    prepare(3);
+    storeOfflineSpending(7);
+    start();
+    EXPECT_EQ(http->count("initGame"), 2);
+    EXPECT_EQ(launch->server()->inspect(Context::userModel().userId())["userData"]["coins"], coinsBefore - 7);
+    EXPECT_EQ(Context::userModel().coins(), coinsBefore - 7);
+}
+
+TEST_F(LoadingTest, StoredCallsThatGetNoAnswerStayQueuedAndTheStartGoesOn) {
+    prepare(3);
+    storeOfflineSpending(7);
+    http->tamper = [](const HttpRequest& request, HttpResponse& response) {
+        if (isTo(request, "processCalls"))
+            response = {};
+    };
+    start();
+    EXPECT_EQ(http->count("initGame"), 1);
+    EXPECT_EQ(Context::userModel().coins(), coinsBefore - 7);
+    EXPECT_FALSE(Context::storageManager().isFlushingSuspended());
+    EXPECT_EQ(usersFile()->userData()["callsQueue"][0]["endpoint"], "removeCoins");
+}
+
+TEST_F(LoadingTest, ASocialPlayerWithoutTheServiceStillStarts) {
+    prepare();
+    services().social = nullptr;
+    usersFile()->setActiveUser("1234567");
+    start();
+    EXPECT_EQ(http->count("initGame"), 1);
+}
+
+TEST_F(LoadingTest, ALaterRunLeavesThePlayerOnTheirScreen) {
+    start(3);
+    changeScreen(GameApp::STORY_SCREEN);
+    ASSERT_TRUE(reachScreen(GameApp::STORY_SCREEN));
+    services().network->setCondition(Network::Condition::Down);
+    Context::loadController().loadInitEndpoint();
+    runtime().step(120);
+    EXPECT_TRUE(Context::loadController().isIdle());
+    EXPECT_EQ(Context::screensManager().currentScreenName(), GameApp::STORY_SCREEN);
+}
+
+TEST_F(LoadingTest, ScreensChangeEvenWithoutTheClouds) {
+    start(3);
+    Context::assetsManager().removeAssets(AssetsMap::getLoadingAssets());
+    changeScreen(GameApp::STORY_SCREEN);
+    EXPECT_TRUE(reachScreen(GameApp::STORY_SCREEN));
+    EXPECT_TRUE(stepUntil([] { return !Context::root().loadingIndicator().parent(); }));
+}
+
+TEST_F(LoadingTest, CloudsShownAgainWhileOpeningStayOn) {
+    start(3);
+    LoadingIndicator& clouds = Context::root().loadingIndicator();
+    clouds.show();
+    clouds.hide();
+    ASSERT_TRUE(stepUntil([&] { return !clouds.isShown(); }));
+    runtime().step(20);
+    clouds.show();
+    runtime().step(200);
+    EXPECT_TRUE(clouds.parent() && Context::screensManager().isIndicatorReady);
+}
+
+TEST_F(LoadingTest, TheGameQuitsOnlyAfterALongSuspension) {
+    start();
+    const auto suspendFor = [](int secondCount) {
+        currentStage().setActive(false);
+        runtime().clock().skip(secondCount * 1000);
+        runtime().step();
+        currentStage().setActive(true);
+    };
+    suspendFor(599);
+    suspendFor(599);
+    EXPECT_FALSE(currentStage().isExitRequested());
+    suspendFor(600);
+    EXPECT_TRUE(currentStage().isExitRequested());
+}
+
+struct StageCase {
+    int screenWidth;
+    int screenHeight;
+    Point stage;
+    int topOffset;
+};
+
+struct StageSizeTest : GameTest, testing::WithParamInterface<StageCase> {};
+
+TEST_P(StageSizeTest, FollowsTheScreen) {
+    options.platform = "iOS";
+    options.screenWidth = GetParam().screenWidth;
+    options.screenHeight = GetParam().screenHeight;
+    prepare();
+    launch->startApplication();
+    EXPECT_EQ((Point{currentStage().stageWidth(), currentStage().stageHeight()}), GetParam().stage);
+    EXPECT_EQ(SetupMap::TOP_OFFSET, GetParam().topOffset);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, StageSizeTest,
+                         testing::Values(StageCase{1536, 2048, {960, 1280}, 0}, StageCase{720, 1280, {747, 1329}, 0},
+                                         StageCase{1080, 2340, {747, 1620}, 50}),
+                         [](const auto& each) { return std::to_string(each.param.screenHeight); });
+
+} // namespace
+} // namespace lumbrook
