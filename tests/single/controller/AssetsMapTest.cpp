@@ -1,5 +1,5 @@
-#include "platform/data/Files.h"
 #include "single/controller/AssetsMap.h"
+#include "platform/data/Files.h"
 #include "support/GameTest.h"
 
 namespace lumbrook {
@@ -23,11 +23,11 @@ using AssetListTest = GameTest;
 
 TEST_F(AssetListTest, EverythingThatAScreenLoadsIsInThePackage) {
     start(3);
-    const AssetsMap::List all = AssetsMap::join(
-        {AssetsMap::getStartAssets(), AssetsMap::getLoadingAssets(), AssetsMap::getFirstRunAssets(),
-         AssetsMap::getCommonAssets(), AssetsMap::getMapAssets(200), AssetsMap::getMapAssets(600),
-         AssetsMap::getMapAnimations(), AssetsMap::getStoryAssets(), AssetsMap::getCampAssets(),
-         AssetsMap::getTreasureHuntAssets(4)});
+    const AssetsMap::List all =
+        AssetsMap::join({AssetsMap::getStartAssets(), AssetsMap::getLoadingAssets(), AssetsMap::getFirstRunAssets(),
+                         AssetsMap::getCommonAssets(), AssetsMap::getMapAssets(200), AssetsMap::getMapAssets(600),
+                         AssetsMap::getMapAnimations(), AssetsMap::getStoryAssets(), AssetsMap::getCampAssets(),
+                         AssetsMap::getTreasureHuntAssets(4)});
     for (const std::string& path : all)
         EXPECT_TRUE(services().files->package.exists(path)) << path;
 }

@@ -1,6 +1,6 @@
+#include "single/controller/SoundsMap.h"
 #include "core/events/SoundEvent.h"
 #include "core/managers/SoundsManager.h"
-#include "single/controller/SoundsMap.h"
 #include "single/events/GameEvent.h"
 #include "support/GameTest.h"
 
