@@ -29,7 +29,7 @@ struct LoadingTest : GameTest {
         userData.set("coins", coinsBefore - coins);
         file->userData().set("userData", userData);
         const auto caller = make<ServiceCaller>(file, Callback<bool()>::detached([] { return true; }));
-        caller->postAPI("removeCoins", Value::object({{"coins", coins}}));
+        caller->postAPI("removeCoins", Value::object({{"amount", coins}}));
     }
 
     int coinsBefore = 0;
