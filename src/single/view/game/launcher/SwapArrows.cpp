@@ -6,7 +6,6 @@
 #include "platform/display/Quad.h"
 #include "platform/display/Touch.h"
 #include "platform/tween/Tween.h"
-#include "single/controller/SetupMap.h"
 #include "single/view/game/GameEffects.h"
 
 namespace lumbrook {
@@ -26,7 +25,6 @@ void SwapArrows::setUp() {
     Sprite::setUp();
     _arrows = addChild(GameEffects::createImage("swapArrows"));
     _arrows->setPosition(LayoutManager::askPoint("Cannon.swapArrows"));
-    _arrows->setScale(SetupMap::RATIO);
     _arrows->alpha = RESTING_ALPHA;
     _arrows->rotation = MathUtil::degreesToRadians(RESTING_DEGREES);
     _arrows->touchable = false;
