@@ -1,0 +1,193 @@
+#include "single/controller/CallsMap.h"
+
+#include "platform/services/AppleSignInService.h"
+#include "platform/services/UrlOpener.h"
+#include "single/account/AccountTest.h"
+#include "single/controller/SetupMap.h"
+#include "single/controller/applesign/AppleSignInManager.h"
+#include "single/events/AppleSignInManagerEvent.h"
+#include "single/events/OpenAlertEvent.h"
+#include "single/events/UserEvent.h"
+#include "single/model/vos/PaymentData.h"
+#include "standin/SandboxToken.h"
+#include "standin/sandbox/SandboxHost.h"
+#include "standin/sandbox/SocialSandbox.h"
+
+namespace lumbrook {
+namespace {
+
+using standin::SocialSandbox;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+class CallsMapTest : public AccountTest {
+protected:
+    explicit CallsMapTest(const char* platform = "Android") : AccountTest(platform) {
+        listenFor(UserEvent::USER_LOGIN, UserEvent::USER_LOGIN_FAILED, UserEvent::USER_LOGOUT);
+    }
+
+    static CallsMap& calls() { return Context::callsMap(); }
+
+    void logIn(const std::string& choice) {
+        launch.sandbox().preset("login", choice);
+        calls().loginUser();
+        runtime().step(10);
+    }
+
+    const std::string guestId = user().userId();
+};
+
+TEST_F(CallsMapTest, AnEmptyRewardEndsAQuestAndNoRewardDoesNot) {
+    calls().saveTreasureHuntProgress(1, {}, std::nullopt);
+    calls().saveTreasureHuntProgress(2, {}, RewardsObject());
+    calls().saveChestsProgress(3, {}, std::nullopt);
+    EXPECT_THAT(takeCalls(), ElementsAre(R"(completeTreasureHunt{"endTreasureHunt":false,"questId":1,"rewards":{}})",
+                                         HasSubstr(R"("endTreasureHunt":true)"),
+                                         R"(completeChests{"chestId":3,"endChest":false,"rewards":null})"));
+}
+
+TEST_F(CallsMapTest, TheHelperModeQueryIsAPlainFormAndFailsWithoutAnAddress) {
+    const auto note = [this](const char* text) { return [this, text] { heard.emplace_back(text); }; };
+    calls().checkHelperMode(4, CallsMap::OnAnswer::detached(note("answer")), Action::detached(note("error")));
+    EXPECT_EQ(url::decodeForm(http->requests.at(0).body)["level_id"], "4");
+    http->answer("false");
+
+    SetupMap::PA_PATH.clear();
+    calls().checkHelperMode(4, CallsMap::OnAnswer::detached(note("answer")), Action::detached(note("error")));
+    EXPECT_THAT(heard, ElementsAre("answer", "error"));
+    EXPECT_EQ(http->requests.size(), 1u);
+}
+
+TEST_F(CallsMapTest, ACancelledOrFailedLoginLeavesTheGuestAsTheyWere) {
+    for (const char* choice : {"cancel", "fail"}) {
+        heard.clear();
+        logIn(choice);
+        EXPECT_THAT(heard, ElementsAre("userLoginFailed", "userLogout")) << choice;
+        EXPECT_EQ(user().userId(), guestId);
+    }
+}
+
+TEST_F(CallsMapTest, ALoginWithoutAServiceOrATokenFails) {
+    services().social->dispatch(SocialLoginEvent::SUCCESS, {.profileId = "5"});
+    EXPECT_THAT(heard, ElementsAre("userLoginFailed"));
+
+    heard.clear();
+    services().social = nullptr;
+    logIn("allow");
+    EXPECT_THAT(heard, ElementsAre("userLoginFailed", "userLogout"));
+    EXPECT_EQ(user().userId(), guestId);
+}
+
+TEST_F(CallsMapTest, ARefusedMergeRestoresTheGuestAndALimitedRetryUsesTheSocialId) {
+    SetupMap::FIRST_RUN = SetupMap::FIRST_SESSION = false;
+    SetupMap::IDFA_STATUS = "denied";
+    logIn("allow");
+    EXPECT_TRUE(Context::storageManager().hasBoolProperty("FBLL"));
+    EXPECT_FALSE(services().social->accessToken());
+    ASSERT_THAT(http->requests.at(0).url, EndsWith("single/mergeGuestToFb"));
+    http->answer("false");
+    EXPECT_THAT(heard, ElementsAre("userLoginFailed", "userLogout"));
+    EXPECT_EQ(user().userId(), guestId);
+    EXPECT_EQ(user().token(), "");
+
+    // The session is still open, so no event names the user this time.
+    useRealServer();
+    logIn("cancel");
+    EXPECT_EQ(user().userId(), SocialSandbox::USER_ID);
+    EXPECT_EQ(heard.back(), "userLogin");
+}
+
+TEST_F(CallsMapTest, ALogoutKeepsTheIdAndAReloginAsksAgainAfterHalfASecond) {
+    useRealServer();
+    logIn("allow");
+    heard.clear();
+    calls().relogin();
+    runtime().step(25);
+    EXPECT_THAT(heard, ElementsAre("userLogout"));
+    EXPECT_EQ(user().userId(), SocialSandbox::USER_ID);
+    EXPECT_FALSE(Context::isFBConnected());
+    runtime().step(15);
+    EXPECT_TRUE(Context::isFBConnected());
+}
+
+TEST_F(CallsMapTest, AGiftIsRecordedForAtMostFiftyFriendsOnceItsDialogCompletes) {
+    launch.sandbox().preset("request", "cancel");
+    calls().sendGifts("life", {"1"});
+    runtime().step(2);
+    launch.sandbox().preset("request", "allow");
+    calls().sendGifts(R"(a", "qty": 9, "x": "\)", std::vector<std::string>(60, "7"));
+    runtime().step(2);
+
+    ASSERT_THAT(takeCalls(), ElementsAre(StartsWith("sendGift")));
+    const Value params = stored("callsQueue")[0]["params"];
+    EXPECT_EQ(json::parse(params["dst_users"].toText()).size(), 50u);
+    EXPECT_EQ(params["payload"], R"({"gift": "a\", \"qty\": 9, \"x\": \"\\", "qty": 1})");
+}
+
+TEST_F(CallsMapTest, TheTokenGoesToTheServerButIntoNoFile) {
+    const std::string token = standin::sandboxToken(SocialSandbox::USER_ID);
+    useRealServer();
+    logIn("allow");
+    services().http = http;
+    calls().recordGift("life", {"7"});
+    http->answer("[true]");
+    EXPECT_EQ(http->lastData()[0]["params"]["token"], token);
+
+    for (const auto& file : std::filesystem::recursive_directory_iterator(folder.path())) {
+        if (file.is_regular_file()) {
+            EXPECT_EQ(readFile(file.path()).find(token), std::string::npos) << file.path();
+        }
+    }
+}
+
+TEST_F(CallsMapTest, SharingTakesAConnectedPlayer) {
+    listenFor(OpenAlertEvent::CONNECT_ALERT);
+    calls().shareUnlockZone(2);
+    runtime().step(2);
+    EXPECT_THAT(heard, ElementsAre("connectAlert"));
+    EXPECT_EQ(launch.sandbox().openTopic(), "");
+
+    useRealServer();
+    logIn("allow");
+    calls().shareCampUpgrade("3", "b");
+    runtime().step(2);
+    EXPECT_EQ(launch.sandbox().openTopic(), "share");
+}
+
+TEST_F(CallsMapTest, TheSupportMailEscapesThePlayersName) {
+    configure("CONTACT_US_MAIL", R"("help@example.org")");
+    calls().contactUs("Al&bcc=eve@example.org\n", "7");
+    EXPECT_THAT(services().urlOpener->lastOpened(),
+                StartsWith("mailto:help@example.org?subject=Mobile%20App%20feedback%20from%20Al%26bcc%3Deve%40example."
+                           "org%0A%20%287%29%20%5B"));
+}
+
+class IphoneCallsTest : public CallsMapTest {
+protected:
+    IphoneCallsTest() : CallsMapTest("iOS") {}
+};
+
+TEST_F(IphoneCallsTest, AppleSignInIsStoredAndSucceedsAgainWithoutAsking) {
+    listenFor(AppleSignInManagerEvent::ON_APPLE_SIGN_IN_SUCCESS, AppleSignInManagerEvent::ON_APPLE_SIGN_IN_FAIL);
+    AppleSignInManager::instance().loginUserApple();
+    services().appleSignIn->dispatch(AppleSignInEvent::ERROR);
+    EXPECT_TRUE(stored("appleSignIn").isAbsent());
+    services().appleSignIn->dispatch(AppleSignInEvent::SUCCESS, {.user = "someone"});
+
+    AppleSignInManager::disposeInstance();
+    AppleSignInManager::instance().loginUserApple();
+    EXPECT_THAT(heard, ElementsAre("onAppleSignInFail", "onAppleSignInSuccess", "onAppleSignInSuccess"));
+    EXPECT_EQ(user().userId(), guestId);
+}
+
+TEST_F(IphoneCallsTest, PaymentsGoToTheEndpointOfTheDevice) {
+    calls().verifyPayment({.packageId = "coins1", .orderId = "1", .receipt = "r"}, "iOS", {}, {});
+    EXPECT_THAT(http->requests.at(0).url, EndsWith("/verifyInAppPayment"));
+    EXPECT_EQ(http->lastData()["isGuest"], true);
+    EXPECT_FALSE(http->lastData().has("signature"));
+}
+
+} // namespace
+} // namespace lumbrook
