@@ -1,5 +1,6 @@
 #include "standin/sandbox/SandboxDialog.h"
 
+#include "platform/display/KeyboardEvent.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
@@ -44,7 +45,7 @@ Ref<TextField> createParagraph(const std::string& text, double fontSize, Color i
 
 void SandboxDialog::setUp() {
     Sprite::setUp();
-    const Stage& screen = currentStage();
+    Stage& screen = currentStage();
     name = "sandboxDialog";
     add<Quad>(screen.stageWidth(), screen.stageHeight(), 0)->alpha = DIMMER_ALPHA;
 
@@ -57,6 +58,19 @@ void SandboxDialog::setUp() {
 
     // The game listens for touches on the stage too, and must not hear these.
     on(TouchEvent::TOUCH, this, [](const TouchEvent& event) { event.stopPropagation(); });
+    screen.on(KeyboardEvent::KEY_UP, this, &SandboxDialog::onKeyUp);
+}
+
+void SandboxDialog::onKeyUp(const KeyboardEvent& event) {
+    const auto declines = [](const Question::Choice& choice) { return choice.id == "cancel" || choice.id == "deny"; };
+    const auto choice = std::ranges::find_if(_question.choices, declines);
+    if (event.key == Key::Back && choice != _question.choices.end())
+        choose(choice->id);
+}
+
+void SandboxDialog::choose(const std::string& choiceId) {
+    dispose();
+    _onChoice(choiceId);
 }
 
 double SandboxDialog::addContent(Sprite& card) {
@@ -86,8 +100,7 @@ Ref<Sprite> SandboxDialog::createButton(const Question::Choice& choice, bool isP
         pill.alpha = isDown ? PRESSED_ALPHA : 1;
         if (isOver && touch->phase == TouchPhase::Ended) {
             event.stopPropagation();
-            dispose();
-            _onChoice(id);
+            choose(id);
         }
     });
     return button;

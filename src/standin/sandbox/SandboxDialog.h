@@ -2,6 +2,10 @@
 
 #include "platform/display/Sprite.h"
 
+namespace lumbrook {
+struct KeyboardEvent;
+}
+
 namespace lumbrook::standin {
 
 /// What a sandbox asks the player, where a phone would show a dialog of its own.
@@ -19,7 +23,7 @@ struct Question {
 };
 
 /// A plain card over a dimmed stage, unlike the game's own panels on purpose, and marked as a sandbox. It takes every
-/// touch until a button is tapped, and then disposes of itself.
+/// touch until a button is tapped, and then disposes of itself. The back key chooses "cancel" or "deny".
 class SandboxDialog : public Sprite {
 public:
     using OnChoice = Callback<void(const std::string& choiceId)>;
@@ -34,6 +38,8 @@ private:
     /// Gives the height that the content takes.
     double addContent(Sprite& card);
     Ref<Sprite> createButton(const Question::Choice& choice, bool isPrimary);
+    void onKeyUp(const KeyboardEvent& event);
+    void choose(const std::string& choiceId);
 
     Question _question;
     OnChoice _onChoice;
