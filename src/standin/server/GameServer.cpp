@@ -54,7 +54,9 @@ Value readForm(const httplib::Request& request, const httplib::ContentReader& re
         body.append(bytes, count);
         return body.size() <= MAX_BODY_BYTES;
     };
-    if (request.is_multipart_form_data() || !reader(append))
+    // Without a length, the reader would wait for the connection to close.
+    const bool hasBody = request.has_header("Content-Length") || request.has_header("Transfer-Encoding");
+    if (!hasBody || request.is_multipart_form_data() || !reader(append))
         throw Refusal("the body is not a form");
     return url::decodeForm(body);
 }
