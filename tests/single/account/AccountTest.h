@@ -1,34 +1,23 @@
 #pragma once
 
-#include "core/managers/StorageManager.h"
 #include "core/service/ServiceCaller.h"
-#include "launch/Launch.h"
 #include "platform/net/Network.h"
-#include "platform/services/Services.h"
-#include "single/controller/Context.h"
-#include "single/controller/LoadController.h"
 #include "single/model/UserModel.h"
 #include "support/FakeHttpClient.h"
-#include "support/TemporaryFolder.h"
-
-#include <gmock/gmock.h>
+#include "support/GameTest.h"
 
 namespace lumbrook {
 
-/// The whole game, started as a new guest. From then on the test plays the server, through `http`.
-class AccountTest : public testing::Test {
+/// The whole game, started as a new guest. From then on the test itself plays the server.
+class AccountTest : public GameTest {
 protected:
-    explicit AccountTest(const char* platform = "Android")
-        : launch({.dataFolder = folder.path(), .platform = platform, .isScripted = true}) {
-        launch.startApplication();
-        for (int frame = 0; frame < 600 && !isLoaded(); ++frame)
-            runtime().step();
-        runtime().step(90);
-        _realHttp = std::exchange(services().http, http);
+    explicit AccountTest(const char* platform = "Android") {
+        options.platform = platform;
+        start();
+        runtime().step(90); // Until the start-up's own requests are through.
+        services().http = server;
     }
-    ~AccountTest() override { EXPECT_THAT(runtime().uncaughtErrors(), testing::IsEmpty()); }
 
-    static bool isLoaded() { return Context::hasInstance() && user().user() && Context::loadController().isIdle(); }
     static UserModel& user() { return Context::userModel(); }
     static const Value& stored(std::string_view key) { return Context::storageManager().userData()[key]; }
 
@@ -50,7 +39,7 @@ protected:
     /// The statistics events posted since the last time.
     Value::List takeEvents() {
         Value::List events;
-        for (const HttpRequest& request : std::exchange(http->requests, {})) {
+        for (const HttpRequest& request : std::exchange(server->requests, {})) {
             if (request.url.find("/postStat/") == std::string::npos)
                 continue;
             const Value posted = json::parse(url::decodeForm(request.body)["data"].toText());
@@ -62,7 +51,8 @@ protected:
     /// Adds the names of these global events to `heard` as they are sent.
     template <class... Types>
     void listenFor(Types... types) {
-        (Context::dispatcher().on(types, _listener.get(), [this](const Event& event) { heard.emplace_back(event.type); }),
+        (Context::dispatcher().on(types, _listener.get(),
+                                  [this](const Event& event) { heard.emplace_back(event.type); }),
          ...);
     }
 
@@ -71,15 +61,12 @@ protected:
         runtime().step();
     }
 
-    void useRealServer() { services().http = _realHttp; }
+    void useRealServer() { services().http = http; }
 
-    TemporaryFolder folder;
-    Launch launch;
-    const Ref<FakeHttpClient> http = make<FakeHttpClient>();
+    const Ref<FakeHttpClient> server = make<FakeHttpClient>();
     std::vector<std::string> heard;
 
 private:
-    Ref<HttpClient> _realHttp;
     Ref<Object> _listener = make<Object>();
     std::size_t _callsTaken = 0;
 };

@@ -31,7 +31,7 @@ protected:
     static CallsMap& calls() { return Context::callsMap(); }
 
     void logIn(const std::string& choice) {
-        launch.sandbox().preset("login", choice);
+        launch->sandbox().preset("login", choice);
         calls().loginUser();
         runtime().step(10);
     }
@@ -51,13 +51,13 @@ TEST_F(CallsMapTest, AnEmptyRewardEndsAQuestAndNoRewardDoesNot) {
 TEST_F(CallsMapTest, TheHelperModeQueryIsAPlainFormAndFailsWithoutAnAddress) {
     const auto note = [this](const char* text) { return [this, text] { heard.emplace_back(text); }; };
     calls().checkHelperMode(4, CallsMap::OnAnswer::detached(note("answer")), Action::detached(note("error")));
-    EXPECT_EQ(url::decodeForm(http->requests.at(0).body)["level_id"], "4");
-    http->answer("false");
+    EXPECT_EQ(url::decodeForm(server->requests.at(0).body)["level_id"], "4");
+    server->answer("false");
 
     SetupMap::PA_PATH.clear();
     calls().checkHelperMode(4, CallsMap::OnAnswer::detached(note("answer")), Action::detached(note("error")));
     EXPECT_THAT(heard, ElementsAre("answer", "error"));
-    EXPECT_EQ(http->requests.size(), 1u);
+    EXPECT_EQ(server->requests.size(), 1u);
 }
 
 TEST_F(CallsMapTest, ACancelledOrFailedLoginLeavesTheGuestAsTheyWere) {
@@ -86,8 +86,8 @@ TEST_F(CallsMapTest, ARefusedMergeRestoresTheGuestAndALimitedRetryUsesTheSocialI
     logIn("allow");
     EXPECT_TRUE(Context::storageManager().hasBoolProperty("FBLL"));
     EXPECT_FALSE(services().social->accessToken());
-    ASSERT_THAT(http->requests.at(0).url, EndsWith("single/mergeGuestToFb"));
-    http->answer("false");
+    ASSERT_THAT(server->requests.at(0).url, EndsWith("single/mergeGuestToFb"));
+    server->answer("false");
     EXPECT_THAT(heard, ElementsAre("userLoginFailed", "userLogout"));
     EXPECT_EQ(user().userId(), guestId);
     EXPECT_EQ(user().token(), "");
@@ -113,10 +113,10 @@ TEST_F(CallsMapTest, ALogoutKeepsTheIdAndAReloginAsksAgainAfterHalfASecond) {
 }
 
 TEST_F(CallsMapTest, AGiftIsRecordedForAtMostFiftyFriendsOnceItsDialogCompletes) {
-    launch.sandbox().preset("request", "cancel");
+    launch->sandbox().preset("request", "cancel");
     calls().sendGifts("life", {"1"});
     runtime().step(2);
-    launch.sandbox().preset("request", "allow");
+    launch->sandbox().preset("request", "allow");
     calls().sendGifts(R"(a", "qty": 9, "x": "\)", std::vector<std::string>(60, "7"));
     runtime().step(2);
 
@@ -130,12 +130,12 @@ TEST_F(CallsMapTest, TheTokenGoesToTheServerButIntoNoFile) {
     const std::string token = standin::sandboxToken(SocialSandbox::USER_ID);
     useRealServer();
     logIn("allow");
-    services().http = http;
+    services().http = server;
     calls().recordGift("life", {"7"});
-    http->answer("[true]");
-    EXPECT_EQ(http->lastData()[0]["params"]["token"], token);
+    server->answer("[true]");
+    EXPECT_EQ(server->lastData()[0]["params"]["token"], token);
 
-    for (const auto& file : std::filesystem::recursive_directory_iterator(folder.path())) {
+    for (const auto& file : std::filesystem::recursive_directory_iterator(options.dataFolder)) {
         if (file.is_regular_file()) {
             EXPECT_EQ(readFile(file.path()).find(token), std::string::npos) << file.path();
         }
@@ -147,13 +147,13 @@ TEST_F(CallsMapTest, SharingTakesAConnectedPlayer) {
     calls().shareUnlockZone(2);
     runtime().step(2);
     EXPECT_THAT(heard, ElementsAre("connectAlert"));
-    EXPECT_EQ(launch.sandbox().openTopic(), "");
+    EXPECT_EQ(launch->sandbox().openTopic(), "");
 
     useRealServer();
     logIn("allow");
     calls().shareCampUpgrade("3", "b");
     runtime().step(2);
-    EXPECT_EQ(launch.sandbox().openTopic(), "share");
+    EXPECT_EQ(launch->sandbox().openTopic(), "share");
 }
 
 TEST_F(CallsMapTest, TheSupportMailEscapesThePlayersName) {
@@ -184,9 +184,9 @@ TEST_F(IphoneCallsTest, AppleSignInIsStoredAndSucceedsAgainWithoutAsking) {
 
 TEST_F(IphoneCallsTest, PaymentsGoToTheEndpointOfTheDevice) {
     calls().verifyPayment({.packageId = "coins1", .orderId = "1", .receipt = "r"}, "iOS", {}, {});
-    EXPECT_THAT(http->requests.at(0).url, EndsWith("/verifyInAppPayment"));
-    EXPECT_EQ(http->lastData()["isGuest"], true);
-    EXPECT_FALSE(http->lastData().has("signature"));
+    EXPECT_THAT(server->requests.at(0).url, EndsWith("/verifyInAppPayment"));
+    EXPECT_EQ(server->lastData()["isGuest"], true);
+    EXPECT_FALSE(server->lastData().has("signature"));
 }
 
 } // namespace

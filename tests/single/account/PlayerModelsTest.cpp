@@ -42,7 +42,7 @@ protected:
             ["extraMoves", "fixed", 500, "coins", false, 1, {"specialCost": 70}],
             ["life", "fixed", 0, "coins", true, 1, {}]])"));
         Context::levelsModel().loadLocks(json::parse(
-            R"([{"lockNo": 1, "levelNo": 3, "price": 30, "cooldown": 100, "helpers": [{"name": "smash", "amount": 2}]}])"));
+            R"([{"id": 1, "level": 3, "price": 30, "cooldown": 100, "helpers": [{"name": "smash", "amount": 2}]}])"));
     }
 
     static HelpersModel& helpers() { return Context::helpersModel(); }
@@ -161,7 +161,7 @@ TEST_F(PlayerModelsTest, AcceptsGiftsAndCountsDownTheirWait) {
     EXPECT_EQ(helpers().messages()[0]->senderId, "0");
 
     helpers().acceptGift("smash", "a");
-    EXPECT_EQ(http->lastData().size(), 2u) << "both calls leave in one batch";
+    EXPECT_EQ(server->lastData().size(), 2u) << "both calls leave in one batch";
     EXPECT_THAT(takeCalls(), ElementsAre(R"(addHelper{"helper":"smash"})", R"(deleteMessages{"requests":["a"]})"));
     helpers().acceptGift("life", "c");
     EXPECT_EQ(lives().fullLives(), 3);
@@ -203,7 +203,8 @@ TEST_F(PlayerModelsTest, TimeSpentWithFullLivesDoesNotCountTowardsTheNext) {
 }
 
 TEST_F(PlayerModelsTest, UnlimitedLivesCostNothingAndRunOut) {
-    const std::pair<int, const char*> texts[] = {{86401, "2 days"}, {86400, "24 hours"}, {3600, "1:00:00"}, {3, "00:03"}};
+    const std::pair<int, const char*> texts[] = {
+        {86401, "2 days"}, {86400, "24 hours"}, {3600, "1:00:00"}, {3, "00:03"}};
     for (const auto& [seconds, text] : texts) {
         loadLives(3, 0, seconds);
         EXPECT_EQ(lives().timeLeftForUnlimitedLives(), text);

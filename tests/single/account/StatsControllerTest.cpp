@@ -30,10 +30,10 @@ TEST_F(StatsControllerTest, KeepsDeferredEventsAndPostsEachAtMostOnce) {
     stats().awardStat("coins", 0, "purchase", false);
     stats().awardStat("jackpot", 1, "daily_bonus", false);
     EXPECT_EQ(stored("awsStats").size(), 1u);
-    EXPECT_THAT(http->requests, IsEmpty());
+    EXPECT_THAT(server->requests, IsEmpty());
 
     stats().levelStartStat(true);
-    const Value form = url::decodeForm(http->requests.at(0).body);
+    const Value form = url::decodeForm(server->requests.at(0).body);
     EXPECT_EQ(form["token"], "null");
     EXPECT_EQ(form["hash"], digest::md5("null" + user().userId()));
     const Value::List events = takeEvents();
@@ -44,9 +44,9 @@ TEST_F(StatsControllerTest, KeepsDeferredEventsAndPostsEachAtMostOnce) {
     EXPECT_EQ(events[1]["uid"], user().userId());
     EXPECT_EQ(events[1]["r"], true);
 
-    http->fail();
+    server->fail();
     stats().sendStatsEvents();
-    EXPECT_THAT(http->requests, IsEmpty());
+    EXPECT_THAT(server->requests, IsEmpty());
 }
 
 TEST_F(StatsControllerTest, NamesRewardsAndSpecialPrices) {
@@ -56,7 +56,8 @@ TEST_F(StatsControllerTest, NamesRewardsAndSpecialPrices) {
     stats().awardTreasureHunt(reward);
     EXPECT_THAT(takeField("currency_type"), ElementsAre("soft", "unlimitedLives", "booster"));
 
-    Context::helpersModel().loadHelpers(json::parse(R"([["extraMoves", "fixed", 50, "coins", 0, 1, {"specialCost": 30}]])"));
+    Context::helpersModel().loadHelpers(
+        json::parse(R"([["extraMoves", "fixed", 50, "coins", 0, 1, {"specialCost": 30}]])"));
     stats().helperStat("extraMoves", 30);
     stats().helperStat("extraMoves", 50);
     EXPECT_THAT(takeField("helper_id"), ElementsAre("extraMoves2", "extraMoves"));
