@@ -68,6 +68,7 @@ void reportUse(const HelperVO& helper, int price, bool localOnly) {
 
 void HelpersModel::setUp() {
     Object::setUp();
+    _stopwatch.start();
     _timer.start(Stopwatch::TICK_MILLIS, {this, &HelpersModel::tick});
 }
 

@@ -51,8 +51,10 @@ void LivesModel::loadLives(const Value& data) {
     if (record.timeStamp != 0)
         _lives = std::min<double>(_slots, _lives + secondsSince(record.timeStamp) / FREE_LIFE_TIME);
 
-    if (hasUnlimitedLives() || _lives < _slots)
+    if (hasUnlimitedLives() || _lives < _slots) {
+        _stopwatch.start();
         startTimer();
+    }
     write();
     Context::dispatcher().dispatch(LifeEvent::LIVES_CHANGE);
     updateNotification();

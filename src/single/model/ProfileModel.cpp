@@ -35,6 +35,7 @@ bool countDown(std::optional<Countdown>& countdown, int seconds, EventType<Profi
 
 void ProfileModel::setUp() {
     Object::setUp();
+    _stopwatch.start();
     _timer.start(Stopwatch::TICK_MILLIS, {this, &ProfileModel::tick});
 }
 

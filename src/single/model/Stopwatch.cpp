@@ -5,6 +5,10 @@
 
 namespace lumbrook {
 
+void Stopwatch::start() {
+    _previousMillis = runtime().clock().millis();
+}
+
 double Stopwatch::lap() {
     const std::int64_t now = runtime().clock().millis();
     const std::int64_t previous = std::exchange(_previousMillis, now).value_or(now - TICK_MILLIS);

@@ -10,7 +10,8 @@ class Stopwatch {
 public:
     static constexpr std::int64_t TICK_MILLIS = 1000;
 
-    /// The seconds since the previous lap; the first lap counts as one.
+    void start();
+    /// The seconds since the previous lap or the start; one second when it was not running.
     double lap();
     /// The same, rounded to whole seconds.
     int wholeLap();
