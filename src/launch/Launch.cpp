@@ -12,6 +12,18 @@ namespace lumbrook {
 
 namespace {
 
+/// The content and the statistics are looked for on the game server too, unless a flag has put them elsewhere.
+void useServer(std::string url, Settings& settings) {
+    while (url.ends_with('/'))
+        url.pop_back();
+    const Settings defaults;
+    settings.apiPath = url;
+    if (settings.statsHost == defaults.statsHost)
+        settings.statsHost = url;
+    if (settings.contentPath == defaults.contentPath)
+        settings.contentPath = url + "/content/latest";
+}
+
 int localUtcOffsetMinutes() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -43,7 +55,7 @@ Launch::Launch(const LaunchOptions& options)
     if (_options.serverUrl.empty())
         startServer();
     else
-        _options.settings.apiPath = _options.serverUrl;
+        useServer(_options.serverUrl, _options.settings);
 }
 
 Launch::~Launch() {
@@ -60,10 +72,7 @@ void Launch::startServer() {
                                      .clock = [&clock = _runtime.clock()] { return clock.wallMillis(); },
                                      .seed = _options.isScripted ? std::optional(_options.runtime.seed) : std::nullopt,
                                      .locale = _options.locale});
-
-    Settings& settings = _options.settings;
-    settings.apiPath = settings.statsHost = _server->url();
-    settings.contentPath = _server->url() + "/content/latest";
+    useServer(_server->url(), _options.settings);
 }
 
 void Launch::startApplication() {

@@ -20,8 +20,8 @@ struct SettingFlag {
 };
 
 constexpr SettingFlag SETTING_FLAGS[] = {
-    {"--content-server", &Settings::contentPath, "Where game data is downloaded from, with --server"},
-    {"--stats-server", &Settings::statsHost, "Where a new player's statistics go, with --server"},
+    {"--content-server", &Settings::contentPath, "Where game data is downloaded from, if not the game server"},
+    {"--stats-server", &Settings::statsHost, "Where a new player's statistics go, if not to the game server"},
     {"--stats-token", &Settings::statsToken, "The statistics service's access token"},
     {"--share-server", &Settings::sharePath, "Where the pages that players share are"},
     {"--support-mail", &Settings::supportMail, "Where the help button writes to"},
