@@ -6,8 +6,8 @@ namespace lumbrook {
 
 struct TouchEvent;
 
-/// Ties tooltips to their targets, and shows, places and hides them as the targets are touched. A tooltip goes with
-/// its target's disposal. It is reached as part of the PopUpManager.
+/// Ties tooltips to their targets, and shows, places and hides them as the targets are touched. The tooltip of a
+/// disposed target needs no clearing. The registry is reached as part of the PopUpManager.
 class ToolTipRegistry : public Object {
 public:
     /// A target that has a tooltip already only gets its text and look changed.

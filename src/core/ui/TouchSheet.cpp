@@ -84,7 +84,9 @@ int TouchSheet::adjustPosition(Rectangle& area, double tolerance, bool checkNext
         dispatch(ScreenEvent::CONTENT_BOUNDS_ADJUSTED, {.vBoundsCode = code});
         return code;
     };
-    area.y -= std::max(0.0, std::trunc(area.y + boundingPoint.y));
+    // A bounding point right at the top end must not keep that end from being reported.
+    if (-boundingPoint.y < limits.top())
+        area.y = std::min(area.y, -boundingPoint.y);
     area.x = std::min(area.x, limits.left());
     area.x = std::max(area.x, limits.right() - area.width);
     if (roundHalfUp(area.top()) > limits.top()) {

@@ -1,0 +1,137 @@
+#include "core/events/AssetEvent.h"
+#include "platform/clips/AnimationClip.h"
+#include "platform/data/Zip.h"
+#include "support/ViewTest.h"
+
+namespace lumbrook {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int AMPLE_FRAMES = 10;
+
+class AssetsManagerTest : public ViewTest {
+protected:
+    AssetsManagerTest() {
+        assets->on(AssetEvent::COMPLETE, root.get(),
+                   [this](const AssetEvent& event) { log.push_back(event.bundleConverted); });
+    }
+
+    /// A bundle with one empty clip, "lever".
+    static std::string addBundle(const std::string& name) {
+        const char* clips = R"([{"name": "lever", "fps": 60, "frames": 6, "sequences": [["pull", 2, 4]]}])";
+        addToPackage(
+            name + ".zip",
+            zip::write({{"clips.json", clips}, {"atlas.png", whitePng(1, 1)}, {"atlas.xml", "<TextureAtlas/>"}}));
+        return "/" + name + ".zip";
+    }
+
+    Action note(std::string line) {
+        return {root, [this, line] { log.push_back(line); }};
+    }
+
+    std::vector<std::string> log;
+};
+
+TEST_F(AssetsManagerTest, LoadsAndUnloadsByKind) {
+    EXPECT_EQ(AssetsManager::completePath("/a.png", "."), "./a.png");
+    EXPECT_EQ(AssetsManager::completePath("/a.png", ".", -2), "./a.png?rev=-2");
+    AssetsManager::GRAPHICS_REV = 12;
+    addToPackage("backs/page1.old.jpg", whitePng(4, 2));
+    auto paths = addAtlas("common", {"page2", "page0", "other"});
+    paths.insert(paths.end(), {"/backs/page1.old.jpg", addBundle("lever"), "/music.mp3"});
+
+    std::vector<double> progress;
+    EXPECT_TRUE(assets->loadAssets(paths, note("done"), {root, [&](double ratio) { progress.push_back(ratio); }}));
+    runtime().step(AMPLE_FRAMES);
+    EXPECT_THAT(progress, ElementsAre(0.9, 1));
+    EXPECT_THAT(assets->getTextures("page"),
+                ElementsAre(assets->getTexture("page0"), assets->getTexture("page1.old"), assets->getTexture("page2")));
+    EXPECT_FALSE(assets->loadAssets(paths, note("at once")));
+    EXPECT_THAT(log, ElementsAre("lever", "done", "at once"));
+
+    assets->removeAssets({"/common.atf"});
+    EXPECT_TRUE(assets->hasTexture("other"));
+    assets->removeAssets(paths);
+    EXPECT_FALSE(assets->hasTexture("other") || assets->hasTexture("page1.old") || assets->hasAnimationClip("lever"));
+    EXPECT_THAT(runtime().missing(), IsEmpty());
+    EXPECT_EQ(assets->getTexture("other"), nullptr);
+    EXPECT_THAT(runtime().missing().at(Content::Texture), ElementsAre("other"));
+}
+
+TEST_F(AssetsManagerTest, OverlappingLoadsEachCompleteOnceUnlessTheirOwnerIsGone) {
+    const auto gone = make<Object>();
+    assets->loadAssets({addBundle("a"), addBundle("b")}, note("first"));
+    EXPECT_FALSE(assets->loadAssets({"/a.zip"}, note("pending")));
+    assets->loadAssets({}, note("empty"));
+    assets->loadAssets({addBundle("c")}, {gone, [] { FAIL(); }});
+    gone->dispose();
+    runtime().step(AMPLE_FRAMES);
+    assets->loadAssets({addBundle("d")}, note("later"));
+    runtime().step(AMPLE_FRAMES);
+    EXPECT_THAT(log, ElementsAre("empty", "a", "b", "c", "first", "pending", "d", "later"));
+}
+
+TEST_F(AssetsManagerTest, UnreadableFilesStayAbsentAndTheLoadStillEnds) {
+    for (const char* name : {"bad.zip", "bad.png", "bad.xml"})
+        addToPackage(name, "rubbish");
+    assets->loadAssets({"/bad.zip", "/bad.png", "/bad.xml", "/none.zip", "/../out.png", addBundle("good")},
+                       note("done"));
+    runtime().step(AMPLE_FRAMES);
+    EXPECT_THAT(log, ElementsAre("good", "done"));
+    EXPECT_TRUE(assets->loadAssets({"/bad.png"}));
+}
+
+TEST_F(AssetsManagerTest, APhotoIsFetchedOnceAndFillsItsFrame) {
+    loadTextures({"anonymous"});
+    const auto frame = make<Image>(assets->getTexture("anonymous"));
+    assets->loadPhoto("", frame, {}, note("error"));
+    assets->loadPhoto("https://photos.test/1?size=2", frame);
+    http->answer(whitePng(8, 8));
+    EXPECT_EQ(frame->texture()->width(), 8);
+    EXPECT_EQ(frame->bounds().size(), (Point{100, 50}));
+    assets->loadPhoto("https://photos.test/1?size=2", nullptr, {root, [&] { log.push_back("kept"); }});
+
+    assets->loadPhoto("https://photos.test/2", frame, {}, note("404"));
+    http->answer("", 404);
+    assets->loadPhoto("https://photos.test/3", frame, {root, [] { FAIL(); }});
+    http->answer("not a picture");
+    EXPECT_EQ(frame->texture()->width(), 8);
+    EXPECT_EQ(http->requests.size(), 3u);
+    EXPECT_THAT(log, ElementsAre("kept", "404"));
+}
+
+TEST_F(AssetsManagerTest, DataComesFromThePackageInALaterFrame) {
+    addToPackage("data.bin", "bytes");
+    for (const char* path : {"./data.bin?rev=3", "/none.bin", "../../../../etc/passwd"})
+        assets->loadData(path, {root, [&](const Bytes& bytes) { log.push_back(bytes); }}, note("error"));
+    EXPECT_THAT(log, IsEmpty());
+    runtime().step();
+    EXPECT_THAT(log, ElementsAre("bytes", "error", "error"));
+}
+
+TEST_F(AssetsManagerTest, ClipsCallBackOnceAtTheEndOfARun) {
+    assets->loadAssets({addBundle("lever")});
+    runtime().step(AMPLE_FRAMES);
+    log.clear();
+    const auto clip = assets->createAnimationClip("lever");
+    AssetsManager::playAnimationClipSequence(clip, "pull", note("looped"), {.loop = true});
+    runtime().step(AMPLE_FRAMES);
+    EXPECT_THAT(log, IsEmpty());
+    AssetsManager::playAnimationClipSequence(clip, "pull", note("pulled"));
+    runtime().step(AMPLE_FRAMES);
+    EXPECT_EQ(clip->currentFrame(), 4);
+
+    AssetsManager::addAnimationClip(clip, root, {3, 4},
+                                    {root, [&] { log.push_back(clip->isDisposed() ? "gone" : "there"); }});
+    EXPECT_EQ(clip->parent(), root.get());
+    runtime().step(AMPLE_FRAMES);
+    AssetsManager::addAnimationClip(assets->createAnimationClip("lever", "lever", true), root, {}, note("skipped"));
+    runtime().step();
+    EXPECT_THAT(log, ElementsAre("looped", "pulled", "gone", "skipped"));
+    EXPECT_THAT(runtime().missing().at(Content::Clip), ElementsAre("FirstRun/lever"));
+}
+
+} // namespace
+} // namespace lumbrook

@@ -1,0 +1,74 @@
+#include "core/ui/LinearProgress.h"
+#include "core/utils/DisplayUtil.h"
+#include "platform/display/SlicedImage.h"
+#include "support/ViewTest.h"
+
+namespace lumbrook {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using LayoutManagerTest = ViewTest;
+
+TEST_F(LayoutManagerTest, OnlyAskingInVainIsRecorded) {
+    setLayout(R"({"A": {"b": {"x": 3}, "zero": 0}, "LayoutSize": [1280, 720]})");
+    EXPECT_EQ(LayoutManager::ask("A..b"), LayoutManager::LAYOUT_DATA["A"]);
+    EXPECT_EQ(LayoutManager::ask("A.zero"), Value(0));
+    EXPECT_EQ(LayoutManager::askPoint("A.b"), (Point{3, 0}));
+    EXPECT_EQ(LayoutManager::getDefaultLayoutSize(false), (Point{720, 1280}));
+    EXPECT_TRUE(LayoutManager::has("A.b.x"));
+    for (const char* id : {"", ".A", "A.", "A..b", "A.zero", "B.c"})
+        EXPECT_FALSE(LayoutManager::has(id)) << id;
+    EXPECT_THAT(runtime().missing(), IsEmpty());
+
+    EXPECT_EQ(LayoutManager::askRectangle("B.c"), Rectangle());
+    EXPECT_THAT(runtime().missing().at(Content::Layout), ElementsAre("B.c"));
+}
+
+TEST_F(LayoutManagerTest, AScaleWinsOverASizeExceptOnSlicedImages) {
+    setLayout(R"({"box": {"cx": 500, "y": 7, "scaleX": 2, "width": 300, "alpha": 0.5}})");
+    const auto texture = Texture::fromColor(100, 50);
+    const auto plain = make<Image>(texture);
+    const auto sliced = make<Scale9Image>(texture, Rectangle{9, 9, 9, 9});
+    LayoutManager::apply(plain, "box");
+    LayoutManager::apply(sliced, "box");
+    EXPECT_EQ(plain->bounds(), (Rectangle{400, 7, 200, 50}));
+    EXPECT_EQ(sliced->bounds(), (Rectangle{350, 7, 300, 50}));
+    EXPECT_EQ(plain->alpha, 0.5);
+
+    LayoutManager::position(plain, Value::object({{"x", 10}}), {5, 5});
+    LayoutManager::position(plain, "absent", {5, 5});
+    EXPECT_EQ(plain->position(), (Point{15, 12}));
+}
+
+TEST_F(LayoutManagerTest, AStyleLaysItsEntryOverTheAdditions) {
+    setLayout(R"({"txt": {"size": 30, "x": 10.7, "cy": 100, "width": 200, "height": 40, "margin": 4,
+                          "offsets": {"x": 5, "y": -3}, "hAlign": "right", "glowStrength": 2, "glowColor": 255}})");
+    const auto field =
+        DisplayUtil::createTextFieldFromStyle(LayoutManager::askStyle("txt", {.size = 14, .bold = true}));
+    EXPECT_EQ(field->bounds(), (Rectangle{19, 77, 192, 40}));
+    EXPECT_EQ(field->fontSize, 30);
+    EXPECT_EQ(field->hAlign, HAlign::Right);
+    EXPECT_EQ(field->glow, (GlowFilter{.color = 255, .strength = 2}));
+    EXPECT_TRUE(field->bold && field->autoScale && !field->shadow && !field->touchable);
+}
+
+TEST_F(LayoutManagerTest, TheBuilderStretchesAButtonsSkinButNotItsLabel) {
+    loadTextures({"skin"});
+    setLayout(R"({"Bar": {"ok": {"cx": 200, "cy": 100, "width": 300, "height": 80, "label": {"y": -4}}}})");
+    const ViewBuilder ui(root, "Bar");
+    const auto button = ui.button("ok", "skin", {}, "OK");
+    EXPECT_EQ(root->childByName("ok"), button);
+    EXPECT_EQ(button->support()->boundsIn(root), (Rectangle{50, 60, 300, 80}));
+    EXPECT_EQ(button->labelField()->localBounds().size(), (Point{300, 80}));
+
+    // Missing content is recorded and tolerated.
+    EXPECT_EQ(ui.clip("ok", "none"), nullptr);
+    ui.button("ok", "none", {}, lang("none"));
+    ui.progress("none", "none", "none")->setValue(1);
+    EXPECT_EQ(runtime().missing().size(), 4u);
+}
+
+} // namespace
+} // namespace lumbrook

@@ -1,0 +1,241 @@
+#include "core/events/AlertEvent.h"
+#include "core/events/PanelEvent.h"
+#include "core/events/ScreenEvent.h"
+#include "core/ui/Alert.h"
+#include "platform/display/Quad.h"
+#include "support/ViewTest.h"
+
+namespace lumbrook {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int TRANSITION_FRAMES = 18;
+
+/// A box of 200 by 100 whose building ends with the script it was started with, or else by announcing itself.
+class BoxPanel : public Panel {
+public:
+    using Script = std::function<void(BoxPanel&)>;
+    using Panel::announceContentReady;
+
+protected:
+    void createChildren() override {
+        add<Quad>(200, 100);
+        if (const auto script = initObj.get<Script>())
+            script(*this);
+        else
+            announceContentReady();
+    }
+};
+
+class FramedPanel : public Panel {
+protected:
+    void createChildren() override {
+        createCommonChildren("Framed", "Title", {.closeSupport = "", .decorations = {"char3"}});
+        announceContentReady();
+    }
+};
+
+class PopUpManagerTest : public ViewTest {
+protected:
+    PopUpManagerTest() {
+        for (const auto type : {PanelEvent::PANEL_OPENED, PanelEvent::PANEL_CLOSED}) {
+            root->on(type, root.get(), [this](const PanelEvent& event) {
+                log.push_back(fmt::format("{} {} {}", event.type, event.panel->id, popUps->panelsNo()));
+            });
+        }
+    }
+
+    Ref<BoxPanel> open(std::string id, PanelOptions options = {}) {
+        options.id = std::move(id);
+        options.transition = options.transition.value_or(PopUpManager::PANEL_SLIDE_BOTTOM);
+        return popUps->createPanel<BoxPanel>(std::move(options));
+    }
+
+    /// The panels layer from the bottom, with "-" for the dimmer.
+    std::string stack() const {
+        std::string names;
+        for (const auto& child : layers->getLayer(LayersManager::PANELS_LAYER)->children())
+            names += as<Panel>(child) ? child->name : "-";
+        return names;
+    }
+
+    std::vector<std::string> log;
+};
+
+TEST_F(PopUpManagerTest, APanelSlidesInAndLeavesTheWayItCame) {
+    const auto panel = open("a", {.offsets = Point{0, -30}});
+    int arrivals = 0;
+    panel->on(PanelEvent::ON_OPEN_TRANSITION_COMPLETE, root.get(), [&] { ++arrivals; });
+    EXPECT_EQ(panel->position(), (Point{260, STAGE_HEIGHT + 100}));
+    EXPECT_EQ(popUps->getPanel<BoxPanel>(), panel);
+    runtime().step(TRANSITION_FRAMES);
+    EXPECT_EQ(panel->position(), (Point{260, 560}));
+    EXPECT_EQ(arrivals, 1);
+
+    panel->close({root, [&] { log.push_back(panel->isDisposed() ? "first" : "early"); }});
+    panel->close({root, [&] { log.push_back("second"); }});
+    EXPECT_FALSE(popUps->hasPanel<BoxPanel>());
+    runtime().step(TRANSITION_FRAMES - 1);
+    EXPECT_EQ(stack(), "a");
+    EXPECT_GT(panel->y, STAGE_HEIGHT);
+    runtime().step();
+    EXPECT_EQ(stack(), "");
+    EXPECT_THAT(log, ElementsAre("panelOpened a 0", "first", "panelClosed a 0"));
+}
+
+TEST_F(PopUpManagerTest, APanelClosedHalfWayInSnapsOpenFirstAndMayOwnItsCallback) {
+    const auto panel = open("a");
+    runtime().step(TRANSITION_FRAMES / 2);
+    panel->on(PanelEvent::ON_OPEN_TRANSITION_COMPLETE, root.get(), [] { FAIL(); });
+    panel->close({panel, [&] { log.push_back("own"); }});
+    EXPECT_EQ(panel->y, 590);
+    runtime().step(TRANSITION_FRAMES);
+    EXPECT_THAT(log, ElementsAre("panelOpened a 0", "own", "panelClosed a 0"));
+}
+
+TEST_F(PopUpManagerTest, TheDimmerStaysRightBehindTheUppermostLockingPanel) {
+    open("a");
+    open("t", {.lockBackground = false});
+    const auto upper = open("b");
+    EXPECT_EQ(stack(), "at-b");
+    upper->close();
+    EXPECT_EQ(stack(), "-atb");
+
+    runtime().step(TRANSITION_FRAMES);
+    popUps->addBackgroundScreen(0.8);
+    popUps->addBackgroundScreen();
+    popUps->removeBackgroundScreen();
+    EXPECT_EQ(stack(), "a-t");
+    popUps->removeBackgroundScreen();
+    EXPECT_EQ(stack(), "-at");
+}
+
+TEST_F(PopUpManagerTest, EachPanelReleasesItsLockOnceAndOnlyIfItTookIt) {
+    popUps->addBackgroundScreen();
+    const auto first = open("a");
+    const auto second = open("b");
+    const auto unopened = open("c", {.autoOpen = false});
+    EXPECT_FALSE(unopened->visible);
+    EXPECT_EQ(popUps->panelsNo(), 3);
+    EXPECT_EQ(popUps->lockingPanelsNo(), 3);
+
+    popUps->closePanel(first);
+    first->close();
+    EXPECT_EQ(popUps->lockingPanelsNo(), 2);
+    log.clear();
+    popUps->closeAllPanels();
+    second->close();
+    EXPECT_EQ(popUps->lockingPanelsNo(), 1);
+    runtime().step(2 * TRANSITION_FRAMES);
+    EXPECT_THAT(log, ElementsAre("panelClosed c 0", "panelClosed a 0", "panelClosed b 0"));
+}
+
+TEST_F(PopUpManagerTest, APanelThatClosesItselfDuringInitIsDisposedAfterwardsAndNeverCounted) {
+    for (const bool closesFirst : {true, false}) {
+        const BoxPanel::Script script = [&](BoxPanel& panel) {
+            if (closesFirst)
+                panel.close();
+            panel.announceContentReady();
+            panel.close();
+            EXPECT_FALSE(panel.isDisposed());
+        };
+        EXPECT_TRUE(open("a", {.initObj = script})->isDisposed());
+        EXPECT_EQ(popUps->panelsNo(), 0);
+        EXPECT_EQ(stack(), "");
+    }
+    EXPECT_THAT(log, ElementsAre("panelClosed a 0", "panelOpened a 0", "panelClosed a 0"));
+}
+
+TEST_F(PopUpManagerTest, APanelThatFailsToBuildLeavesNothingBehind) {
+    const BoxPanel::Script script = [](BoxPanel& panel) {
+        panel.announceContentReady();
+        throw std::runtime_error("broken");
+    };
+    EXPECT_THROW(open("a", {.initObj = script}), std::runtime_error);
+    EXPECT_THROW(open("b", {.initObj = 7}), std::logic_error); // Not the start object it takes.
+    EXPECT_EQ(stack(), "");
+}
+
+TEST_F(PopUpManagerTest, AnEmbeddedPanelDoesNotCloseItsHost) {
+    const auto embedded = open("a")->add<BoxPanel>();
+    embedded->init();
+    embedded->close();
+    EXPECT_FALSE(embedded->isDisposed());
+    EXPECT_THAT(log, ElementsAre("panelOpened a 0"));
+    EXPECT_EQ(popUps->panelsNo(), 1);
+}
+
+TEST_F(PopUpManagerTest, RemovingIsImmediateAndHidingKeepsThePanel) {
+    const auto panel = open("a");
+    popUps->closePanel(panel, false);
+    runtime().step(TRANSITION_FRAMES);
+    EXPECT_FALSE(panel->visible);
+    EXPECT_EQ(popUps->panelsNo(), 1);
+
+    popUps->openPanel(panel);
+    popUps->removePanel(panel);
+    EXPECT_EQ(log.back(), "panelClosed a 0");
+    EXPECT_EQ(stack(), "-");
+}
+
+TEST_F(PopUpManagerTest, SoundsFollowThePanelUnlessItHasAClosingPose) {
+    loadSounds({"open", "close", "own"});
+    PopUpManager::PANEL_OPEN_SOUND = "open";
+    PopUpManager::PANEL_CLOSE_SOUND = "close";
+    const auto plays = [&] {
+        return std::array{sounds->getChannels("open"), sounds->getChannels("close"), sounds->getChannels("own")};
+    };
+
+    popUps->createPanel<BoxPanel>()->close();
+    EXPECT_THAT(plays(), ElementsAre(0, 0, 0));
+    open("a")->close();
+    EXPECT_THAT(plays(), ElementsAre(1, 1, 0));
+    open("b", {.sounds = PanelSounds{"own", ""}})->close();
+    EXPECT_THAT(plays(), ElementsAre(1, 1, 1));
+    open("c", {.transition = PanelTransition{{.scale = 0}, PanelPose{.alpha = 0}}, .sounds = PanelSounds{}})->close();
+    EXPECT_THAT(plays(), ElementsAre(1, 2, 1));
+}
+
+TEST_F(PopUpManagerTest, AResizeFitsAndCentresEvenAPanelThatIsStillOpening) {
+    const auto panel = open("a", {.fitToScreen = false});
+    AlignUtil::STAGE_WIDTH = 100;
+    root->dispatch(ScreenEvent::RESIZE);
+    runtime().step(TRANSITION_FRAMES);
+    EXPECT_EQ(panel->bounds(), (Rectangle{0, 615, 100, 50}));
+    EXPECT_EQ(panel->parent()->childAt(0)->width(), 100);
+}
+
+TEST_F(PopUpManagerTest, TheFrameHoldsWhatTheLayoutListsAndItsButtonCloses) {
+    loadTextures({"panels/panelBack", "panels/closeButton", "panels/char3"});
+    setLayout(R"({"Framed": {"offsets": {"y": 40}, "closeSupport": {"x": 1}, "char3": {"x": 5},
+        "support": {"width": 400, "height": 300, "grid": {"x": 9, "y": 9, "width": 9, "height": 9}},
+        "closeButton": {"x": 300}, "txtTitle": {"width": 200, "height": 40}}})");
+    const auto panel = popUps->createPanel<FramedPanel>();
+    std::vector<std::string> names;
+    for (const auto& child : panel->children())
+        names.push_back(child->name);
+    EXPECT_THAT(names, ElementsAre("support", "char3", "closeButton", "txtTitle"));
+    EXPECT_EQ(panel->position(), (Point{160, 530}));
+    EXPECT_THAT(runtime().missing(), IsEmpty());
+    tap(panel->childByName("closeButton"));
+    EXPECT_TRUE(panel->isDisposed());
+    EXPECT_EQ(popUps->createPanel<FramedPanel>({.offsets = Point{10, 0}})->position(), (Point{170, 490}));
+}
+
+TEST_F(PopUpManagerTest, AGenericAlertReportsItsButtonAndCloses) {
+    EXPECT_THROW(popUps->createAlert("Sure?", Alert::OK), std::logic_error);
+    loadTextures({"panels/alertBack", "panels/okButton"});
+    setLayout(R"({"GenericAlert": {"support": {"width": 400, "height": 300}, "genericButton": {}, "buttonsGap": 20}})");
+    const auto alert = popUps->createAlert("Sure?", Alert::YES | Alert::NO);
+    EXPECT_EQ(centerOf(alert), (Point{360, 610}));
+    log.clear();
+    alert->on(AlertEvent::ON_YES, root.get(), [&] { log.push_back("yes"); });
+    alert->on(AlertEvent::ON_NO, root.get(), [&] { log.push_back("no"); });
+    tap(as<Sprite>(alert->childAt(1))->childByName("noButton"));
+    EXPECT_THAT(log, ElementsAre("no", "panelClosed genericAlert 0"));
+}
+
+} // namespace
+} // namespace lumbrook

@@ -1,0 +1,126 @@
+#include "core/ui/RadioGroup.h"
+#include "platform/tween/Tween.h"
+#include "support/ViewTest.h"
+
+namespace lumbrook {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class ButtonTest : public ViewTest {
+protected:
+    Ref<Button> addToggle(double y) {
+        const auto toggle = root->addChild(Button::createToggleButton(skin, selectedSkin));
+        toggle->y = y;
+        return toggle;
+    }
+
+    Action note(std::string line) {
+        return {root, [this, line] { log.push_back(line); }};
+    }
+
+    std::vector<std::string> log;
+    const Ref<Texture> skin = Texture::fromColor(100, 50);
+    const Ref<Texture> selectedSkin = Texture::fromColor(120, 50);
+    const Ref<Button> button = root->addChild(Button::createButton(skin, note("action"), "Go"));
+};
+
+TEST_F(ButtonTest, APressShowsSoundsAndTriggers) {
+    loadSounds({"buttonSound"});
+    button->on(Event::TRIGGERED, root.get(), note("triggered"));
+    stage->touch(TouchPhase::Began, {5, 5});
+    EXPECT_EQ(button->container()->y, 1);
+    EXPECT_TRUE(button->container()->colorFilter);
+    EXPECT_TRUE(sounds->isPlaying("buttonSound"));
+    stage->touch(TouchPhase::Ended, {5, 5});
+    EXPECT_EQ(button->container()->y, 0);
+    EXPECT_FALSE(button->container()->colorFilter);
+    EXPECT_THAT(log, ElementsAre("action", "triggered"));
+
+    button->action = {button, &Button::dispose};
+    tap(button);
+    EXPECT_EQ(button->parent(), nullptr);
+}
+
+TEST_F(ButtonTest, StrayingTooFarCancelsThePressForGood) {
+    struct Case {
+        double x;
+        bool keepDown;
+        std::size_t actions;
+    };
+    for (const auto [x, keepDown, actions] : {Case{150, false, 1}, {151, false, 0}, {400, true, 1}}) {
+        log.clear();
+        button->keepDownOnRollOut = keepDown;
+        stage->touch(TouchPhase::Began, {5, 5});
+        stage->touch(TouchPhase::Moved, {x, 5});
+        stage->touch(TouchPhase::Moved, {5, 5});
+        stage->touch(TouchPhase::Ended, {5, 5});
+        EXPECT_EQ(log.size(), actions) << x;
+    }
+}
+
+TEST_F(ButtonTest, ADisabledButtonOnlyPassesTouchesToItsRawHook) {
+    button->rawTouch = {root, note("raw")};
+    button->setEnabled(false);
+    button->setUpSkin(selectedSkin);
+    button->setLabel("");
+    tap(button);
+    EXPECT_THAT(log, ElementsAre("raw", "raw"));
+    EXPECT_EQ(button->container()->alpha, 0.5);
+    EXPECT_EQ(button->support()->width(), 100);
+    EXPECT_EQ(button->labelField()->text(), "Go");
+    button->setEnabled(true);
+    EXPECT_EQ(button->container()->alpha, 1);
+    EXPECT_EQ(button->support()->width(), 120);
+}
+
+TEST_F(ButtonTest, AToggleChangesBeforeItsActionRuns) {
+    const auto toggle = addToggle(100);
+    toggle->on(Event::CHANGE, root.get(), note("change"));
+    toggle->action = {root, [&] { log.push_back(toggle->isSelected() ? "on" : "off"); }};
+    tap(toggle);
+    EXPECT_EQ(toggle->width(), 120);
+    tap(toggle);
+    EXPECT_THAT(log, ElementsAre("change", "on", "change", "off"));
+    button->setSelected(true);
+    EXPECT_FALSE(button->isSelected());
+}
+
+TEST_F(ButtonTest, AHighlightIsNotRestartedAndEndsAtRest) {
+    button->highlight();
+    runtime().step(12);
+    EXPECT_EQ(button->scaleX, 1.05);
+    EXPECT_EQ(button->container()->colorFilter, ColorMatrixFilter().adjustBrightness(0.2));
+    button->highlight();
+    runtime().step(60);
+    EXPECT_FALSE(isTweening(button) || button->container()->colorFilter);
+    EXPECT_EQ(button->scaleX, 1);
+}
+
+TEST_F(ButtonTest, IconsAreFittedAndAlignedWithinTheContent) {
+    const auto icon = Texture::fromColor(10, 10);
+    EXPECT_EQ(button->addIcon(icon, AlignUtil::ALIGN_RIGHT_MIDDLE, Point{-5, 0}, 0.8)->bounds(),
+              (Rectangle{55, 5, 40, 40}));
+    EXPECT_EQ(button->addIcon(icon, AlignUtil::ALIGN_NONE, Point{7, 8})->position(), (Point{7, 8}));
+}
+
+TEST_F(ButtonTest, ARadioGroupKeepsOneEnabledToggleSelected) {
+    const std::vector toggles{addToggle(100), addToggle(200), addToggle(300)};
+    const auto group = make<RadioGroup>(toggles, note("change"), 0);
+    tap(toggles[0]);
+    group->setSelectedIndex(0);
+    group->setSelectedIndex(3);
+    EXPECT_TRUE(toggles[0]->isSelected());
+    EXPECT_THAT(log, IsEmpty());
+
+    tap(toggles[1]);
+    EXPECT_TRUE(toggles[0]->touchable && !toggles[0]->isSelected() && toggles[1]->isSelected());
+    toggles[2]->setEnabled(false);
+    group->setSelectedIndex(2);
+    EXPECT_EQ(group->selectedIndex(), 1);
+    EXPECT_THAT(log, ElementsAre("change"));
+}
+
+} // namespace
+} // namespace lumbrook

@@ -1,0 +1,138 @@
+#include "core/ui/CustomCursor.h"
+#include "core/ui/Group.h"
+#include "core/ui/LinearProgress.h"
+#include "core/ui/TweenedTextField.h"
+#include "platform/display/Quad.h"
+#include "support/ViewTest.h"
+
+namespace lumbrook {
+namespace {
+
+using WidgetsTest = ViewTest;
+
+TEST_F(WidgetsTest, AGroupLaysOutWheneverItsChildrenOrSettingsChange) {
+    const auto group = make<Group>(Group::HORIZONTAL_LAYOUT, 5);
+    const auto wide = group->add<Quad>(40, 20);
+    for (int count = 0; count < 6; ++count)
+        group->add<Quad>(10, 10);
+    const auto last = group->childAt(6);
+    EXPECT_EQ(last->position(), (Point{120, 0}));
+    group->setLayout(Group::VERTICAL_LAYOUT);
+    EXPECT_EQ(last->position(), (Point{0, 100}));
+    group->setLayout(Group::TILE_LAYOUT);
+    EXPECT_EQ(last->position(), (Point{0, 50}));
+    group->setRequestedRows(3);
+    EXPECT_EQ(last->position(), (Point{90, 0}));
+    wide->dispose();
+    EXPECT_EQ(last->position(), (Point{15, 30}));
+    group->setRequestedColumns(0);
+    group->setStandardWidth(20);
+    EXPECT_EQ(last->position(), (Point{125, 0}));
+}
+
+TEST_F(WidgetsTest, AMeterIsCutFromTheEndWhereItStarts) {
+    struct Case {
+        LinearProgress::Axis axis;
+        bool isInverted;
+        Rectangle area;
+        Rectangle cut;
+        Point end;
+    };
+    const Case cases[] = {
+        {LinearProgress::HORIZONTAL_SCALE, false, {2, 3, 25, 40}, {0, 0, 0.25, 1}, {1027, 3}},
+        {LinearProgress::HORIZONTAL_SCALE, true, {77, 3, 25, 40}, {0.75, 0, 0.25, 1}, {1077, 3}},
+        {LinearProgress::VERTICAL_SCALE, false, {2, 33, 100, 10}, {0, 0.75, 1, 0.25}, {1002, 33}},
+        {LinearProgress::VERTICAL_SCALE, true, {2, 3, 100, 10}, {0, 0, 1, 0.25}, {1002, 13}},
+    };
+    for (const Case& each : cases) {
+        const auto bar =
+            make<LinearProgress>(nullptr, Texture::fromColor(100, 40), Point{2, 3}, false, each.axis, each.isInverted);
+        bar->x = 1000;
+        bar->setLimits(100, 500, 200);
+        EXPECT_EQ(bar->meter()->bounds(), each.area);
+        EXPECT_EQ(bar->meter()->texCoords, each.cut.corners());
+        EXPECT_EQ(bar->currentPosition(), each.end);
+    }
+}
+
+TEST_F(WidgetsTest, AnAnimatedBarEndsOnItsLatestValueWithinTheRange) {
+    const auto bar = make<LinearProgress>(nullptr, Texture::fromColor(100, 40), Point(), true);
+    bar->setValue(5);
+    runtime().step(45);
+    EXPECT_EQ(bar->value(), 0.75);
+    bar->setValue(0.5);
+    runtime().step(90);
+    EXPECT_EQ(bar->value(), 0.5);
+    bar->setLimits(3, 3, 3);
+    EXPECT_EQ(bar->meter()->scaleX, 0);
+}
+
+TEST_F(WidgetsTest, ACountTakesItsTimePerUnit) {
+    const auto field = make<TextField>(100, 30);
+    int completions = 0;
+    const auto counter = make<TweenedTextField>(field, TweenedTextField::VARIABLE_DELAY, Duration(), nullptr,
+                                                Action(root, [&] { ++completions; }));
+    counter->setText(1000);
+    runtime().step(60);
+    EXPECT_EQ(field->text(), "333");
+    runtime().step(121);
+    EXPECT_EQ(field->text(), "1000");
+    counter->setText(1000);
+    runtime().step();
+    EXPECT_EQ(completions, 2);
+}
+
+TEST_F(WidgetsTest, ATooltipFollowsAHeldFingerAndStaysOnTheStage) {
+    loadTextures({"toolTip"});
+    setLayout(R"({"ToolTip": {"support": {"grid": {"x": 9, "y": 9, "width": 9, "height": 9}}, "txtTip": {}}})");
+    const auto target = root->add<Quad>(STAGE_WIDTH, 300);
+    std::string text = "Old";
+    popUps->assignToolTip("First", target, {.allowClick = true});
+    popUps->assignToolTip(Callback<std::string()>(root, [&] { return text; }), target, {.fixedWidth = 200});
+    const auto tooltip = as<ToolTip>(popUps->getToolTip(target));
+
+    text = "New";
+    stage->touch(TouchPhase::Began, {100.9, 200});
+    EXPECT_EQ(as<TextField>(tooltip->childByName("txtTip"))->text(), "New");
+    EXPECT_EQ(tooltip->position(), (Point{110, 210}));
+    runtime().step(42);
+    EXPECT_EQ(tooltip->alpha, 0);
+    runtime().step(12);
+    EXPECT_EQ(tooltip->alpha, 1);
+    stage->touch(TouchPhase::Moved, {700, 200});
+    EXPECT_EQ(tooltip->x, STAGE_WIDTH - 212);
+
+    // Coming back while it fades out brings it back.
+    stage->touch(TouchPhase::Moved, {700, 400});
+    runtime().step(6);
+    stage->touch(TouchPhase::Moved, {700, 200});
+    runtime().step(60);
+    EXPECT_TRUE(tooltip->parent() && tooltip->alpha == 1);
+    target->dispose();
+    runtime().step(12);
+    EXPECT_EQ(tooltip->parent(), nullptr);
+}
+
+TEST_F(WidgetsTest, HoverAloneShowsPlainTooltipsAndCursors) {
+    const auto target = root->add<Sprite>();
+    target->add<Quad>(100, 100);
+    const auto tooltip = make<Quad>(10, 10);
+    const auto replaced = make<Quad>(10, 10);
+    const auto cursor = make<Quad>(10, 10);
+    popUps->assignCutomToolTip(tooltip, target);
+    CustomCursor::setCustomCursor(target, replaced);
+    CustomCursor::setCustomCursor(target, cursor, {-5, -5}, true);
+    tap(target);
+    EXPECT_FALSE(tooltip->parent() || cursor->parent());
+
+    stage->touch(TouchPhase::Hover, {20, 30});
+    EXPECT_TRUE(tooltip->parent() && cursor->parent() && !replaced->parent() && !stage->isPointerVisible);
+    EXPECT_EQ(cursor->position(), (Point{15, 25}));
+    stage->touch(TouchPhase::Hover, {500, 30});
+    EXPECT_TRUE(!cursor->parent() && stage->isPointerVisible);
+    popUps->clearToolTip(target);
+    EXPECT_TRUE(tooltip->isDisposed());
+}
+
+} // namespace
+} // namespace lumbrook

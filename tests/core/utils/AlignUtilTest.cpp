@@ -1,0 +1,81 @@
+#include "platform/display/Quad.h"
+#include "platform/tween/Tween.h"
+#include "support/ViewTest.h"
+
+namespace lumbrook {
+namespace {
+
+class AlignUtilTest : public ViewTest {
+protected:
+    const Ref<Quad> box = make<Quad>(100, 50);
+};
+
+TEST_F(AlignUtilTest, AlignsByBoundsAndRoundsHalvesUp) {
+    AlignUtil::pivotCenter(box);
+    EXPECT_EQ(box->bounds().position(), Point());
+    AlignUtil::align(AlignUtil::stageRect(), box, AlignUtil::ALIGN_RIGHT_BOTTOM, {-1, -2});
+    AlignUtil::left(Ref<Quad>(), box);
+    EXPECT_EQ(box->bounds().position(), (Point{619, 1228}));
+    AlignUtil::ROUND_COORDINATES = true;
+    AlignUtil::centerMiddle(Rectangle{0, -21, 21, 21}, box);
+    EXPECT_EQ(box->position(), (Point{11, -10}));
+
+    const Rectangle before = box->bounds();
+    AlignUtil::flip(box, AlignUtil::FLIP_HORIZONTAL);
+    EXPECT_EQ(box->scaleX, -1);
+    EXPECT_EQ(box->bounds(), before);
+}
+
+TEST_F(AlignUtilTest, FitShrinksGrowsOrCovers) {
+    struct Case {
+        bool shrinkOnly;
+        double share;
+        bool covers;
+        double scale;
+    };
+    for (const auto [shrinkOnly, share, covers, scale] :
+         {Case{true, 1, false, 1}, {false, 1, false, 2}, {false, 1, true, 4}, {true, 0.25, false, 0.5}}) {
+        AlignUtil::fit(Rectangle{0, 0, 200, 200}, box, shrinkOnly, share, covers);
+        EXPECT_EQ(box->scaleY, scale);
+        EXPECT_EQ(box->bounds().center(), (Point{100, 100}));
+    }
+}
+
+TEST_F(AlignUtilTest, KeepsObjectsOnTheStage) {
+    box->setPosition({-30, 2});
+    EXPECT_EQ(AlignUtil::keepOnScreen(box, {10, 10}), (Point{40, 0}));
+    EXPECT_EQ(AlignUtil::placeAround(Rectangle{50, 100, 20, 50}, box, {5, 0}), AlignUtil::ALIGN_RIGHT);
+    EXPECT_EQ(box->position(), (Point{75, 100}));
+    box->setWidth(1000);
+    AlignUtil::keepOnScreen(box, {10, 10});
+    EXPECT_EQ(box->bounds().right(), STAGE_WIDTH - 10);
+}
+
+TEST_F(AlignUtilTest, LinesUpOnTheMeanOrTheOutermost) {
+    const auto other = make<Quad>(20, 20);
+    other->setPosition({240, 100});
+    AlignUtil::multiAlign({box, other}, AlignUtil::ALIGN_CENTER_MIDDLE);
+    EXPECT_EQ(box->position(), Point());
+    AlignUtil::multiAlign({box, other}, AlignUtil::ALIGN_CENTER);
+    AlignUtil::multiAlign({box, other}, AlignUtil::ALIGN_BOTTOM);
+    EXPECT_EQ(box->position(), (Point{100, 70}));
+    EXPECT_EQ(other->position(), (Point{140, 100}));
+}
+
+TEST_F(AlignUtilTest, AFlightPassesItsWaypointInEitherDirection) {
+    box->visible = false;
+    AlignUtil::flyBalisticPath(box, {100, 0}, {.scale = 2});
+    runtime().step(60);
+    EXPECT_TRUE(box->visible);
+    EXPECT_LT(distance(box->position(), {50, -30}), 1);
+    runtime().step(60);
+    EXPECT_EQ(box->bounds(), (Rectangle{100, 0, 200, 100}));
+
+    AlignUtil::flyPath(box, {100, 400}, {.scale = 0.5, .duration = frames(10), .from = true});
+    EXPECT_EQ(box->bounds(), (Rectangle{100, 400, 50, 25}));
+    runtime().step(10);
+    EXPECT_EQ(box->bounds(), (Rectangle{100, 0, 200, 100}));
+}
+
+} // namespace
+} // namespace lumbrook
