@@ -48,8 +48,9 @@ void ToolTip::update() {
 
     // The style's margin keeps the text clear of the box's rounded corners.
     const double padding = _options.padding != 0 ? _options.padding : DEFAULT_PADDING;
-    _txtTip->setPosition({padding + style.margin, padding});
-    _support->setSize(_txtTip->width() + 2 * _txtTip->x, _txtTip->height() + 2 * _txtTip->y);
+    const Point inset{padding + style.margin, padding};
+    _txtTip->setPosition(inset + style.offsets);
+    _support->setSize(_txtTip->width() + 2 * inset.x, _txtTip->height() + 2 * inset.y);
 }
 
 void ToolTip::fadeIn(const Ref<DisplayObject>& tooltip, Ptr<Sprite> parent) {
