@@ -1,0 +1,166 @@
+#include "single/view/game/assistance/AttemptMode.h"
+
+#include "core/managers/StorageManager.h"
+#include "core/utils/MathUtil.h"
+#include "single/controller/Context.h"
+#include "single/controller/SetupMap.h"
+#include "single/model/GameModel.h"
+#include "single/model/ProfileModel.h"
+#include "single/model/UserModel.h"
+#include "single/model/quests/DailyQuestModel.h"
+#include "single/model/quests/TreasureClimbModel.h"
+#include "single/model/quests/TreasureHuntModel.h"
+#include "single/model/vos/LevelVO.h"
+
+#include <algorithm>
+
+namespace lumbrook {
+
+namespace {
+
+constexpr const char* SEGMENTS = "RIG_SYSTEM_SEGMENTS";
+constexpr const char* FIRST_TIMES = "levelInitialAttemptTimestamps";
+constexpr const char* LAST_TIMES = "levelLastAttemptTimestamps";
+constexpr double MILLIS_PER_SECOND = 1000;
+constexpr double SECONDS_PER_HOUR = 3600;
+constexpr int PERCENT = 100;
+
+bool holds(const std::vector<double>& range, double value) {
+    return range.size() >= 2 && value >= range[0] && value <= range[1];
+}
+
+bool reaches(double value, std::optional<double> threshold) {
+    return threshold && value >= *threshold;
+}
+
+int drawPercent() {
+    return MathUtil::randomInt(1, PERCENT);
+}
+
+bool isStuck(const RigSegment::EasyMode& rule, const AttemptHistory& history) {
+    const bool hasPaused = reaches(history.secondsSinceLast / SECONDS_PER_HOUR, rule.hoursAfterLastAttempt);
+    const bool hasTriedLong = reaches(history.secondsSinceFirst / SECONDS_PER_HOUR, rule.hoursAfterFirstAttempt);
+    return (hasPaused && reaches(history.closeFailures, rule.closeAttempts)) ||
+           (hasPaused && hasTriedLong && reaches(history.failures, rule.failedAttempts2)) ||
+           reaches(history.failures, rule.failedAttempts);
+}
+
+bool drawsEasy(const RigSegment::EasyMode& rule, const AttemptHistory& history) {
+    return std::ranges::any_of(rule.attempts, [&](const RigSegment::EasyChance& entry) {
+        return holds(entry.range, history.sessionAttempts) && drawPercent() <= entry.easyModeChance * PERCENT;
+    });
+}
+
+bool drawsRigged(const RigSegment& segment, const AttemptHistory& history) {
+    const double closeRatio = history.failures > 0 ? 1.0 * history.closeFailures / history.failures : 0;
+    const auto entry = std::ranges::find_if(segment.attempts, [&](const RigSegment::RigChance& each) {
+        return holds(each.range, history.failures + 1) && holds(each.closeChance, closeRatio);
+    });
+    return entry != segment.attempts.end() && drawPercent() <= entry->rigChance * PERCENT;
+}
+
+/// The last code serves all later attempts.
+std::string_view codeAfter(int failures, std::string_view codes) {
+    for (; failures > 0 && codes.find(',') != codes.npos; --failures)
+        codes.remove_prefix(codes.find(',') + 1);
+    return codes.substr(0, codes.find(','));
+}
+
+AttemptMode drawForReplay() {
+    const Value& config = Context::config();
+    const double easyChance = config["PASSED_LEVEL_EASY_CHANCE"].toNumber();
+    const int drawn = drawPercent();
+    if (drawn <= easyChance)
+        return {Help::Easy, "easy"};
+    if (drawn <= easyChance + config["PASSED_LEVEL_RIG_CHANCE"].toNumber())
+        return {Help::Rigged, "rigged"};
+    return {};
+}
+
+/// The quest being played, with the key of its configuration. No model for any other kind of level.
+std::pair<const SeededQuestModel*, const char*> currentQuest() {
+    switch (Context::gameModel().isQuest ? Context::gameModel().questType : 0) {
+    case GameModel::QUEST_DAILY:
+        return {&Context::dailyQuestModel(), "DAILY_QUESTS"};
+    case GameModel::QUEST_TREASURE_HUNT:
+        return {&Context::treasureHuntModel(), "TREASURE_HUNT"};
+    case GameModel::QUEST_TREASURE_CLIMB:
+        return {&Context::treasureClimbModel(), "TREASURE_CLIMB"};
+    default:
+        return {nullptr, ""};
+    }
+}
+
+/// Finds the rules for a level, and fills in the counters that they go by.
+RigSegment findSegment(int levelNo, AttemptHistory& history) {
+    const Value& config = Context::config();
+    const auto [quest, questKey] = currentQuest();
+    Value segments = config[questKey][SEGMENTS];
+    if (segments) {
+        history.failures = quest->getFailedAttempts(levelNo);
+        history.closeFailures = quest->getCloseToWinAttempts(levelNo);
+        history.sessionAttempts = quest->getSessionAttempts(levelNo);
+    } else {
+        const Value& forNonBuyers = config["RIG_SYSTEM_SEGMENTS_NON_BUYERS"];
+        segments = SetupMap::IS_BUYER || !forNonBuyers ? config[SEGMENTS] : forNonBuyers;
+        history.failures = Context::userModel().user()->levelFails.at(levelNo);
+        history.closeFailures = Context::userModel().user()->fuuuFactor.at(levelNo);
+        history.sessionAttempts = Context::gameModel().totalSessionAttempts(levelNo);
+    }
+
+    const int key = quest ? quest->currentQuest() : Context::gameModel().isQuest ? 1 : levelNo;
+    for (const RigSegment& segment : fromValue<std::vector<RigSegment>>(segments)) {
+        if (holds(segment.levelsRange, key))
+            return segment;
+    }
+    return {};
+}
+
+} // namespace
+
+AttemptMode AttemptMode::choose(const LevelVO& level, bool isForcedEasy) {
+    if (!level.enableRig)
+        return {};
+    const AttemptMode forced{Help::Easy, "api easy on"};
+    if (!Context::gameModel().isQuest && Context::userModel().getBestScore(level.number) != 0)
+        return isForcedEasy ? forced : drawForReplay();
+
+    const double now = Context::profileModel().serverTime + Context::profileModel().elapsedTime() * MILLIS_PER_SECOND;
+    const std::string key = std::to_string(level.number);
+    Value& record = Context::storageManager().userData();
+    const Value first = record[FIRST_TIMES][key];
+    const Value last = record[LAST_TIMES][key];
+    if (!first)
+        record.edit(FIRST_TIMES).set(key, now);
+    if (isForcedEasy)
+        return forced;
+
+    AttemptHistory history;
+    history.secondsSinceLast = last ? (now - last.toNumber()) / MILLIS_PER_SECOND : 0;
+    history.secondsSinceFirst = last && first ? (now - first.toNumber()) / MILLIS_PER_SECOND : 0;
+    const RigSegment segment = findSegment(level.number, history);
+    const AttemptMode mode = draw(segment, SetupMap::IS_BUYER ? level.rigSettingsBuyer : level.rigSettings, history);
+    // A stuck player's pause keeps counting until they win.
+    if (!mode.isStuck)
+        record.edit(LAST_TIMES).set(key, now);
+    return mode;
+}
+
+AttemptMode AttemptMode::draw(const RigSegment& segment, std::string_view codes, const AttemptHistory& history) {
+    if (lumbrook::isStuck(segment.easyMode, history)) {
+        return drawsEasy(segment.easyMode, history) ? AttemptMode{Help::Easy, "easy [easy]", true, history}
+                                                    : AttemptMode{Help::Rigged, "rigged [easy]", true, history};
+    }
+    const std::string_view code = codeAfter(history.failures, codes);
+    if (code == "e")
+        return {Help::Easy, "easy [forced]", false, history};
+    if (code == "r")
+        return {Help::Rigged, "rigged [forced]", false, history};
+    if (code == "nr")
+        return {Help::None, "unrigged [forced]", false, history};
+    if (drawsRigged(segment, history))
+        return {Help::Rigged, "rigged [normal]", false, history};
+    return {.history = history};
+}
+
+} // namespace lumbrook
