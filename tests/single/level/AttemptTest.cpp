@@ -1,0 +1,184 @@
+#include "single/events/OpenAlertEvent.h"
+#include "single/events/ScoreEvent.h"
+#include "single/model/LivesModel.h"
+#include "single/model/UserModel.h"
+#include "single/view/game/Pot.h"
+#include "support/LevelTest.h"
+
+namespace lumbrook {
+namespace {
+
+class AttemptTest : public LevelTest {
+protected:
+    static UserModel& player() { return Context::userModel(); }
+    static void configure(std::string_view key, Value value) {
+        Value config = Context::config();
+        config.set(key, std::move(value));
+        Context::registerConfig(config);
+    }
+    static bool reachEnd() {
+        return stepUntil([] { return !game().started(); }, 3000);
+    }
+};
+
+TEST_F(AttemptTest, AWinRunsTheFinaleSavesTheResultAndGivesTheLifeBack) {
+    levelNo = LEVELS_WON + 1;
+    goals = {{.taskType = "colorTask", .target = 1, .amount = 3}};
+    settings.set("bubbles", 6);
+    play({"2 - - - 1 1"});
+    const int lives = Context::livesModel().fullLives();
+    const int shotsLeft = game().bubblesLeft() - 1;
+    shootAt(1, 4, 1);
+
+    ASSERT_TRUE(stepUntil([&] { return game().bubblesLeft() == shotsLeft - 1; }));
+    step(3);
+    const int beforeCatch = game().score;
+    currentStage().touch(TouchPhase::Began, board().dropSystem().droppedBubbles().back()->pos());
+    EXPECT_EQ(game().score - beforeCatch, Context::config()["CATCH_SCORE"].toInt());
+
+    ASSERT_TRUE(reachEnd());
+    EXPECT_GE(game().score, beforeCatch + 1000 + (shotsLeft - 1) * GameModel::SCORING["pot1"].toInt());
+    EXPECT_EQ(player().getBestScore(levelNo), game().score);
+    EXPECT_EQ(player().getLevelStars(levelNo), std::min(3, game().score / 500 - 1));
+    EXPECT_EQ(player().justBeatLevel(), levelNo);
+    EXPECT_EQ(Context::livesModel().fullLives(), lives + 1);
+    EXPECT_TRUE(reachScreen(GameApp::MAP_SCREEN));
+}
+
+TEST_F(AttemptTest, TheFinaleOpensThePotsAtTheBestPriceThatTheLidsLedTo) {
+    goals = {{.taskType = "colorTask", .target = 1, .amount = 3}};
+    play({"2 - - - 1 1"});
+    game().consecutivePops = GameModel::OUTER_LIDS_POPS - 1;
+    shootAt(1, 4, 1);
+    ASSERT_TRUE(stepUntil([] { return board().gameIsEnding; }));
+    const Pot& outer = *board().dropSystem().pots().front();
+    EXPECT_FALSE(outer.isCovered());
+    EXPECT_EQ(outer.score(), GameModel::SCORING["pot2"].toInt());
+}
+
+TEST_F(AttemptTest, TheLastShotMayStillWin) {
+    goals = {{.taskType = "colorTask", .target = 1, .amount = 3}};
+    play({"2 - - - 1 1"});
+    game().setBubblesLeft(1);
+    shootAt(1, 4, 1);
+    ASSERT_TRUE(reachEnd());
+    EXPECT_GT(game().score, 0);
+}
+
+TEST_F(AttemptTest, MoreShotsAreOfferedOnceAndPlayGoesOnWithThem) {
+    play({"1 2 3"});
+    const auto listener = make<Object>();
+    int offers = 0;
+    Context::dispatcher().on(OpenAlertEvent::OUT_OF_MOVES_ALERT, listener.get(), [&] { ++offers; });
+    game().setBubblesLeft(1);
+    const auto stillFlying = make<Sprite>();
+    utils().addPendingAnimation(stillFlying);
+    shootAt(0, 8);
+    step(100);
+    EXPECT_EQ(offers, 0);
+    utils().removePendingAnimationFromQueue(stillFlying);
+    step(100);
+    EXPECT_EQ(offers, 1);
+    EXPECT_FALSE(cannon().firstBubble());
+
+    Context::popUpManager().closeAllPanels();
+    game().setBubblesLeft(2);
+    shootAt(0, 6);
+    EXPECT_EQ(game().bubblesLeft(), 1);
+    EXPECT_TRUE(cannon().firstBubble() && !cannon().secondBubble());
+}
+
+TEST_F(AttemptTest, LeavingSavesNothingAndIsNoNewAttemptButFailingIs) {
+    play({"1"});
+    game().endGame(GameModel::END_EXIT);
+    EXPECT_EQ(player().user()->levelFails.at(levelNo), 0);
+    play({"1"});
+    EXPECT_EQ(game().attempts(), 1);
+
+    game().score = 5000;
+    game().endGame(GameModel::END_MOVESOUT);
+    EXPECT_EQ(game().score, 0);
+    EXPECT_EQ(player().user()->levelFails.at(levelNo), 1);
+    ASSERT_TRUE(reachScreen(GameApp::MAP_SCREEN));
+    step(300);
+    play({"1"});
+    EXPECT_EQ(game().attempts(), 2);
+    EXPECT_EQ(game().totalSessionAttempts(levelNo), 2);
+}
+
+TEST_F(AttemptTest, FailuresAndTheSegmentChangeTheShots) {
+    levelNo = LEVELS_WON + 1;
+    define({"1"});
+    configure("RIG_SYSTEM_SEGMENTS_NON_BUYERS",
+              Value::list({Value::object({{"levelsRange", Value::list({1, 50})}, {"moves_modifier", -2}})}));
+    const struct {
+        int fails;
+        const char* addMoves;
+        bool ignoreMovesMod;
+        int shots;
+    } cases[] = {{2, "1,2,3", false, 18}, {6, "1,2,3", false, 20}, {9, "1,2,3", true, 23}, {6, "1", true, 20}};
+    for (const auto& [fails, addMoves, ignoreMovesMod, shots] : cases) {
+        settings.set("failedAttempts", "3,5,8");
+        settings.set("addMoves", addMoves);
+        settings.set("ignoreMovesMod", ignoreMovesMod);
+        player().user()->levelFails.set(levelNo, fails);
+        play({"1"});
+        EXPECT_EQ(game().bubblesLeft(), shots) << fails << " failures, " << addMoves;
+    }
+}
+
+TEST_F(AttemptTest, PointsGrowWithTheMatchAndShrinkOnALevelAlreadyWon) {
+    play({"1"});
+    GameModel::SCORING = Value::object({{"bubble", 5}, {"match1", 10}, {"match2", 30}, {"match3", 50}, {"stone", 7}});
+    const auto gain = [](Bubble::Type type, int matchLength) {
+        game().score = 100;
+        Context::dispatcher().dispatch(ScoreEvent::DEFAULT, {.bubbleType = type, .matchLength = matchLength});
+        return game().score - 100;
+    };
+    configure("SCORE_MULTIPLIER_WINS", {});
+    EXPECT_EQ(std::vector({gain("bubble", 5), gain("bubble", 6), gain("half", 9), gain("bubble", 10), gain("stone", 10),
+                           gain("wood", 1)}),
+              std::vector({15, 35, 30, 55, 7, 0}));
+
+    configure("SCORE_MULTIPLIER_WINS", Value::list({1, 3}));
+    configure("SCORE_MULTIPLIERS", Value::list({0.5, 0.25}));
+    player().user()->levelWins.set(levelNo, 2);
+    EXPECT_EQ(gain("bubble", 6), 17);
+}
+
+TEST_F(AttemptTest, AFirstRunDrawsItsColoursBeforeItCopiesTheGoals) {
+    goals = {{.taskType = "colorTask", .target = 1, .amount = 3}};
+    std::set<int> targets;
+    for (int attempt = 0; attempt < 6; ++attempt) {
+        define({"1 2 3"});
+        Context::levelsModel().createRandomColorsMap(levelNo);
+        SetupMap::FIRST_RUN = true;
+        enter();
+        EXPECT_EQ(game().tasks[0].color(), at(0, 0)->color());
+        targets.insert(at(0, 0)->color());
+        SetupMap::FIRST_RUN = false;
+        game().endGame(GameModel::END_EXIT);
+        ASSERT_TRUE(reachScreen(GameApp::MAP_SCREEN));
+    }
+    EXPECT_GT(targets.size(), 1u);
+}
+
+TEST_F(AttemptTest, NothingOutlivesALevelThatIsLeftInTheMiddleOfATurn) {
+    std::vector<int> counts;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        play({"3 - - - 1 1", "- - - - - 2", "- - - - - - 2"});
+        board().dropSystem().coverPots();
+        fireAt(1, 3, 1);
+        ASSERT_TRUE(stepUntil([] { return board().dropSystem().isAnythingFalling(); }));
+        const Weak<Board> left = ref(&board());
+        const Weak<Bubble> falling = board().dropSystem().droppedBubbles().front();
+        play({"1"});
+        step(200);
+        EXPECT_TRUE(left.expired() && falling.expired());
+        counts.push_back(DisplayObject::liveCount());
+    }
+    EXPECT_EQ(counts[1], counts[2]);
+}
+
+} // namespace
+} // namespace lumbrook

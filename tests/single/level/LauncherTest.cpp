@@ -1,0 +1,174 @@
+#include "single/model/HelpersModel.h"
+#include "single/view/game/Pot.h"
+#include "single/view/game/systems/InputSystem.h"
+#include "support/LevelTest.h"
+
+namespace lumbrook {
+namespace {
+
+class LauncherTest : public LevelTest {
+protected:
+    static void tap(Point point) {
+        currentStage().touch(TouchPhase::Began, point);
+        step(1);
+        currentStage().touch(TouchPhase::Ended, point);
+        step(1);
+    }
+    static void use(const std::string& helper) {
+        Context::helpersModel().addLocalGift(helper);
+        ASSERT_TRUE(Context::helpersModel().useHelper(helper, true));
+        step(2);
+    }
+    static void undo() {
+        use("undo");
+        ASSERT_TRUE(stepUntil([] { return !ShootSystem::instance()->disabled(); }));
+    }
+    static double shotDegrees() { return MathUtil::radiansToDegrees(cannon().shotBubble()->angle); }
+    static std::pair<int, int> loaded() { return {cannon().firstBubble()->color(), cannon().secondBubble()->color()}; }
+};
+
+TEST(ColorDealer, DealsPresetsFirstThenEveryColourOftenAndNoneThreeTimesRunning) {
+    const Runtime runtime;
+    ColorDealer dealer(5, {4, 4, 4, 0});
+    std::vector<int> dealt;
+    for (int draw = 0; draw < 400; ++draw)
+        dealt.push_back(dealer.deal({1, 2, 3, 4, 5}));
+    EXPECT_THAT(std::vector(dealt.begin(), dealt.begin() + 3), testing::Each(4));
+    for (auto window = dealt.begin() + 1; window + 11 < dealt.end(); ++window) {
+        EXPECT_FALSE(window[0] == window[1] && window[1] == window[2]);
+        EXPECT_EQ(std::set(window, window + 11).size(), 5u);
+    }
+}
+
+TEST_F(LauncherTest, AimsAtTheFingerOrAwayFromItWithinItsLimits) {
+    play({"1 2 3"});
+    const std::pair<Point, double> cases[] = {
+        {{100, -100}, 135}, {{-300, -5}, 21}, {{300, -5}, 159}, {{0, 200}, 90}, {{200, 200}, 45}};
+    for (const auto& [offset, degrees] : cases) {
+        tap(cannon().origin() + offset);
+        EXPECT_NEAR(shotDegrees(), degrees, 1e-6);
+        finishTurn();
+    }
+}
+
+TEST_F(LauncherTest, ASlipOfTheLiftingFingerDoesNotSpoilTheAim) {
+    play({"1 2 3"});
+    currentStage().touch(TouchPhase::Began, aimPoint(60));
+    currentStage().touch(TouchPhase::Moved, aimPoint(100));
+    step(10);
+    currentStage().touch(TouchPhase::Moved, aimPoint(120));
+    currentStage().touch(TouchPhase::Ended, aimPoint(125));
+    EXPECT_NEAR(shotDegrees(), 100, 1e-6);
+}
+
+TEST_F(LauncherTest, NoShotStartsDuringATurnOrAPause) {
+    play({"1 2 3"});
+    tap(aimPoint(30));
+    step(22);
+    tap(aimPoint(90));
+    finishTurn();
+    game().pauseGame();
+    tap(aimPoint(90));
+    EXPECT_EQ(game().bubblesLeft(), 19);
+    game().resumeGame();
+    tap(aimPoint(90));
+    EXPECT_EQ(game().bubblesLeft(), 18);
+}
+
+TEST_F(LauncherTest, TheArrowsSwapWithoutShootingAndAShotCompletesTheSwap) {
+    settings.set("presetColors", "1,2,3");
+    play({"1 2 3"});
+    tap(cannon().secondBubble()->posGlobal());
+    EXPECT_EQ(game().bubblesLeft(), 20);
+    step(2);
+    tap(aimPoint(90));
+    EXPECT_EQ(cannon().shotBubble()->color(), 2);
+    finishTurn();
+    EXPECT_EQ(loaded(), std::pair(1, 3));
+}
+
+TEST_F(LauncherTest, AColourThatLeavesTheBoardLeavesTheLauncher) {
+    settings.set("presetColors", "1,1,1");
+    play({"2 - - - 1 1"});
+    shootAt(1, 4);
+    EXPECT_EQ(loaded(), std::pair(2, 2));
+}
+
+TEST_F(LauncherTest, SpecialShotsQueueUpAndAMeteoritePushesTheLoadedOneBack) {
+    play({"1 2 3"});
+    const auto types = [] { return std::pair(cannon().firstBubble()->type(), cannon().secondBubble()->type()); };
+    use("fairy");
+    EXPECT_EQ(game().bubblesLeft(), 21);
+    cannon().loadSpecial(Bubble::METEORITE_TYPE);
+    EXPECT_EQ(types(), std::pair(Bubble::METEORITE_TYPE, Bubble::FIREBALL_TYPE));
+
+    cannon().loadSpecial(Bubble::FIREBALL_TYPE, 3, false);
+    std::vector<Bubble::Type> fired;
+    for (int column = 5; column < 9; ++column) {
+        shootAt(0, column);
+        fired.push_back(cannon().shotBubble()->type());
+    }
+    EXPECT_THAT(fired, testing::ElementsAre("fireball", "fireball", "fireball", "bubble"));
+    EXPECT_EQ(game().bubblesLeft(), 18);
+    EXPECT_EQ(game().activeHelper(), "");
+}
+
+TEST_F(LauncherTest, ARainbowPopsEveryGroupItTouchesAndARocketAllInItsWay) {
+    play({"4 - - 1 1 2 - - 3"});
+    use("rainbow");
+    shootAt(1, 4);
+    EXPECT_EQ(picture(), "4 - - - - - - - 3");
+
+    play({"4 4 4 4 1 2 1 4 4 4 4", "- - - - 3 3", "- - - - - 5"});
+    use("rocket");
+    fire(90);
+    finishTurn();
+    EXPECT_EQ(picture(), "4 4 4 4 1 - 1 4 4 4 4");
+    EXPECT_EQ(game().bubblesLeft(), 20);
+}
+
+TEST_F(LauncherTest, UndoRestoresTheBoardTheLauncherEveryGoalAndABite) {
+    goals = {{.taskType = "colorTask", .target = 1, .amount = 9}, {.taskType = "colorTask", .target = 2, .amount = 9}};
+    settings.set("presetColors", "1,3,2");
+    play({"3 - - - 1 1 - 3*", "- - - - - 2", "- - - - - - 2"});
+    at(0, 0)->bite();
+    at(0, 0)->countdownMosquito();
+    game().consecutivePops = GameModel::OUTER_LIDS_POPS - 1;
+    const std::string before = picture();
+
+    shootAt(1, 3);
+    ASSERT_EQ(game().tasks[1].achieved, 2);
+    ASSERT_EQ(utils().fireMode().level(), 1);
+    undo();
+    settle();
+
+    EXPECT_EQ(picture(), before);
+    EXPECT_EQ(at(0, 0)->toObject().mosquitoCounter, 4);
+    EXPECT_THAT(game().tasks, testing::Each(testing::Field(&TaskVO::achieved, 0)));
+    EXPECT_EQ(game().score, 0);
+    EXPECT_EQ(game().bubblesLeft(), 20);
+    EXPECT_FALSE(board().dropSystem().pots()[0]->isCovered());
+    EXPECT_EQ(loaded(), std::pair(1, 3));
+    EXPECT_FALSE(utils().history().undo());
+    shootAt(0, 10);
+    EXPECT_EQ(loaded(), std::pair(3, 2));
+}
+
+TEST_F(LauncherTest, ASmashCostsNoShotAndItsUndoGivesTheBoosterBack) {
+    play({"1 2 3", "- - 4"});
+    const int stock = Context::helpersModel().getHelper("smash")->amount;
+    use("smash");
+    tap(board().localToGlobal(grid().getCellPosition(3, 3)));
+    EXPECT_EQ(InputSystem::instance()->mode(), InputSystem::Mode::Smash);
+    tap(at(0, 2)->posGlobal());
+    ASSERT_TRUE(stepUntil([] { return InputSystem::instance()->mode() == InputSystem::Mode::Normal; }));
+    EXPECT_EQ(picture(), "1 2");
+    EXPECT_EQ(game().bubblesLeft(), 20);
+
+    undo();
+    EXPECT_EQ(picture(), "1 2 3 / - - 4");
+    EXPECT_EQ(Context::helpersModel().getHelper("smash")->amount, stock + 1);
+}
+
+} // namespace
+} // namespace lumbrook

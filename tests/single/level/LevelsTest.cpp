@@ -1,0 +1,131 @@
+#include "platform/data/Json.h"
+#include "single/model/levels/LevelRules.h"
+#include "single/model/levels/Serializer.h"
+#include "support/LevelTest.h"
+
+namespace lumbrook {
+namespace {
+
+using testing::ElementsAre;
+
+const std::string TOP = "1 1 1 2 2 2 3 3 3 1 1";
+const std::string SHORT = "1 1 1 2 2 2 3 3 3 1";
+
+Value record(int number, std::string_view task, const std::vector<std::string>& rows, std::string_view extra = "{}") {
+    Value settings = json::parse(R"({"bubbles": 20, "colorsNum": 1, "score": 1000})");
+    settings.set("tasks", Value::list({Value::object({{"taskType", task}, {"target", 1}, {"amount", 2}})}));
+    const Value additions = json::parse(extra);
+    for (const auto& [key, value] : additions.members())
+        settings.set(key, value);
+    return Value::list({number, "color", Value::list({100, 150, 200}), settings, toValue(rows)});
+}
+
+TEST(SlotCodes, NameTheObjectItsColoursItsStateAndItsCycle) {
+    const auto row = Serializer::deserializeLayout({" 1  CR - O C C1 H21 CH 2*/ BB2 zz ==3 S\t"}).at(0);
+    std::vector<std::string> read;
+    for (const SlotVO& slot : row)
+        read.push_back(fmt::format("{}|{}|{}|{}", slot.type(), fmt::join(slot.colors(), ""), slot.state(), slot.cycle()));
+    EXPECT_THAT(read, ElementsAre("bubble|1||0", "collect1|||0", "|||0", "|||0", "crystalball|||0", "bubble|1||0", "half|21||0",
+                                  "collect2|||0", "bubble|2|locked|0", "racoon|2||2", "protector|||2", "closer|3||1",
+                                  "bubble|||0"));
+}
+
+TEST(LevelRecords, TakeTheirDefaultsAndTheirModeFromTheFirstGoal) {
+    const LevelVO bare = Serializer::deserializeLevel(record(7, "toadTask", {TOP}, R"({"mapPos": 4, "cageSpeed": 0})"));
+    EXPECT_EQ(bare.mode, "frog");
+    EXPECT_EQ(std::vector({bare.buyerMoves, bare.cageSpeed, bare.cageRange, bare.mapSlice, bare.mapPos}),
+              std::vector({20, 30, 15, 1, 2}));
+    const LevelVO placed = Serializer::deserializeLevel(record(7, "specialTask", {TOP}, R"({"mapSlice": 3})"));
+    EXPECT_EQ(placed.mode, "color");
+    EXPECT_EQ(placed.mapPos, 0);
+}
+
+TEST(LevelRules, AcceptSoundLevelsAndNameEachFault) {
+    const std::string gap = "- - - - - - - - - -";
+    const std::string none = gap + " -";
+    const std::vector<std::string> cage{none, gap, none, "- - - - 1 1 - - - -", "- - - - 2 n 2 - - - -"};
+    const std::pair<Value, const char*> cases[] = {
+        {record(1, "colorTask", {TOP, SHORT}), nullptr},
+        {record(9, "beeTask", {TOP, "1 1 CA 2 2 2 3 3 3 1", "1 1 O O 2 2 3 3 3 1 1"}), nullptr},
+        {record(9, "cageTask", cage), nullptr},
+        {Value::list({9, "color"}), "no settings"},
+        {record(9, "colorTask", {TOP}, R"({"tasks": []})"), "no goal"},
+        {record(9, "colorTask", {TOP}, R"({"colorsNum": 0})"), "colorsNum"},
+        {record(9, "colorTask", {TOP}, R"({"bubbles": 0})"), "no shots"},
+        {record(9, "colorTask", {}), "no rows"},
+        {record(9, "colorTask", {TOP, TOP}), "row 2 has 11 slots instead of 10"},
+        {record(9, "colorTask", {TOP, gap, TOP}), "row 3, slot 1 hangs loose"},
+        {record(9, "colorTask", {TOP, "1 1 8 2 2 2 3 3 3 1"}), "colour that does not exist"},
+        {record(9, "beeTask", {TOP, "1 1 CA 2 2 2 3 3 3 1"}), "to be there and empty"},
+        {record(9, "beeTask", {TOP, "1 1 CA 2 2 2 3 3 3 1", TOP}), "to be there and empty"},
+        {record(9, "beeTask", {"1 1 CV 2 2 2 3 3 3 1 1"}), "touches the top row"},
+        {record(9, "beeTask", {TOP}), "needs a bee"},
+        {record(9, "toadTask", {"1 CT1 O 2 2 2 2 2 2 1 1", "O O O - - - - - - -", "- O O - - - - - - - -"}), "three colours"},
+        {record(9, "nutTask", {TOP, "1 CN1 1 2 2 2 3 3 3 1"}), "2 of 1 nuts"},
+        {record(9, "cageTask", {TOP}), "exactly one cage"},
+        {record(9, "cageTask", cage, R"({"cageRange": 70})"), "swings out"},
+        {record(5, "colorTask", {TOP, "1 b 1 2 2 2 3 3 3 1"}), "first-run assets"},
+    };
+    for (const auto& [level, fault] : cases) {
+        if (fault)
+            EXPECT_THAT(findLevelFaults(level), testing::Contains(testing::HasSubstr(fault)));
+        else
+            EXPECT_THAT(findLevelFaults(level), testing::IsEmpty());
+    }
+}
+
+class CatalogueTest : public LevelTest {
+protected:
+    void SetUp() override { define({TOP}); }
+    static LevelsModel& levels() { return Context::levelsModel(); }
+};
+
+TEST_F(CatalogueTest, LeavesOutWhatCannotBePlayedAndSurvivesWhatIsMerelyOdd) {
+    levels().loadLevels(Value::list({"junk", record(1, "colorTask", {}), record(2, "colorTask", {TOP}, R"({"tasks": 3})"),
+                                     record(levelNo, "colorTask", {"1 9 H CH", "", TOP + " 1 CT CR"}, R"({"colorsNum": 9})")}));
+    EXPECT_EQ(levels().levels().size(), 1u);
+    EXPECT_FALSE(levels().isAllowedLevel(2));
+    enter();
+    fire(90);
+    finishTurn();
+}
+
+TEST_F(CatalogueTest, EachAttemptShufflesColoursGoalAndPresetsAlikeExceptOnLevel5) {
+    const std::string presets = R"({"presetColors": "2,0,1"})";
+    levels().loadLevels(Value::list({record(5, "colorTask", {TOP}, presets), record(6, "colorTask", {TOP}, presets),
+                                     record(7, "beeTask", {TOP, "CV 1 CV 1 CV"})}));
+    const LevelVO& level = *levels().getLevel(6);
+    std::set<int> targets;
+    for (int attempt = 0; attempt < 40; ++attempt) {
+        for (const int number : {5, 6, 7})
+            levels().createRandomColorsMap(number);
+        EXPECT_EQ(std::set(level.colors.begin(), level.colors.end()).size(), 3u);
+        EXPECT_EQ(level.tasks[0].color(), level.mapColor(1));
+        EXPECT_THAT(level.currentPresetColors, ElementsAre(level.mapColor(2), 0, level.mapColor(1)));
+        EXPECT_THAT(levels().getLevel(5)->currentPresetColors, ElementsAre(2, 0, 1));
+        targets.insert(level.tasks[0].color());
+    }
+    EXPECT_EQ(targets.size(), 5u);
+    EXPECT_EQ(levels().getTasks(7)[0].amount, 3);
+}
+
+TEST_F(CatalogueTest, GivesAPlayerTheSameOpponentsEveryTime) {
+    const std::vector<FakeFriend> first = levels().getLevel(3)->fakeFriends;
+    define({TOP});
+    EXPECT_EQ(levels().getLevel(3)->fakeFriends, first);
+    ASSERT_EQ(first.size(), 4u);
+    EXPECT_THAT(first[0].score, testing::AllOf(testing::Gt(1000), testing::Le(1200)));
+    EXPECT_THAT(first[3].score, testing::AllOf(testing::Gt(2000), testing::Le(2400)));
+}
+
+TEST_F(CatalogueTest, ChangesABuyersShotsOnce) {
+    levels().loadLevels(Value::list({record(1, "colorTask", {TOP}, R"({"buyerMoves": 15})"), record(2, "colorTask", {TOP}),
+                                     record(3, "colorTask", {TOP}, R"({"bubbles": 25, "buyerMoves": -1})")}));
+    levels().splitMoves();
+    levels().splitMoves();
+    EXPECT_EQ(std::vector({levels().getLevel(1)->bubbles, levels().getLevel(2)->bubbles, levels().getLevel(3)->bubbles}),
+              std::vector({15, 20, 22}));
+}
+
+} // namespace
+} // namespace lumbrook

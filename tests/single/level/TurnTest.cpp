@@ -1,0 +1,174 @@
+#include "platform/physics/PhysicsBody.h"
+#include "single/view/game/Pot.h"
+#include "single/view/game/elements/ElementCatalogue.h"
+#include "single/view/game/launcher/GuideLine.h"
+#include "support/LevelTest.h"
+
+namespace lumbrook {
+namespace {
+
+using TurnTest = LevelTest;
+
+int points(std::string_view key) {
+    return GameModel::SCORING[key].toInt();
+}
+
+TEST_F(TurnTest, ThreePopOneAfterAnotherAndTwoStay) {
+    play({"3 - - - 1 1 - - 2"});
+    shootAt(1, 7, 2);
+    EXPECT_EQ(picture(), "3 - - - 1 1 - - 2 / - - - - - - - 2");
+    EXPECT_EQ(game().score, 0);
+
+    fireAt(1, 4, 1);
+    ASSERT_TRUE(stepUntil([] { return at(1, 4) != nullptr; }));
+    std::vector<int> popFrames;
+    for (int frame = 1, score = 0; frame <= 10; ++frame) {
+        step(1);
+        if (std::exchange(score, game().score) != game().score)
+            popFrames.push_back(frame);
+    }
+    EXPECT_THAT(popFrames, testing::ElementsAre(1, 3, 5));
+    EXPECT_EQ(picture(), "3 - - - - - - - 2 / - - - - - - - 2");
+    EXPECT_EQ(game().score, 3 * (points("bubble") + points("match1")));
+    EXPECT_EQ(game().bubblesLeft(), 18);
+}
+
+TEST_F(TurnTest, WhatLosesItsHoldCountsAtOnceAndScoresInAPot) {
+    goals = {{.taskType = "colorTask", .target = 2, .amount = 9}};
+    play({"3 - - - 1 1", "- - - - - 2", "- - - - - - 2"});
+    shootAt(1, 3, 1);
+    EXPECT_EQ(picture(), "3");
+    EXPECT_EQ(game().tasks[0].achieved, 2);
+
+    const int beforePots = game().score;
+    settle();
+    EXPECT_EQ(game().tasks[0].achieved, 2);
+    EXPECT_GE(game().score - beforePots, 2 * points("pot1"));
+}
+
+TEST_F(TurnTest, IceAndLocksStopAMatchAndAnExplosionThaws) {
+    play({"1 1/ 1 1* 1 1 - 2"});
+    shootAt(1, 4, 1);
+    EXPECT_EQ(picture(), "1 1:locked 1 1 - - - 2");
+}
+
+TEST_F(TurnTest, IceSpreadsDownOnceATurnUnlessSomeHasThawed) {
+    play({"2* - - - 1 1 3*", "2", "2 3"});
+    shootAt(0, 10, 1);
+    EXPECT_TRUE(at(1, 0)->isFrozen());
+    shootAt(1, 4, 1);
+    EXPECT_EQ(picture(), "2:frozen - - - - - 3 - - - 1 / 2:frozen / 2 3");
+}
+
+TEST_F(TurnTest, ABiteTurnsToStoneOnTheFifthTurn) {
+    play({"1"});
+    at(0, 0)->bite();
+    for (int turn = 1; turn <= 5; ++turn) {
+        EXPECT_EQ(at(0, 0)->type(), Bubble::NORMAL_TYPE);
+        shootAt(0, 2 * turn, 2);
+    }
+    EXPECT_EQ(at(0, 0)->type(), Bubble::STONE_TYPE);
+    EXPECT_FALSE(at(0, 0)->isMatchable());
+}
+
+TEST_F(TurnTest, EveryShotLandsWhereTheGuideShowed) {
+    settings.set("bubbles", 60);
+    std::vector<std::string> rows(9, "1/ 1/ 1/");
+    rows[0] = "1/ 1/ 1/ 1/ 1/ 1/ 1/ 1/ 1/ 1/ 1/";
+    rows[1] = rows[2] = rows[3] = "1/ 1/ 1/ - - - 1/ 1/ 1/";
+    play(rows);
+    for (double degrees = 21; degrees <= 159; degrees += 4.6) {
+        stepUntil([&] { return !isTweening(&board()) && cannon().canShoot(aimPoint(degrees)); });
+        step(20);
+        currentStage().touch(TouchPhase::Began, aimPoint(degrees));
+        step(1);
+        const CellVO* shown = grid().findNearestEmptySpot(board().globalToLocal(cannon().guide().bubbleStopPoint.value()));
+        currentStage().touch(TouchPhase::Ended, aimPoint(degrees));
+        finishTurn();
+        ASSERT_TRUE(shown->bubble) << degrees << " degrees";
+        Ref<Bubble>(shown->bubble)->disposeSilently();
+    }
+}
+
+TEST_F(TurnTest, AShotThatFindsNoFreeCellIsRemovedAndTheTurnEnds) {
+    play(std::vector<std::string>(8, "1 1 1 1 1 1 1 1 1 1"));
+    fire(90, 2);
+    // The board closes around the shot.
+    const Ref<CannonBubble> shot = cannon().shotBubble();
+    ASSERT_TRUE(stepUntil([&] { return board().globalToLocal(shot->posGlobal()).y < 600; }));
+    for (int row = 8; row < 14; ++row)
+        for (int column = 0; column < 10; ++column)
+            grid().registerBubble(ElementCatalogue::createElement(board(), {.row = row, .column = column, .color = 1}));
+    const std::size_t before = grid().bubbles().size();
+    finishTurn();
+    EXPECT_TRUE(shot->isDisposed());
+    EXPECT_EQ(grid().bubbles().size(), before);
+}
+
+TEST_F(TurnTest, AKeyHitByAMeteoriteCountsOnce) {
+    play({"1 2"});
+    const int before = Context::keysModel().keysCollected();
+    at(0, 0)->setHasKey(true);
+    at(0, 0)->onMeteorite();
+    EXPECT_EQ(Context::keysModel().keysCollected(), before + 1);
+}
+
+TEST_F(TurnTest, ScoringTurnsPutLidsOnAndMissesTakeThemOff) {
+    settings.set("bubbles", 30);
+    play({"3 - - - - - - - - - 3"});
+    const auto lids = [] {
+        std::string text;
+        for (const Ref<Pot>& pot : board().dropSystem().pots())
+            text += pot->isCovered() ? 'x' : 'o';
+        return text + std::to_string(utils().fireMode().level());
+    };
+    std::vector<std::string> seen;
+    for (const char turn : std::string("ssssssssmsssmm")) {
+        for (int column = 4; turn == 's' && column <= 5; ++column)
+            grid().registerBubble(ElementCatalogue::createElement(board(), {.column = column, .color = 1}));
+        turn == 's' ? shootAt(1, 4, 1) : shootAt(0, 2, 2);
+        if (at(0, 2))
+            at(0, 2)->disposeSilently();
+        seen.push_back(lids());
+    }
+    EXPECT_THAT(seen, testing::ElementsAre("ooooo0", "ooooo0", "ooooo0", "ooooo0", "xooox1", "xooox1", "xooox1", "xxoxx2",
+                                           "xooox1", "xooox1", "xooox1", "xxoxx2", "xooox1", "ooooo0"));
+}
+
+TEST_F(TurnTest, FallingBubblesRollOffTheLidsIntoTheMiddlePot) {
+    play({"1 2 1 2 1 2 1 2 1 2 1", "2 1 2 1 2 1 2 1 2 1"});
+    board().dropSystem().coverPots();
+    board().dropSystem().coverPots();
+    for (const Ref<Bubble>& bubble : grid().bubbles())
+        bubble->drop();
+    EXPECT_TRUE(stepUntil([] { return !board().dropSystem().isAnythingFalling(); }, 480));
+    EXPECT_EQ(game().score, 21 * points("pot3"));
+}
+
+TEST_F(TurnTest, ABallThatCannotGetInIsPaidAllTheSame) {
+    play({"1 2"});
+    const Ref<Bubble> ball = at(0, 0);
+    ball->drop();
+    const Point onAPost = SetupMap::BOARD_OFFSET + Point{299, 984};
+    EXPECT_TRUE(stepUntil([&] {
+        if (ball->isDisposed())
+            return true;
+        ball->physicBody()->setPosition(onAPost);
+        ball->physicBody()->setVelocity({});
+        return false;
+    }));
+    EXPECT_GT(game().score, 0);
+}
+
+TEST_F(TurnTest, TheBoardKeepsItsLowestRowInView) {
+    std::vector<std::string> rows(13, "- - - - 2");
+    rows[11] = rows[12] = "- - - - 1";
+    play(rows);
+    EXPECT_DOUBLE_EQ(board().y, SetupMap::BOARD_OFFSET.y - 43.1 - 120);
+    shootAt(13, 4, 1);
+    ASSERT_TRUE(stepUntil([] { return !isTweening(&board()); }));
+    EXPECT_DOUBLE_EQ(board().y, SetupMap::BOARD_OFFSET.y - 43.1);
+}
+
+} // namespace
+} // namespace lumbrook
