@@ -43,6 +43,8 @@ protected:
     void define(std::vector<std::string> rows) {
         if (!Context::hasInstance()) {
             start(LEVELS_WON);
+            ASSERT_TRUE(reachScreen(GameApp::START_SCREEN));
+            changeScreen(GameApp::MAP_SCREEN);
             ASSERT_TRUE(reachScreen(GameApp::MAP_SCREEN));
         }
         for (std::size_t row = 0; row < rows.size(); ++row)
