@@ -12,6 +12,7 @@
 #include "single/model/LevelsModel.h"
 #include "single/model/vos/GameStartData.h"
 #include "single/view/GameApp.h"
+#include "single/view/components/LoadingIndicator.h"
 #include "single/view/game/Board.h"
 #include "single/view/game/BoardUtils.h"
 #include "single/view/game/Cannon.h"
@@ -81,6 +82,7 @@ protected:
         Context::dispatcher().dispatch(GameEvent::GAME_STARTED);
         // STUB-END changeScreen(GameApp::GAME_SCREEN, GameStartData{.level = levelNo, .isQuest = isQuest});
         ASSERT_TRUE(stepUntil([] { return game().started() && BoardUtils::instance() && board().playing(); }));
+        ASSERT_TRUE(stepUntil([] { return !Context::root().loadingIndicator().parent(); }));
         for (const Ref<Bubble>& bubble : grid().bubbles())
             bubble->setHasKey(false);
     }
@@ -139,7 +141,7 @@ protected:
         stepUntil([] { return !isTweening(&board()); });
         const Point way = cannon().origin() - board().localToGlobal(grid().getCellPosition(row, column));
         const double direct = MathUtil::radiansToDegrees(std::atan2(way.y, way.x));
-        for (double off = 0; off < 140; off = off > 0 ? -off : 0.25 - off) {
+        for (double off = 0; off<140; off = off> 0 ? -off : 0.25 - off) {
             const double degrees = std::clamp(direct + off, Cannon::ANGLE_LIMIT.x, Cannon::ANGLE_LIMIT.y);
             if (predictLanding(degrees) == grid().cell(row, column))
                 return fire(degrees, color);
@@ -178,7 +180,8 @@ private:
     static std::string describe(const Ref<Bubble>& bubble) {
         if (!bubble)
             return "-";
-        const std::string name = bubble->is(Bubble::NORMAL_TYPE) ? std::to_string(bubble->color()) : std::string(bubble->type());
+        const std::string name =
+            bubble->is(Bubble::NORMAL_TYPE) ? std::to_string(bubble->color()) : std::string(bubble->type());
         return bubble->state().empty() ? name : fmt::format("{}:{}", name, bubble->state());
     }
 };

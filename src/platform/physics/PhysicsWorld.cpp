@@ -4,6 +4,10 @@
 
 #include <chipmunk/chipmunk.h>
 
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace lumbrook {
 
 namespace {
@@ -16,9 +20,23 @@ Ref<PhysicsBody> holderOf(const cpBody* body) {
     return ref(static_cast<PhysicsBody*>(cpBodyGetUserData(body)));
 }
 
+/// A debug build of Chipmunk greets on standard output, where the driver writes its answers.
+cpSpace* createSpaceQuietly() {
+    std::fflush(stdout);
+    const int output = dup(STDOUT_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY);
+    dup2(nowhere, STDOUT_FILENO);
+    cpSpace* space = cpSpaceNew();
+    std::fflush(stdout);
+    dup2(output, STDOUT_FILENO);
+    close(nowhere);
+    close(output);
+    return space;
+}
+
 } // namespace
 
-PhysicsWorld::PhysicsWorld(Point gravity) : _space(cpSpaceNew(), cpSpaceFree) {
+PhysicsWorld::PhysicsWorld(Point gravity) : _space(createSpaceQuietly(), cpSpaceFree) {
     cpSpaceSetGravity(_space.get(), {gravity.x, gravity.y});
     cpCollisionHandler* handler = cpSpaceAddDefaultCollisionHandler(_space.get());
     handler->userData = this;

@@ -89,6 +89,7 @@ TEST_F(AttemptTest, MoreShotsAreOfferedOnceAndPlayGoesOnWithThem) {
 }
 
 TEST_F(AttemptTest, LeavingSavesNothingAndIsNoNewAttemptButFailingIs) {
+    levelNo = LEVELS_WON + 1;
     play({"1"});
     game().endGame(GameModel::END_EXIT);
     EXPECT_EQ(player().user()->levelFails.at(levelNo), 0);
@@ -96,6 +97,7 @@ TEST_F(AttemptTest, LeavingSavesNothingAndIsNoNewAttemptButFailingIs) {
     EXPECT_EQ(game().attempts(), 1);
 
     game().score = 5000;
+    game().setBubblesLeft(0);
     game().endGame(GameModel::END_MOVESOUT);
     EXPECT_EQ(game().score, 0);
     EXPECT_EQ(player().user()->levelFails.at(levelNo), 1);

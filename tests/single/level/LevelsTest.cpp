@@ -24,10 +24,11 @@ TEST(SlotCodes, NameTheObjectItsColoursItsStateAndItsCycle) {
     const auto row = Serializer::deserializeLayout({" 1  CR - O C C1 H21 CH 2*/ BB2 zz ==3 S\t"}).at(0);
     std::vector<std::string> read;
     for (const SlotVO& slot : row)
-        read.push_back(fmt::format("{}|{}|{}|{}", slot.type(), fmt::join(slot.colors(), ""), slot.state(), slot.cycle()));
-    EXPECT_THAT(read, ElementsAre("bubble|1||0", "collect1|||0", "|||0", "|||0", "crystalball|||0", "bubble|1||0", "half|21||0",
-                                  "collect2|||0", "bubble|2|locked|0", "racoon|2||2", "protector|||2", "closer|3||1",
-                                  "bubble|||0"));
+        read.push_back(
+            fmt::format("{}|{}|{}|{}", slot.type(), fmt::join(slot.colors(), ""), slot.state(), slot.cycle()));
+    EXPECT_THAT(read, ElementsAre("bubble|1||0", "collect1|||0", "|||0", "|||0", "crystalball|||0", "bubble|1||0",
+                                  "half|21||0", "collect2|||0", "bubble|2|locked|0", "racoon|2||2", "protector|||2",
+                                  "closer|3||1", "bubble|||0"));
 }
 
 TEST(LevelRecords, TakeTheirDefaultsAndTheirModeFromTheFirstGoal) {
@@ -60,7 +61,8 @@ TEST(LevelRules, AcceptSoundLevelsAndNameEachFault) {
         {record(9, "beeTask", {TOP, "1 1 CA 2 2 2 3 3 3 1", TOP}), "to be there and empty"},
         {record(9, "beeTask", {"1 1 CV 2 2 2 3 3 3 1 1"}), "touches the top row"},
         {record(9, "beeTask", {TOP}), "needs a bee"},
-        {record(9, "toadTask", {"1 CT1 O 2 2 2 2 2 2 1 1", "O O O - - - - - - -", "- O O - - - - - - - -"}), "three colours"},
+        {record(9, "toadTask", {"1 CT1 O 2 2 2 2 2 2 1 1", "O O O - - - - - - -", "- O O - - - - - - - -"}),
+         "three colours"},
         {record(9, "nutTask", {TOP, "1 CN1 1 2 2 2 3 3 3 1"}), "2 of 1 nuts"},
         {record(9, "cageTask", {TOP}), "exactly one cage"},
         {record(9, "cageTask", cage, R"({"cageRange": 70})"), "swings out"},
@@ -81,8 +83,9 @@ protected:
 };
 
 TEST_F(CatalogueTest, LeavesOutWhatCannotBePlayedAndSurvivesWhatIsMerelyOdd) {
-    levels().loadLevels(Value::list({"junk", record(1, "colorTask", {}), record(2, "colorTask", {TOP}, R"({"tasks": 3})"),
-                                     record(levelNo, "colorTask", {"1 9 H CH", "", TOP + " 1 CT CR"}, R"({"colorsNum": 9})")}));
+    levels().loadLevels(
+        Value::list({"junk", record(1, "colorTask", {}), record(2, "colorTask", {TOP}, R"({"tasks": 3})"),
+                     record(levelNo, "colorTask", {"1 9 H CH", "", TOP + " 1 CT CR"}, R"({"colorsNum": 9})")}));
     EXPECT_EQ(levels().levels().size(), 1u);
     EXPECT_FALSE(levels().isAllowedLevel(2));
     enter();
@@ -119,12 +122,14 @@ TEST_F(CatalogueTest, GivesAPlayerTheSameOpponentsEveryTime) {
 }
 
 TEST_F(CatalogueTest, ChangesABuyersShotsOnce) {
-    levels().loadLevels(Value::list({record(1, "colorTask", {TOP}, R"({"buyerMoves": 15})"), record(2, "colorTask", {TOP}),
-                                     record(3, "colorTask", {TOP}, R"({"bubbles": 25, "buyerMoves": -1})")}));
+    levels().loadLevels(
+        Value::list({record(1, "colorTask", {TOP}, R"({"buyerMoves": 15})"), record(2, "colorTask", {TOP}),
+                     record(3, "colorTask", {TOP}, R"({"bubbles": 25, "buyerMoves": -1})")}));
     levels().splitMoves();
     levels().splitMoves();
-    EXPECT_EQ(std::vector({levels().getLevel(1)->bubbles, levels().getLevel(2)->bubbles, levels().getLevel(3)->bubbles}),
-              std::vector({15, 20, 22}));
+    EXPECT_EQ(
+        std::vector({levels().getLevel(1)->bubbles, levels().getLevel(2)->bubbles, levels().getLevel(3)->bubbles}),
+        std::vector({15, 20, 22}));
 }
 
 } // namespace

@@ -82,7 +82,8 @@ TEST_F(TurnTest, EveryShotLandsWhereTheGuideShowed) {
         step(20);
         currentStage().touch(TouchPhase::Began, aimPoint(degrees));
         step(1);
-        const CellVO* shown = grid().findNearestEmptySpot(board().globalToLocal(cannon().guide().bubbleStopPoint.value()));
+        const CellVO* shown =
+            grid().findNearestEmptySpot(board().globalToLocal(cannon().guide().bubbleStopPoint.value()));
         currentStage().touch(TouchPhase::Ended, aimPoint(degrees));
         finishTurn();
         ASSERT_TRUE(shown->bubble) << degrees << " degrees";
@@ -131,8 +132,8 @@ TEST_F(TurnTest, ScoringTurnsPutLidsOnAndMissesTakeThemOff) {
             at(0, 2)->disposeSilently();
         seen.push_back(lids());
     }
-    EXPECT_THAT(seen, testing::ElementsAre("ooooo0", "ooooo0", "ooooo0", "ooooo0", "xooox1", "xooox1", "xooox1", "xxoxx2",
-                                           "xooox1", "xooox1", "xooox1", "xxoxx2", "xooox1", "ooooo0"));
+    EXPECT_THAT(seen, testing::ElementsAre("ooooo0", "ooooo0", "ooooo0", "ooooo0", "xooox1", "xooox1", "xooox1",
+                                           "xxoxx2", "xooox1", "xooox1", "xooox1", "xxoxx2", "xooox1", "ooooo0"));
 }
 
 TEST_F(TurnTest, FallingBubblesRollOffTheLidsIntoTheMiddlePot) {
