@@ -93,6 +93,7 @@ protected:
     static BoardGrid& grid() { return utils().grid(); }
     static Cannon& cannon() { return board().cannon(); }
     static Ref<Bubble> at(int row, int column) { return grid().bubbleAt(row, column); }
+    static bool isScrolling() { return !board().isCageLevel() && isTweening(&board()); }
     static void step(int frameCount) { runtime().step(frameCount); }
 
     /// The board as text: a plain bubble is its colour, anything else its type, followed by ":" and its state if any.
@@ -129,7 +130,7 @@ protected:
 
     /// Fires the loaded shot, as a plain bubble of `color` unless that is 0.
     static void fire(double degrees, int color = 0) {
-        ASSERT_TRUE(stepUntil([&] { return !isTweening(&board()) && cannon().canShoot(aimPoint(degrees)); }));
+        ASSERT_TRUE(stepUntil([&] { return !isScrolling() && cannon().canShoot(aimPoint(degrees)); }));
         if (color != 0)
             cannon().firstBubble()->recolor(color);
         ShootSystem::instance()->shoot(aimPoint(degrees));
@@ -138,7 +139,7 @@ protected:
 
     /// The same along the most direct way into a cell.
     static void fireAt(int row, int column, int color = 0) {
-        stepUntil([] { return !isTweening(&board()); });
+        stepUntil([] { return !isScrolling(); });
         const Point way = cannon().origin() - board().localToGlobal(grid().getCellPosition(row, column));
         const double direct = MathUtil::radiansToDegrees(std::atan2(way.y, way.x));
         for (double off = 0; off<140; off = off> 0 ? -off : 0.25 - off) {

@@ -1,5 +1,6 @@
 #include "platform/physics/PhysicsBody.h"
 #include "single/view/game/Pot.h"
+#include "single/view/game/board/Flights.h"
 #include "single/view/game/elements/ElementCatalogue.h"
 #include "single/view/game/launcher/GuideLine.h"
 #include "support/LevelTest.h"
@@ -159,6 +160,34 @@ TEST_F(TurnTest, ABallThatCannotGetInIsPaidAllTheSame) {
         return false;
     }));
     EXPECT_GT(game().score, 0);
+}
+
+TEST_F(TurnTest, AButterflyFindsAnotherSeatWhenItsOwnGoesAndBlocksItForThreeTurns) {
+    play({"1/ - 2 - 3"});
+    Flights& flights = utils().flights();
+    const Ref<Bubble> first = flights.getButterflyCandidates(1).at(0);
+    flights.flyButterflyAround(*at(0, 0), first);
+    step(5);
+    first->pop();
+    ASSERT_TRUE(stepUntil([&] { return !flights.areButterfliesFlying(); }));
+
+    const Ref<Bubble> seat = grid().bubbles().back();
+    for (int column = 6; column <= 10; column += 2) {
+        EXPECT_TRUE(seat->isButterflied() && !seat->isMatchable());
+        shootAt(0, column, 4);
+    }
+    EXPECT_TRUE(seat->isPlain());
+    EXPECT_TRUE(stepUntil([] { return board().animationsContainer()->numChildren() == 0; }));
+}
+
+TEST_F(TurnTest, FirefliesPopTheirColourThawItsIceAndDropWhatHungThere) {
+    play({"3 - 1 - 1* - 1/", "- - 2"});
+    Flights& flights = utils().flights();
+    int longest = 0;
+    for (const Ref<Bubble>& target : flights.getFireflyCandidates(1))
+        longest = std::max(longest, flights.flyFireflyAround(*at(0, 0), target));
+    step(longest + 1);
+    EXPECT_EQ(picture(), "3 - - - 1 - 1:locked");
 }
 
 TEST_F(TurnTest, TheBoardKeepsItsLowestRowInView) {

@@ -201,7 +201,7 @@ void BoardUtils::checkTask(Bubble& bubble) {
                            .bee = Bubble::isBeeType(bubble.type()),
                            .toad = bubble.is(Bubble::COLLECT_FROG_TYPE),
                            .cage = bubble.is(Bubble::CAGE_TYPE),
-                           .isPot = isColored && bubble.isPotDropped};
+                           .isPot = isColored && bubble.physicBody()};
     if (isColored || event.nut || event.bee || event.toad || event.cage)
         Context::dispatcher().dispatch(ScoreEvent::DESTROY_BUBBLE, event);
 }

@@ -475,7 +475,6 @@ void Bubble::startFalling(Point velocity) {
 void Bubble::dropToPot(Pot& pot) {
     collectKey();
     pot.dropToPot();
-    isPotDropped = true;
     Context::dispatcher().dispatch(ScoreEvent::POT,
                                    {.pos = pos(), .color = _color, .score = pot.score(), .isPot = true});
     dispose();

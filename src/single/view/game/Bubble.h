@@ -159,7 +159,6 @@ public:
     bool isMatched = false;
     bool isDisposeSilently = false;
     bool isTaskChecked = false;
-    bool isPotDropped = false;
     bool isVisibleOnBoard = false;
     bool isButterflyCandidate = false;
     bool isFireflyCandidate = false;

@@ -168,7 +168,7 @@ Ref<CannonBubble> Cannon::shoot(Point touchPos) {
     game.movesBoughtThisTurn = game.outOfMovesPanelShown = false;
     moveSlingshotParts(this);
     aim(touchPos);
-    _guide->saveGhostTrail();
+    _guide->saveGhostTrial();
 
     _shotBubble = std::exchange(_firstBubble, nullptr);
     _shotBubble->angle = _angle;
@@ -395,8 +395,8 @@ void Cannon::restore(const LauncherState& state) {
 
 void Cannon::autoShoot() {
     Context::statsController().setStatsData(StatsController::MOVES_LEFT_AT_ENDING, movesLeft());
-    completeTweensOf(_firstBubble);
     finishSwap();
+    completeTweensOf(_firstBubble);
     _isAutoShooting = true;
     _character->success();
     hideGuide();

@@ -158,11 +158,11 @@ void Pot::removeCover() {
     GameEffects::fadeAway(std::exchange(_coverImage, nullptr), LID_FADE_FRAMES);
 }
 
-void Pot::potBounce() {
+void Pot::potBonuce() {
     GameEffects::playSound("pot");
 }
 
-void Pot::coverBounce() {
+void Pot::coverBonuce() {
     GameEffects::playSound("potCover");
     if (!isCovered())
         return;

@@ -36,8 +36,8 @@ public:
     /// The middle pot has no lid.
     void addCover();
     void removeCover();
-    void potBounce();
-    void coverBounce();
+    void potBonuce();
+    void coverBonuce();
     void addLight();
     void removeLight();
 

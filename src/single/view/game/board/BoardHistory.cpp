@@ -58,7 +58,7 @@ bool BoardHistory::undo() {
     restoreCounters(snapshot);
     restoreLids(snapshot.fireMode);
     _board.cannon().restore(snapshot.launcher);
-    _board.cannon().guide().showGhostTrail();
+    _board.cannon().guide().showGhostTrial();
     if (!snapshot.helper.empty())
         giveBack(snapshot.helper);
     Context::dispatcher().dispatch(ScoreEvent::SCORE_UPDATE);

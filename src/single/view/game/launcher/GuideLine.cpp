@@ -141,23 +141,23 @@ void GuideLine::checkPredictBubble(double angle, double boardOffsetY) {
     }
 }
 
-void GuideLine::saveGhostTrail() {
-    clearGhostTrail();
+void GuideLine::saveGhostTrial() {
+    clearGhostTrial();
     redraw();
     _ghostPoints.clear();
     for (std::size_t i = 0; i < _dotCount; ++i)
         _ghostPoints.push_back(_dots[i]->position());
 }
 
-void GuideLine::showGhostTrail() {
-    clearGhostTrail();
+void GuideLine::showGhostTrial() {
+    clearGhostTrial();
     _ghostTrail = parent()->addChildAt(make<Sprite>(), 0);
     _ghostTrail->alpha = FAINT;
     for (const Point point : _ghostPoints)
         _ghostTrail->addChild(GameEffects::createImage("dot0"))->setPosition(point);
 }
 
-void GuideLine::clearGhostTrail() {
+void GuideLine::clearGhostTrial() {
     release(_ghostTrail);
 }
 

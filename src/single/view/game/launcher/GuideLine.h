@@ -23,9 +23,9 @@ public:
     /// The result is `bubbleStopPoint`.
     void checkPredictBubble(double angle, double boardOffsetY);
 
-    void saveGhostTrail();
-    void showGhostTrail();
-    void clearGhostTrail();
+    void saveGhostTrial();
+    void showGhostTrial();
+    void clearGhostTrial();
 
     int color = 1;                        // Of the dots; 0 for a special shot.
     bool rocketAimGuide = false;          // A rocket flies through bubbles and ends at a wall.

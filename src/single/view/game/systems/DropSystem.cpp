@@ -40,9 +40,9 @@ void DropSystem::setUp() {
     Object::setUp();
     _world = make<PhysicsWorld>(GRAVITY);
     _world->onContact(Pot::CB_TYPE_POT_COVER, Pot::CB_TYPE_BUBBLE,
-                      {this, [](PhysicsBody& lid, PhysicsBody&) { lid.userData<Pot>()->coverBounce(); }});
+                      {this, [](PhysicsBody& lid, PhysicsBody&) { lid.userData<Pot>()->coverBonuce(); }});
     _world->onContact(Pot::CB_TYPE_POT_EDGE, Pot::CB_TYPE_BUBBLE,
-                      {this, [](PhysicsBody& post, PhysicsBody&) { post.userData<Pot>()->potBounce(); }});
+                      {this, [](PhysicsBody& post, PhysicsBody&) { post.userData<Pot>()->potBonuce(); }});
 }
 
 void DropSystem::onDispose() {
@@ -66,7 +66,7 @@ void DropSystem::createPhysicSpace() {
 }
 
 Ref<PhysicsBody> DropSystem::dropBubble(Bubble& bubble, Point velocity) {
-    const auto body = make<PhysicsBody>(PhysicsBody::Kind::Dynamic, bubble.posGlobal());
+    const auto body = make<PhysicsBody>(PhysicsBody::Kind::Dynamic, bubble.posGlobal(), bubble.rotation);
     body->addCircle(BALL_RADIUS, BALL_MATERIAL);
     body->setGroup(BALL_GROUP);
     body->setCallbackType(Pot::CB_TYPE_BUBBLE);

@@ -27,11 +27,8 @@ BubbleList ofType(BubbleList bubbles, Bubble::Type type) {
 int ObstaclesSystem::takeTurn(Board& board) {
     ObstaclesSystem turn(board);
     turn.addMosquitos();
-    // By cell, so that the scan sees where a swapper has just gone.
-    for (const std::vector<CellVO>& row : board.grid().cellMatrix())
-        for (const CellVO& cell : row)
-            if (const Ref<Bubble> bubble = cell.bubble; bubble && !ArrayUtil::arrayContainsValue(turn._scanned, bubble))
-                turn.scan(bubble);
+    for (const Ref<Bubble>& bubble : board.grid().bubbles())
+        turn.scan(bubble);
     const int wait = turn.act();
     board.raiseAnimations();
     return wait;
