@@ -11,6 +11,10 @@
 #include "single/view/alerts/system/ServerErrorAlert.h"
 #include "single/view/alerts/system/UpdateAppAlert.h"
 #include "single/view/panels/ProfilePanel.h"
+#include "single/view/panels/more/CrossPromotionPanel.h"
+#include "single/view/panels/more/MorePanel.h"
+#include "single/view/panels/more/RatePanel.h"
+#include "single/view/panels/more/UpdatePanel.h"
 #include "single/view/panels/settings/LocalesPanel.h"
 
 namespace lumbrook {
@@ -58,7 +62,11 @@ constexpr Route<OpenPanelEvent> PANELS[] = {
     // Quests.
 
     // Settings and other games.
+    {OpenPanelEvent::CROSS_PROMOTION_PANEL, create<CrossPromotionPanel>},
     {OpenPanelEvent::LOCALES_PANEL, create<LocalesPanel>},
+    {OpenPanelEvent::MORE_PANEL, create<MorePanel>},
+    {OpenPanelEvent::RATE_PANEL, create<RatePanel>},
+    {OpenPanelEvent::UPDATE_PANEL, create<UpdatePanel>},
 };
 
 PanelOptions placementOf(const OpenAlertEvent& request) {

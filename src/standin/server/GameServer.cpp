@@ -78,6 +78,23 @@ Value answerPost(Backend& backend, std::string_view endpoint, const std::string&
     return backend.answer(endpoint, userId, json::tryParse(form["data"].toText()));
 }
 
+/// The made-up games of the settings, in every slot that they name.
+Value crossPromoFeed(const ServerContent& content) {
+    Value feed = Value::object();
+    for (const Value& game : content.settings("promotedGames").items()) {
+        const Value picture = Value::object({{"url", content.fileUrl(game["picture"].toText())}});
+        const Value entry = Value::object({{"game_name", game["name"]},
+                                           {"weight", game["weight"]},
+                                           {"urls", Value::list({Value::list({picture})})},
+                                           {"game_mob_ios_url", game["store"]},
+                                           {"game_mob_android_url", game["store"]},
+                                           {"game_mob_aws_url", game["store"]}});
+        for (const Value& slot : game["slots"].items())
+            feed.edit(slot.toText()).push(entry);
+    }
+    return feed;
+}
+
 /// `path` is "<version>/<file>". Every version gets the same files, and only those meant for players.
 Bytes readContent(const Folder& package, std::string_view path) {
     const std::string_view file = path.substr(path.find('/') + 1);
@@ -91,6 +108,9 @@ Bytes readContent(const Folder& package, std::string_view path) {
 }
 
 void addRoutes(httplib::Server& http, Backend& backend, const std::string& root) {
+    http.Get(root + "/crossPromo.json", [&backend](const httplib::Request&, httplib::Response& response) {
+        response.set_content(json::write(crossPromoFeed(backend.content())), "application/json");
+    });
     http.Get(".*", [&backend, root](const httplib::Request& request, httplib::Response& response) {
         respond(response, [&] {
             const std::string_view path = pathBelow(root + "/content/", request.path);

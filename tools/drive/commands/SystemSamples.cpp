@@ -1,4 +1,5 @@
 #include "drive/commands/Samples.h"
+#include "single/model/vos/CrossPromotionData.h"
 #include "single/model/vos/ServerErrorData.h"
 #include "single/view/alerts/system/IDFAConsentAlert.h"
 #include "single/view/alerts/system/UpdateAppAlert.h"
@@ -23,6 +24,10 @@ const Sample NOTICE("updateAppAlert:notification", [](Driver&) {
     return UpdateAppAlert::Data{UpdateAppAlert::NOTIFICATION_TYPE,
                                 {"Spring is here", "The frogs are back by the brook.", "button_ok"}};
 });
+
+const Sample MORE_GAMES("crossPromotionPanel", [](Driver&) { return CrossPromotionData{"more_games"}; });
+const Sample OUT_OF_LIVES("crossPromotionPanel:lives", [](Driver&) { return CrossPromotionData{"out_of_lives"}; });
+const Sample NO_GAMES("crossPromotionPanel:empty", [](Driver&) { return CrossPromotionData{"overlay"}; });
 
 } // namespace
 

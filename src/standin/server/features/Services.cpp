@@ -13,6 +13,7 @@ void describe(Player& player, Value& answer) {
     answer.edit("revisions").set("dataRev", content.dataRevision());
 
     Value& config = answer.edit("config");
+    config.set("crossPromoEndpoint", content.url() + "/crossPromo.json");
     config.set("awsInitEndpoint", content.url() + "/getToken/game");
     config.set("awsRelayEndpoint", content.url() + "/postStat/game");
     config.set("awsXpromoInitEndpoint", content.url() + "/getToken/xpromo");

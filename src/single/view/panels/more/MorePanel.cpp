@@ -1,0 +1,65 @@
+#include "single/view/panels/more/MorePanel.h"
+
+#include "core/managers/PopUpManager.h"
+#include "single/controller/Context.h"
+#include "single/controller/Navigation.h"
+#include "single/controller/SetupMap.h"
+#include "single/model/CrossPromotionModel.h"
+#include "single/model/HelpersModel.h"
+#include "single/model/vos/CrossPromotionData.h"
+#include "single/view/GameApp.h"
+#include "single/view/components/social/GiftsNotification.h"
+
+namespace lumbrook {
+
+namespace {
+
+constexpr double DISABLED_ALPHA = 0.5;
+
+bool openIfOnline(OpenPanelEvent::Type panel, InitObj initObj = {}) {
+    if (!requireOnline())
+        return false;
+    openPanel(panel, std::move(initObj));
+    return true;
+}
+
+bool goTo(std::string_view screen) {
+    changeScreen(screen);
+    return true;
+}
+
+} // namespace
+
+void MorePanel::createChildren() {
+    const auto ui = createCommonChildren("MorePanel", lang("panel_more"), {.supportTexture = "panels/moreBack"});
+    const auto giftsButton = addEntry(ui, "button_gifts", "button_gifts", "tooltip_gifts",
+                                      [] { return openIfOnline(OpenPanelEvent::GIFTS_PANEL); });
+    addEntry(ui, "button_story", "button_story", "tooltip_story", [] { return goTo(GameApp::STORY_SCREEN); });
+    addEntry(ui, "button_camp", "button_camp", "tooltip_camp", [] { return goTo(GameApp::CAMP_SCREEN); });
+    addEntry(ui, "button_games", "button_moreGames", "tooltip_games", [] {
+        return openIfOnline(OpenPanelEvent::CROSS_PROMOTION_PANEL,
+                            CrossPromotionData{CrossPromotionModel::MORE_GAMES_SLOT});
+    });
+
+    ui.into(giftsButton->container()).place("giftsNotification", make<GiftsNotification>());
+    if (!Context::isFBConnected() || !HelpersModel::ENABLE_LIFE_GIFT) {
+        giftsButton->setEnabled(false);
+        giftsButton->alpha = DISABLED_ALPHA;
+    }
+    announceContentReady();
+}
+
+// `id` names both the picture and the text. The panel closes when `go` says that it went somewhere.
+Ref<Button> MorePanel::addEntry(const ViewBuilder& ui, std::string_view element, std::string_view id,
+                                std::string_view toolTipKey, bool (*go)()) {
+    const Action action(this, [this, go] {
+        if (go())
+            close();
+    });
+    const auto button = ui.button(element, id, action, lang(id));
+    Context::popUpManager().assignToolTip(lang(toolTipKey), button,
+                                          {.offset = SetupMap::TOOLTIP_OFFSETS_MOBILE, .allowClick = true});
+    return button;
+}
+
+} // namespace lumbrook

@@ -1,0 +1,41 @@
+#include "single/view/panels/more/RatePanel.h"
+
+#include "core/ui/Group.h"
+#include "single/controller/Context.h"
+#include "single/controller/StatsController.h"
+#include "single/model/UserModel.h"
+
+namespace lumbrook {
+
+namespace {
+
+constexpr int STAR_COUNT = 5;
+
+} // namespace
+
+void RatePanel::createChildren() {
+    const auto ui = createCommonChildren("RatePanel", lang("panel_info_rate_title"));
+    ui.label("txtBody", lang("panel_info_rate_body", Context::config()["RATE_PANEL_BONUS"]));
+    ui.decoration("picture", "panels/likeUs");
+    const auto stars = make<Group>(Group::HORIZONTAL_LAYOUT, ui.number("stars.gap"));
+    for (int i = 0; i < STAR_COUNT; ++i)
+        stars->add<Image>(ViewBuilder::texture("fullStar"));
+    ui.place("stars", stars);
+    ui.button("rateButton", "panels/playOnButton", {this, &RatePanel::onRate}, lang("button_rate"));
+    announceContentReady();
+}
+
+void RatePanel::onRate() {
+    _agreedToRate = true;
+    close();
+}
+
+void RatePanel::close(Action onClose) {
+    if (_agreedToRate)
+        Context::userModel().rateGame();
+    else
+        Context::statsController().ratingStat(false);
+    Panel::close(std::move(onClose));
+}
+
+} // namespace lumbrook

@@ -1,0 +1,49 @@
+#include "single/view/panels/more/UpdatePanel.h"
+
+#include "platform/display/ScrollContainer.h"
+#include "platform/display/SlicedImage.h"
+#include "single/controller/CallsMap.h"
+#include "single/controller/Context.h"
+#include "single/controller/StatsController.h"
+#include "single/model/UserModel.h"
+
+namespace lumbrook {
+
+namespace {
+
+constexpr double THUMB_END = 10;
+constexpr double THUMB_MIDDLE = 40;
+
+int reward() {
+    return Context::config()["UPDATE_PANEL_COIN_REWARD"].toInt();
+}
+
+} // namespace
+
+void UpdatePanel::createChildren() {
+    const Action onClaim(this, &UpdatePanel::claim);
+    const auto ui = createCommonChildren("UpdatePanel", lang("panel_update_title"), {}, onClaim);
+    ui.decoration("picture", "panels/updatePicture");
+    ui.image("holder", "panels/holderBg");
+    createDescription(ui);
+    ui.label("txtReward", lang("panel_update_reward", reward()));
+    ui.button("claimButton", "panels/playOnButton", onClaim, lang("button_claimReward"));
+    announceContentReady();
+}
+
+void UpdatePanel::createDescription(const ViewBuilder& ui) {
+    const auto scroller = ui.place("scrollContainer", make<ScrollContainer>());
+    scroller->setThumb(make<Scale3Image>(ViewBuilder::texture("panels/scrollerPointer"), THUMB_END, THUMB_MIDDLE,
+                                         Scale3Image::Direction::Vertical));
+    const auto text = ui.into(&scroller->content()).label("txtDescription", lang("panel_update_description"));
+    text->autoSize = AutoSize::Vertical;
+}
+
+void UpdatePanel::claim() {
+    Context::statsController().awardUpdatePanel(reward());
+    Context::userModel().alterCoins(reward());
+    Context::callsMap().updateReward();
+    close();
+}
+
+} // namespace lumbrook
