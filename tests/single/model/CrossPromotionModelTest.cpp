@@ -1,0 +1,62 @@
+#include "single/model/CrossPromotionModel.h"
+#include "platform/display/Image.h"
+#include "platform/services/UrlOpener.h"
+#include "support/GameTest.h"
+
+namespace lumbrook {
+namespace {
+
+struct CrossPromotionTest : GameTest {
+    void SetUp() override {
+        start(5);
+        runtime().step(3);
+    }
+
+    CrossPromotionModel& load(std::string feed) {
+        http->tamper = [feed](const HttpRequest&, HttpResponse& response) { response.body = feed; };
+        Context::crossPromotionModel().loadCrossPromoData(launch->server()->url() + "/crossPromo.json");
+        runtime().step(3);
+        http->tamper = nullptr;
+        return Context::crossPromotionModel();
+    }
+};
+
+TEST_F(CrossPromotionTest, DrawsByWeightHoweverLargeAndPagesInCircles) {
+    CrossPromotionModel& model = load(R"({"more_games": [{"game_name": "a", "weight": 3e12},
+        {"game_name": "never", "weight": 0.004}, {"game_name": "b", "weight": 1e12}]})");
+    std::map<std::string, int> draws;
+    for (int i = 0; i < 2000; ++i)
+        ++draws[model.getPromoGame("more_games", {})];
+    EXPECT_NEAR(draws["a"], 1500, 80);
+    EXPECT_EQ(draws["a"] + draws["b"], 2000);
+
+    model.getPromoGame("out_of_lives", {});
+    std::string pages;
+    for (const int direction : {-1, 1, 1, -1, -1})
+        pages += model.getNextGame("more_games", {}, direction) + " ";
+    EXPECT_EQ(pages, "b a never a b ");
+}
+
+TEST_F(CrossPromotionTest, ForcedGamesCrowdOutTheOthersAndABadFeedChangesNothing) {
+    load(R"({"more_games": [{"game_name": "a", "weight": 9}, {"game_name": "b", "force": true}]})");
+    CrossPromotionModel& model = load("{oops");
+    EXPECT_FALSE(model.hasPromoGames("more_games", true));
+    EXPECT_EQ(model.getPromoGame("more_games", {}), "b");
+    EXPECT_TRUE(model.hasPromoGames("out_of_lives", true));
+}
+
+TEST_F(CrossPromotionTest, OnlyTheStorePagesOfASlotsOwnGamesOpen) {
+    CrossPromotionModel& model = load(R"({"in_game": [],
+        "more_games": [{"game_name": "a", "game_mob_android_url": "https://store.example.org/a"}],
+        "out_of_lives": [{"game_name": "b", "game_mob_android_url": "file:///etc/passwd"}]})");
+    std::vector<std::string> opened;
+    services().urlOpener = std::make_shared<UrlOpener>([&opened](const std::string& url) { opened.push_back(url); });
+    for (const char* slot : {"more_games", "in_game", "out_of_lives"}) {
+        model.getPromoGame(slot, {});
+        model.gotoPromoGame(slot);
+    }
+    EXPECT_THAT(opened, testing::ElementsAre("https://store.example.org/a"));
+}
+
+} // namespace
+} // namespace lumbrook
