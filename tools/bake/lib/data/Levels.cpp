@@ -1,5 +1,6 @@
 #include "data/Levels.h"
 
+#include "data/Calibration.h"
 #include "platform/data/Json.h"
 #include "single/model/levels/LevelRules.h"
 
@@ -8,6 +9,9 @@ namespace lumbrook::bake {
 namespace {
 
 constexpr double HIGHEST_LEVEL = 100'000;
+
+/// What a level is given until it has been measured.
+const Calibration UNMEASURED{.shots = 30, .score = 30'000, .star1 = 1, .star2 = 60};
 
 using Words = std::vector<std::string>;
 
@@ -64,29 +68,43 @@ std::vector<Level> readFileOfLevels(const Path& file) {
     return levels;
 }
 
-Value recordOf(const Level& level) {
-    Value settings = level.settings;
-    settings.erase("mode");
-    Value::List rows;
-    for (const Words& row : level.rows)
-        rows.emplace_back(fmt::format("{}", fmt::join(row, " ")));
-    return Value::list({level.number, level.settings["mode"].textOr("color"),
-                        Value::List(level.stars.begin(), level.stars.end()), settings, rows});
-}
-
 } // namespace
 
-Value readLevels(const Path& folder) {
-    std::map<int, Level> levels;
-    for (const Path& file : listFiles(folder, ".txt"))
+std::map<int, Level> readLevelSources(const Path& folder) {
+    std::map<int, Level> handMade;
+    std::map<int, Level> composed;
+    for (const Path& file : listFiles(folder, ".txt")) {
+        std::map<int, Level>& levels = file.parent_path() == folder / COMPOSED_FOLDER ? composed : handMade;
         for (const Level& level : readFileOfLevels(file))
             if (const auto [other, added] = levels.emplace(level.number, level); !added)
                 throw ContentError(level.where,
                                    fmt::format("level {} is already at {}", level.number, other->second.where));
+    }
+    handMade.merge(composed);
+    return handMade;
+}
 
+Value recordOf(const Level& level, const Calibration* measured) {
+    const Calibration& calibration = measured ? *measured : UNMEASURED;
+    Value settings = level.settings;
+    settings.erase("mode");
+    if (!settings.has("bubbles"))
+        settings.set("bubbles", calibration.shots);
+    if (!settings.has("score"))
+        settings.set("score", calibration.score);
+    const Value stars = level.stars.empty() ? Value::list({calibration.star1, calibration.star2, 100})
+                                            : Value::List(level.stars.begin(), level.stars.end());
+    Value::List rows;
+    for (const Words& row : level.rows)
+        rows.emplace_back(fmt::format("{}", fmt::join(row, " ")));
+    return Value::list({level.number, level.settings["mode"].textOr("color"), stars, settings, rows});
+}
+
+Value readLevels(const Path& folder) {
+    const CalibrationTable table = readCalibration(folder);
     Value::List records;
-    for (const auto& [number, level] : levels) {
-        records.push_back(recordOf(level));
+    for (const auto& [number, level] : readLevelSources(folder)) {
+        records.push_back(recordOf(level, table.contains(number) ? &table.at(number) : nullptr));
         if (const std::vector<std::string> faults = findLevelFaults(records.back()); !faults.empty())
             throw ContentError(level.where, fmt::format("level {}: {}", number, fmt::join(faults, "; ")));
     }

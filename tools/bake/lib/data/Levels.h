@@ -5,6 +5,11 @@
 
 namespace lumbrook::bake {
 
+struct Calibration;
+
+/// Where, in the folder of levels, the composer's go. One of these gives way to a hand-made level of its number.
+constexpr std::string_view COMPOSED_FOLDER = "composed";
+
 /// A level as it was written.
 struct Level {
     int number = 0;
@@ -14,6 +19,9 @@ struct Level {
     std::vector<std::vector<std::string>> rows; // Slot codes, top row first.
 };
 
+std::map<int, Level> readLevelSources(const Path& folder);
+/// A level's record. The shots and stars that it does not give itself come from its measurement, which may be null.
+Value recordOf(const Level& level, const Calibration* measured);
 /// The level records of a folder, by number.
 Value readLevels(const Path& folder);
 
