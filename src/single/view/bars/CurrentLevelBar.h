@@ -4,10 +4,18 @@
 
 namespace lumbrook {
 
+class TextField;
+
 /// The number of the level being played.
-class CurrentLevelBar : public Sprite { // UNBUILT
+class CurrentLevelBar : public Sprite {
 public:
-    void updateText(int) {}
+void updateText(int level);
+
+protected:
+    void setUp() override;
+
+private:
+Ref<TextField> _txtLevel;
 };
 
 } // namespace lumbrook

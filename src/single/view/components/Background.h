@@ -2,18 +2,46 @@
 
 #include "platform/display/Sprite.h"
 
+#include <string>
+#include <vector>
+
 namespace lumbrook {
 
-/// The backdrop of a level.
-class Background : public Sprite { // UNBUILT
+class Image;
+class Quad;
+struct GameEvent;
+
+/// The lowest layer of the game screen: the level's backdrop, the side walls and the pots. It has to be made after the
+/// Game, whose layout it follows on "startGame".
+class Background : public Sprite {
 public:
     /// The last level of each backdrop in turn.
     static inline std::vector<int> BACKGROUNDS;
+    /// Its left and right edges are the side walls, on the stage.
+    static inline Rectangle BOUNDS;
 
-    static std::string getBackgroundForLevel(int) { return "back1"; }
+    /// The name of a level's backdrop, "back1" to "back10".
+    static std::string getBackgroundForLevel(int levelNo);
+    /// Whether the stage is too tall for a backdrop of the usual size to fill it between the strips.
+    static bool isStageTall();
 
-    void darkenBackground(int = 1) {}
-    void removeFilters() {}
+    /// Dims the backdrop for fire mode 1, and more for any other.
+    void darkenBackground(int type = 1);
+    void removeFilters();
+
+protected:
+    void setUp() override;
+
+private:
+    void onStartGame(const GameEvent& event);
+    void createChildren();
+    void onResize();
+    void placeDividers();
+
+    Ref<Image> _picture;
+    Ref<Quad> _overlay;
+    Ref<Image> _dividerLeft;
+    Ref<Image> _dividerRight;
 };
 
 } // namespace lumbrook

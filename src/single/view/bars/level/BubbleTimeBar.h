@@ -4,8 +4,10 @@
 
 namespace lumbrook {
 
-/// The banner that invites the player to tap the bonus shots of a won level.
-class BubbleTimeBar : public Sprite { // UNBUILT
+/// The banner that invites the player to tap the bonus shots of a won level. Taps pass through it.
+class BubbleTimeBar : public Sprite {
+protected:
+    void setUp() override;
 };
 
 } // namespace lumbrook

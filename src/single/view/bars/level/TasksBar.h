@@ -1,13 +1,51 @@
 #pragma once
 
-#include "platform/display/Sprite.h"
+#include "single/view/bars/level/HintedBar.h"
 
 namespace lumbrook {
 
-/// The counter of the level's first goal.
-class TasksBar : public Sprite { // UNBUILT
+class AnimationClip;
+class Image;
+class TextField;
+struct ScoreEvent;
+
+/// The counter of the level's first goal. Goal items fly to it, and each counts on screen only once it has arrived.
+class TasksBar : public HintedBar {
 public:
-    void setCurrentAmount(int) {}
+    struct Flight {
+        double scale = 1;                // The item's, on arrival.
+        Action onComplete;               // Runs on arrival, before the item is disposed of.
+        std::optional<double> growScale; // What the goal's picture swells to; a quarter more when unset.
+        Point targetOffset;              // From the picture's centre to where the item's centre lands.
+    };
+
+    /// Takes an item over from wherever it is shown and flies it to the goal's picture. An item without a parent is
+    /// taken to lie in the bar's space. Disposing of the item ends the flight uncounted.
+    void flyItem(const Ref<DisplayObject>& item, Flight flight);
+
+    /// The count on show, which trails the goal's.
+    int currentAmount() const { return _currentAmount; }
+    /// Stops counting up and shows a count at once, as after an undo.
+    void setCurrentAmount(int amount);
+
+protected:
+    void setUp() override;
+    Ref<ToolTip> createToolTip() const override;
+
+private:
+    void onTasksUpdate(const ScoreEvent& event);
+    void onArrival(DisplayObject& item, const Flight& flight);
+    void celebrate(std::optional<double> growScale);
+    void updateTasks();
+    void showCurrentAmount(int amount);
+
+    Ref<DisplayObject> _barSupport;
+    Ref<Image> _icon;
+    Ref<Image> _taskCheck;
+    Ref<TextField> _txtAmount;
+    Ref<AnimationClip> _collectClip;
+    double _iconScale = 1;
+    int _currentAmount = 0;
 };
 
 } // namespace lumbrook

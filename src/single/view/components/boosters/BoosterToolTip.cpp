@@ -1,0 +1,56 @@
+#include "single/view/components/boosters/BoosterToolTip.h"
+
+#include "core/ui/ViewBuilder.h"
+#include "core/utils/AlignUtil.h"
+#include "platform/display/TextField.h"
+#include "single/controller/Context.h"
+#include "single/model/HelpersModel.h"
+#include "single/model/UserModel.h"
+
+namespace lumbrook {
+
+namespace {
+
+constexpr Point STAGE_PADDING{6, 6};
+
+std::string describe(const HelperVO& helper) {
+    // The boosters that add shots or seconds say how many.
+    const int added = helper.params.extraMoves != 0 ? helper.params.extraMoves : helper.params.extraTime;
+    return lang("helper_" + helper.name + "_descr", added);
+}
+
+} // namespace
+
+void BoosterToolTip::setUp() {
+    Sprite::setUp();
+    touchable = false;
+    createChildren();
+    pivotX = support->bounds().center().x;
+    pivotY = support->bounds().bottom();
+}
+
+void BoosterToolTip::createChildren() {
+    const ViewBuilder ui(this, _layoutKey);
+    support = ui.image("support", "toolTip");
+    _txtTitle = ui.label("txtTitle");
+    _txtBody = ui.label("txtBody");
+    _txtUnlock = ui.label("txtUnlock");
+}
+
+void BoosterToolTip::update(const std::string& helperName, Point pos) {
+    const auto helper = Context::helpersModel().getHelper(helperName);
+    if (!helper)
+        return;
+    const bool isLocked = Context::userModel().nextLevel() < helper->minLevel;
+    _txtTitle->setText(lang("helper_" + helperName));
+    _txtBody->setText(describe(*helper));
+    _txtBody->visible = !isLocked;
+    _txtUnlock->setText(lang("tooltip_unlockHelper", helper->minLevel));
+    _txtUnlock->visible = isLocked;
+    support->colorFilter = isLocked ? std::optional(ColorMatrixFilter().adjustSaturation(-1)) : std::nullopt;
+
+    setPosition(pos);
+    AlignUtil::keepOnScreen(this, STAGE_PADDING);
+}
+
+} // namespace lumbrook
