@@ -9,13 +9,13 @@ class TextField;
 /// The number of the level being played.
 class CurrentLevelBar : public Sprite {
 public:
-void updateText(int level);
+    void updateText(int level);
 
 protected:
     void setUp() override;
 
 private:
-Ref<TextField> _txtLevel;
+    Ref<TextField> _txtLevel;
 };
 
 } // namespace lumbrook

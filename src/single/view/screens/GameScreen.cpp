@@ -227,7 +227,10 @@ void GameScreen::distributeBoosters() {
         };
         const auto takeOff = [] { Context::soundsManager().playSound("preLevelBooster"); };
         flights.append(AlignUtil::flyPath(icon, *destination,
-            {.scale = BOOSTER_SCALE, .onComplete = {icon, land}, .onStart = {this, takeOff}, .duration = BOOSTER_FLIGHT}));
+                                          {.scale = BOOSTER_SCALE,
+                                           .onComplete = {icon, land},
+                                           .onStart = {this, takeOff},
+                                           .duration = BOOSTER_FLIGHT}));
         ++_queuedBoosters;
     }
     if (_queuedBoosters == 0)

@@ -56,7 +56,8 @@ bool canUndo() {
 
 bool isToolTipWanted(const HelperVO& helper) {
     const auto isDisplayed = [](std::string_view id) { return Context::tutorialsModel().isTutorialDisplayed(id); };
-    return Context::userModel().maxCompletedLevel() < helper.minLevel || std::ranges::none_of(BOOSTER_TUTORIALS, isDisplayed);
+    return Context::userModel().maxCompletedLevel() < helper.minLevel ||
+           std::ranges::none_of(BOOSTER_TUTORIALS, isDisplayed);
 }
 
 void setUsable(Button& button, bool isUsable) {
@@ -65,7 +66,8 @@ void setUsable(Button& button, bool isUsable) {
 }
 
 void useOrOffer(const HelperVO& helper) {
-    const Callback<bool()> use{&Context::helpersModel(), [name = helper.name] { return Context::helpersModel().useHelper(name); }};
+    const Callback<bool()> use{&Context::helpersModel(),
+                               [name = helper.name] { return Context::helpersModel().useHelper(name); }};
     if (helper.amount == 0 && helper.cost > 0)
         openPanel(OpenPanelEvent::CONFIRM_BUY_PANEL, ConfirmBuyData{helper.name, use});
     else

@@ -4,7 +4,6 @@
 #include "core/utils/AlignUtil.h"
 #include "platform/display/Touch.h"
 
-
 namespace lumbrook {
 
 void HintedBar::setUp() {

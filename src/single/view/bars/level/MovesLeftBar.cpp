@@ -51,9 +51,10 @@ void MovesLeftBar::onHelper(const HelperEvent& event) {
         return;
     const auto grant = make<MovesGrant>();
     tween(grant, INCREASE_TIME)
-        .property("handedOut", [] { return 0.0; },
-                  [grant = grant.get()](double total) { grant->handOutUpTo(static_cast<int>(total)); },
-                  helper->params.extraMoves)
+        .property(
+            "handedOut", [] { return 0.0; },
+            [grant = grant.get()](double total) { grant->handOutUpTo(static_cast<int>(total)); },
+            helper->params.extraMoves)
         .ease(ease::LINEAR)
         .in(this);
 }

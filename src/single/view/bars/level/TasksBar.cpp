@@ -139,7 +139,8 @@ void TasksBar::celebrate(std::optional<double> growScale) {
         if (!isTweening(_icon))
             return;
     } else {
-        _collectClip = Context::assetsManager().createAnimationClip("collect", "Vorividev", SetupMap::useFirstRunAtlas());
+        _collectClip =
+            Context::assetsManager().createAnimationClip("collect", "Vorividev", SetupMap::useFirstRunAtlas());
         AssetsManager::addAnimationClip(_collectClip, this, _icon->position());
     }
     killTweensOf(_icon);
@@ -152,8 +153,9 @@ void TasksBar::updateTasks() {
     const int achieved = task().achieved;
     killTweensOf(this);
     tween(this, frames(FRAMES_PER_COUNT * std::max(0, achieved - _currentAmount)))
-        .property("currentAmount", [this] { return _currentAmount; },
-                  [this](double amount) { showCurrentAmount(static_cast<int>(amount)); }, achieved);
+        .property(
+            "currentAmount", [this] { return _currentAmount; },
+            [this](double amount) { showCurrentAmount(static_cast<int>(amount)); }, achieved);
 
     if (task().isDone() && !_taskCheck->visible) {
         completeTweensOf(_taskCheck);

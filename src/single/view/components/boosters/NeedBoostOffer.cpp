@@ -12,7 +12,9 @@ bool NeedBoostOffer::isDue() {
     const int level = Context::userModel().currentLevel();
     NeedBoostOffer offer{level, Context::tutorialsModel().isTutorialToDisplay(level), SetupMap::IS_BUYER};
     if (const RigUtils* rig = RigUtils::instance())
-        offer.assistance = RigUtils::isEasyEnabled ? Assistance::Easy : rig->isRigEnabled() ? Assistance::Rigged : Assistance::Normal;
+        offer.assistance = RigUtils::isEasyEnabled ? Assistance::Easy
+                           : rig->isRigEnabled()   ? Assistance::Rigged
+                                                   : Assistance::Normal;
     return offer.isAllowedBy(Context::config()["NEED_BOOST_CHANCE"][0]);
 }
 
