@@ -4,6 +4,16 @@
 #include "single/controller/Context.h"
 #include "single/events/OpenAlertEvent.h"
 #include "single/events/OpenPanelEvent.h"
+#include "single/view/alerts/level/ExitGameAlert.h"
+#include "single/view/alerts/level/LevelGoalAlert.h"
+#include "single/view/alerts/level/MovesBlowAlert.h"
+#include "single/view/alerts/level/NoPossibleMovesAlert.h"
+#include "single/view/alerts/level/OutOfMovesAlert.h"
+#include "single/view/alerts/level/OutOfTimeAlert.h"
+#include "single/view/alerts/level/PausedGameAlert.h"
+#include "single/view/panels/PermanentHelperPanel.h"
+#include "single/view/panels/level/LevelEndPanel.h"
+#include "single/view/panels/level/LevelStartPanel.h"
 #include "single/view/alerts/system/ConnectAlert.h"
 #include "single/view/alerts/system/IDFAConsentAlert.h"
 #include "single/view/alerts/system/LogoutAlert.h"
@@ -43,6 +53,13 @@ constexpr Route<OpenAlertEvent> ALERTS[] = {
     {OpenAlertEvent::UPDATE_APP_ALERT, create<UpdateAppAlert>},
 
     // In a level.
+    {OpenAlertEvent::EXIT_GAME_ALERT, create<ExitGameAlert>},
+    {OpenAlertEvent::LEVEL_GOAL_ALERT, create<LevelGoalAlert>},
+    {OpenAlertEvent::MOVES_BLOW_ALERT, create<MovesBlowAlert>},
+    {OpenAlertEvent::NO_POSSIBLE_MOVES_ALERT, create<NoPossibleMovesAlert>},
+    {OpenAlertEvent::OUT_OF_MOVES_ALERT, create<OutOfMovesAlert>},
+    {OpenAlertEvent::OUT_OF_TIME_ALERT, create<OutOfTimeAlert>},
+    {OpenAlertEvent::PAUSED_GAME_ALERT, create<PausedGameAlert>},
 
     // The shop.
 
@@ -51,6 +68,9 @@ constexpr Route<OpenAlertEvent> ALERTS[] = {
 
 constexpr Route<OpenPanelEvent> PANELS[] = {
     // Around a level.
+    {OpenPanelEvent::LEVEL_END_PANEL, create<LevelEndPanel>},
+    {OpenPanelEvent::LEVEL_START_PANEL, create<LevelStartPanel>},
+    {OpenPanelEvent::PERMANENT_HELPER_PANEL, create<PermanentHelperPanel>},
 
     // The map.
     {OpenPanelEvent::PROFILE_PANEL, create<ProfilePanel>},

@@ -12,6 +12,8 @@ public:
     bool isFeatureEnabled() const { return false; }
     bool isFeatureFinished() const { return false; }
     bool isQuestActive() const { return false; }
+    void setFeatureFinished(bool) {}
+    void setQuestActive(bool) {}
     int timeLeft() const { return 0; }
     std::string getTimeLeft() const { return {}; }
     int currentQuest() const { return 1; }

@@ -23,8 +23,4 @@ void StockBadge::update(const HelperVO& helper, bool isLocked) {
     _txtAmount->setText(std::to_string(helper.amount));
 }
 
-void StockBadge::clear() {
-    _addIcon->visible = _txtAmount->visible = false;
-}
-
 } // namespace lumbrook

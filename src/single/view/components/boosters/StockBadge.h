@@ -17,8 +17,6 @@ public:
 
     /// A locked booster cannot be bought, so without stock it has no badge.
     void update(const HelperVO& helper, bool isLocked);
-    /// Leaves the bare disc, for another sign to go on it.
-    void clear();
 
 protected:
     void setUp() override;

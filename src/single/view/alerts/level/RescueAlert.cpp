@@ -1,0 +1,38 @@
+#include "single/view/alerts/level/RescueAlert.h"
+
+#include "platform/tween/Tween.h"
+#include "single/controller/Context.h"
+#include "single/model/HelpersModel.h"
+#include "single/model/UserModel.h"
+
+namespace lumbrook {
+
+namespace {
+
+constexpr Duration RETRY_DELAY = milliseconds(500);
+
+} // namespace
+
+void RescueAlert::createChildren() {
+    const std::string texts = _offer.texts;
+    const auto ui = createFrame(_offer.layoutKey, lang(texts + "_title"), lang(texts + "_body"));
+    setIcon(_offer.icon, ui.key("icon"));
+    ui.button("endButton", "panels/inviteAllButton", {this, [this] { endLevel(_offer.ending); }}, lang("button_endGame"));
+
+    if (const auto helper = Context::helpersModel().getHelper(_offer.helper)) {
+        _buyButton = ui.button("buyButton", "panels/playOnButton", {this, &RescueAlert::onBuy}, lang(_offer.buttonText, helper->cost));
+        ui.decoration("coinSymbol", helper->currency == UserModel::CASH_CURRENCY ? "bars/cash" : "bars/coin");
+        createBalance(ui, *helper);
+    }
+    Alert::createChildren();
+}
+
+void RescueAlert::onBuy() {
+    _buyButton->setEnabled(false);
+    if (Context::helpersModel().useHelper(_offer.helper))
+        restartBoard();
+    else
+        delayedCall(RETRY_DELAY, {this, [this] { _buyButton->setEnabled(true); }});
+}
+
+} // namespace lumbrook

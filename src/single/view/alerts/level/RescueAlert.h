@@ -1,0 +1,30 @@
+#pragma once
+
+#include "single/view/alerts/level/LevelAlert.h"
+
+namespace lumbrook {
+
+/// Offers a booster that saves a level which is otherwise lost.
+class RescueAlert : public LevelAlert {
+protected:
+    struct Offer {
+        const char* layoutKey;
+        const char* texts; // With "_title" and "_body" appended, the keys of its texts.
+        const char* icon;
+        const char* helper;
+        const char* buttonText;
+        std::string_view ending; // When the player declines.
+    };
+
+    explicit RescueAlert(const Offer& offer) : _offer(offer) {}
+
+    void createChildren() override;
+
+private:
+    void onBuy();
+
+    Offer _offer;
+    Ref<Button> _buyButton;
+};
+
+} // namespace lumbrook

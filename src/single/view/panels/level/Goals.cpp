@@ -1,0 +1,48 @@
+#include "single/view/panels/level/Goals.h"
+
+#include "core/managers/SoundsManager.h"
+#include "core/ui/ViewBuilder.h"
+#include "core/utils/AlignUtil.h"
+#include "core/utils/StringUtil.h"
+#include "platform/display/Image.h"
+#include "platform/tween/Tween.h"
+#include "single/controller/Context.h"
+#include "single/model/GameModel.h"
+#include "single/model/LevelsModel.h"
+
+namespace lumbrook {
+
+namespace {
+
+constexpr Duration STAMP_DELAY = seconds(1.5);
+constexpr Duration STAMP_TIME = seconds(0.5);
+
+} // namespace
+
+void Goals::setUp() {
+    Sprite::setUp();
+    touchable = false;
+    const LevelsModel& levels = Context::levelsModel();
+    const bool isWon = _result.ending == GameModel::END_SUCCESS;
+    const auto playVerdict = [this] { Context::soundsManager().playSound(_result.tasksDone ? "taskComplete" : "taskFailed"); };
+    createRow("score", "scoreMode", isWon || _result.scoreDone).onStart({this, playVerdict});
+    createRow("mode", levels.getModeTexture(_result.levelNo), isWon || _result.tasksDone);
+
+    const ViewBuilder ui(this, "Goals");
+    const int scoreGoal = levels.getLevelThreshold(1, _result.levelNo);
+    ui.label("txtScoreGoal", lang("goals_scoreGoal", StringUtil::addDigitSeparators(scoreGoal)));
+    ui.label("txtModeGoal", lang("goals_modeGoal_tasks"));
+}
+
+Tween& Goals::createRow(const std::string& row, const std::string& icon, bool isMet) {
+    const ViewBuilder ui(this, "Goals");
+    ui.image(row + "Holder", "panels/tasksSupport");
+    ui.image(row + "Box", "panels/goalBox");
+    AlignUtil::fit(ui.rectangle(row + "Icon"), add<Image>(ViewBuilder::texture(icon)), false);
+
+    const auto stamp = ui.picture(row + "Status", isMet ? "panels/goalCompleted" : "panels/goalFailed");
+    AlignUtil::pivotCenter(stamp);
+    return tweenFrom(stamp, STAMP_TIME).scale(0).ease(ease::BACK_OUT).delay(STAMP_DELAY);
+}
+
+} // namespace lumbrook

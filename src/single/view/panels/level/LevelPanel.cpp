@@ -1,0 +1,70 @@
+#include "single/view/panels/level/LevelPanel.h"
+
+#include "core/utils/AlignUtil.h"
+#include "platform/display/Image.h"
+#include "single/controller/Context.h"
+#include "single/model/GameModel.h"
+#include "single/model/LevelsModel.h"
+#include "single/view/components/Background.h"
+#include "single/view/components/social/HighScores.h"
+
+namespace lumbrook {
+
+namespace {
+
+constexpr int STAR_COUNT = 3;
+constexpr double TALL_STAGE_OFFSET = 100;
+constexpr double STRIP_BLEED = 10; // How far the friends' strip reaches beyond the stage's sides.
+
+std::string questTitle(int questType) {
+    switch (questType) {
+    case GameModel::QUEST_TREASURE_HUNT: return lang("panel_levelStart_treasureHunt");
+    case GameModel::QUEST_TREASURE_CLIMB: return lang("panel_levelStart_treasureClimb");
+    default: return lang("panel_levelStart_quest");
+    }
+}
+
+} // namespace
+
+ViewBuilder LevelPanel::createHeading(std::string layoutKey, const Heading& heading, Action onClose) {
+    offsets = Point{0, Background::isStageTall() ? TALL_STAGE_OFFSET : 0};
+    const ViewBuilder own(this, std::move(layoutKey));
+    if (!heading.isQuest)
+        _highScores = own.place("highScores", make<HighScores>(heading.levelNo));
+
+    const ViewBuilder shared = createCommonChildren("LevelStartPanel", {}, {}, std::move(onClose));
+    support->touchable = false;
+    own.label("txtLevel", heading.isQuest ? questTitle(heading.questType) : lang(heading.titleKey, heading.levelNo));
+
+    const auto level = Context::levelsModel().getLevel(heading.levelNo);
+    if (level && !level->tasks.empty())
+        shared.decoration("picture", level->tasks.front().taskType + heading.pictureMood);
+    shared.image("pictureFrame", "panels/pictureFrame")->touchable = false;
+    if (heading.isQuest)
+        return own;
+
+    for (int star = 1; star <= STAR_COUNT; ++star)
+        shared.decoration("star" + std::to_string(star), star <= heading.stars ? "fullStar" : "emptyStar");
+    if (level && level->hard) {
+        shared.decoration("hardTag", "hardTag");
+        shared.label("txtHardTag", lang("hard"));
+    }
+    return own;
+}
+
+void LevelPanel::onPlaced() {
+    // Centred by its frame, since the strip is as wide as the stage.
+    x = AlignUtil::screenCenter().x - support->bounds().center().x * scaleX;
+    y = offsets->y;
+    if (!_highScores)
+        return;
+
+    const Rectangle stage = transform().inverted().apply(AlignUtil::stageRect());
+    AlignUtil::bottom(stage, _highScores);
+    if (const auto strip = _highScores->getSupport()) {
+        strip->setWidth(stage.width + 2 * STRIP_BLEED);
+        strip->x = stage.x - STRIP_BLEED - _highScores->x;
+    }
+}
+
+} // namespace lumbrook

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/ui/Panel.h"
+
+namespace lumbrook {
+
+class HighScores;
+
+/// What the panels before and after a level share. They hang from the top of the stage and leave its foot to the
+/// friends' scores; they show the level's picture and, unless it is a quest's, its stars.
+class LevelPanel : public Panel {
+protected:
+    struct Heading {
+        int levelNo = 0;
+        bool isQuest = false;
+        int questType = 0;
+        std::string titleKey;    // For a level of the map.
+        std::string pictureMood; // "Start", "Complete" or "Failed".
+        int stars = 0;
+    };
+
+    /// Builds the shared parts. The title and the friends' strip are placed by entries under `layoutKey`, for which
+    /// it returns a builder.
+    ViewBuilder createHeading(std::string layoutKey, const Heading& heading, Action onClose = {});
+    void onPlaced() override;
+    void onResize() override { onPlaced(); }
+
+private:
+    Ref<HighScores> _highScores;
+};
+
+} // namespace lumbrook

@@ -1,0 +1,143 @@
+#include "single/view/panels/level/LevelStartPanel.h"
+
+#include "core/events/PanelEvent.h"
+#include "core/managers/PopUpManager.h"
+#include "core/utils/AlignUtil.h"
+#include "platform/tween/Tween.h"
+#include "single/controller/CallsMap.h"
+#include "single/controller/Context.h"
+#include "single/controller/FunnelController.h"
+#include "single/controller/Navigation.h"
+#include "single/controller/SetupMap.h"
+#include "single/events/TutorialEvent.h"
+#include "single/model/GameModel.h"
+#include "single/model/HelpersModel.h"
+#include "single/model/LevelsModel.h"
+#include "single/model/TutorialsModel.h"
+#include "single/model/UserModel.h"
+#include "single/model/vos/GameStartData.h"
+#include "single/view/GameApp.h"
+#include "single/view/game/RigUtils.h"
+#include "single/view/panels/level/BoostersSelector.h"
+#include "single/view/panels/level/Tasks.h"
+
+#include <algorithm>
+
+namespace lumbrook {
+
+namespace {
+
+constexpr double GOALS_SHARE = 0.94; // Of their support, at most.
+
+Ref<Panel> findPanel(OpenPanelEvent::Type id) {
+    const auto& panels = Context::popUpManager().panels();
+    const auto found = std::ranges::find(panels, id.name, &Panel::id);
+    return found == panels.end() ? nullptr : *found;
+}
+
+/// The daily quest's panels open this one on top of themselves.
+void closeOtherPanels() {
+    for (const auto id : {OpenPanelEvent::DAILY_QUEST_END_PANEL, OpenPanelEvent::DAILY_QUEST_PANEL}) {
+        if (const auto panel = findPanel(id))
+            panel->close();
+    }
+}
+
+void announceQuest(const LevelStartData& start) {
+    Context::gameModel().isQuest = start.isQuest;
+    Context::gameModel().questType = start.isQuest ? start.questType : 0;
+}
+
+} // namespace
+
+void LevelStartPanel::createChildren() {
+    const int* bareLevel = initObj.find<int>();
+    _start = bareLevel ? LevelStartData{*bareLevel} : initObj.get<LevelStartData>();
+    prepareAttempt();
+
+    const Heading heading{.levelNo = _start.levelNo, .isQuest = _start.isQuest, .questType = _start.questType,
+                          .titleKey = "panel_levelStart_level", .pictureMood = "Start",
+                          .stars = Context::userModel().getLevelStars(_start.levelNo)};
+    const auto ui = createHeading("LevelStartPanel", heading, {this, &LevelStartPanel::onCancel});
+    _playButton = ui.button("playButton", "panels/playButton", {this, &LevelStartPanel::onPlay}, lang("button_play"));
+    const auto tasksSupport = ui.image("tasksSupport", "panels/tasksSupport");
+    AlignUtil::fit(tasksSupport, add<Tasks>(_start.levelNo), true, GOALS_SHARE);
+    _boosters = ui.place("boosters", make<BoostersSelector>(_start.levelNo));
+
+    on(PanelEvent::ON_OPEN_TRANSITION_COMPLETE, this, &LevelStartPanel::onTransitionComplete);
+    Context::tutorialsModel().registerOrigin("levelStartPanel", this);
+    announceContentReady();
+
+    if (_start.levelNo <= SetupMap::MAX_FUNNEL_LEVEL)
+        FunnelController::funnel("clickLevel" + std::to_string(_start.levelNo));
+    delayedCall(frames(1), {this, &closeOtherPanels});
+}
+
+void LevelStartPanel::prepareAttempt() {
+    HelpersModel& helpers = Context::helpersModel();
+    helpers.restoreAllCosts();
+    helpers.setHelperUsed(false);
+    helpers.setHelpersUsed(0);
+    Context::levelsModel().createRandomColorsMap(_start.levelNo);
+    announceQuest(_start);
+}
+
+void LevelStartPanel::close(Action onClose) {
+    if (isClosing())
+        return;
+    touchable = false;
+    onClose();
+    Panel::close();
+}
+
+void LevelStartPanel::onTransitionComplete() {
+    if (!_start.isQuest && !Context::userModel().hasFinishedLevel(_start.levelNo))
+        Context::dispatcher().dispatch(TutorialEvent::TRIGGER_TUTORIAL,
+                                       {.trigger = "levelStartPanel", .triggerValue = _start.levelNo});
+}
+
+void LevelStartPanel::onPlay() {
+    Context::dispatcher().dispatch(TutorialEvent::CLOSE_TUTORIAL, {.closeImmidiately = true});
+    RigUtils::API_RIG_MODE = RigUtils::API_NOT_ASKED;
+    if (Context::userModel().coins() < 0) {
+        openAlert(OpenAlertEvent::NO_CURRENCY_ALERT, UserModel::COINS_CURRENCY);
+        return;
+    }
+
+    _playButton->setEnabled(false);
+    const Action proceed{this, [this] { close({this, &LevelStartPanel::startLevel}); }};
+    if (Context::config()["RIG_API_CHECK"].toNumber() == 1)
+        Context::callsMap().checkHelperMode(_start.levelNo, {this, &LevelStartPanel::onHelperResponse}, proceed);
+    else
+        proceed();
+}
+
+void LevelStartPanel::onHelperResponse(const Value& answer) {
+    if (isClosing())
+        return;
+    if (answer == true || answer == 1)
+        RigUtils::API_RIG_MODE = RigUtils::API_EASY;
+    else if (answer == false || answer == 0)
+        RigUtils::API_RIG_MODE = RigUtils::API_NORMAL;
+    close({this, &LevelStartPanel::startLevel});
+}
+
+void LevelStartPanel::startLevel() {
+    announceQuest(_start);
+    GameStartData game{.level = _start.levelNo, .isQuest = _start.isQuest};
+    for (const std::string& booster : _boosters->selectedBoosters()) {
+        if (Context::helpersModel().useHelper(booster, false, true))
+            game.boosters.push_back(booster);
+    }
+    changeScreen(GameApp::GAME_SCREEN, game);
+}
+
+void LevelStartPanel::onCancel() {
+    const bool isDailyQuest = _start.isQuest && _start.questType == GameModel::QUEST_DAILY;
+    if (isDailyQuest && !findPanel(OpenPanelEvent::DAILY_QUEST_PANEL))
+        openPanel(OpenPanelEvent::DAILY_QUEST_PANEL);
+    announceQuest({});
+    close();
+}
+
+} // namespace lumbrook

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/ui/Group.h"
+
+#include <string>
+
+namespace lumbrook {
+
+/// A level's goals side by side, each a picture and a text.
+class Tasks : public Group {
+public:
+    /// `layout` is the key under which "tasksGroup.gap" is found.
+    explicit Tasks(int levelNo, const std::string& layout = "LevelStartPanel");
+
+protected:
+    void setUp() override;
+
+private:
+    int _levelNo;
+};
+
+} // namespace lumbrook

@@ -1,0 +1,69 @@
+#include "core/managers/PopUpManager.h"
+#include "drive/Arguments.h"
+#include "drive/Driver.h"
+#include "drive/commands/Samples.h"
+#include "single/controller/AutoPopController.h"
+#include "single/controller/Context.h"
+#include "single/controller/Navigation.h"
+#include "single/model/GameModel.h"
+#include "single/model/LevelsModel.h"
+#include "single/model/LivesModel.h"
+#include "single/model/UserModel.h"
+#include "single/model/vos/LevelStartData.h"
+#include "single/view/game/systems/InputSystem.h"
+
+namespace lumbrook::drive {
+
+namespace {
+
+constexpr int PATIENCE_FRAMES = 30 * FRAMES_PER_SECOND;
+
+bool isInLevel() {
+    return Context::hasInstance() && Context::gameModel().started();
+}
+
+/// Does what a level's button on the map does, wherever that is scrolled to, and presses Play.
+void enterLevel(Driver& driver, int levelNo) {
+    if (!Context::levelsModel().getLevel(levelNo))
+        fail("there is no level {}", levelNo);
+    if (Context::livesModel().fullLives() == 0)
+        fail("the player has no life left");
+    AutoPopController::events.clear();
+    Context::popUpManager().closeAllPanels();
+    openPanel(OpenPanelEvent::LEVEL_START_PANEL, LevelStartData{levelNo});
+    driver.tap("playButton");
+}
+
+// A first run is in level 1 already, which `level 1` then only waits for.
+const Command LEVEL("level", [](Driver& driver, Arguments& arguments) {
+    const int levelNo = arguments.count();
+    waitForScreen(driver);
+    if (!isInLevel())
+        enterLevel(driver, levelNo);
+    else if (Context::userModel().currentLevel() != levelNo)
+        fail("level {} is being played", Context::userModel().currentLevel());
+
+    if (!driver.stepUntil([] { return isInLevel() && Context::gameModel().playing; }, PATIENCE_FRAMES))
+        fail("level {} did not start", levelNo);
+    waitForScreen(driver);
+    return Value();
+});
+
+const StateKey LEVEL_STATE("level", [](Driver&) {
+    if (!isInLevel())
+        return Value();
+    const GameModel& game = Context::gameModel();
+    const InputSystem* input = InputSystem::instance();
+    return Value::object({
+        {"number", Context::userModel().currentLevel()},
+        {"shots", game.bubblesLeft()},
+        {"score", game.score},
+        {"achieved", game.tasks.front().achieved},
+        {"booster", game.activeHelper()},
+        {"ready", game.playing && input && !input->disabled},
+    });
+});
+
+} // namespace
+
+} // namespace lumbrook::drive
