@@ -19,11 +19,20 @@ int nextLevel() {
 
 GameEndData win() {
     const int score = Context::levelsModel().getLevelThreshold(2, nextLevel());
-    return {.levelNo = nextLevel(), .score = score, .stars = 2, .ending = std::string(GameModel::END_SUCCESS), .tasksDone = true, .scoreDone = true};
+    return {.levelNo = nextLevel(),
+            .score = score,
+            .stars = 2,
+            .ending = std::string(GameModel::END_SUCCESS),
+            .tasksDone = true,
+            .scoreDone = true};
 }
 
 GameEndData loss(int questType = 0) {
-    return {.levelNo = nextLevel(), .ending = std::string(GameModel::END_MOVESOUT), .scoreDone = true, .isQuest = questType != 0, .questType = questType};
+    return {.levelNo = nextLevel(),
+            .ending = std::string(GameModel::END_MOVESOUT),
+            .scoreDone = true,
+            .isQuest = questType != 0,
+            .questType = questType};
 }
 
 const Sample GAME("gameScreen", [](Driver&) { return GameStartData{nextLevel()}; });
@@ -39,7 +48,9 @@ const Sample HARD_START("levelStarPanel:hard", [](Driver&) {
     return LevelStartData{nextLevel()};
 });
 
-const Sample QUEST_START("levelStarPanel:quest", [](Driver&) { return LevelStartData{nextLevel(), true, GameModel::QUEST_TREASURE_HUNT}; });
+const Sample QUEST_START("levelStarPanel:quest", [](Driver&) {
+    return LevelStartData{nextLevel(), true, GameModel::QUEST_TREASURE_HUNT};
+});
 
 const Sample WON("levelEndPanel", [](Driver&) { return win(); });
 const Sample LOST("levelEndPanel:lost", [](Driver&) { return loss(); });
@@ -52,7 +63,10 @@ const Sample GOAL("levelGoalAlert", [](Driver&) {
 
 // The catalogue has no permanent booster.
 const Sample PERMANENT("permanentHelperPanel", [](Driver&) {
-    return std::make_shared<HelperVO>(HelperVO{.name = HelpersModel::GUIDE, .type = HelpersModel::PERMANENT_TYPE, .cost = 900, .currency = UserModel::COINS_CURRENCY});
+    return std::make_shared<HelperVO>(HelperVO{.name = HelpersModel::GUIDE,
+                                               .type = HelpersModel::PERMANENT_TYPE,
+                                               .cost = 900,
+                                               .currency = UserModel::COINS_CURRENCY});
 });
 
 } // namespace

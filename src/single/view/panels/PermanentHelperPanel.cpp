@@ -11,16 +11,19 @@ namespace lumbrook {
 
 void PermanentHelperPanel::createChildren() {
     _helper = initObj.get<Ref<HelperVO>>();
-    const auto ui = createCommonChildren("PermanentHelperPanel", lang("panel_permanentBoosters_title"), {.supportTexture = "panels/panelBack2"});
+    const auto ui = createCommonChildren("PermanentHelperPanel", lang("panel_permanentBoosters_title"),
+                                         {.supportTexture = "panels/panelBack2"});
     ui.label("txtHelper", lang("helper_" + _helper->name));
     ui.label("txtDescription", lang("helper_" + _helper->name + "_descr"));
     const auto box = ui.image("helperBox", "panels/permanentHelperBox");
-    AlignUtil::fit(box, add<Image>(ViewBuilder::texture("helpers/" + _helper->name)), false, ui.number("helperBox.fit"));
+    AlignUtil::fit(box, add<Image>(ViewBuilder::texture("helpers/" + _helper->name)), false,
+                   ui.number("helperBox.fit"));
 
     const bool costsCoins = _helper->currency == UserModel::COINS_CURRENCY;
     ui.label("txtCost", std::to_string(_helper->cost));
     ui.image(costsCoins ? "coinSymbol" : "cashSymbol", costsCoins ? "bars/coin" : "bars/cash");
-    ui.button("buyButton", "panels/buyButton", {this, &PermanentHelperPanel::onBuy}, lang(isLocked() ? "button_locked" : "button_buy"))
+    ui.button("buyButton", "panels/buyButton", {this, &PermanentHelperPanel::onBuy},
+              lang(isLocked() ? "button_locked" : "button_buy"))
         ->setEnabled(!isLocked());
     announceContentReady();
 }

@@ -8,7 +8,13 @@ namespace lumbrook {
 /// Offers to shuffle a board on which no move is left.
 class NoPossibleMovesAlert : public RescueAlert {
 public:
-    NoPossibleMovesAlert() : RescueAlert({.layoutKey = "NoPossibleMovesAlert", .texts = "alert_noPossibleMoves", .icon = "helpers/shuffle_big", .helper = "shuffle", .buttonText = "button_shuffle", .ending = GameModel::END_EXIT}) {}
+    NoPossibleMovesAlert()
+        : RescueAlert({.layoutKey = "NoPossibleMovesAlert",
+                       .texts = "alert_noPossibleMoves",
+                       .icon = "helpers/shuffle_big",
+                       .helper = "shuffle",
+                       .buttonText = "button_shuffle",
+                       .ending = GameModel::END_EXIT}) {}
 };
 
 } // namespace lumbrook

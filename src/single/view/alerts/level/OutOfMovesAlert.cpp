@@ -27,7 +27,8 @@ constexpr int TICK_MILLIS = 1000;
 
 bool isAdvertOffered() {
     const AdManager& adverts = Context::adManager();
-    return DisplayUtil::getPlatform() != DisplayUtil::OTHER_SYSTEM && adverts.active() && adverts.isAdReadyForTrigger(ADVERT_TRIGGER);
+    return DisplayUtil::getPlatform() != DisplayUtil::OTHER_SYSTEM && adverts.active() &&
+           adverts.isAdReadyForTrigger(ADVERT_TRIGGER);
 }
 
 std::string characterTexture() {
@@ -64,7 +65,8 @@ void OutOfMovesAlert::createChildren() {
 
 void OutOfMovesAlert::createOffer(const ViewBuilder& ui) {
     const auto helper = Context::helpersModel().getHelper(HelpersModel::EXTRA_MOVES);
-    _buyButton = ui.button("buyButton", "panels/playButton2", {this, &OutOfMovesAlert::onBuy}, std::to_string(helper->cost));
+    _buyButton =
+        ui.button("buyButton", "panels/playButton2", {this, &OutOfMovesAlert::onBuy}, std::to_string(helper->cost));
     const auto coinSymbol = ui.decoration("coinSymbol", "bars/coin");
     createBalance(ui, *helper);
 

@@ -8,7 +8,13 @@ namespace lumbrook {
 /// Offers more time when it has run out.
 class OutOfTimeAlert : public RescueAlert {
 public:
-    OutOfTimeAlert() : RescueAlert({.layoutKey = "OutOfTimeAlert", .texts = "alert_outOfTime", .icon = "panels/sad", .helper = "extraTime", .buttonText = "button_buyTime", .ending = GameModel::END_TIMEOUT}) {}
+    OutOfTimeAlert()
+        : RescueAlert({.layoutKey = "OutOfTimeAlert",
+                       .texts = "alert_outOfTime",
+                       .icon = "panels/sad",
+                       .helper = "extraTime",
+                       .buttonText = "button_buyTime",
+                       .ending = GameModel::END_TIMEOUT}) {}
 };
 
 } // namespace lumbrook

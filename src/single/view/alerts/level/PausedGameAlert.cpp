@@ -1,6 +1,5 @@
 #include "single/view/alerts/level/PausedGameAlert.h"
 
-
 namespace lumbrook {
 
 void PausedGameAlert::createChildren() {

@@ -17,10 +17,12 @@ void RescueAlert::createChildren() {
     const std::string texts = _offer.texts;
     const auto ui = createFrame(_offer.layoutKey, lang(texts + "_title"), lang(texts + "_body"));
     setIcon(_offer.icon, ui.key("icon"));
-    ui.button("endButton", "panels/inviteAllButton", {this, [this] { endLevel(_offer.ending); }}, lang("button_endGame"));
+    ui.button("endButton", "panels/inviteAllButton", {this, [this] { endLevel(_offer.ending); }},
+              lang("button_endGame"));
 
     if (const auto helper = Context::helpersModel().getHelper(_offer.helper)) {
-        _buyButton = ui.button("buyButton", "panels/playOnButton", {this, &RescueAlert::onBuy}, lang(_offer.buttonText, helper->cost));
+        _buyButton = ui.button("buyButton", "panels/playOnButton", {this, &RescueAlert::onBuy},
+                               lang(_offer.buttonText, helper->cost));
         ui.decoration("coinSymbol", helper->currency == UserModel::CASH_CURRENCY ? "bars/cash" : "bars/coin");
         createBalance(ui, *helper);
     }

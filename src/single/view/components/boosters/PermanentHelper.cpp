@@ -21,7 +21,8 @@ constexpr double UNOWNED_ALPHA = 0.5;
 void PermanentHelper::setUp() {
     Sprite::setUp();
     const ViewBuilder ui(this, "PermanentHelper");
-    const auto button = addChild(Button::createButton(ViewBuilder::texture("permanentHelper"), {this, &PermanentHelper::onTap}));
+    const auto button =
+        addChild(Button::createButton(ViewBuilder::texture("permanentHelper"), {this, &PermanentHelper::onTap}));
     button->name = _helper->name;
     _icon = button->addIcon(ViewBuilder::texture("helpers/" + _helper->name), AlignUtil::ALIGN_CENTER_MIDDLE);
     _lock = button->addIcon(ViewBuilder::texture("permanentHelperLock"), AlignUtil::ALIGN_NONE, ui.point("lockOffset"));

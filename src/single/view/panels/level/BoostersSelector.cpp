@@ -51,7 +51,9 @@ bool isLocked(const HelperVO& helper) {
 }
 
 bool isToolTipWanted(const HelperVO& helper) {
-    const auto isTaught = [](const Booster& each) { return Context::tutorialsModel().isTutorialDisplayed(each.tutorialId); };
+    const auto isTaught = [](const Booster& each) {
+        return Context::tutorialsModel().isTutorialDisplayed(each.tutorialId);
+    };
     return Context::userModel().maxCompletedLevel() < helper.minLevel || std::ranges::none_of(BOOSTERS, isTaught);
 }
 
@@ -86,8 +88,9 @@ void BoostersSelector::setUp() {
 
 void BoostersSelector::createButton(Slot& slot, std::size_t index) {
     const HelperVO& helper = *slot.helper;
-    slot.button = Button::createToggleButton(ViewBuilder::texture("panels/booster"), ViewBuilder::texture("panels/boosterActive"),
-                                             {this, [this, &slot] { onBooster(slot); }});
+    slot.button =
+        Button::createToggleButton(ViewBuilder::texture("panels/booster"), ViewBuilder::texture("panels/boosterActive"),
+                                   {this, [this, &slot] { onBooster(slot); }});
     Button& button = *slot.button;
     button.name = button.data = helper.name;
     button.rawTouch = {this, &BoostersSelector::onBoosterTouch};
@@ -113,7 +116,8 @@ void BoostersSelector::createAdvertButton(Slot& slot) {
     if (trigger.empty() || isLocked(*slot.helper))
         return;
     const ViewBuilder ui(this, "BoostersSelector");
-    slot.advertButton = ui.button("btnAdvFree", "btnAdvFree2", {this, [this, &slot] { onBuyByAdv(slot); }}, lang("buy_for_free"));
+    slot.advertButton =
+        ui.button("btnAdvFree", "btnAdvFree2", {this, [this, &slot] { onBuyByAdv(slot); }}, lang("buy_for_free"));
     slot.advertButton->name = trigger;
     slot.advertButton->x += slot.button->x;
     slot.advertButton->setPosition(slot.advertButton->position() + ui.point("boostersGroup"));
@@ -122,8 +126,10 @@ void BoostersSelector::createAdvertButton(Slot& slot) {
 void BoostersSelector::applyMemory() {
     for (const Slot& slot : _slots) {
         const HelperVO& helper = *slot.helper;
-        const bool canRepick = Context::userModel().coins() >= helper.cost && helper.amount > 0 && !helper.forcedInTutorial;
-        setPicked(slot, canRepick && !isLocked(helper) && ArrayUtil::arrayContainsValue(_selectedBoosters, helper.name));
+        const bool canRepick =
+            Context::userModel().coins() >= helper.cost && helper.amount > 0 && !helper.forcedInTutorial;
+        setPicked(slot,
+                  canRepick && !isLocked(helper) && ArrayUtil::arrayContainsValue(_selectedBoosters, helper.name));
     }
 }
 
@@ -206,7 +212,8 @@ void BoostersSelector::onAdvertEnded() {
 void BoostersSelector::updateAdvFreeButtons() {
     for (const Slot& slot : _slots) {
         if (slot.advertButton)
-            slot.advertButton->visible = Context::adManager().isAdReadyForTrigger(boosterOf(*slot.helper).advertTrigger);
+            slot.advertButton->visible =
+                Context::adManager().isAdReadyForTrigger(boosterOf(*slot.helper).advertTrigger);
     }
 }
 

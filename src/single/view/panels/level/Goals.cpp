@@ -24,7 +24,9 @@ void Goals::setUp() {
     touchable = false;
     const LevelsModel& levels = Context::levelsModel();
     const bool isWon = _result.ending == GameModel::END_SUCCESS;
-    const auto playVerdict = [this] { Context::soundsManager().playSound(_result.tasksDone ? "taskComplete" : "taskFailed"); };
+    const auto playVerdict = [this] {
+        Context::soundsManager().playSound(_result.tasksDone ? "taskComplete" : "taskFailed");
+    };
     createRow("score", "scoreMode", isWon || _result.scoreDone).onStart({this, playVerdict});
     createRow("mode", levels.getModeTexture(_result.levelNo), isWon || _result.tasksDone);
 

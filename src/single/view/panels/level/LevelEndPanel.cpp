@@ -85,9 +85,12 @@ bool isSharingOffered() {
 
 void LevelEndPanel::createChildren() {
     _result = initObj.get<GameEndData>();
-    const Heading heading{.levelNo = _result.levelNo, .isQuest = _result.isQuest, .questType = _result.questType,
+    const Heading heading{.levelNo = _result.levelNo,
+                          .isQuest = _result.isQuest,
+                          .questType = _result.questType,
                           .titleKey = isWon() ? "panel_levelComplete_level" : "panel_levelFailed_level",
-                          .pictureMood = isWon() ? "Complete" : "Failed", .stars = _result.stars};
+                          .pictureMood = isWon() ? "Complete" : "Failed",
+                          .stars = _result.stars};
     const auto ui = createHeading("LevelEndPanel", heading);
     ui.label("txtScore", lang("panel_levelComplete_levelScore", StringUtil::addDigitSeparators(_result.score)));
     ui.place("goals", make<Goals>(_result));
@@ -103,7 +106,8 @@ bool LevelEndPanel::isWon() const {
 
 void LevelEndPanel::createActionButton(const ViewBuilder& ui) {
     if (isWon() && !_result.isQuest && isSharingOffered()) {
-        const auto button = ui.button("shareButton", "panels/facebookButton", {this, &LevelEndPanel::onShare}, lang("button_share"));
+        const auto button =
+            ui.button("shareButton", "panels/facebookButton", {this, &LevelEndPanel::onShare}, lang("button_share"));
         AssetsMap::addFBLogo(button->container(), LOGO_SIZE, LOGO_POSITION);
     } else if (isWon()) {
         ui.button("continueButton", "panels/playButton", {this, &LevelEndPanel::onContinue}, lang("button_continue"));

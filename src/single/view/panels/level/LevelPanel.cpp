@@ -18,9 +18,12 @@ constexpr double STRIP_BLEED = 10; // How far the friends' strip reaches beyond 
 
 std::string questTitle(int questType) {
     switch (questType) {
-    case GameModel::QUEST_TREASURE_HUNT: return lang("panel_levelStart_treasureHunt");
-    case GameModel::QUEST_TREASURE_CLIMB: return lang("panel_levelStart_treasureClimb");
-    default: return lang("panel_levelStart_quest");
+    case GameModel::QUEST_TREASURE_HUNT:
+        return lang("panel_levelStart_treasureHunt");
+    case GameModel::QUEST_TREASURE_CLIMB:
+        return lang("panel_levelStart_treasureClimb");
+    default:
+        return lang("panel_levelStart_quest");
     }
 }
 

@@ -55,8 +55,11 @@ void LevelStartPanel::createChildren() {
     _start = bareLevel ? LevelStartData{*bareLevel} : initObj.get<LevelStartData>();
     prepareAttempt();
 
-    const Heading heading{.levelNo = _start.levelNo, .isQuest = _start.isQuest, .questType = _start.questType,
-                          .titleKey = "panel_levelStart_level", .pictureMood = "Start",
+    const Heading heading{.levelNo = _start.levelNo,
+                          .isQuest = _start.isQuest,
+                          .questType = _start.questType,
+                          .titleKey = "panel_levelStart_level",
+                          .pictureMood = "Start",
                           .stars = Context::userModel().getLevelStars(_start.levelNo)};
     const auto ui = createHeading("LevelStartPanel", heading, {this, &LevelStartPanel::onCancel});
     _playButton = ui.button("playButton", "panels/playButton", {this, &LevelStartPanel::onPlay}, lang("button_play"));
