@@ -1,12 +1,8 @@
 #pragma once
 
-#include "core/managers/AssetsManager.h"
-#include "core/managers/LayersManager.h"
 #include "core/utils/MathUtil.h"
 #include "platform/display/Stage.h"
-#include "single/controller/AssetsMap.h"
 #include "single/controller/Navigation.h"
-#include "single/events/GameEvent.h"
 #include "single/model/GameModel.h"
 #include "single/model/KeysModel.h"
 #include "single/model/LevelsModel.h"
@@ -16,7 +12,6 @@
 #include "single/view/game/Board.h"
 #include "single/view/game/BoardUtils.h"
 #include "single/view/game/Cannon.h"
-#include "single/view/game/Game.h"
 #include "single/view/game/elements/cannonBubbles/CannonBubble.h"
 #include "single/view/game/launcher/ShotPath.h"
 #include "single/view/game/systems/DropSystem.h"
@@ -71,16 +66,7 @@ protected:
 
     void enter() {
         Context::popUpManager().closeAllPanels();
-        // STUB-BEGIN
-        Context::assetsManager().loadAssets(AssetsMap::getGameAssets(levelNo));
-        stepUntil([] { return !Context::assetsManager().isLoading(); });
-        if (!_game)
-            Context::layersManager().addChild(_game = make<Game>(), 1);
-        game().startGame(levelNo, {}, isQuest);
-        step(30);
-        game().playing = true;
-        Context::dispatcher().dispatch(GameEvent::GAME_STARTED);
-        // STUB-END changeScreen(GameApp::GAME_SCREEN, GameStartData{.level = levelNo, .isQuest = isQuest});
+        changeScreen(GameApp::GAME_SCREEN, GameStartData{.level = levelNo, .isQuest = isQuest});
         ASSERT_TRUE(stepUntil([] { return game().started() && BoardUtils::instance() && board().playing(); }));
         ASSERT_TRUE(stepUntil([] { return !Context::root().loadingIndicator().parent(); }));
         for (const Ref<Bubble>& bubble : grid().bubbles())
@@ -169,8 +155,6 @@ protected:
     }
 
 private:
-    Ref<Game> _game; // STUB
-
     /// Draws the level's colours until each stands for itself.
     static void keepColors(LevelVO& level) {
         do
