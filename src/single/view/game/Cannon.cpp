@@ -399,6 +399,7 @@ void Cannon::autoShoot() {
     completeTweensOf(_firstBubble);
     _isAutoShooting = true;
     _character->success();
+    _guide->clearGhostTrial();
     hideGuide();
     shootRemaining();
 }

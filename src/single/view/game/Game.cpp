@@ -21,6 +21,7 @@ namespace lumbrook {
 namespace {
 
 constexpr double CANNON_SHIFT = -5;
+constexpr Point ABOVE_POT{0, -50}; // Keeps the points clear of the price on the pot.
 
 } // namespace
 
@@ -93,7 +94,7 @@ void Game::onResumeGame() {
 
 void Game::onScoreUpdate(const ScoreEvent& event) {
     if (event.pos && (event.isPot || event.isCatch))
-        GameEffects::floatText(std::to_string(event.score), *event.pos, event.color);
+        GameEffects::floatText(std::to_string(event.score), *event.pos + (event.isPot ? ABOVE_POT : Point()), event.color);
 }
 
 } // namespace lumbrook

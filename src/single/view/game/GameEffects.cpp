@@ -99,7 +99,8 @@ void floatText(std::string text, Point pos, int color) {
         label->glow->color = LayoutManager::ask("Colors.txtScoreFilterColors")[color - 1].toInt();
     }
     label->alignPivot();
-    label->setPosition(pos);
+    const double margin = label->textBounds().width / 2;
+    label->setPosition({std::clamp(pos.x, margin, AlignUtil::STAGE_WIDTH - margin), pos.y});
     const Duration overlap = seconds(-0.1);
     timeline(label)
         .append(tweenFrom(label, seconds(0.3)).scale(0))

@@ -102,7 +102,7 @@ void GuideLine::addDots(const std::vector<Point>& corners) {
     for (std::size_t leg = 0; leg < legs; ++leg) {
         const Point way = corners[leg + 1] - corners[leg];
         const bool endsInBounce = leg + 2 < corners.size();
-        double length = way.length() + (endsInBounce ? -LAST_DOT_TOLERANCE : LAST_DOT_TOLERANCE);
+        double length = way.length() + (endsInBounce ? -DOT_SPACING / 2 : LAST_DOT_TOLERANCE);
         if (leg > 0 && !isExtended)
             length = std::min(length, DOT_SPACING);
         for (double along = leg == 0 ? FIRST_DOT_DISTANCE : DOT_SPACING; along <= length; along += DOT_SPACING)
