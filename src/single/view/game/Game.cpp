@@ -94,7 +94,8 @@ void Game::onResumeGame() {
 
 void Game::onScoreUpdate(const ScoreEvent& event) {
     if (event.pos && (event.isPot || event.isCatch))
-        GameEffects::floatText(std::to_string(event.score), *event.pos + (event.isPot ? ABOVE_POT : Point()), event.color);
+        GameEffects::floatText(std::to_string(event.score), *event.pos + (event.isPot ? ABOVE_POT : Point()),
+                               event.color);
 }
 
 } // namespace lumbrook
