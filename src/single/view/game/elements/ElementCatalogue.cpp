@@ -1,38 +1,116 @@
 #include "single/view/game/elements/ElementCatalogue.h"
 
 #include "single/view/game/Board.h"
-#include "single/view/game/elements/cannonBubbles/CannonBubble.h"
+#include "single/view/game/elements/blocks/Closer.h"
+#include "single/view/game/elements/blocks/Flower.h"
+#include "single/view/game/elements/blocks/Ghost.h"
+#include "single/view/game/elements/blocks/Lock.h"
+#include "single/view/game/elements/blocks/ProtectedSpace.h"
+#include "single/view/game/elements/blocks/Protector.h"
+#include "single/view/game/elements/blocks/Stone.h"
+#include "single/view/game/elements/blocks/Wood.h"
+#include "single/view/game/elements/bursts/Bomb.h"
+#include "single/view/game/elements/bursts/CrystalBall.h"
+#include "single/view/game/elements/bursts/Feather.h"
+#include "single/view/game/elements/bursts/Firefly.h"
+#include "single/view/game/elements/bursts/Firestarter.h"
+#include "single/view/game/elements/bursts/Ladybug.h"
+#include "single/view/game/elements/cannonBubbles/Fireball.h"
+#include "single/view/game/elements/cannonBubbles/Meteorite.h"
+#include "single/view/game/elements/cannonBubbles/Rocket.h"
+#include "single/view/game/elements/catchers/Porcupine.h"
+#include "single/view/game/elements/catchers/SpiderNest.h"
+#include "single/view/game/elements/catchers/Spiders.h"
+#include "single/view/game/elements/catchers/Supplier.h"
+#include "single/view/game/elements/catchers/Toad.h"
+#include "single/view/game/elements/changing/Butterfly.h"
+#include "single/view/game/elements/changing/Caterpillar.h"
+#include "single/view/game/elements/changing/Chameleon.h"
+#include "single/view/game/elements/changing/Cocoon.h"
+#include "single/view/game/elements/changing/Freezer.h"
+#include "single/view/game/elements/changing/Half.h"
+#include "single/view/game/elements/changing/Multicolor.h"
+#include "single/view/game/elements/changing/Mystery.h"
+#include "single/view/game/elements/creatures/Bat.h"
+#include "single/view/game/elements/creatures/FlyNest.h"
+#include "single/view/game/elements/creatures/Mosquito.h"
+#include "single/view/game/elements/creatures/Racoon.h"
+#include "single/view/game/elements/creatures/Spawner.h"
+#include "single/view/game/elements/creatures/Spider.h"
+#include "single/view/game/elements/creatures/Swapper.h"
+#include "single/view/game/elements/taskBubbles/Bee.h"
+#include "single/view/game/elements/taskBubbles/Cage.h"
+#include "single/view/game/elements/taskBubbles/Frog.h"
 
 namespace lumbrook::ElementCatalogue {
 
 namespace {
 
-using ElementFactory = Ref<Bubble> (*)(Board&, const BubbleObject&);
-using ShotFactory = Ref<CannonBubble> (*)(Sprite&, Point);
-
-/// For a class that is made with (colour, board, row, column).
-template <class Element>
-Ref<Bubble> colored(Board& board, const BubbleObject& record) {
-    return make<Element>(record.color, &board, record.row, record.column);
+template <class Class>
+Ref<Bubble> build(const BubbleObject& record) {
+    return make<Class>(record);
 }
 
-const std::map<Bubble::Type, ElementFactory> ELEMENTS{
-    {Bubble::NORMAL_TYPE, colored<Bubble>},
+// A nut and a rainbow need no class: their type and their colour are all there is to them.
+const std::map<Bubble::Type, Ref<Bubble> (*)(const BubbleObject&)> ELEMENTS{
+    {Bubble::BAT_TYPE, build<Bat>},
+    {Bubble::BOMB_TYPE, build<Bomb>},
+    {Bubble::BUTTERFLY_TYPE, build<Butterfly>},
+    {Bubble::CAGE_TYPE, build<Cage>},
+    {Bubble::CATERPILLAR_TYPE, build<Caterpillar>},
+    {Bubble::CHAMELEON_TYPE, build<Chameleon>},
+    {Bubble::CLOSER_TYPE, build<Closer>},
+    {Bubble::COCOON_TYPE, build<Cocoon>},
+    {Bubble::COLLECT_BUBBLE_TYPE, build<Bee>},
+    {Bubble::COLLECT_FROG_TYPE, build<Frog>},
+    {Bubble::COLLECT_HEX_TYPE, build<Bee>},
+    {Bubble::COLLECT_RHOMBUS_TYPE, build<Bee>},
+    {Bubble::COLLECT_TRIANGLE_UP_TYPE, build<Bee>},
+    {Bubble::CRYSTAL_BALL_TYPE, build<CrystalBall>},
+    {Bubble::FEATHER_TYPE, build<Feather>},
+    {Bubble::FIREBALL_TYPE, build<Fireball>},
+    {Bubble::FIREFLY_TYPE, build<Firefly>},
+    {Bubble::FIRESTARTER_TYPE, build<Firestarter>},
+    {Bubble::FLOWER_TYPE, build<Flower>},
+    {Bubble::FLOWER_COUNTER_TYPE, build<Flower>},
+    {Bubble::FLY_NEST_TYPE, build<FlyNest>},
+    {Bubble::FREEZER_TYPE, build<Freezer>},
+    {Bubble::GHOST_TYPE, build<Ghost>},
+    {Bubble::HALF_TYPE, build<Half>},
+    {Bubble::LADYBUG_TYPE, build<Ladybug>},
+    {Bubble::LOCK_TYPE, build<Lock>},
+    {Bubble::METEORITE_TYPE, build<Meteorite>},
+    {Bubble::MOSQUITO_TYPE, build<Mosquito>},
+    {Bubble::MULTICOLOR_TYPE, build<Multicolor>},
+    {Bubble::MYSTERY_TYPE, build<Mystery>},
+    {Bubble::PORCUPINE_TYPE, build<Porcupine>},
+    {Bubble::PROTECTED_SPACE_TYPE, build<ProtectedSpace>},
+    {Bubble::PROTECTOR_TYPE, build<Protector>},
+    {Bubble::RACOON_TYPE, build<Racoon>},
+    {Bubble::SPAWNER_TYPE, build<Spawner>},
+    {Bubble::SPIDER_TYPE, build<Spider>},
+    {Bubble::SPIDER_NEST_TYPE, build<SpiderNest>},
+    {Bubble::SPIDERS_TYPE, build<Spiders>},
+    {Bubble::STONE_TYPE, build<Stone>},
+    {Bubble::SUPPLIER_TYPE, build<Supplier>},
+    {Bubble::SWAPPER_TYPE, build<Swapper>},
+    {Bubble::TOAD_TYPE, build<Toad>},
+    {Bubble::WOOD_TYPE, build<Wood>},
 };
-
-const std::map<Bubble::Type, ShotFactory> SHOTS{};
 
 } // namespace
 
 Ref<Bubble> createElement(Board& board, const BubbleObject& record) {
     if (const auto row = ELEMENTS.find(record.type); row != ELEMENTS.end())
-        return row->second(board, record);
+        return row->second(record);
     return make<Bubble>(record.color, &board, record.row, record.column, record.type);
 }
 
 Ref<CannonBubble> createShot(BubbleTypes::Type type, int color, Sprite& container, Point position) {
-    if (const auto row = SHOTS.find(type); row != SHOTS.end())
-        return row->second(container, position);
+    if (type == Bubble::ROCKET_TYPE)
+        return make<Rocket>(&container, position);
+    if (Bubble::isAnyOf(type, Bubble::FIREBALL_TYPE, Bubble::METEORITE_TYPE))
+        return make<SpecialShot>(&container, position, type);
     return make<CannonBubble>(color, &container, position, type);
 }
 

@@ -1,0 +1,164 @@
+#include "single/view/game/elements/Element.h"
+
+#include "core/utils/ArrayUtil.h"
+#include "core/utils/MathUtil.h"
+#include "platform/clips/AnimationClip.h"
+#include "platform/display/Image.h"
+#include "single/view/game/Board.h"
+#include "single/view/game/BoardUtils.h"
+#include "single/view/game/GameEffects.h"
+#include "single/view/game/elements/ElementCatalogue.h"
+
+namespace lumbrook {
+
+namespace {
+
+constexpr Duration SECOND_BLOW = frames(10);
+
+} // namespace
+
+Duration Element::FrameRange::pick() const {
+    return frames(MathUtil::randomInt(least, most));
+}
+
+Element::Element(const BubbleObject& record) : Bubble(record.color, &board(), record.row, record.column, record.type) {}
+
+void Element::onDispose() {
+    _afterSequence = {};
+    _clip = nullptr;
+    Bubble::onDispose();
+}
+
+// The board.
+
+BoardGrid& Element::grid() {
+    return utils().grid();
+}
+
+Ref<Bubble> Element::create(const BubbleObject& record) {
+    Ref<Bubble> bubble = ElementCatalogue::createElement(board(), record);
+    grid().registerBubble(bubble);
+    board().raiseAnimations();
+    return bubble;
+}
+
+int Element::randomColor() {
+    return ArrayUtil::getRandomElement(utils().getAvailableColors()).value_or(1);
+}
+
+std::vector<CellVO*> Element::findFreeCells() {
+    std::vector<CellVO*> cells;
+    for (std::vector<CellVO>& row : grid().cellMatrix())
+        for (CellVO& cell : row)
+            if (!cell.bubble && !cell.isCageOccupied && !grid().getNeighbours(cell.row, cell.column).empty())
+                cells.push_back(&cell);
+    return cells;
+}
+
+void Element::addAboveBoard(const Ref<DisplayObject>& object, Point pos) {
+    // The board's parent lies at the stage's origin.
+    board().parent()->addChild(object);
+    object->setPosition(pos);
+    object->touchable = false;
+}
+
+bool Element::isInGrid() const {
+    return grid().bubbleAt(_row, _column).get() == this;
+}
+
+bool Element::isInView() const {
+    return utils().isVisibleOnBoard(_row);
+}
+
+bool Element::canTakeTurn() {
+    return activateOnVisible() && isInView() && isInGrid() && !toPop;
+}
+
+void Element::leaveGrid() {
+    grid().unregisterBubble(this);
+    release(_overlay);
+    setOnTopLayer();
+    board().raiseAnimations();
+}
+
+Ref<Bubble> Element::giveWayTo(Type type, int color) {
+    Ref<Bubble> successor = create({.row = _row, .column = _column, .type = type, .color = color});
+    leaveGrid();
+    return successor;
+}
+
+void Element::strikeAgainIfCocoon(const Ref<Bubble>& target) {
+    if (!target->is(COCOON_TYPE))
+        return;
+    later(SECOND_BLOW, [target] {
+        target->pop();
+        utils().dropBubbles();
+    });
+}
+
+// Its picture and its clip.
+
+void Element::updateBubble(std::string_view resourceName) {
+    Bubble::updateBubble(resourceName);
+    _bubble->visible = _isPictureShown;
+}
+
+void Element::showPicture(bool isShown) {
+    _bubble->visible = _isPictureShown = isShown;
+}
+
+void Element::wearClip(std::string_view clipName, Wear wear, int fps) {
+    takeOffClip();
+    _clip = addChildAt(GameEffects::createBubbleClip(clipName), childIndex(_bubble) + 1);
+    if (!_clip)
+        return;
+    _clip->setPosition(_bubble->position());
+    _clip->setFps(fps);
+    _clip->on(Event::COMPLETE, this, [this] { std::exchange(_afterSequence, {})(); });
+    showPicture(wear == Wear::OverPicture);
+}
+
+void Element::takeOffClip() {
+    release(_clip);
+    showPicture(true);
+}
+
+void Element::play(std::string_view sequence, Action then) {
+    if (!_clip && then)
+        delayedCall(frames(1), then);
+    startSequence(sequence, false, true, std::move(then));
+}
+
+void Element::playLooping(std::string_view sequence) {
+    startSequence(sequence, true, true, {});
+}
+
+void Element::restOn(std::string_view sequence) {
+    startSequence(sequence, false, false, {});
+}
+
+void Element::startSequence(std::string_view sequence, bool loops, bool isPlaying, Action then) {
+    if (!_clip)
+        return;
+    _afterSequence = std::move(then);
+    _clip->loop = loops;
+    _clip->playSequence(sequence, isPlaying);
+}
+
+void Element::startIdling(FrameRange first, FrameRange later) {
+    stopIdling();
+    _idlePause = later;
+    delayedCall(first.pick(), {this, &Element::onIdleTime});
+}
+
+void Element::stopIdling() {
+    killDelayedCalls(this, &Element::onIdleTime);
+}
+
+void Element::onIdleTime() {
+    if (isInView())
+        playIdleAnimation();
+    delayedCall(_idlePause.pick(), {this, &Element::onIdleTime});
+}
+
+} // namespace lumbrook

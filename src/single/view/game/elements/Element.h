@@ -1,0 +1,82 @@
+#pragma once
+
+#include "single/view/game/Bubble.h"
+
+namespace lumbrook {
+
+class BoardGrid;
+
+/// The base of everything on the board that is more than a colour bubble, with the steps that they share.
+///
+/// An element may wear one clip. The clip is its child, so it moves, hides and falls with it.
+class Element : public Bubble {
+public:
+    /// Of the type, colour and cell that the record names. Subclasses take their own counters from it.
+    explicit Element(const BubbleObject& record);
+
+protected:
+    struct FrameRange {
+        int least = 0;
+        int most = 0;
+
+        Duration pick() const;
+    };
+    enum class Wear { OverPicture, InsteadOfPicture };
+
+    // An effect that waits for a clip ends after this long in any case.
+    static constexpr Duration BLAST_TIME_LIMIT = milliseconds(4000);
+    static constexpr Duration CHANGE_TIME_LIMIT = milliseconds(800);
+
+    void onDispose() override;
+    void updateBubble(std::string_view resourceName) override;
+
+    static BoardGrid& grid();
+    /// Makes an object and enters it in the grid.
+    static Ref<Bubble> create(const BubbleObject& record);
+    /// One of the colours that are still in play.
+    static int randomColor();
+    /// The empty cells that touch a bubble, apart from those of a cage's chain.
+    static std::vector<CellVO*> findFreeCells();
+    /// Puts something above the board and the launcher, at a point of the stage.
+    static void addAboveBoard(const Ref<DisplayObject>& object, Point pos);
+
+    bool isInGrid() const;
+    bool isInView() const;
+    /// Whether it acts between these two shots: it was in view at the last turn too, and is not about to go.
+    bool canTakeTurn();
+    /// Frees its cell but stays on show, above its neighbours, for a last effect.
+    void leaveGrid();
+    /// Leaves the grid and puts a new object into its cell, underneath itself.
+    Ref<Bubble> giveWayTo(Type type, int color);
+    /// A cocoon only cracks under a blow, so a second one follows. Does nothing for other bubbles.
+    void strikeAgainIfCocoon(const Ref<Bubble>& target);
+
+    /// Takes the place of the clip worn so far. If it is missing, the picture stays on show.
+    void wearClip(std::string_view clipName, Wear wear, int fps = 0);
+    /// Disposes of the clip and shows the picture.
+    void takeOffClip();
+    void showPicture(bool isShown);
+    /// Plays a sequence once, or all of the clip. `then` runs at its end, or shortly if there is no clip, unless
+    /// another sequence has been started.
+    void play(std::string_view sequence = {}, Action then = {});
+    void playLooping(std::string_view sequence);
+    /// Stands on the first frame of a sequence.
+    void restOn(std::string_view sequence);
+
+    /// Calls playIdleAnimation() after a pause, and from then on after each of the `later` ones, while in view.
+    void startIdling(FrameRange first, FrameRange later);
+    void stopIdling();
+    virtual void playIdleAnimation() { play("idle"); }
+
+    Ref<AnimationClip> _clip;
+
+private:
+    void startSequence(std::string_view sequence, bool loops, bool isPlaying, Action then);
+    void onIdleTime();
+
+    Action _afterSequence;
+    FrameRange _idlePause;
+    bool _isPictureShown = true;
+};
+
+} // namespace lumbrook

@@ -1,0 +1,95 @@
+#include "single/view/game/elements/blocks/Flower.h"
+
+#include "core/utils/MathUtil.h"
+#include "platform/clips/AnimationClip.h"
+#include "platform/display/Image.h"
+#include "single/view/game/Board.h"
+#include "single/view/game/GameEffects.h"
+#include "single/view/game/elements/catchers/Spiders.h"
+
+namespace lumbrook {
+
+namespace {
+
+constexpr double STEP = MathUtil::TWO_PI / 6;
+constexpr Duration TURN_TIME = frames(8);
+constexpr Duration BEFORE_WEB_CHECK = frames(10);
+constexpr int DROP_FPS = 60;
+
+} // namespace
+
+Flower::Flower(const BubbleObject& record)
+    : Element({.row = record.row, .column = record.column, .type = FLOWER_TYPE}),
+      _direction(record.type == FLOWER_COUNTER_TYPE ? -1 : 1), _rotation(record.rotation) {}
+
+void Flower::setUp() {
+    Element::setUp();
+    _center = addOverlay("components/flowerCenter");
+    for (const Ref<Image>& picture : {_bubble, _center}) {
+        picture->scaleX = _direction;
+        picture->rotation = _rotation;
+    }
+}
+
+BubbleObject Flower::toObject() const {
+    BubbleObject record = Element::toObject();
+    record.type = _direction > 0 ? FLOWER_TYPE : FLOWER_COUNTER_TYPE;
+    record.rotation = _rotation;
+    return record;
+}
+
+int Flower::takeTurn() {
+    if (!canTakeTurn())
+        return 0;
+    GameEffects::playSound("flowerSpin");
+    _rotation += _direction * STEP;
+    for (const Ref<Image>& picture : {_bubble, _center})
+        tween(picture, TURN_TIME).rotation(_rotation).ease(ease::LINEAR);
+    rotate();
+    return 0;
+}
+
+/// The cells around it, in its direction. A cage and an item of several cells stay put, and the ring steps over them.
+std::vector<CellVO*> Flower::ring() const {
+    std::vector<CellVO*> cells = grid().getAdjacentCells(_row, _column);
+    std::erase_if(cells, [this](const CellVO* cell) {
+        const Bubble* held = cell->bubble.get();
+        return held && (held == this || held->is(CAGE_TYPE) || !held->connectedBubbles.empty());
+    });
+    if (_direction < 0)
+        std::ranges::reverse(cells);
+    return cells;
+}
+
+void Flower::rotate() {
+    const std::vector<CellVO*> cells = ring();
+    BubbleList moved;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const CellVO& next = *cells[(i + 1) % cells.size()];
+        if (const Ref<Bubble> bubble = cells[i]->bubble) {
+            grid().unregisterBubble(bubble);
+            bubble->moveBubble(next.row, next.column, next.position);
+            moved.push_back(bubble);
+        }
+    }
+    for (const Ref<Bubble>& bubble : moved) {
+        grid().registerBubble(bubble);
+        if (const Ref<Spiders> web = as<Spiders>(bubble))
+            delayedCall(BEFORE_WEB_CHECK, {web, &Spiders::checkForSpidersSize});
+    }
+}
+
+void Flower::drop() {
+    if (toDrop)
+        return;
+    wearClip("flowerDrop", Wear::InsteadOfPicture, DROP_FPS);
+    if (_clip) {
+        _center->visible = false;
+        _clip->scaleX = _direction;
+        _clip->rotation = _rotation;
+        play("drop");
+    }
+    Element::drop();
+}
+
+} // namespace lumbrook

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "single/view/game/elements/Element.h"
+
+namespace lumbrook {
+
+/// Holds up everything connected to it, as the top row does, and falls once it holds nothing.
+class Ghost : public Element {
+public:
+    using Element::Element;
+
+    bool activateHanger() override { return true; }
+    void moveBubble(int row, int column, Point destination, Action onComplete, double moveTime) override;
+
+protected:
+    void setUp() override;
+};
+
+} // namespace lumbrook

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "single/view/game/elements/Element.h"
+
+namespace lumbrook {
+
+/// Keeps shots out of an empty cell under a Protector's shield. It is invisible, and goes without a trace.
+class ProtectedSpace : public Element {
+public:
+    using Element::Element;
+
+    void pop(int) override { disposeSilently(); }
+    void drop() override { disposeSilently(); }
+
+protected:
+    void setUp() override;
+};
+
+} // namespace lumbrook

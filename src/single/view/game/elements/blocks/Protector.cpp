@@ -1,0 +1,105 @@
+#include "single/view/game/elements/blocks/Protector.h"
+
+#include "platform/clips/AnimationClip.h"
+#include "single/view/game/Board.h"
+#include "single/view/game/BoardUtils.h"
+#include "single/view/game/GameEffects.h"
+#include "single/view/game/LevelTutorials.h"
+#include "single/view/game/systems/ShootSystem.h"
+
+namespace lumbrook {
+
+namespace {
+
+constexpr int MAX_CYCLE = 4;
+constexpr int TUTORIAL_LEVEL = 501;
+
+} // namespace
+
+Protector::Protector(const BubbleObject& record)
+    : Element(record), _cycleCounter(std::min(record.cycleCounter, MAX_CYCLE)) {}
+
+void Protector::setUp() {
+    Element::setUp();
+    wearClip("protector", Wear::InsteadOfPicture);
+}
+
+void Protector::onDispose() {
+    if (BoardUtils::instance())
+        releaseNeighbours();
+    Element::onDispose();
+}
+
+BubbleObject Protector::toObject() const {
+    BubbleObject record = Element::toObject();
+    record.cycleCounter = _cycleCounter;
+    return record;
+}
+
+void Protector::activateOnInit() {
+    if (_cycleCounter == MAX_CYCLE)
+        protectNeighbours();
+    else
+        rest();
+}
+
+int Protector::takeTurn() {
+    if (!canTakeTurn())
+        return 0;
+    _cycleCounter = _cycleCounter % MAX_CYCLE + 1;
+    if (_cycleCounter == MAX_CYCLE) {
+        protectNeighbours();
+    } else if (_isActive) {
+        releaseNeighbours();
+        play("pop", {this, &Protector::playGrowth});
+    } else {
+        playGrowth();
+    }
+    return 0;
+}
+
+void Protector::playGrowth() {
+    play(fmt::format("state{}", _cycleCounter), {this, &Protector::rest});
+}
+
+/// Each sequence starts from the pose in which the one before it ends.
+void Protector::rest() {
+    restOn(_isActive ? "pop" : fmt::format("state{}", _cycleCounter + 1));
+}
+
+void Protector::protectNeighbours() {
+    const ShootSystem* shooting = ShootSystem::instance();
+    if (board().levelVO().number == TUTORIAL_LEVEL && !board().gameIsEnding && !(shooting && shooting->locked))
+        LevelTutorials::trigger("toxicOpen");
+    GameEffects::playSound("protectorShoot");
+    _isActive = true;
+    play("protect", {this, &Protector::rest});
+    for (const CellVO* cell : grid().getAdjacentCells(_row, _column)) {
+        if (!cell->bubble)
+            create({.row = cell->row, .column = cell->column, .type = PROTECTED_SPACE_TYPE});
+        if (cell->bubble.get() != this) {
+            cell->bubble->protect();
+            _protected.push_back(cell->bubble);
+        }
+    }
+}
+
+void Protector::releaseNeighbours() {
+    if (std::exchange(_isActive, false))
+        GameEffects::playSound("protectorPop");
+    std::erase_if(_protected, std::mem_fn(&Weak<Bubble>::expired));
+    for (const Weak<Bubble>& entry : _protected) {
+        const Ref<Bubble> bubble = entry.lock();
+        bubble->unprotect();
+        if (bubble->is(PROTECTED_SPACE_TYPE))
+            bubble->disposeSilently();
+    }
+}
+
+void Protector::drop() {
+    releaseNeighbours();
+    restOn("state0");
+    Element::drop();
+}
+
+} // namespace lumbrook

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "single/view/game/elements/Element.h"
+
+namespace lumbrook {
+
+/// A toadstool that grows for three turns, and in the fourth shields the six cells around it with its spores.
+class Protector : public Element {
+public:
+    explicit Protector(const BubbleObject& record);
+
+    void activateOnInit() override;
+    int takeTurn() override;
+    void drop() override;
+    BubbleObject toObject() const override;
+
+protected:
+    void setUp() override;
+    void onDispose() override;
+
+private:
+    void protectNeighbours();
+    void releaseNeighbours();
+    void playGrowth();
+    void rest();
+
+    int _cycleCounter;
+    bool _isActive = false;
+    std::vector<Weak<Bubble>> _protected; // In this cycle or an earlier one.
+};
+
+} // namespace lumbrook

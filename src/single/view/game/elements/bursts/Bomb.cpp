@@ -1,0 +1,54 @@
+#include "single/view/game/elements/bursts/Bomb.h"
+
+#include "platform/clips/AnimationClip.h"
+#include "single/view/game/Board.h"
+#include "single/view/game/BoardUtils.h"
+#include "single/view/game/GameEffects.h"
+
+namespace lumbrook {
+
+namespace {
+
+constexpr int BLAST_FPS = 60;
+constexpr Duration BLAST_DELAY = frames(2);
+
+} // namespace
+
+int Bomb::activate(CellVO* landed) {
+    if (isProtected() || std::exchange(_isActivated, true))
+        return 0;
+    toPop = true;
+    leaveGrid();
+    utils().addBubbleAnimationToQueue(this);
+    GameEffects::playSound("bomb");
+    wearClip("bomb", Wear::InsteadOfPicture, BLAST_FPS);
+    play({}, {this, &Bomb::animationEnd});
+    delayedCall(BLAST_TIME_LIMIT, {this, &Bomb::animationEnd});
+    onExplosion(landed ? landed->bubble.get() : nullptr);
+    return 0;
+}
+
+void Bomb::onExplosion(const Bubble* shot) {
+    for (const Ref<Bubble>& victim : grid().getNeighbours(_row, _column)) {
+        if (!victim->isDestroyable())
+            continue;
+        victim->toDrop = true; // So that it does not fall before it pops.
+        later(BLAST_DELAY, [victim, isCocoon = victim->is(COCOON_TYPE)] {
+            if (isCocoon)
+                victim->pop();
+            victim->pop();
+        });
+        if (victim->is(BOMB_TYPE, LADYBUG_TYPE))
+            utils().addBubbleAnimationToQueue(victim);
+        else if (victim.get() != shot)
+            grid().unregisterBubble(victim);
+    }
+}
+
+void Bomb::animationEnd() {
+    sendScore(BOMB_TYPE, 0);
+    utils().finalizeBomb();
+    dispose();
+}
+
+} // namespace lumbrook

@@ -1,0 +1,88 @@
+#include "single/view/game/elements/bursts/CrystalBall.h"
+
+#include "core/managers/AssetsManager.h"
+#include "core/utils/ArrayUtil.h"
+#include "platform/clips/AnimationClip.h"
+#include "single/view/game/Board.h"
+#include "single/view/game/BoardUtils.h"
+#include "single/view/game/GameEffects.h"
+#include "single/view/game/elements/blocks/Lock.h"
+
+namespace lumbrook {
+
+namespace {
+
+constexpr Duration SWAP_DELAY = frames(20);
+constexpr Duration SPELL_TIME = frames(30);
+
+} // namespace
+
+void CrystalBall::setUp() {
+    Element::setUp();
+    wearClip("crystalball", Wear::InsteadOfPicture);
+    playLooping("idle");
+}
+
+int CrystalBall::activate(CellVO* landed) {
+    if (isDisposed())
+        return 0;
+    GameEffects::playSound("crystalBall");
+    playSpell();
+    const BubbleList elements = findChangeable(landed->bubble.get());
+    for (const Ref<Bubble>& element : elements)
+        enchant(element);
+    if (!elements.empty())
+        later(SWAP_DELAY + frames(1), [] { utils().dropBubbles(); });
+    giveWayTo(NORMAL_TYPE, randomColor());
+    pop();
+    return 0;
+}
+
+/// Holds the turn until the bubbles have been swapped. The ball is gone by then, so a stand-in waits in the queue.
+void CrystalBall::playSpell() {
+    const auto spell = board().animationsContainer()->add<Sprite>();
+    if (const Ref<AnimationClip> clip = _clip) {
+        play("activate");
+        clip->reparent(spell);
+        _clip = nullptr;
+    }
+    utils().addBubbleAnimationToQueue(spell);
+    later(SPELL_TIME, [spell] {
+        spell->dispose();
+        utils().removeBubbleAnimationFromQueue(spell);
+    });
+}
+
+/// The spell passes from bubble to bubble, but not through the shot.
+BubbleList CrystalBall::findChangeable(const Bubble* shot) const {
+    BubbleList found;
+    for (const Ref<Bubble>& inner : grid().getNeighbours(_row, _column))
+        for (const Ref<Bubble>& outer : inner.get() == shot ? BubbleList() : grid().getNeighboursByBubble(*inner))
+            if (outer.get() != this && outer->isChangeable())
+                found.push_back(outer);
+    return ArrayUtil::createUniqueCopy(found);
+}
+
+void CrystalBall::enchant(const Ref<Bubble>& element) {
+    completeTweensOf(element);
+    if (const Ref<AnimationClip> clip = GameEffects::createBubbleClip("crystalball")) {
+        board().animationsContainer()->addChild(clip)->setPosition(board().globalToLocal(element->pos()));
+        AssetsManager::playAnimationClipSequence(clip, "destroyRegular", {clip, &Object::dispose});
+    }
+    const int color = isMatchColor(element->color()) ? element->color() : randomColor();
+    if (const Ref<Lock> lock = as<Lock>(element))
+        lock->unlockBubbles();
+    element->toPop = true;
+    element->fakeBubbleType(NORMAL_TYPE);
+    later(SWAP_DELAY, [element, color] { swapForPlain(*element, color); });
+}
+
+void CrystalBall::swapForPlain(Bubble& element, int color) {
+    // If it has gone off or fallen meanwhile, its cell may be somebody else's.
+    if (grid().bubbleAt(element.row(), element.column()).get() != &element)
+        return;
+    create({.row = element.row(), .column = element.column(), .color = color})->hasSwapped = true;
+    element.dispose();
+}
+
+} // namespace lumbrook

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "single/view/game/elements/Element.h"
+
+namespace lumbrook {
+
+/// When a shot lands beside it, it turns itself and the elements up to two cells away into plain bubbles.
+class CrystalBall : public Element {
+public:
+    using Element::Element;
+
+    int activate(CellVO* landed) override;
+
+protected:
+    void setUp() override;
+
+private:
+    BubbleList findChangeable(const Bubble* shot) const;
+    void enchant(const Ref<Bubble>& element);
+    static void swapForPlain(Bubble& element, int color);
+    void playSpell();
+};
+
+} // namespace lumbrook

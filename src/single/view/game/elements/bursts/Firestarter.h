@@ -1,0 +1,20 @@
+#pragma once
+
+#include "single/view/game/elements/Element.h"
+
+namespace lumbrook {
+
+/// Pops the shot that lands beside it and throws a meteorite to the launcher, as an extra shot. Popping it throws one
+/// too; falling does not.
+class Firestarter : public Element {
+public:
+    using Element::Element;
+
+    int activate(CellVO* landed) override;
+    void pop(int) override { activate(nullptr); }
+
+private:
+    void flyProjectile();
+};
+
+} // namespace lumbrook

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "single/view/game/elements/Element.h"
+
+namespace lumbrook {
+
+/// Spreads its wings over the two cells on either side, destroys what is in them and flies away. It goes off like a
+/// bomb.
+class Ladybug : public Element {
+public:
+    using Element::Element;
+
+    int activate(CellVO* landed) override;
+    void pop(int) override { activate(nullptr); }
+    void drop() override;
+
+private:
+    void clearRow();
+    void onWingsSpan();
+    void flyAway();
+
+    bool _isActivated = false;
+    bool _isDropping = false;
+};
+
+} // namespace lumbrook

@@ -1,0 +1,28 @@
+#include "single/view/game/elements/catchers/Porcupine.h"
+
+#include "platform/clips/AnimationClip.h"
+#include "single/view/game/Board.h"
+#include "single/view/game/GameEffects.h"
+
+namespace lumbrook {
+
+void Porcupine::setUp() {
+    Element::setUp();
+    wearClip("porcupine", Wear::InsteadOfPicture);
+    startIdling(IDLE_PAUSE, IDLE_PAUSE);
+}
+
+int Porcupine::activate(CellVO* landed) {
+    const Ref<Bubble> shot = landed->bubble;
+    if (isProtected() || (shot && shot->isMatched))
+        return 0;
+    GameEffects::playSound("porcupineSpin");
+    play("pop");
+    startIdling(IDLE_PAUSE, IDLE_PAUSE);
+    if (!shot || shot->toPop)
+        return 0;
+    shot->popSilently();
+    return 1;
+}
+
+} // namespace lumbrook

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "single/view/game/elements/Element.h"
+
+namespace lumbrook {
+
+/// Pricks a shot that lands beside it without making a match.
+class Porcupine : public Element {
+public:
+    using Element::Element;
+
+    int activate(CellVO* landed) override;
+
+protected:
+    void setUp() override;
+
+private:
+    static constexpr FrameRange IDLE_PAUSE{300, 900};
+};
+
+} // namespace lumbrook

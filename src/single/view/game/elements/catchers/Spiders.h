@@ -1,0 +1,20 @@
+#pragma once
+
+#include "single/view/game/elements/Element.h"
+
+namespace lumbrook {
+
+/// A web. It wraps a shot that lands beside it into a new web, and five that hang together fall.
+class Spiders : public Element {
+public:
+    using Element::Element;
+
+    int activate(CellVO* landed) override;
+    /// Lets the webs connected to this one fall, if there are enough of them.
+    void checkForSpidersSize();
+
+private:
+    void wrap(Bubble& shot);
+};
+
+} // namespace lumbrook

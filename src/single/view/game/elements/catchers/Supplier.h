@@ -1,0 +1,20 @@
+#pragma once
+
+#include "single/view/game/elements/Element.h"
+
+namespace lumbrook {
+
+/// Pops the shot that lands beside it and gives three more. It gives them too when it is popped or cut loose.
+class Supplier : public Element {
+public:
+    using Element::Element;
+
+    int activate(CellVO* landed) override;
+    void pop(int) override { activate(nullptr); }
+    void drop() override { activate(nullptr); }
+
+private:
+    void sendMoves();
+};
+
+} // namespace lumbrook

@@ -1,0 +1,85 @@
+#include "single/view/game/elements/catchers/Toad.h"
+
+#include "platform/clips/AnimationClip.h"
+#include "platform/display/Image.h"
+#include "single/view/game/Board.h"
+#include "single/view/game/BoardUtils.h"
+#include "single/view/game/GameEffects.h"
+
+namespace lumbrook {
+
+namespace {
+
+constexpr int APPETITE = 3;
+constexpr int EAT_FPS = 30;
+constexpr Duration SWALLOW_TIME = frames(15);
+constexpr double SWALLOWED_SCALE = 0.1;
+
+} // namespace
+
+void Toad::setUp() {
+    constexpr FrameRange BETWEEN_BLINKS{30, 360};
+    Element::setUp();
+    _eyeLids = addOverlay("components/toad_eyeLids");
+    _eyeLids->visible = false;
+    startIdling(BETWEEN_BLINKS, BETWEEN_BLINKS);
+}
+
+std::string Toad::getAssetName() const {
+    return fmt::format("toad{}", std::min(_eatenBubbles + 1, APPETITE));
+}
+
+BubbleObject Toad::toObject() const {
+    BubbleObject record = Element::toObject();
+    record.eatenBubbles = _eatenBubbles;
+    return record;
+}
+
+void Toad::playIdleAnimation() {
+    constexpr FrameRange BLINK{10, 15};
+    _eyeLids->visible = !_clip;
+    delayedCall(BLINK.pick(), {this, [this] { _eyeLids->visible = false; }});
+}
+
+int Toad::activate(CellVO* landed) {
+    if (isProtected() || _eatenBubbles >= APPETITE)
+        return 0;
+    if (const Ref<Bubble> shot = landed->bubble; shot && !shot->is(FIREBALL_TYPE, METEORITE_TYPE))
+        eat(*shot);
+    return 1;
+}
+
+void Toad::eat(Bubble& shot) {
+    GameEffects::playSound("toadEat");
+    const auto morsel = add<Image>(shot.asset()->texture());
+    morsel->alignPivot();
+    morsel->setPosition(globalToLocal(shot.pos()));
+    tween(morsel, SWALLOW_TIME)
+        .scale(SWALLOWED_SCALE)
+        .position(_bubble->position())
+        .onComplete({morsel, &Object::dispose});
+    shot.disposeSilently();
+
+    _eyeLids->visible = false;
+    wearClip("toadEat", Wear::InsteadOfPicture, EAT_FPS);
+    play(fmt::format("eat{}", ++_eatenBubbles), {this, &Toad::onSwallowed});
+    if (_eatenBubbles == APPETITE)
+        leaveGrid();
+}
+
+void Toad::onSwallowed() {
+    takeOffClip();
+    setType(type());
+    if (_eatenBubbles < APPETITE)
+        return;
+    pop(1);
+    utils().dropBubbles();
+}
+
+void Toad::pop(int matchLength) {
+    if (!isDisposed())
+        GameEffects::playSound("toad");
+    Element::pop(matchLength);
+}
+
+} // namespace lumbrook

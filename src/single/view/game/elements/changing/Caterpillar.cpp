@@ -1,0 +1,24 @@
+#include "single/view/game/elements/changing/Caterpillar.h"
+
+#include "platform/display/Image.h"
+
+namespace lumbrook {
+
+void Caterpillar::setUp() {
+    Element::setUp();
+    addOverlay("caterpillar");
+}
+
+std::string Caterpillar::getAssetName() const {
+    return fmt::format("bubble{}", color());
+}
+
+bool Caterpillar::claimGroup(const BubbleList& group) {
+    for (const Ref<Bubble>& member : group) {
+        member->dispose();
+        create({.row = member->row(), .column = member->column(), .type = STONE_TYPE});
+    }
+    return true;
+}
+
+} // namespace lumbrook

@@ -1,0 +1,48 @@
+#include "single/view/game/elements/changing/Chameleon.h"
+
+#include "core/utils/ArrayUtil.h"
+#include "core/utils/MathUtil.h"
+#include "platform/display/Image.h"
+#include "single/view/game/BoardUtils.h"
+
+namespace lumbrook {
+
+namespace {
+
+constexpr Duration SPIN_TIME = frames(15);
+constexpr double SPIN_SCALE = 1.5;
+
+} // namespace
+
+void Chameleon::setUp() {
+    Element::setUp();
+    _lizard = addOverlay("chameleon");
+}
+
+int Chameleon::takeTurn() {
+    if (!canTakeTurn())
+        return 0;
+    if (!otherColors().empty())
+        spin(SPIN_SCALE).onComplete({this, &Chameleon::changeColor});
+    return 1;
+}
+
+std::vector<int> Chameleon::otherColors() const {
+    std::vector<int> colors = utils().getAvailableColors();
+    std::erase(colors, color());
+    return colors;
+}
+
+Tween& Chameleon::spin(double scale) {
+    _lizard->rotation = 0;
+    return tween(_lizard, SPIN_TIME).scale(scale).rotation(-2 * MathUtil::TWO_PI).ease(ease::LINEAR);
+}
+
+void Chameleon::changeColor() {
+    // A quick shot may have matched it while it was spinning.
+    if (!toPop && !toDrop)
+        recolor(ArrayUtil::getRandomElement(otherColors()).value_or(color()));
+    spin(1);
+}
+
+} // namespace lumbrook

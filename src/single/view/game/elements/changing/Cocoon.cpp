@@ -1,0 +1,46 @@
+#include "single/view/game/elements/changing/Cocoon.h"
+
+#include "platform/clips/AnimationClip.h"
+#include "single/view/game/GameEffects.h"
+
+namespace lumbrook {
+
+namespace {
+
+constexpr int CRACK_WAIT = 5;
+constexpr int CRACK_FPS = 60;
+
+} // namespace
+
+int Cocoon::crack() {
+    if (isProtected() || isDisposed() || std::exchange(_isCracked, true))
+        return 0;
+    GameEffects::playSound("cocoon");
+    sendScore(COCOON_TYPE);
+    setType(NORMAL_TYPE);
+    playClipHere(GameEffects::createBubbleClip("cocoon"), CRACK_FPS);
+    return CRACK_WAIT;
+}
+
+void Cocoon::onExplosionNearby(Bubble& exploding) {
+    if (!is(COCOON_TYPE))
+        Element::onExplosionNearby(exploding);
+    else if (!exploding.is(HALF_TYPE))
+        crack();
+}
+
+void Cocoon::pop(int matchLength) {
+    if (_isCracked)
+        Element::pop(matchLength);
+    else if (isProtected())
+        toPop = isMatched = false; // It stays, so shots and searches must find it again.
+    else
+        crack();
+}
+
+void Cocoon::drop() {
+    crack();
+    Element::drop();
+}
+
+} // namespace lumbrook

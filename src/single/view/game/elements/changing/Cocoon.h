@@ -1,0 +1,23 @@
+#pragma once
+
+#include "single/view/game/elements/Element.h"
+
+namespace lumbrook {
+
+/// Hides a bubble's colour until a shot or an explosion beside it cracks it. From then on it is a plain bubble.
+class Cocoon : public Element {
+public:
+    using Element::Element;
+
+    int activate(CellVO*) override { return crack(); }
+    void onExplosionNearby(Bubble& exploding) override;
+    void pop(int matchLength) override;
+    void drop() override;
+
+private:
+    int crack();
+
+    bool _isCracked = false;
+};
+
+} // namespace lumbrook

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "single/view/game/elements/Element.h"
+
+namespace lumbrook {
+
+/// A bubble of two colours. It matches either, and leaves a plain bubble of the other behind.
+class Half : public Element {
+public:
+    explicit Half(const BubbleObject& record);
+
+    int color1() const override { return _color1; }
+    int color2() const override { return _color2; }
+    void explode(int matchLength) override;
+    BubbleObject toObject() const override;
+
+protected:
+    std::string getAssetName() const override;
+
+private:
+    void onAnimationEnd();
+
+    int _color1;
+    int _color2;
+    bool _isActivated = false;
+};
+
+} // namespace lumbrook

@@ -1,0 +1,69 @@
+#include "single/view/game/elements/changing/Mystery.h"
+
+#include "core/utils/ArrayUtil.h"
+#include "core/utils/MathUtil.h"
+#include "platform/clips/AnimationClip.h"
+#include "single/view/game/Board.h"
+#include "single/view/game/GameEffects.h"
+#include "single/view/game/elements/blocks/Wood.h"
+
+namespace lumbrook {
+
+namespace {
+
+constexpr int REVEAL_FPS = 40;
+
+struct Hidden {
+    Bubble::Type type;
+    int percent;
+};
+
+constexpr Hidden HIDDEN[] = {
+    {Bubble::NORMAL_TYPE, 10},  {Bubble::WOOD_TYPE, 20}, {Bubble::CHAMELEON_TYPE, 25}, {Bubble::TOAD_TYPE, 10},
+    {Bubble::SPAWNER_TYPE, 10}, {Bubble::STONE_TYPE, 5}, {Bubble::LADYBUG_TYPE, 10},   {Bubble::BOMB_TYPE, 10},
+};
+
+} // namespace
+
+Bubble::Type Mystery::drawHiddenType() {
+    int draw = MathUtil::randomInt(1, 100);
+    return std::ranges::find_if(HIDDEN, [&](const Hidden& hidden) { return (draw -= hidden.percent) <= 0; })->type;
+}
+
+void Mystery::onExplosionNearby(Bubble&) {
+    if (is(MYSTERY_TYPE))
+        activate(nullptr);
+}
+
+int Mystery::activate(CellVO*) {
+    if (isProtected() || isDisposed())
+        return 0;
+    if (std::exchange(_isActivated, true))
+        return 1;
+    GameEffects::playSound("mysteryPop");
+    completeTweensOf(this);
+    sendScore(MYSTERY_TYPE);
+    // A blast frees the cell a moment before it pops the mystery, which is time enough for a bat to move in.
+    if (isInGrid() || !grid().bubbleAt(_row, _column))
+        revealElement();
+    wearClip("mystery", Wear::InsteadOfPicture, REVEAL_FPS);
+    play({}, {this, &Mystery::finish});
+    delayedCall(CHANGE_TIME_LIMIT, {this, &Mystery::finish});
+    return 1;
+}
+
+void Mystery::revealElement() {
+    const Type hidden = drawHiddenType();
+    const int color =
+        isColorTaskType(hidden) ? ArrayUtil::getRandomElement(board().levelVO().colors).value_or(1) : NO_COLOR;
+    // The match that has revealed a wood must not go on to break it.
+    if (const Ref<Wood> wood = as<Wood>(giveWayTo(hidden, color)))
+        wood->isActive = false;
+}
+
+void Mystery::finish() {
+    sendScore(MYSTERY_TYPE, 0);
+    dispose();
+}
+
+} // namespace lumbrook

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "single/view/game/elements/Element.h"
+
+namespace lumbrook {
+
+/// Hides a random element, which a landing or an explosion beside it reveals, as does anything that would pop it.
+class Mystery : public Element {
+public:
+    using Element::Element;
+
+    /// One draw from the table of what a mystery can hide.
+    static Type drawHiddenType();
+
+    int activate(CellVO* landed) override;
+    void onExplosionNearby(Bubble& exploding) override;
+    void pop(int) override { activate(nullptr); }
+
+private:
+    void revealElement();
+    void finish();
+
+    bool _isActivated = false;
+};
+
+} // namespace lumbrook

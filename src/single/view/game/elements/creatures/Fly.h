@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/display/Sprite.h"
+
+namespace lumbrook {
+
+/// Patrols the middle of the play area until a shot comes near it, which is then lost together with the fly.
+class Fly : public Sprite {
+public:
+    /// The ends of its way, on the stage.
+    static constexpr int LEFT = 290;
+    static constexpr int RIGHT = 510;
+
+    /// Sets off from where it stands.
+    void move();
+
+protected:
+    void setUp() override;
+
+private:
+    void repeatMove();
+};
+
+} // namespace lumbrook

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "single/view/game/elements/Element.h"
+
+namespace lumbrook {
+
+class TextField;
+
+/// A colour bubble that counts the turns down, and then leaps to the launcher and eats a shot.
+class Racoon : public Element {
+public:
+    explicit Racoon(const BubbleObject& record) : Element(record), _cycleCounter(record.cycleCounter) {}
+
+    int takeTurn() override;
+    void pop(int matchLength) override;
+    BubbleObject toObject() const override;
+
+protected:
+    void setUp() override;
+
+private:
+    void leapToLauncher();
+    static void eatShot();
+
+    int _cycleCounter;
+    Ref<TextField> _txtCount;
+};
+
+} // namespace lumbrook

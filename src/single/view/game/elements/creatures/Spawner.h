@@ -1,0 +1,26 @@
+#pragma once
+
+#include "single/view/game/elements/Element.h"
+
+namespace lumbrook {
+
+/// A colour bubble that swells from turn to turn, and at every third spits a new bubble onto the board.
+class Spawner : public Element {
+public:
+    explicit Spawner(const BubbleObject& record) : Element(record), _cycleCounter(record.cycleCounter) {}
+
+    int takeTurn() override;
+    void pop(int matchLength) override;
+    BubbleObject toObject() const override;
+
+protected:
+    std::string getAssetName() const override;
+
+private:
+    void spawn();
+
+    int _cycleCounter;
+    bool _isArmed = false; // It counts, in view or not, once it has been seen.
+};
+
+} // namespace lumbrook

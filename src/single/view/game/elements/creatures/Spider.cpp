@@ -1,0 +1,65 @@
+#include "single/view/game/elements/creatures/Spider.h"
+
+#include "core/utils/ArrayUtil.h"
+#include "platform/clips/AnimationClip.h"
+#include "platform/display/Image.h"
+#include "single/view/game/Board.h"
+#include "single/view/game/BoardUtils.h"
+
+namespace lumbrook {
+
+namespace {
+
+constexpr Duration CROUCH_TIME = frames(10);
+constexpr Duration JUMP_TIME = frames(10);
+
+} // namespace
+
+void Spider::setUp() {
+    Element::setUp();
+    _spider = addOverlay("components/spider");
+}
+
+void Spider::spread(const Ref<Bubble>& nextBubble) {
+    killDelayedCalls(this, &Spider::settle);
+    wearClip("spider", Wear::OverPicture);
+    _spider->visible = !_clip;
+    play("create");
+    delayedCall(CROUCH_TIME, {this, [this, nextBubble] {
+                                  if (canJumpOnto(nextBubble))
+                                      jump(nextBubble);
+                                  else
+                                      settle();
+                              }});
+}
+
+/// The turn does not wait for the jump, so either of the two may have been hit or moved while it crouched.
+bool Spider::canJumpOnto(const Ref<Bubble>& prey) const {
+    return isInGrid() && !toPop && !prey->toPop && prey->isPlain() &&
+           ArrayUtil::arrayContainsValue(grid().getNeighbours(_row, _column), prey);
+}
+
+void Spider::jump(const Ref<Bubble>& prey) {
+    const CellVO& from = *grid().cell(_row, _column);
+    const CellVO& to = *grid().cell(prey->row(), prey->column());
+    prey->disposeSilently();
+    create({.row = _row, .column = _column, .type = COCOON_TYPE, .color = color()});
+    recolor(prey->color());
+    moveBubble(to.row, to.column, to.position, {}, 1);
+    grid().registerBubble(this);
+    setOnTopLayer();
+    board().raiseAnimations();
+
+    if (_clip)
+        tweenFrom(_clip, JUMP_TIME).position(_clip->position() + from.position - to.position);
+    play("jump", {this, [this] { play("land"); }});
+    delayedCall(JUMP_TIME, {this, &Spider::settle});
+    utils().dropBubbles();
+}
+
+void Spider::settle() {
+    takeOffClip();
+    _spider->visible = true;
+}
+
+} // namespace lumbrook

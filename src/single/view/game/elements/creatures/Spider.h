@@ -1,0 +1,26 @@
+#pragma once
+
+#include "single/view/game/elements/Element.h"
+
+namespace lumbrook {
+
+/// Jumps onto a plain neighbour between every two shots, taking its colour and leaving a cocoon behind.
+class Spider : public Element {
+public:
+    using Element::Element;
+
+    void spread(const Ref<Bubble>& nextBubble) override;
+    void defrost() override {}
+
+protected:
+    void setUp() override;
+
+private:
+    bool canJumpOnto(const Ref<Bubble>& prey) const;
+    void jump(const Ref<Bubble>& prey);
+    void settle();
+
+    Ref<Image> _spider;
+};
+
+} // namespace lumbrook

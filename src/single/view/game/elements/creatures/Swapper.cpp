@@ -1,0 +1,63 @@
+#include "single/view/game/elements/creatures/Swapper.h"
+
+#include "core/managers/SoundsManager.h"
+#include "core/utils/ArrayUtil.h"
+#include "core/utils/MathUtil.h"
+#include "platform/clips/AnimationClip.h"
+#include "single/controller/Context.h"
+#include "single/view/game/Board.h"
+#include "single/view/game/GameEffects.h"
+
+namespace lumbrook {
+
+namespace {
+
+constexpr double OWN_MOVE_FRAMES = 20;
+constexpr double PARTNER_MOVE_FRAMES = 30;
+
+} // namespace
+
+void Swapper::setUp() {
+    Element::setUp();
+    wearClip("snakeAnim", Wear::OverPicture);
+    startIdling(IDLE_PAUSE, IDLE_PAUSE);
+}
+
+void Swapper::playIdleAnimation() {
+    play(MathUtil::flipCoin() ? "idle_1" : "idle_2");
+}
+
+int Swapper::takeTurn() {
+    if (!canTakeTurn() || hasSwapped)
+        return 0;
+    BubbleList partners = grid().getNeighbours(_row, _column);
+    std::erase_if(partners,
+                  [](const Ref<Bubble>& other) { return !other->isPlain() || other->hasSwapped || other->toPop; });
+    if (const auto partner = ArrayUtil::getRandomElement(partners))
+        swap(*partner);
+    return 0;
+}
+
+void Swapper::swap(const Ref<Bubble>& partner) {
+    const CellVO& from = *grid().cell(_row, _column);
+    const CellVO& to = *grid().cell(partner->row(), partner->column());
+    partner->moveBubble(from.row, from.column, from.position, {}, PARTNER_MOVE_FRAMES);
+    moveBubble(to.row, to.column, to.position, {}, OWN_MOVE_FRAMES);
+    grid().registerBubble(partner);
+    grid().registerBubble(this);
+    hasSwapped = partner->hasSwapped = true;
+
+    Context::soundsManager().stopSound("swapperMove");
+    GameEffects::playSound("swapperMove");
+    setOnTopLayer();
+    stopIdling();
+    play("moveIn", {this, [this] { playLooping("move"); }});
+    delayedCall(frames(OWN_MOVE_FRAMES), {this, &Swapper::onArrived});
+}
+
+void Swapper::onArrived() {
+    play("moveOut");
+    startIdling({10, 100}, IDLE_PAUSE);
+}
+
+} // namespace lumbrook

@@ -1,0 +1,54 @@
+#include "single/view/game/elements/taskBubbles/Frog.h"
+
+#include "core/utils/ArrayUtil.h"
+#include "platform/clips/AnimationClip.h"
+#include "single/view/game/Board.h"
+#include "single/view/game/GameEffects.h"
+
+namespace lumbrook {
+
+namespace {
+
+constexpr int COLLECT_WAIT = 10;
+constexpr double ARRIVAL_SCALE = 0.7;
+
+} // namespace
+
+void Frog::setUp() {
+    MultiBubble::setUp();
+    grid().hangers.push_back(ref(this));
+    wearClip("frog", Wear::OverPicture);
+    startIdling({30, 300}, {100, 300});
+}
+
+int Frog::activate(CellVO* landed) {
+    if (!landed->bubble || std::exchange(wasActivatedThisTurn, true))
+        return 0;
+    const int shotColor = landed->bubble->color();
+    if (shotColor != color() && shotColor != SPECIAL_COLOR) {
+        changeColor(shotColor);
+        return 0;
+    }
+    pop(1);
+    return COLLECT_WAIT;
+}
+
+void Frog::changeColor(int shotColor) {
+    GameEffects::playSound("frogChangeColor");
+    std::vector<int> others = board().levelVO().colors;
+    std::erase_if(others, [&](int other) { return other == shotColor || other == color(); });
+    const int chosen = std::exchange(nextColor, NO_COLOR);
+    recolor(chosen > 0 ? chosen : ArrayUtil::getRandomElement(others).value_or(color()));
+    playIdleAnimation();
+}
+
+void Frog::pop(int matchLength) {
+    sendToTasksBar(ARRIVAL_SCALE, Holds::OfferOfShots);
+    MultiBubble::pop(matchLength);
+}
+
+void Frog::addPopAnimation(PopStyle) {
+    playClipHere(GameEffects::createBubbleClip(getAssetName()), 0);
+}
+
+} // namespace lumbrook

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "single/view/game/elements/taskBubbles/MultiBubble.h"
+
+namespace lumbrook {
+
+/// A frog in a great bubble of seven cells, which holds itself up. A shot of the bubble's colour sets it free, and
+/// any other makes the bubble change colour.
+class Frog : public MultiBubble {
+public:
+    using MultiBubble::MultiBubble;
+
+    int activate(CellVO* landed) override;
+    void pop(int matchLength) override;
+
+    int nextColor = NO_COLOR; // The difficulty assistance may choose the next colour ahead.
+
+protected:
+    void setUp() override;
+    void addPopAnimation(PopStyle style) override;
+
+private:
+    void changeColor(int shotColor);
+};
+
+} // namespace lumbrook

@@ -1,0 +1,67 @@
+#include "single/view/game/elements/taskBubbles/MultiBubble.h"
+
+#include "core/managers/AssetsManager.h"
+#include "platform/clips/AnimationClip.h"
+#include "platform/display/Image.h"
+#include "single/model/vos/SlotVO.h"
+#include "single/view/bars/level/TasksBar.h"
+#include "single/view/game/Board.h"
+#include "single/view/game/BoardUtils.h"
+#include "single/view/game/GameEffects.h"
+#include "single/view/screens/GameScreen.h"
+
+namespace lumbrook {
+
+void MultiBubble::setUp() {
+    Element::setUp();
+    setOnBottomLayer();
+    if (shape().size() == 1)
+        return;
+    for (const GridPos place : shape()) {
+        grid().addRow(place.row);
+        if (grid().cell(place.row, place.column))
+            connectedBubbles.push_back(place);
+    }
+}
+
+std::vector<GridPos> MultiBubble::shape() const {
+    return coveredPlaces(type(), place(), grid().isShorterRow(_row));
+}
+
+void MultiBubble::centerPivot() {
+    Element::centerPivot();
+    const std::vector<GridPos> places = shape();
+    Point sum;
+    for (const GridPos place : places)
+        sum = sum + grid().getCellPosition(place.row, place.column) - grid().getCellPosition(_row, _column);
+    _bubble->setPosition(_bubble->position() + sum * (1.0 / std::ssize(places)));
+}
+
+void MultiBubble::sendToTasksBar(double arrivalScale, Holds holds) {
+    if (!_clip || isDisposeSilently)
+        return;
+    const Ref<AnimationClip> clip = std::exchange(_clip, nullptr);
+    addAboveBoard(clip, pos());
+    if (holds == Holds::Turn)
+        utils().addBubbleAnimationToQueue(clip);
+    else
+        utils().addPendingAnimation(clip);
+    AssetsManager::playAnimationClipSequence(
+        clip, "collect", lasting([this, freed = clip.get(), arrivalScale] { flyToTasksBar(*freed, arrivalScale); }));
+}
+
+void MultiBubble::flyToTasksBar(AnimationClip& clip, double arrivalScale) {
+    const Action onArrival = lasting([arrived = &clip] {
+        arrived->dispose();
+        utils().removePendingAnimationFromQueue(arrived);
+        utils().removeBubbleAnimationFromQueue(arrived);
+    });
+    const GameScreen* screen = GameEffects::gameScreen();
+    if (!screen || !screen->taskBar())
+        return onArrival();
+    clip.loop = true;
+    clip.playSequence("flight");
+    screen->taskBar()->flyItem(ref(&clip), {.scale = arrivalScale, .onComplete = onArrival});
+}
+
+} // namespace lumbrook
