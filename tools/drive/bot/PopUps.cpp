@@ -1,0 +1,49 @@
+#include "drive/bot/PopUps.h"
+
+#include "drive/Driver.h"
+#include "drive/Reach.h"
+#include "single/controller/Context.h"
+#include "single/model/TutorialsModel.h"
+#include "single/view/game/LevelTutorials.h"
+
+namespace lumbrook::drive {
+
+namespace {
+
+constexpr int READING_FRAMES = 20;
+
+/// The buttons that cost nothing and end nothing, before those that are merely the only way on.
+constexpr std::array WAYS_OUT{"cancelButton", "closeButton", "laterButton", "endButton", "continueButton", "okButton"};
+
+template <class Names>
+bool tapFirstOf(Driver& driver, const Names& names) {
+    for (const auto& name : names) {
+        if (const std::optional<Point> point = reachNamed(name)) {
+            driver.tap(*point);
+            return true;
+        }
+    }
+    return false;
+}
+
+/// A tutorial dims everything but what it wants touched.
+void followTutorial(Driver& driver) {
+    if (tapFirstOf(driver, std::array{"okButton", "playButton", "swapArrows"}))
+        return;
+    if (const std::optional<Rectangle> area = LevelTutorials::allowedShootingArea())
+        driver.tap(area->center());
+    else
+        tapFirstOf(driver, namesInReach());
+}
+
+} // namespace
+
+void answerPopUp(Driver& driver) {
+    driver.step(READING_FRAMES);
+    if (Context::tutorialsModel().isTutorialDisplayed())
+        followTutorial(driver);
+    else
+        tapFirstOf(driver, WAYS_OUT);
+}
+
+} // namespace lumbrook::drive
