@@ -7,6 +7,7 @@
 #include "drive/Registry.h"
 #include "drive/bot/Planner.h"
 #include "drive/bot/PopUps.h"
+#include "platform/tween/Tween.h"
 #include "single/controller/Context.h"
 #include "single/model/GameModel.h"
 #include "single/view/game/Board.h"
@@ -93,7 +94,7 @@ void Bot::shoot() {
 
     Planner::Plan plan = Planner(board(), watchSwing()).best(true);
     if (plan.swapFirst) {
-        _driver.tap(reachNamed("swapArrows").value());
+        _driver.tap("swapArrows");
         _driver.step(SWAP_FRAMES);
         if (!isTimeToShoot())
             return;

@@ -40,8 +40,8 @@ Matrix turnAbout(Point pivot, double radians) {
 Planner::Planner(Board& board, double spin) : _board(board), _sketch(board), _origin(board.cannon().origin()) {
     const Matrix now = board.transformTo(nullptr).inverted();
     for (int frame = 0; frame < LONGEST_FLIGHT; ++frame)
-        _toBoard.push_back(spin == 0 ? now
-                                     : now.then(turnAbout({board.pivotX, board.pivotY}, -spin * (frame + TOUCH_FRAMES))));
+        _toBoard.push_back(
+            spin == 0 ? now : now.then(turnAbout({board.pivotX, board.pivotY}, -spin * (frame + TOUCH_FRAMES))));
     for (const Ref<DisplayObject>& fly : board.flies)
         _flies.push_back(fly->position());
 }

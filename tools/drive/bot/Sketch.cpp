@@ -325,7 +325,8 @@ double Sketch::playNeighbour(int neighbour, int index, std::uint8_t colors) {
     case Role::Frog:
         return _pieces[neighbour].colors == colors ? remove(neighbour) + remove(index) : 0;
     case Role::Firefly:
-        for (int other = indexOf({std::max(0, _lastRow - Board::VISIBLE_ROWS), 0}); other < std::ssize(_pieces); ++other)
+        for (int other = indexOf({std::max(0, _lastRow - Board::VISIBLE_ROWS), 0}); other < std::ssize(_pieces);
+             ++other)
             if (_pieces[other].colors == colors)
                 worth += blast(other);
         [[fallthrough]];
