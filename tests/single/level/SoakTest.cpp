@@ -9,7 +9,7 @@ namespace {
 /// Random shots, boosters and undos on random boards of every element, where they meet as no level has them meet.
 class SoakTest : public LevelTest, public testing::WithParamInterface<int> {
 protected:
-    SoakTest() { options.seed = GetParam(); }
+    SoakTest() { options.runtime.seed = GetParam(); }
 
     static std::vector<std::string> randomRows() {
         const std::vector<std::string> elements{"c", "j", "P", "BBB", "H", "CN", "F", "E", "L", "C", "CV", "G", "r",
@@ -59,8 +59,11 @@ protected:
 TEST_P(SoakTest, EveryTurnEndsTheGridStaysSoundAndNothingIsLeftBehind) {
     settings.set("bubbles", 200);
     play({"1"});
+    Context::popUpManager().addBackgroundScreen(); // The dimmer is made once, when first needed.
+    Context::popUpManager().removeBackgroundScreen();
     step(200);
     const int objectsBefore = DisplayObject::liveCount();
+    const auto missingBefore = runtime().missing();
 
     play(randomRows());
     for (int turn = 0; turn < 30 && grid().bubbles().size() > 20 && !HasFailure(); ++turn) {
@@ -75,8 +78,7 @@ TEST_P(SoakTest, EveryTurnEndsTheGridStaysSoundAndNothingIsLeftBehind) {
             checkGrid();
         }
     }
-    EXPECT_THAT(runtime().missing().contains(Content::Clip) ? runtime().missing().at(Content::Clip) : std::set<std::string>(),
-                testing::IsEmpty());
+    EXPECT_EQ(runtime().missing(), missingBefore);
 
     play({"1"});
     step(200);

@@ -190,6 +190,23 @@ TEST_F(TurnTest, FirefliesPopTheirColourThawItsIceAndDropWhatHungThere) {
     EXPECT_EQ(picture(), "3 - - - 1 - 1:locked");
 }
 
+TEST_F(TurnTest, ACageLevelSwingsCrushesWhatMeetsAWallAndLosesAShotThatComesBack) {
+    goals = {{.taskType = "cageTask"}};
+    play({"-", "-", "-", "-", "-", "-", "- - - - - n 1 2 3 4 5"});
+    double furthest = 0;
+    for (int frame = 0; frame < 250; ++frame, step(1))
+        furthest = std::min(furthest, board().rotation);
+    EXPECT_NEAR(MathUtil::radiansToDegrees(furthest), -15, 0.1);
+    EXPECT_TRUE(at(6, 6) && !at(6, 10));
+    EXPECT_EQ(game().score, 0);
+
+    const std::string before = picture();
+    fire(62);
+    finishTurn();
+    EXPECT_GT(cannon().shotBubble()->y, 0);
+    EXPECT_EQ(picture(), before);
+}
+
 TEST_F(TurnTest, TheBoardKeepsItsLowestRowInView) {
     std::vector<std::string> rows(13, "- - - - 2");
     rows[11] = rows[12] = "- - - - 1";
