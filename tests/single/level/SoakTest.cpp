@@ -43,7 +43,8 @@ protected:
         for (const auto& [place, bubble] : board().bubbleDictionary()) {
             const std::string what = fmt::format("{} at {}, {}", bubble->type(), place.row, place.column);
             EXPECT_FALSE(bubble->isDisposed()) << what;
-            EXPECT_TRUE(bubble->place() == place || ArrayUtil::arrayContainsValue(bubble->connectedBubbles, place)) << what;
+            EXPECT_TRUE(bubble->place() == place || ArrayUtil::arrayContainsValue(bubble->connectedBubbles, place))
+                << what;
             if (bubble->isPlain()) {
                 EXPECT_LT(distance(bubble->position(), grid().getCellPosition(place.row, place.column)), 1) << what;
             }
