@@ -18,7 +18,7 @@
 #include "single/view/alerts/system/ServerErrorAlert.h"
 #include "single/view/alerts/system/UpdateAppAlert.h"
 #include "single/view/panels/PermanentHelperPanel.h"
-#include "single/view/panels/ProfilePanel.h"
+#include "single/view/panels/PlainPanel.h"
 #include "single/view/panels/level/LevelEndPanel.h"
 #include "single/view/panels/level/LevelStartPanel.h"
 #include "single/view/panels/more/CrossPromotionPanel.h"
@@ -26,6 +26,13 @@
 #include "single/view/panels/more/RatePanel.h"
 #include "single/view/panels/more/UpdatePanel.h"
 #include "single/view/panels/settings/LocalesPanel.h"
+#include "single/view/panels/social/FBConnectingPanel.h"
+#include "single/view/panels/social/GiftsPanel.h"
+#include "single/view/panels/social/PassedFriendPanel.h"
+#include "single/view/panels/social/SendLivesPanel.h"
+#include "single/view/panels/social/SharePanel.h"
+#include "single/view/panels/social/TopPassedPanel.h"
+#include "single/view/panels/social/WelcomePanel.h"
 
 namespace lumbrook {
 
@@ -73,11 +80,21 @@ constexpr Route<OpenPanelEvent> PANELS[] = {
     {OpenPanelEvent::PERMANENT_HELPER_PANEL, create<PermanentHelperPanel>},
 
     // The map.
-    {OpenPanelEvent::PROFILE_PANEL, create<ProfilePanel>},
+    {OpenPanelEvent::PROFILE_PANEL, create<PlainPanel>},
 
     // The shop.
 
     // Friends.
+    {OpenPanelEvent::FB_CONNECTING_PANEL, create<FBConnectingPanel>},
+    {OpenPanelEvent::GIFTS_PANEL, create<GiftsPanel>},
+    {OpenPanelEvent::INVITE_FRIENDS_PANEL, create<PlainPanel>},
+    {OpenPanelEvent::LIKE_PANEL, create<PlainPanel>},
+    {OpenPanelEvent::PASSED_FRIEND_PANEL, create<PassedFriendPanel>},
+    {OpenPanelEvent::PERMISSIONS_PANEL, create<PlainPanel>},
+    {OpenPanelEvent::SEND_LIVES_PANEL, create<SendLivesPanel>},
+    {OpenPanelEvent::SHARE_PANEL, create<SharePanel>},
+    {OpenPanelEvent::TOP_PASSED_PANEL, create<TopPassedPanel>, PopUpManager::PANEL_SLIDE_TOP},
+    {OpenPanelEvent::WELCOME_PANEL, create<WelcomePanel>},
 
     // Quests.
 

@@ -8,6 +8,7 @@ Features::Features() {
     addProgress(*this);
     addLives(*this);
     addBoosters(*this);
+    addFriends(*this);
     addGates(*this);
     addKeys(*this);
 }

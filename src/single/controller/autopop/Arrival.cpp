@@ -1,7 +1,6 @@
 #include "single/controller/autopop/Arrival.h"
 
 #include "core/managers/AssetsManager.h"
-#include "core/managers/LangManager.h"
 #include "core/managers/ScreensManager.h"
 #include "core/utils/MathUtil.h"
 #include "single/controller/AssetsMap.h"
@@ -59,26 +58,6 @@ void queuePanel(OpenPanelEvent::Type id, const InitObj& initObj = {}) {
 template <class Feature>
 bool needsIntro(const Feature& feature, std::string_view flag) {
     return feature.timeLeft() > 0 && feature.isFeatureEnabled() && !AutoPopController::oneTimeFlags.contains(flag);
-}
-
-ShareData zoneUnlocked(int zone) {
-    return {.title = "panel_share_unlockZone_title",
-            .subtitle = "panel_share_unlockZone_subtitle",
-            .footer = "panel_share_unlockZone_footer",
-            .picture = "panels/unlockZone",
-            .shareType = "shareZoneUnlocked",
-            .zone = zone};
-}
-
-ShareData boosterUnlocked(const std::string& name) {
-    return {.title = "panel_share_unlockBooster_title",
-            .subtitle = "panel_share_unlockBooster_subtitle",
-            .footer = "helper_" + name + "_descr",
-            .subtitleParam = Context::langManager().getLang("helper_" + name),
-            .picture = "helpers/" + name + "_big",
-            .pictureScale = 1.2,
-            .shareType = "shareBoosterUnlocked",
-            .helperId = name};
 }
 
 } // namespace
@@ -197,11 +176,12 @@ void Arrival::queueUnlocks() {
     const auto zoneLevels = fromValue<std::vector<int>>(Context::config()["ZONE_UNLOCK_LEVELS"]);
     if (const auto found = std::ranges::find(zoneLevels, _level); found != zoneLevels.end() && isJustBeaten()) {
         Context::assetsManager().loadAssets(AssetsMap::getCampAssets());
-        queuePanel(OpenPanelEvent::SHARE_PANEL, zoneUnlocked(static_cast<int>(found - zoneLevels.begin()) + 1));
+        queuePanel(OpenPanelEvent::SHARE_PANEL,
+                   ShareData::zoneUnlocked(static_cast<int>(found - zoneLevels.begin()) + 1));
         queuePanel(OpenPanelEvent::CAMP_UPGRADE_PANEL);
     }
     if (const auto booster = Context::helpersModel().getJustUnlockedBooster(_level))
-        queuePanel(OpenPanelEvent::SHARE_PANEL, boosterUnlocked(booster->name));
+        queuePanel(OpenPanelEvent::SHARE_PANEL, ShareData::boosterUnlocked(booster->name));
 }
 
 void Arrival::queueCrossPromotion() {

@@ -1,11 +1,18 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace lumbrook {
 
 /// The achievement that the share panel celebrates.
 struct ShareData {
+    static constexpr const char* SHARE_ZONE_UNLOCKED = "shareZoneUnlocked";
+    static constexpr const char* SHARE_BOOSTER_UNLOCKED = "shareBoosterUnlocked";
+
+    static ShareData zoneUnlocked(int zone);
+    static ShareData boosterUnlocked(const std::string& name);
+
     // Keys of texts.
     std::string title;
     std::string subtitle;
@@ -13,7 +20,7 @@ struct ShareData {
 
     std::string subtitleParam;
     std::string picture;
-    double pictureScale = 1;
+    std::optional<double> pictureScale; // Without one the picture is fitted.
     std::string shareType;
     int zone = 0;
     std::string helperId;

@@ -1,18 +1,15 @@
 #include "single/view/panels/more/UpdatePanel.h"
 
 #include "platform/display/ScrollContainer.h"
-#include "platform/display/SlicedImage.h"
 #include "single/controller/CallsMap.h"
 #include "single/controller/Context.h"
 #include "single/controller/StatsController.h"
 #include "single/model/UserModel.h"
+#include "single/view/components/social/SocialParts.h"
 
 namespace lumbrook {
 
 namespace {
-
-constexpr double THUMB_END = 10;
-constexpr double THUMB_MIDDLE = 40;
 
 int reward() {
     return Context::config()["UPDATE_PANEL_COIN_REWARD"].toInt();
@@ -32,9 +29,7 @@ void UpdatePanel::createChildren() {
 }
 
 void UpdatePanel::createDescription(const ViewBuilder& ui) {
-    const auto scroller = ui.place("scrollContainer", make<ScrollContainer>());
-    scroller->setThumb(make<Scale3Image>(ViewBuilder::texture("panels/scrollerPointer"), THUMB_END, THUMB_MIDDLE,
-                                         Scale3Image::Direction::Vertical));
+    const auto scroller = addScroller(ui, "scrollContainer");
     const auto text = ui.into(&scroller->content()).label("txtDescription", lang("panel_update_description"));
     text->autoSize = AutoSize::Vertical;
 }

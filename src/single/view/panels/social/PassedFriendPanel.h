@@ -4,8 +4,8 @@
 
 namespace lumbrook {
 
-/// The player's profile. Its button on the map is switched off, so it is only a frame that closes.
-class ProfilePanel : public Panel {
+/// Celebrates catching up with a friend on the map. Opened with a PassedFriendData.
+class PassedFriendPanel : public Panel {
 protected:
     void createChildren() override;
 };

@@ -1,0 +1,66 @@
+#include "single/view/components/social/MapHighScores.h"
+
+#include "core/ui/Group.h"
+#include "core/utils/AlignUtil.h"
+#include "platform/tween/Tween.h"
+#include "single/controller/Context.h"
+#include "single/events/UserEvent.h"
+#include "single/model/social/FriendsModel.h"
+#include "single/view/components/social/SendLifeControl.h"
+#include "single/view/components/social/SocialParts.h"
+
+namespace lumbrook {
+
+namespace {
+
+constexpr std::size_t MAX_ITEMS_NO_MOBILE = 7;
+constexpr double BEYOND_EDGE = 15;
+constexpr Duration SLIDE = frames(30);
+
+} // namespace
+
+void MapHighScores::setUp() {
+    const ViewBuilder ui(this, "MapHighScores");
+    ui.picture("highscoreToggleBg", "panels/mapButtonsSupportHideBg");
+    _support = ui.image("support", "panels/mapButtonsSupport");
+    const Action slide(this, [this] { tween(this, SLIDE).x(restingX()); });
+    _toggle = ui.toggle("highscoreToggle", "panels/mapscrollertoggleon", "panels/mapscrollertoggleoff", slide);
+    _list = ui.place("list", make<Group>(Group::VERTICAL_LAYOUT, ui.number("list.gap")));
+    x = restingX();
+    fill();
+    Context::dispatcher().on(UserEvent::FRIENDS_CHANGE, this, &MapHighScores::fill);
+}
+
+void MapHighScores::fill() {
+    _list->disposeChildren();
+    for (const Ref<FriendVO>& who :
+         filledUpWithInvitable(Context::friendsModel().getMapHighscoresProvider(), MAX_ITEMS_NO_MOBILE))
+        addRow(who);
+    const double rowsHeight =
+        std::max(_list->height(), LayoutManager::ask("MapHighScoresItem.support.height").toNumber());
+    _support->setHeight(rowsHeight + 2 * _list->y);
+}
+
+void MapHighScores::addRow(const Ref<FriendVO>& who) {
+    const bool plays = who->levelsReached() > 0;
+    const bool isMyself = FriendsModel::isMyself(*who);
+    const auto row = make<Sprite>();
+    row->name = "ladder_" + who->firstName();
+    const ViewBuilder ui(row, "MapHighScoresItem");
+    ui.picture("support", !plays     ? "panels/mapHighScoreItemInvite"
+                          : isMyself ? "panels/mapHighScoreItemActive"
+                                     : "panels/mapHighScoreItem");
+    addPortrait(ui, "pictureHolder", who->photoPath);
+    if (plays)
+        (isMyself ? ui.under("MapHighScoresItemActive") : ui).label("txtLevel", std::to_string(who->levelsWon()));
+    if (plays && !isMyself)
+        row->add<SendLifeControl>(who, "MapHighScoresItem");
+    _list->addChild(row);
+}
+
+// Hidden, only the toggle is left on the stage.
+double MapHighScores::restingX() const {
+    return AlignUtil::STAGE_WIDTH - (_toggle->isSelected() ? 0 : _support->width() - BEYOND_EDGE);
+}
+
+} // namespace lumbrook

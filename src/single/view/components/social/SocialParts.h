@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/ui/ViewBuilder.h"
+
+// The parts that the views of friends share.
+
+namespace lumbrook {
+
+class Group;
+class ScrollContainer;
+struct FriendVO;
+
+/// Somebody's picture in the box of a layout element: a silhouette until the photo at `photoPath` has arrived.
+Ref<Image> addPortrait(const ViewBuilder& ui, std::string_view element, const std::string& photoPath);
+
+/// A button with the social network's logo, in the box of the element's `logo`.
+Ref<Button> addSocialButton(const ViewBuilder& ui, std::string_view element, std::string_view textureName,
+                            Action action, std::string text);
+
+/// An empty, vertically scrolling window with a floating bar.
+Ref<ScrollContainer> addScroller(const ViewBuilder& ui, std::string_view element);
+
+/// The first `count` of some ranked people, with friends who could be invited, in random order, in the places left.
+std::vector<Ref<FriendVO>> filledUpWithInvitable(std::vector<Ref<FriendVO>> ranked, std::size_t count);
+
+/// A name cut to a number of letters, with an ellipsis, so that it stays readable in its box.
+std::string shortened(std::string_view name, int letters = 11);
+
+/// The login was made without leave to see the player's friends.
+bool isLoginLimited();
+
+} // namespace lumbrook

@@ -1,0 +1,56 @@
+#include "single/view/panels/social/FBConnectingPanel.h"
+
+#include "core/utils/MathUtil.h"
+#include "platform/tween/Tween.h"
+#include "single/controller/Context.h"
+#include "single/events/UserEvent.h"
+
+namespace lumbrook {
+
+namespace {
+
+constexpr double SWING_DEGREES = 25;
+constexpr Duration SWING = frames(60);
+constexpr Duration LONG_HAND_TURN = frames(20);
+constexpr Duration SHORT_HAND_TURN = frames(240);
+
+/// A part that turns about the middle of its top edge, which is where the layout puts it.
+Ref<Image> addHanging(const ViewBuilder& ui, const std::string& element, double degrees) {
+    const Ref<Image> part = ui.decoration(element, "panels/" + element);
+    part->alignPivot(0.5, 0);
+    part->rotation = MathUtil::degreesToRadians(degrees);
+    return part;
+}
+
+void addHand(const ViewBuilder& ui, const std::string& element, Duration turn) {
+    const Ref<Image> hand = addHanging(ui, element, 180);
+    tween(hand, turn).rotation(hand->rotation + MathUtil::TWO_PI).ease(ease::LINEAR).repeat(Animation::FOREVER);
+}
+
+} // namespace
+
+void FBConnectingPanel::createChildren() {
+    const auto ui = createCommonChildren("ConnectingPanel", lang("panel_connecting_title"));
+    const auto txtBody = ui.label("txtBody", lang("panel_connecting_body"));
+    createClock(ui);
+    const auto okButton = ui.button("okButton", "panels/playButton", closeAction(), lang("button_ok"));
+    okButton->visible = false;
+
+    Context::dispatcher().on(UserEvent::USER_LOADED, this, [this] { close(); });
+    Context::dispatcher().on(UserEvent::USER_LOGIN_FAILED, this, [txtBody = txtBody.get(), okButton = okButton.get()] {
+        txtBody->setText(lang("panel_connecting_error_body"));
+        okButton->visible = true;
+    });
+    announceContentReady();
+}
+
+void FBConnectingPanel::createClock(const ViewBuilder& ui) {
+    const Ref<Image> pendulum = addHanging(ui, "pendulum", SWING_DEGREES);
+    tween(pendulum, SWING).rotation(-pendulum->rotation).ease(ease::QUAD_IN_OUT).repeat(Animation::FOREVER).yoyo();
+    ui.decoration("picture", "panels/clock");
+    addHand(ui, "longHand", LONG_HAND_TURN);
+    addHand(ui, "shortHand", SHORT_HAND_TURN);
+    ui.decoration("pin", "panels/pin");
+}
+
+} // namespace lumbrook

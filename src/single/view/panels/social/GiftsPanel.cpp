@@ -1,0 +1,98 @@
+#include "single/view/panels/social/GiftsPanel.h"
+
+#include "core/ui/Group.h"
+#include "core/ui/RadioGroup.h"
+#include "platform/display/ScrollContainer.h"
+#include "single/controller/Context.h"
+#include "single/controller/Navigation.h"
+#include "single/events/HelperEvent.h"
+#include "single/model/HelpersModel.h"
+#include "single/view/components/social/GiftsNotification.h"
+#include "single/view/components/social/SocialParts.h"
+#include "single/view/panels/social/MessageItem.h"
+
+namespace lumbrook {
+
+namespace {
+
+enum Tab { SEND_TAB, RECEIVED_TAB };
+
+Ref<Sprite> createGiftItem(const std::string& gift) {
+    const auto item = make<Sprite>();
+    const ViewBuilder ui(item, "GiftItem");
+    ui.picture("support", "panels/giftItem");
+    ui.picture("helperIcon", "helpers/" + gift + "Big");
+    ui.label("txtHelper", lang("helper_" + gift));
+    // Lives are the only gift that has a picker of friends.
+    const Action pickFriends(item, [] { openPanel(OpenPanelEvent::SEND_LIVES_PANEL); });
+    ui.button("sendButton", "panels/inviteAllButton", gift == HelpersModel::LIFE_GIFT ? pickFriends : nullptr,
+              lang("button_sendGift"));
+    return item;
+}
+
+} // namespace
+
+void GiftsPanel::createChildren() {
+    const auto ui = createCommonChildren("GiftsPanel", lang("panel_gifts_title"));
+    const auto addTab = [&ui](const std::string& element) {
+        return ui.toggle(element, "panels/giftsTab", "panels/giftsTabActive", {}, lang("panel_gifts_" + element));
+    };
+    const std::vector tabs{addTab("sendTab"), addTab("receivedTab")};
+    ui.into(tabs[RECEIVED_TAB]).place("giftsNotification", make<GiftsNotification>());
+    _tabs = make<RadioGroup>(tabs, Action(this, &GiftsPanel::showSelectedTab), SEND_TAB);
+    _holder = ui.image("holder", "panels/holder");
+
+    _sendPage = add<Sprite>();
+    createSendPage(ui.into(_sendPage));
+    _receivedPage = add<Sprite>();
+    createReceivedPage(ui.into(_receivedPage));
+    showSelectedTab();
+    announceContentReady();
+}
+
+void GiftsPanel::onDispose() {
+    _tabs->dispose();
+    Panel::onDispose();
+}
+
+void GiftsPanel::createSendPage(const ViewBuilder& ui) {
+    const HelpersModel::Helpers gifts = Context::helpersModel().giftHelpers();
+    const auto row = make<Group>(Group::HORIZONTAL_LAYOUT, ui.number("giftsGroup.gap"));
+    for (const Ref<HelperVO>& gift : gifts) {
+        if (gift->name != HelpersModel::LIFE_GIFT || HelpersModel::ENABLE_LIFE_GIFT)
+            row->addChild(createGiftItem(gift->name));
+    }
+    ui.place("giftsGroup", row);
+    if (HelpersModel::ENABLE_LIFE_GIFT && gifts.size() == 1 && gifts.front()->name == HelpersModel::LIFE_GIFT) {
+        ui.decoration("char3", "panels/char3");
+        ui.decoration("char4", "panels/char4");
+    }
+}
+
+void GiftsPanel::createReceivedPage(const ViewBuilder& ui) {
+    _messagesGroup = addScroller(ui, "messagesScroller")
+                         ->content()
+                         .add<Group>(Group::VERTICAL_LAYOUT, ui.number("messagesGroup.gap"));
+    _txtNoMessages = ui.label("txtNoMessages", lang("panel_gifts_noMessages"));
+    fillMessages();
+    Context::dispatcher().on(HelperEvent::MESSAGES_CHANGE, this, &GiftsPanel::fillMessages);
+}
+
+void GiftsPanel::fillMessages() {
+    _messagesGroup->disposeChildren();
+    for (const Ref<MessageVO>& message : Context::helpersModel().messages())
+        _messagesGroup->add<MessageItem>(message);
+    _txtNoMessages->visible = _messagesGroup->numChildren() == 0;
+}
+
+void GiftsPanel::showSelectedTab() {
+    const int selected = _tabs->selectedIndex();
+    _sendPage->visible = selected == SEND_TAB;
+    _receivedPage->visible = selected == RECEIVED_TAB;
+    // The other tab goes behind the holder.
+    for (const Ref<DisplayObject>& part : std::initializer_list<Ref<DisplayObject>>{
+             _tabs->getButtonAt(1 - selected), _holder, _tabs->getButtonAt(selected), _sendPage, _receivedPage})
+        addChild(part);
+}
+
+} // namespace lumbrook

@@ -1,0 +1,40 @@
+#include "single/view/panels/social/PassedFriendPanel.h"
+
+#include "core/managers/ScreensManager.h"
+#include "platform/tween/Tween.h"
+#include "single/controller/Context.h"
+#include "single/model/vos/PassedFriendData.h"
+#include "single/view/GameApp.h"
+#include "single/view/components/social/SocialParts.h"
+
+namespace lumbrook {
+
+namespace {
+
+constexpr Duration SILENT_CLOSE_DELAY = frames(5);
+constexpr int NAME_LETTERS = 30;
+
+} // namespace
+
+void PassedFriendPanel::createChildren() {
+    if (Context::screensManager().currentScreenName() == GameApp::GAME_SCREEN) {
+        delayedCall(SILENT_CLOSE_DELAY, closeAction());
+        return;
+    }
+
+    const auto passed = initObj.get<PassedFriendData>();
+    const auto ui = createCommonChildren("PassedFriendPanel", lang("panel_info_passFriend_title"));
+    ui.image("holder", "panels/holderBg");
+    ui.decoration("char1", "panels/char1");
+    ui.decoration("char2", "panels/char2");
+    ui.label("txtBody", lang("panel_info_passFriend_body", shortened(passed.friendName, NAME_LETTERS), passed.level));
+    ui.picture("opponent", "panels/passedFriend");
+    addPortrait(ui, "opponentPicture", passed.opponentPicturePath);
+    ui.picture("myself", "panels/passedFriendMyself");
+    addPortrait(ui, "myPicture", passed.myPicturePath);
+    // The social network has no story for this on phones, so there is nothing to post.
+    addSocialButton(ui, "shareButton", "panels/facebookButton", closeAction(), lang("button_share"));
+    announceContentReady();
+}
+
+} // namespace lumbrook

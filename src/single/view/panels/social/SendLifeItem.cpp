@@ -1,0 +1,62 @@
+#include "single/view/panels/social/SendLifeItem.h"
+
+#include "core/managers/SoundsManager.h"
+#include "platform/display/Touch.h"
+#include "single/controller/Context.h"
+#include "single/model/social/FriendsModel.h"
+#include "single/view/components/social/SocialParts.h"
+
+namespace lumbrook {
+
+namespace {
+
+/// The furthest that a finger may move in a tap.
+constexpr int TOUCH_THRESHOLD = 16;
+constexpr double DISABLED_ALPHA = 0.7;
+constexpr int NAME_LETTERS = 22;
+
+} // namespace
+
+SendLifeItem::SendLifeItem(Ref<FriendVO> who)
+    : _friend(std::move(who)), _isDisabled(!FriendsModel::canSendLife(_friend)) {}
+
+void SendLifeItem::setUp() {
+    name = "receiver_" + _friend->firstName();
+    touchGroup = true;
+    const ViewBuilder ui(this, "SendLifeItem");
+    ui.image("support", "panels/sendLifeItem")->alpha = _isDisabled ? DISABLED_ALPHA : 1;
+    addPortrait(ui, "photo", _friend->photoPath);
+    ui.label("txtReceiver", lang("panel_sendLives_receiver", shortened(_friend->username, NAME_LETTERS)));
+    ui.label("txtExtraLife", lang("panel_sendLives_extraLife"));
+    ui.picture("life", _isDisabled ? "panels/maxLivesButtonSmall" : "helpers/life");
+    _checkBox = ui.toggle("selectedButton", "panels/uncheckedBoxBlank", "panels/checkedBox");
+    _checkBox->setEnabled(!_isDisabled);
+    if (!_isDisabled)
+        on(TouchEvent::TOUCH, this, &SendLifeItem::onTouch);
+}
+
+const std::string& SendLifeItem::userId() const {
+    return _friend->userId;
+}
+
+bool SendLifeItem::isSelected() const {
+    return _isDisabled || _checkBox->isSelected();
+}
+
+void SendLifeItem::setSelected(bool isSelected) {
+    if (!_isDisabled)
+        _checkBox->setSelected(isSelected);
+}
+
+void SendLifeItem::onTouch(const TouchEvent& event) {
+    if (const Touch* press = event.touchOn(this, TouchPhase::Began))
+        _touchStart = press->locationIn(this);
+    const Touch* release = event.touchOn(this, TouchPhase::Ended);
+    if (!release || toInt32(distance(_touchStart, release->locationIn(this))) > TOUCH_THRESHOLD)
+        return;
+    setSelected(!isSelected());
+    dispatch(Event::CHANGE);
+    Context::soundsManager().playSound("selection");
+}
+
+} // namespace lumbrook

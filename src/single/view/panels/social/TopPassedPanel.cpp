@@ -1,0 +1,128 @@
+#include "single/view/panels/social/TopPassedPanel.h"
+
+#include "core/utils/AlignUtil.h"
+#include "platform/display/Quad.h"
+#include "platform/tween/Tween.h"
+#include "single/controller/Context.h"
+#include "single/controller/SetupMap.h"
+#include "single/model/social/FriendsModel.h"
+#include "single/model/vos/GameEndData.h"
+#include "single/view/panels/social/TopPassedSlot.h"
+
+#include <algorithm>
+
+namespace lumbrook {
+
+namespace {
+
+constexpr double ROW_HEIGHT = 88;
+constexpr int MOST_ROWS_BELOW = 9;
+constexpr int STAR_COUNT = 3;
+constexpr double SHADE_ALPHA = 0.6;
+constexpr Duration SILENT_CLOSE_DELAY = frames(5);
+constexpr Duration START_DELAY = frames(2);
+constexpr Duration MOVE = frames(10);
+constexpr Duration PULSE = frames(30);
+constexpr int PULSE_LEGS = 5;
+constexpr double PULSE_SCALE = 1.05;
+
+// Where the column comes to rest.
+constexpr double FIRST_PLACE_GAP = 36;
+constexpr int TOP_PLACES = 5;
+constexpr double TOP_PLACES_Y = 150;
+constexpr double PLAYER_ROW_Y = 320;
+constexpr int ROWS_SHOWN_BELOW = 4;
+constexpr double LAST_PLACE_LIFT = 20;
+
+} // namespace
+
+void TopPassedPanel::createChildren() {
+    const auto result = initObj.get<GameEndData>();
+    FriendsModel::Friends scores = Context::friendsModel().getTopScoresProvider(result.levelNo, true, true);
+    const auto mine =
+        std::ranges::find_if(scores, [](const Ref<FriendVO>& who) { return FriendsModel::isMyself(*who); });
+    if (mine == scores.end()) {
+        delayedCall(SILENT_CLOSE_DELAY, closeAction());
+        return;
+    }
+    const auto place = static_cast<int>(mine - scores.begin());
+    scores.resize(std::min<std::size_t>(scores.size(), place + 1 + MOST_ROWS_BELOW));
+
+    add<Quad>(AlignUtil::STAGE_WIDTH, AlignUtil::STAGE_HEIGHT, 0)->alpha = SHADE_ALPHA;
+    _column = add<Sprite>();
+    _column->x = AlignUtil::screenCenter().x;
+    createTop(result.stars);
+    announceContentReady();
+    createRows(scores, result.levelNo, place);
+}
+
+// It covers the stage, whatever it holds.
+void TopPassedPanel::onPlaced() {
+    setScale(1);
+    setPosition({});
+}
+
+void TopPassedPanel::createTop(int stars) {
+    const ViewBuilder ui(this, "TopPassedPanel");
+    support = ui.image("support", "topPassedSupport");
+    support->setSize(AlignUtil::STAGE_WIDTH, support->height() + SetupMap::TOP_OFFSET);
+
+    const auto centred = add<Sprite>();
+    centred->setPosition({AlignUtil::screenCenter().x, 1.0 * SetupMap::TOP_OFFSET});
+    ui.into(centred).decoration("header", "panels/header");
+    for (int star = 1; star <= STAR_COUNT; ++star)
+        ui.into(centred).decoration("star" + std::to_string(star), star <= stars ? "fullStarTop" : "emptyStarTop");
+
+    closeButton = ui.button("closeButton", "panels/closeButton", closeAction());
+    closeButton->setPosition(closeButton->position() + Point{1.0 * AlignUtil::STAGE_WIDTH, centred->y});
+}
+
+// The list starts as it was before the climb: the player last and without a number.
+void TopPassedPanel::createRows(const std::vector<Ref<FriendVO>>& scores, int level, int place) {
+    for (const Ref<FriendVO>& who : scores) {
+        if (who == scores[place])
+            continue;
+        const int index = _column->numChildren();
+        const auto row = _column->add<TopPassedSlot>(who, level);
+        row->y = index * ROW_HEIGHT;
+        row->setRank(index + 1);
+        if (index >= place)
+            _toPass.push_back(row);
+    }
+    const int lastIndex = _column->numChildren();
+    _mine = _column->add<TopPassedSlot>(scores[place], level);
+    _mine->y = lastIndex * ROW_HEIGHT;
+    _mine->setRank(_toPass.empty() ? place + 1 : 0);
+
+    _column->y = -_column->height();
+    tween(_column, MOVE)
+        .y(columnTarget(place, lastIndex - place) + SetupMap::TOP_OFFSET)
+        .ease(ease::LINEAR)
+        .delay(START_DELAY);
+    delayedCall(START_DELAY, {this, &TopPassedPanel::passNext});
+}
+
+double TopPassedPanel::columnTarget(int place, int rowsBelow) const {
+    if (place == 0)
+        return support->height() - SetupMap::TOP_OFFSET + FIRST_PLACE_GAP;
+    if (place < TOP_PLACES)
+        return TOP_PLACES_Y;
+    return PLAYER_ROW_Y + (std::max(ROWS_SHOWN_BELOW - rowsBelow, 0) - place) * ROW_HEIGHT -
+           (rowsBelow == 0 ? LAST_PLACE_LIFT : 0);
+}
+
+void TopPassedPanel::passNext() {
+    if (_toPass.empty()) {
+        tween(_mine, PULSE).scale(PULSE_SCALE).ease(ease::LINEAR).repeat(PULSE_LEGS - 1).yoyo();
+        return;
+    }
+    const Ref<TopPassedSlot> passed = _toPass.back();
+    _toPass.pop_back();
+    if (_toPass.empty())
+        _mine->setRank(passed->rank());
+    passed->setRank(passed->rank() + 1);
+    tween(passed, MOVE).y(_mine->y).ease(ease::LINEAR);
+    tween(_mine, MOVE).y(passed->y).ease(ease::LINEAR).onComplete({this, &TopPassedPanel::passNext});
+}
+
+} // namespace lumbrook

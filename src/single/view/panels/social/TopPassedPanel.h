@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/ui/Panel.h"
+
+namespace lumbrook {
+
+class TopPassedSlot;
+struct FriendVO;
+
+/// A level's score list, in which the player's row climbs past those it has overtaken. Opened with a GameEndData.
+class TopPassedPanel : public Panel {
+protected:
+    void createChildren() override;
+    void onPlaced() override;
+
+private:
+    void createTop(int stars);
+    void createRows(const std::vector<Ref<FriendVO>>& scores, int level, int place);
+    double columnTarget(int place, int rowsBelow) const;
+    void passNext();
+
+    Ref<Sprite> _column;
+    Ref<TopPassedSlot> _mine;
+    std::vector<Ref<TopPassedSlot>> _toPass; // The next one last.
+};
+
+} // namespace lumbrook

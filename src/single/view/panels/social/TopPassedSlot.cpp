@@ -1,0 +1,30 @@
+#include "single/view/panels/social/TopPassedSlot.h"
+
+#include "core/utils/StringUtil.h"
+#include "single/model/social/FriendsModel.h"
+#include "single/view/components/social/SocialParts.h"
+
+namespace lumbrook {
+
+namespace {
+
+constexpr int NAME_LETTERS = 16;
+
+} // namespace
+
+void TopPassedSlot::setUp() {
+    const ViewBuilder ui(this, "TopScoreSlot");
+    ui.picture("support", FriendsModel::isMyself(*_friend) ? "topPassedSlotActive" : "topPassedSlot");
+    addPortrait(ui, "pictureHolder", _friend->photoPath);
+    _txtRank = ui.label("txtRank");
+    ui.label("txtName", shortened(_friend->firstName(), NAME_LETTERS));
+    ui.label("txtScore", StringUtil::addDigitSeparators(_friend->highScores.at(_level)));
+    alignPivot();
+}
+
+void TopPassedSlot::setRank(int rank) {
+    _rank = rank;
+    _txtRank->setText(rank != 0 ? "#" + std::to_string(rank) : "");
+}
+
+} // namespace lumbrook

@@ -1,0 +1,27 @@
+#include "single/view/panels/social/WelcomePanel.h"
+
+#include "single/controller/CallsMap.h"
+#include "single/controller/Context.h"
+#include "single/controller/Navigation.h"
+#include "single/view/components/social/SocialParts.h"
+
+namespace lumbrook {
+
+void WelcomePanel::createChildren() {
+    const auto ui = createCommonChildren("WelcomePanel", lang("panel_welcome_title"),
+                                         {.decorations = {"char3", "char4", {"bonus", "panels/welcomeBonus"}}});
+    ui.label("txtBody", lang("panel_welcome_body", Context::config()["MERGE_GUEST_BONUS"]));
+    addSocialButton(ui, "facebookButton", "panels/fbConnectButton", {this, &WelcomePanel::onConnect},
+                    lang("button_play"));
+    ui.button("missOutButton", "panels/playOnButton", closeAction(), lang("button_missOut"));
+    announceContentReady();
+}
+
+void WelcomePanel::onConnect() {
+    if (!requireOnline())
+        return;
+    Context::callsMap().loginUser();
+    close();
+}
+
+} // namespace lumbrook

@@ -1,0 +1,105 @@
+#include "single/model/social/FriendsModel.h"
+#include "core/managers/AssetsManager.h"
+#include "platform/data/Json.h"
+#include "single/controller/Navigation.h"
+#include "single/events/UserEvent.h"
+#include "single/model/UserModel.h"
+#include "single/model/vos/GameEndData.h"
+#include "single/view/components/social/SocialParts.h"
+#include "single/view/panels/social/TopPassedSlot.h"
+#include "support/GameTest.h"
+
+namespace lumbrook {
+namespace {
+
+struct FriendsTest : GameTest {
+    void SetUp() override {
+        start(3);
+        Context::userModel().user()->highScores.set(3, 500);
+        model().loadGameFriends(json::parse(R"([
+            {"userId": "2", "username": "bea b", "levelNums": [3, 1], "highScores": [500, 200], "sendLifeCooldown": 600},
+            {"userId": "1", "username": "Cy", "levelNums": [3], "highScores": [500], "sendLifeCooldown": 601},
+            {"userId": "3", "username": "Al", "levelNums": [1, 2, 4], "highScores": [100, 0, 300]},
+            {"userId": "4", "username": "Odd", "levelNums": [0, -7, 2000000000, 1.5, "x"], "highScores": [9, 9, 9, 9, 9]},
+            {"username": "Nobody"}, null])"));
+    }
+
+    static FriendsModel& model() { return Context::friendsModel(); }
+
+    static std::string names(const FriendsModel::Friends& friends) {
+        std::string text;
+        for (const Ref<FriendVO>& who : friends)
+            text += who->firstName() + " ";
+        return text;
+    }
+};
+
+TEST_F(FriendsTest, RanksFriendsBeforeThePlayerAndIgnoresUnsoundLevels) {
+    EXPECT_EQ(names(model().gameFriends()), "Al Cy Odd bea ");
+    EXPECT_EQ(names(model().getTopScoresProvider(3)), "Cy bea Guest ");
+    EXPECT_EQ(names(model().getMapHighscoresProvider()), "Al Cy bea Guest ");
+    EXPECT_EQ(names(model().getLevelFriends(3)), "Cy bea ");
+    EXPECT_EQ(model().getFriendById("3")->levelsWon(), 2);
+    EXPECT_EQ(model().getLevelOpponent(2), nullptr);
+
+    const Ref<FriendVO> opponent = model().getTopScoresProvider(2, false, true).at(0);
+    EXPECT_TRUE(opponent->isFake);
+    EXPECT_EQ(model().getBestScore(opponent->userId, 2), opponent->highScores.at(2));
+}
+
+TEST_F(FriendsTest, WaitsCountRealTimeAndEndWithOneEvent) {
+    int events = 0;
+    Context::dispatcher().on(UserEvent::FRIENDS_LIVES_SENT, http.get(), [&events] { ++events; });
+    model().sendLife({"1", "2", "unknown"});
+    runtime().step(2 * FRAMES_PER_SECOND);
+    EXPECT_EQ(std::exchange(events, 0), 1);
+    EXPECT_FALSE(FriendsModel::canSendLife(model().getFriendById("2")));
+
+    runtime().clock().skip(600'000);
+    runtime().step(2 * FRAMES_PER_SECOND);
+    EXPECT_EQ(events, 1);
+    EXPECT_TRUE(FriendsModel::canSendLife(model().getFriendById("1")));
+}
+
+TEST_F(FriendsTest, ThePlayersRowClimbsToItsRank) {
+    Context::userModel().user()->highScores.set(3, 600);
+    openPanel(OpenPanelEvent::TOP_PASSED_PANEL, GameEndData{.levelNo = 3});
+    runtime().step(60);
+
+    const auto column = as<Sprite>(Context::popUpManager().panels().at(0)->childAt(1));
+    std::map<double, int> ranks;
+    for (const Ref<DisplayObject>& row : column->children())
+        ranks[row->y] = as<TopPassedSlot>(row)->rank();
+    EXPECT_THAT(std::vector(std::views::values(ranks).begin(), std::views::values(ranks).end()),
+                testing::ElementsAre(1, 2, 3, 4, 5, 6, 7));
+    EXPECT_EQ(as<TopPassedSlot>(column->children().back())->rank(), 5);
+}
+
+TEST_F(FriendsTest, APanelThatNeverOpensLeavesTheOthersDimmed) {
+    openAlert(OpenAlertEvent::OFFLINE_ALERT);
+    openPanel(OpenPanelEvent::TOP_PASSED_PANEL, GameEndData{.levelNo = 9});
+    runtime().step(60);
+    EXPECT_THAT(openPanels(), testing::ElementsAre("offlineAlert"));
+    EXPECT_EQ(Context::popUpManager().lockingPanelsNo(), 1);
+}
+
+TEST_F(FriendsTest, PhotosThatFailOrComeLateDoNoHarm) {
+    const auto row = make<Sprite>();
+    const ViewBuilder ui(row, "MapFriend");
+    const std::string content = launch->server()->url() + "/content/v1/assets/";
+    const std::string onDisk = "file://" + services().files->package.locate("assets/graphics/f_logo.png").string();
+    std::vector<Ref<Image>> spoilt;
+    for (const std::string& address : {onDisk, content + "nothing.png", content + "mobileData.bin"})
+        spoilt.push_back(addPortrait(ui, "picture", address));
+    addPortrait(ui, "picture", content + "graphics/friends/fox.png")->dispose();
+    const Ref<Image> sound = addPortrait(ui, "picture", content + "graphics/friends/owl.png");
+    runtime().step(3);
+
+    const Ref<Texture> silhouette = ViewBuilder::texture("anonymous");
+    for (const Ref<Image>& portrait : spoilt)
+        EXPECT_EQ(portrait->texture(), silhouette);
+    EXPECT_NE(sound->texture(), silhouette);
+}
+
+} // namespace
+} // namespace lumbrook
