@@ -1,15 +1,18 @@
 #include "core/managers/PopUpManager.h"
+#include "core/managers/ScreensManager.h"
 #include "drive/Arguments.h"
 #include "drive/Driver.h"
 #include "drive/commands/Samples.h"
 #include "single/controller/AutoPopController.h"
 #include "single/controller/Context.h"
 #include "single/controller/Navigation.h"
+#include "single/controller/SetupMap.h"
 #include "single/model/GameModel.h"
 #include "single/model/LevelsModel.h"
 #include "single/model/LivesModel.h"
 #include "single/model/UserModel.h"
 #include "single/model/vos/LevelStartData.h"
+#include "single/view/GameApp.h"
 #include "single/view/game/systems/InputSystem.h"
 
 namespace lumbrook::drive {
@@ -24,6 +27,8 @@ bool isInLevel() {
 
 /// Does what a level's button on the map does, wherever that is scrolled to, and presses Play.
 void enterLevel(Driver& driver, int levelNo) {
+    if (SetupMap::FIRST_RUN && Context::screensManager().currentScreenName() == GameApp::START_SCREEN)
+        fail("a new player has to get past the start screen first");
     if (!Context::levelsModel().getLevel(levelNo))
         fail("there is no level {}", levelNo);
     if (Context::livesModel().fullLives() == 0)
@@ -34,7 +39,7 @@ void enterLevel(Driver& driver, int levelNo) {
     driver.tap("playButton");
 }
 
-// A first run is in level 1 already, which `level 1` then only waits for.
+// A level that is running already, as level 1 is on a first run, is only waited for.
 const Command LEVEL("level", [](Driver& driver, Arguments& arguments) {
     const int levelNo = arguments.count();
     waitForScreen(driver);

@@ -7,6 +7,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/Texture.h"
 #include "platform/display/Touch.h"
+#include "platform/runtime/Runtime.h"
 #include "single/controller/Context.h"
 #include "single/controller/Navigation.h"
 #include "single/controller/SetupMap.h"
@@ -84,7 +85,7 @@ void HelpersBar::setUp() {
 
     Context::dispatcher().on(GameEvent::ACTIVE_BOOSTER, this, &HelpersBar::updateButtons);
     Context::dispatcher().on(GameEvent::GRAND_FINALE, this, &HelpersBar::onGrandFinale);
-    Context::dispatcher().on(Event::ENTER_FRAME, this, &HelpersBar::updateUndoButton);
+    runtime().on(Event::ENTER_FRAME, this, &HelpersBar::updateUndoButton);
 }
 
 void HelpersBar::onDispose() {

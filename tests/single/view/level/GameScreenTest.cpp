@@ -1,0 +1,194 @@
+#include "core/ui/LinearProgress.h"
+#include "platform/data/Json.h"
+#include "single/events/HelperEvent.h"
+#include "single/events/ScoreEvent.h"
+#include "single/model/LivesModel.h"
+#include "single/model/vos/ConfirmBuyData.h"
+#include "single/view/bars/level/HelpersBar.h"
+#include "single/view/bars/level/StarsBar.h"
+#include "single/view/bars/level/TasksBar.h"
+#include "single/view/bars/player/CoinsBar.h"
+#include "single/view/bars/player/LivesBar.h"
+#include "single/view/components/Background.h"
+#include "single/view/components/boosters/NeedBoostOffer.h"
+#include "support/LevelScreenTest.h"
+
+namespace lumbrook {
+
+namespace {
+
+const std::vector<std::string> ROWS{"1 1 2 2 3 3 3 2 2 1 1", "1 1 2 3 3 3 3 2 1 1"};
+
+using GameScreenTest = LevelScreenTest;
+
+TEST(BackgroundTest, BackdropsTakeTurnsByBandsOfLevels) {
+    Background::BACKGROUNDS = {10, 25, 50, 60, 70, 80, 90, 100, 110, 120, 130, 140};
+    const std::map<int, std::string> expected{{1, "back1"},    {10, "back1"},  {11, "back2"},  {50, "back3"},
+                                              {120, "back10"}, {121, "back1"}, {140, "back2"}, {141, "back1"}};
+    for (const auto& [level, name] : expected)
+        EXPECT_EQ(Background::getBackgroundForLevel(level), name) << level;
+}
+
+TEST(NeedBoostOfferTest, EveryConditionOfTheRuleCanHoldItBack) {
+    using enum NeedBoostOffer::Assistance;
+    const Value rule =
+        json::parse(R"({"showPanel": true, "showAfterLevel": 20, "filter": [1, 0, 1], "forBuyers": false})");
+    const std::pair<NeedBoostOffer, bool> cases[] = {
+        {{.level = 21}, true},
+        {{.level = 20}, false},
+        {{.level = 21, .hasTutorial = true}, false},
+        {{.level = 21, .isBuyer = true}, false},
+        {{.level = 21, .assistance = Rigged}, false},
+        {{.level = 21, .assistance = Easy}, true},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(each.first.isAllowedBy(rule), each.second) << "case " << &each - cases;
+    EXPECT_FALSE(NeedBoostOffer{.level = 21}.isAllowedBy({}));
+}
+
+TEST_F(GameScreenTest, BoostersFlyInOneByOneBeforeTheBoardStarts) {
+    define(ROWS);
+    changeScreen(GameApp::GAME_SCREEN, GameStartData{levelNo, {"guide", "unknown", "movesBonus", "bombs"}});
+    ASSERT_TRUE(stepUntil([] { return game().started(); }));
+    const int shots = game().bubblesLeft();
+
+    step(30 + 230);
+    EXPECT_TRUE(GameScreen::ENABLE_EXTENDED_AIM);
+    EXPECT_EQ(game().bubblesLeft(), shots);
+    step(120);
+    EXPECT_EQ(game().bubblesLeft(), shots + 5);
+    EXPECT_FALSE(cannon().firstBubble()->is(Bubble::FIREBALL_TYPE));
+    step(30);
+    EXPECT_TRUE(cannon().firstBubble()->is(Bubble::FIREBALL_TYPE));
+    EXPECT_FALSE(game().playing);
+    step(35);
+    EXPECT_TRUE(game().playing);
+
+    play(ROWS);
+    EXPECT_FALSE(GameScreen::ENABLE_EXTENDED_AIM);
+    EXPECT_FALSE(screen().fireballBoosterUsed);
+}
+
+TEST_F(GameScreenTest, ALevelThatDoesNotExistLeadsBackToTheMap) {
+    define(ROWS);
+    changeScreen(GameApp::GAME_SCREEN, GameStartData{9999});
+    ASSERT_TRUE(reachScreen(GameApp::GAME_SCREEN));
+    EXPECT_TRUE(reachScreen(GameApp::MAP_SCREEN));
+}
+
+TEST_F(GameScreenTest, AShotFiredWhileMovesAreBeingAddedStaysSpent) {
+    play(ROWS);
+    const int shots = game().bubblesLeft();
+    Context::dispatcher().dispatch(HelperEvent::ACTIVATE_HELPER, {.helper = "extraMoves"});
+    step(15);
+    EXPECT_EQ(game().bubblesLeft(), shots + 2);
+    fire(90);
+    step(20);
+    EXPECT_EQ(game().bubblesLeft(), shots + 5 - 1);
+    EXPECT_EQ(text("txtMovesLeft"), std::to_string(shots + 4));
+}
+
+TEST_F(GameScreenTest, StarsStandAtTheQuartersOfTheMeter) {
+    play(ROWS); // The stars are at 1000, 1500 and 2000.
+    const auto* bar = static_cast<const StarsBar*>(find("star1")->parent());
+    struct Step {
+        int score;
+        int stars;
+        double filled;
+    };
+    // Falling back, as after an undo, puts stars out only below the first.
+    const Step steps[] = {{500, 0, 0.125}, {1000, 1, 0.25}, {1250, 1, 0.375}, {1750, 2, 0.625},
+                          {1400, 2, 0.45}, {2000, 3, 0.75}, {1234567, 3, 1},  {900, 0, 0.2}};
+    for (const Step& each : steps) {
+        game().score = each.score;
+        Context::dispatcher().dispatch(ScoreEvent::SCORE_UPDATE);
+        EXPECT_EQ(bar->currentStars(), each.stars) << each.score;
+        EXPECT_NEAR(bar->meter().value() / bar->meter().maxValue(), each.filled, 1e-9) << each.score;
+    }
+    EXPECT_EQ(text("txtScore", screen()), "900");
+}
+
+TEST_F(GameScreenTest, GoalItemsCountOnceTheyHaveArrived) {
+    goals = {{.taskType = "colorTask", .target = 1, .amount = 4}, goals.front()};
+    play({"1 1 2 2 3 3 3 2 2 2 2"});
+    const TasksBar& bar = *screen().taskBar();
+    EXPECT_EQ(text("txtAmount", bar), "0/4");
+
+    fireAt(1, 0, 1);
+    ASSERT_TRUE(stepUntil([] { return game().tasks[0].achieved == 3; }));
+    EXPECT_EQ(text("txtAmount", bar), "0/4");
+    EXPECT_TRUE(utils().pendingAnimationsInProgress());
+    settle();
+    step(10);
+    EXPECT_EQ(text("txtAmount", bar), "3/4");
+
+    ASSERT_TRUE(utils().history().undo());
+    step(60);
+    EXPECT_EQ(text("txtAmount", bar), "0/4");
+}
+
+TEST_F(GameScreenTest, ABoosterButtonUsesTheStockOrOffersToBuy) {
+    play(ROWS);
+    const auto& offers = record(OpenPanelEvent::CONFIRM_BUY_PANEL);
+    helper("smash").amount = 1;
+    tap("smash"); // Locked for this player.
+    EXPECT_EQ(helper("smash").amount, 1);
+
+    helper("rainbow").amount = 1;
+    tap("rainbow");
+    EXPECT_EQ(game().activeHelper(), "rainbow");
+    EXPECT_EQ(helper("rainbow").amount, 0);
+    EXPECT_FALSE(find("rainbow")->touchable);
+    step(30);
+    shootAt(2, 5);
+    ASSERT_TRUE(stepUntil([] { return game().activeHelper().empty(); }));
+    step(30);
+
+    EXPECT_TRUE(offers.empty());
+    tap("rainbow");
+    ASSERT_EQ(offers.size(), 1U);
+    setCoins(helper("rainbow").cost);
+    EXPECT_TRUE(offers[0].get<ConfirmBuyData>().callback());
+    EXPECT_EQ(text("txtAmount", *screen().helpersBar()->helpers().at("rainbow")), "2");
+}
+
+TEST_F(GameScreenTest, UndoLightsUpOnlyWhileThereIsAShotToTakeBack) {
+    levelNo = 38; // Its own level.
+    play(ROWS);
+    helper("undo").amount = 2;
+    step(1);
+    EXPECT_FALSE(find("undo")->touchable);
+
+    const std::string before = picture();
+    shootAt(2, 5, 3);
+    settle();
+    step(30);
+    ASSERT_NE(picture(), before);
+    tap("undo");
+    ASSERT_TRUE(stepUntil([&] { return picture() == before && game().activeHelper().empty(); }));
+    step(1);
+    EXPECT_FALSE(find("undo")->touchable);
+    EXPECT_EQ(helper("undo").amount, 1);
+}
+
+TEST_F(GameScreenTest, BalanceBarsFollowThePlayerAndLeadToTheShops) {
+    define(ROWS);
+    const auto& shops = record(OpenPanelEvent::ADD_CURRENCY_PANEL);
+    const auto coins = Context::root().add<CoinsBar>();
+    setCoins(1000000);
+    EXPECT_EQ(text("txtCoins", *coins), "1,000,000");
+    tap("txtCoins");
+    ASSERT_EQ(shops.size(), 1U);
+    EXPECT_EQ(shops[0].get<std::string>(), "coins");
+
+    const auto lives = make<LivesBar>();
+    EXPECT_EQ(text("txtTimeLeft", *lives), "--:--");
+    Context::livesModel().removeLife(1);
+    step(61);
+    EXPECT_EQ(text("txtLives", *lives), "4");
+    EXPECT_THAT(text("txtTimeLeft", *lives), testing::StartsWith("29:5"));
+}
+
+} // namespace
+
+} // namespace lumbrook

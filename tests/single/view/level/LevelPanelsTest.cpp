@@ -1,0 +1,227 @@
+#include "core/events/ScreenEvent.h"
+#include "single/controller/AutoPopController.h"
+#include "single/events/ProductEvent.h"
+#include "single/events/TreasureClimbEvent.h"
+#include "single/model/LivesModel.h"
+#include "single/model/vos/ConfirmBuyData.h"
+#include "single/model/vos/GameEndData.h"
+#include "single/model/vos/LevelStartData.h"
+#include "single/view/game/RigUtils.h"
+#include "single/view/panels/level/BoostersSelector.h"
+#include "support/LevelScreenTest.h"
+
+namespace lumbrook {
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const std::vector<std::string> ROWS{"1 1 2 2 3 3 3 2 2 1 1"};
+
+class LevelPanelsTest : public LevelScreenTest {
+protected:
+    void SetUp() override {
+        levelNo = 9;
+        define(ROWS);
+        stepUntil([] { return !Context::root().loadingIndicator().parent(); });
+    }
+
+    static void open(OpenPanelEvent::Type id, InitObj initObj) {
+        AutoPopController::events.clear();
+        Context::popUpManager().closeAllPanels();
+        step(SLIDE_FRAMES);
+        openPanel(id, std::move(initObj));
+        step(SLIDE_FRAMES);
+    }
+
+    void openStart() { open(OpenPanelEvent::LEVEL_START_PANEL, LevelStartData{levelNo}); }
+    static std::vector<std::string> picks() { return as<BoostersSelector>(find("boosters"))->selectedBoosters(); }
+
+    static void configure(std::string_view key, Value value) {
+        Value config = Context::config();
+        config.set(key, std::move(value));
+        Context::registerConfig(config);
+    }
+
+    /// Plays the level's last shot.
+    void runOutOfMoves() {
+        game().setBubblesLeft(1);
+        fire(90, 1);
+        ASSERT_TRUE(stepUntil([] { return openPanels() == std::vector<std::string>{"outOfMovesAlert"}; }));
+        step(SLIDE_FRAMES);
+    }
+};
+
+TEST_F(LevelPanelsTest, PlayHandsOverOnlyTheBoostersThatItCouldTake) {
+    helper("movesBonus").amount = helper("guide").amount = 1;
+    openStart();
+    tap("guide");
+    tap("movesBonus");
+    tap("bombs"); // Locked.
+    EXPECT_THAT(picks(), ElementsAre("guide", "movesBonus"));
+    EXPECT_EQ(helper("movesBonus").amount, 1);
+
+    helper("guide").amount = 0;
+    setCoins(0);
+    const auto& changes = record(ScreenEvent::CHANGE_SCREEN);
+    tap("playButton");
+    ASSERT_TRUE(stepUntil([&] { return !changes.empty(); }));
+    EXPECT_THAT(changes[0].get<GameStartData>().boosters, ElementsAre("movesBonus"));
+    EXPECT_EQ(helper("movesBonus").amount, 0);
+}
+
+TEST_F(LevelPanelsTest, PicksAreBoughtWhenNeededAndRememberedWhileTheyCanBeAfforded) {
+    const auto& offers = record(OpenPanelEvent::CONFIRM_BUY_PANEL);
+    setCoins(2 * helper("guide").cost);
+    openStart();
+    Context::helpersModel().makeZeroCost("movesBonus"); // As its tutorial does.
+    tap("movesBonus");
+    tap("guide");
+    EXPECT_THAT(picks(), ElementsAre("movesBonus"));
+    ASSERT_EQ(offers.size(), 1U);
+    EXPECT_TRUE(offers[0].get<ConfirmBuyData>().callback());
+    EXPECT_THAT(picks(), ElementsAre("movesBonus", "guide"));
+    EXPECT_EQ(helper("guide").amount, 3);
+
+    setCoins(1000);
+    openStart();
+    EXPECT_THAT(picks(), ElementsAre("guide")) << "a tutorial's pick is not repeated";
+    setCoins(helper("guide").cost - 1);
+    openStart();
+    EXPECT_THAT(picks(), IsEmpty());
+}
+
+TEST_F(LevelPanelsTest, TheHelperModeAnswerSetsTheAssistanceUnlessItComesTooLate) {
+    configure("RIG_API_CHECK", true);
+    SetupMap::PA_PATH = SetupMap::SETTINGS.apiPath + "/helperMode";
+    std::string answer;
+    http->tamper = [&](const HttpRequest& request, HttpResponse& response) {
+        if (request.url == SetupMap::PA_PATH)
+            response = {.status = 200, .body = answer};
+    };
+    const auto& changes = record(ScreenEvent::CHANGE_SCREEN);
+
+    answer = "1";
+    openStart();
+    tap("playButton");
+    tap("closeButton");
+    step(120);
+    EXPECT_THAT(changes, IsEmpty());
+    EXPECT_EQ(RigUtils::API_RIG_MODE, RigUtils::API_NOT_ASKED);
+
+    // Read as the level is asked for, since the attempt uses the mode up.
+    int mode = -1;
+    Context::dispatcher().on(ScreenEvent::CHANGE_SCREEN, &Context::root(), [&] { mode = RigUtils::API_RIG_MODE; });
+    const std::pair<const char*, int> cases[] = {{"true", RigUtils::API_EASY},
+                                                 {"0", RigUtils::API_NORMAL},
+                                                 {"\"maybe\"", RigUtils::API_NOT_ASKED},
+                                                 {"<html>", RigUtils::API_NOT_ASKED}};
+    for (const auto& [body, expected] : cases) {
+        answer = body;
+        openStart();
+        tap("playButton");
+        ASSERT_TRUE(stepUntil([] { return game().playing; })) << body;
+        EXPECT_EQ(mode, expected) << body;
+        game().endGame(GameModel::END_EXIT);
+        ASSERT_TRUE(reachScreen(GameApp::MAP_SCREEN));
+        step(120);
+    }
+}
+
+TEST_F(LevelPanelsTest, ALossOffersARetryThatNeedsALife) {
+    const auto& starts = record(OpenPanelEvent::LEVEL_START_PANEL);
+    const auto& refills = record(OpenAlertEvent::NO_LIVES_ALERT);
+    const GameEndData loss{.levelNo = levelNo, .ending = "endMovesOut"};
+    open(OpenPanelEvent::LEVEL_END_PANEL, loss);
+    tap("tryAgainButton");
+    EXPECT_THAT(openPanels(), ElementsAre("levelStarPanel"));
+
+    while (Context::livesModel().fullLives() > 0)
+        Context::livesModel().removeLife(levelNo);
+    open(OpenPanelEvent::LEVEL_END_PANEL, loss);
+    tap("tryAgainButton");
+    EXPECT_EQ(starts.size(), 1U);
+    ASSERT_EQ(refills.size(), 1U);
+    EXPECT_EQ(refills[0].get<LevelStartData>().levelNo, levelNo);
+}
+
+TEST_F(LevelPanelsTest, EitherWayOutOfALostClimbStepReportsTheFall) {
+    int falls = 0;
+    Context::dispatcher().on(TreasureClimbEvent::ON_FAIL, &Context::root(), [&] { ++falls; });
+    for (const char* button : {"continueButton", "closeButton"}) {
+        open(OpenPanelEvent::LEVEL_END_PANEL, GameEndData{.levelNo = levelNo,
+                                                          .ending = "endExit",
+                                                          .isQuest = true,
+                                                          .questType = GameModel::QUEST_TREASURE_CLIMB});
+        EXPECT_FALSE(find("tryAgainButton"));
+        tap(button);
+        EXPECT_THAT(openPanels(), IsEmpty());
+    }
+    EXPECT_EQ(falls, 2);
+}
+
+TEST_F(LevelPanelsTest, MoreMovesCostMoreTheSecondTimeAndTheOfferRunsOut) {
+    configure("GET_MORE_MOVES_TIME", 3);
+    play(ROWS);
+    setCoins(100);
+    runOutOfMoves();
+    EXPECT_EQ(as<Button>(find("buyButton"))->label(), "90");
+    tap("buyButton");
+    step(40);
+    EXPECT_EQ(game().bubblesLeft(), 5);
+    EXPECT_EQ(Context::userModel().coins(), 10);
+
+    runOutOfMoves();
+    EXPECT_EQ(as<Button>(find("buyButton"))->label(), "150");
+    step(120);
+    EXPECT_EQ(text("txtTimer"), "1");
+    EXPECT_TRUE(game().started());
+    step(60);
+    EXPECT_FALSE(game().started());
+}
+
+TEST_F(LevelPanelsTest, TheCountdownWaitsWhileThePlayerFetchesCoins) {
+    configure("GET_MORE_MOVES_TIME", 3);
+    play(ROWS);
+    setCoins(0);
+    runOutOfMoves();
+    tap("buyButton");
+    step(600);
+    EXPECT_EQ(text("txtTimer"), "3");
+
+    setCoins(90);
+    Context::dispatcher().dispatch(ProductEvent::PAYMENT_SUCCESS);
+    step(40);
+    EXPECT_EQ(game().bubblesLeft(), 5);
+    EXPECT_TRUE(game().started());
+}
+
+TEST_F(LevelPanelsTest, AClimbIsGivenUpOnlyAtTheSecondAsking) {
+    play(ROWS);
+    runOutOfMoves();
+    game().isQuest = true;
+    game().questType = GameModel::QUEST_TREASURE_CLIMB;
+    const auto close = as<Button>(find("closeButton"));
+    close->action();
+    step(30 * FRAMES_PER_SECOND);
+    EXPECT_TRUE(game().started());
+    close->action();
+    EXPECT_FALSE(game().started());
+}
+
+TEST_F(LevelPanelsTest, APermanentBoosterIsSoldOnceToAPlayerWhoCanPay) {
+    helper("guide").type = HelpersModel::PERMANENT_TYPE;
+    helper("guide").minLevel = 0;
+    for (const int shortfall : {1, 0}) {
+        setCoins(helper("guide").cost - shortfall);
+        open(OpenPanelEvent::PERMANENT_HELPER_PANEL, Context::helpersModel().getHelper("guide"));
+        tap("buyButton");
+        EXPECT_EQ(helper("guide").amount, 1 - shortfall);
+    }
+    EXPECT_EQ(Context::userModel().coins(), 0);
+}
+
+} // namespace
+
+} // namespace lumbrook
