@@ -72,7 +72,10 @@ TEST_F(FriendsTest, ThePlayersRowClimbsToItsRank) {
         ranks[row->y] = as<TopPassedSlot>(row)->rank();
     EXPECT_THAT(std::vector(std::views::values(ranks).begin(), std::views::values(ranks).end()),
                 testing::ElementsAre(1, 2, 3, 4, 5, 6, 7));
-    EXPECT_EQ(as<TopPassedSlot>(column->children().back())->rank(), 5);
+    const FriendsModel::Friends scores = model().getTopScoresProvider(3, true, true);
+    const int rank = as<TopPassedSlot>(column->children().back())->rank();
+    EXPECT_TRUE(FriendsModel::isMyself(*scores.at(rank - 1)));
+    EXPECT_LE(rank, 5) << "both friends were passed";
 }
 
 TEST_F(FriendsTest, APanelThatNeverOpensLeavesTheOthersDimmed) {

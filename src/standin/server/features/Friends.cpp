@@ -1,3 +1,4 @@
+#include "platform/data/Json.h"
 #include "platform/runtime/SeededRandom.h"
 #include "standin/SandboxToken.h"
 #include "standin/server/Deadline.h"
@@ -118,16 +119,25 @@ void describe(Player& player, Value& answer) {
     answer.set("fbData", std::move(social));
 }
 
-void sendLives(Player& player, const Params& params) {
-    if (params["token"].toText() != sandboxToken(player.id()))
-        throw Refusal(Refusal::UNAUTHORISED, "the token is not this user's");
+void startWaits(Player& player, const Value& friendIds) {
     const auto wait = toInt64(player.content().config("SEND_LIFE_COOLDOWN").toNumber() * SECONDS_PER_HOUR);
-    const auto recipients = fromValue<std::vector<std::string>>(params["sendFriends"]);
+    const auto recipients = fromValue<std::vector<std::string>>(friendIds);
     for (const Friend& who : friendsOf(player)) {
         Deadline& nextLife = player.state<Friendships>().nextLife[who.id];
         if (std::ranges::count(recipients, who.id) > 0 && nextLife.isOver(player.now()))
             nextLife = Deadline::after(player.now(), wait);
     }
+}
+
+void sendLives(Player& player, const Params& params) {
+    if (params["token"].toText() != sandboxToken(player.id()))
+        throw Refusal(Refusal::UNAUTHORISED, "the token is not this user's");
+    startWaits(player, params["sendFriends"]);
+}
+
+/// The game starts a friend's wait with any gift, not only with a life.
+void sendGift(Player& player, const Params& params) {
+    startWaits(player, json::tryParse(params["dst_users"].toText()));
 }
 
 void deleteMessages(Player& player, const Params& params) {
@@ -141,6 +151,7 @@ void deleteMessages(Player& player, const Params& params) {
 void addFriends(Features& features) {
     features.onInit(describe);
     features.on("single/sendLives", sendLives);
+    features.on("sendGift", sendGift);
     features.on("deleteMessages", deleteMessages);
 }
 
