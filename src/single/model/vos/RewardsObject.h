@@ -13,8 +13,8 @@ struct HelperReward {
 /// The rewards that the player claimed, as the server and the statistics are told of them.
 struct RewardsObject {
     int coins = 0;
-    int spins = 0;
-    int unlimitedLives = 0;
+    std::optional<int> spins;
+    std::optional<int> unlimitedLives; // Hours.
     std::vector<HelperReward> helpers;
     RECORD_FIELDS(coins, spins, unlimitedLives, helpers)
 };

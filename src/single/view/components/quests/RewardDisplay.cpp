@@ -1,0 +1,49 @@
+#include "single/view/components/quests/RewardDisplay.h"
+
+#include "core/managers/AssetsManager.h"
+#include "core/ui/ViewBuilder.h"
+#include "core/utils/AlignUtil.h"
+#include "platform/clips/AnimationClip.h"
+#include "platform/tween/Tween.h"
+#include "single/controller/Context.h"
+#include "single/view/components/quests/RewardItems.h"
+
+namespace lumbrook {
+
+namespace {
+
+constexpr double REWARDS_START_SCALE = 0.5;
+constexpr double REWARDS_SCALE = 1.2;
+constexpr double BUTTON_SCALE = 0.7;
+constexpr double BUTTON_BELOW_STAGE = 100;
+constexpr Duration BUTTON_RISE = frames(40);
+
+} // namespace
+
+void RewardDisplay::setUp() {
+    Sprite::setUp();
+    name = "rewardDisplay";
+    const Point center = AlignUtil::screenCenter();
+    const Point place = center + Point{0, _options.rewardsY};
+
+    if (const auto light = addChild(Context::assetsManager().createAnimationClip("treasureWon", "LevelEndings"))) {
+        light->touchable = false;
+        light->setPosition(place);
+        light->playSequence("idle");
+    }
+
+    const auto row = addChild(TreasureHuntRewardItem::createRow(_rewards));
+    row->setPosition(place);
+    row->setScale(REWARDS_SCALE);
+    tweenFrom(row, _options.flight).position(_options.from).scale(REWARDS_START_SCALE);
+
+    const Action claim(this, [this] { std::exchange(_onClaim, {})(); });
+    const auto button = ViewBuilder(this, "DailyQuestEndPanel")
+                            .button("okButton", "panels/playButton", claim, lang("button_claimReward"));
+    button->name = "claimButton";
+    button->setScale(BUTTON_SCALE);
+    button->setPosition({center.x - button->width() / 2, AlignUtil::STAGE_HEIGHT + BUTTON_BELOW_STAGE});
+    tween(button, BUTTON_RISE).y(center.y + _options.buttonY);
+}
+
+} // namespace lumbrook
