@@ -21,6 +21,8 @@
 #include "single/view/panels/PlainPanel.h"
 #include "single/view/panels/level/LevelEndPanel.h"
 #include "single/view/panels/level/LevelStartPanel.h"
+#include "single/view/panels/map/CampUpgradePanel.h"
+#include "single/view/panels/map/UnlockPanel.h"
 #include "single/view/panels/more/CrossPromotionPanel.h"
 #include "single/view/panels/more/MorePanel.h"
 #include "single/view/panels/more/RatePanel.h"
@@ -80,7 +82,9 @@ constexpr Route<OpenPanelEvent> PANELS[] = {
     {OpenPanelEvent::PERMANENT_HELPER_PANEL, create<PermanentHelperPanel>},
 
     // The map.
+    {OpenPanelEvent::CAMP_UPGRADE_PANEL, create<CampUpgradePanel>},
     {OpenPanelEvent::PROFILE_PANEL, create<PlainPanel>},
+    {OpenPanelEvent::UNLOCK_PANEL, create<UnlockPanel>},
 
     // The shop.
 

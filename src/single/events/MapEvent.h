@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/display/Geometry.h"
 #include "platform/runtime/Event.h"
 
 namespace lumbrook {
@@ -8,6 +9,9 @@ namespace lumbrook {
 struct MapEvent : Event {
     static constexpr EventType<MapEvent> FIX_LEVEL{"fixLevelEvent"};
     static constexpr EventType<MapEvent> UPDATE_BUTTONS{"updateButtons"};
+    static constexpr EventType<MapEvent> MAP_LATEST_VISIBLE_LEVEL{"mapLatestVisibleLevel"};
+
+    Point levelPoint; // A little above the last open row, in the units of the map's sheet.
 };
 
 } // namespace lumbrook

@@ -192,7 +192,9 @@ void ProfileModel::tick() {
             resetSpecialSale();
         if (countDown(_profile->progressiveSale, seconds, ProfileEvent::PROGRESSIVE_SALE_COOLDOWN_TICK))
             resetProgressiveSale();
-        if (countDown(_profile->mapLock, seconds, ProfileEvent::MAP_LOCK_COOLDOWN_TICK))
+        countDown(_profile->mapLock, seconds, ProfileEvent::MAP_LOCK_COOLDOWN_TICK);
+        // A wait that ended offline is tried again until the network is back.
+        if (getMapLockCooldown() == 0)
             resetMapLock();
         store();
     }

@@ -36,7 +36,7 @@ void bakeAll(const Folders& folders) {
     planArt(oven, sprites, catalog["atlases"]);
     planBundles(oven, sprites, markup, catalog["bundles"]);
     const Value soundCatalog = planSounds(oven, markup.expandFolder(folders.content / "sounds"));
-    planGameData(oven, palette, soundCatalog);
+    planGameData(oven, palette, sprites, soundCatalog);
     planTypeface(oven);
     planLicences(oven);
     oven.run();

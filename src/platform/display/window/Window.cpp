@@ -2,6 +2,7 @@
 
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/Stage.h"
+#include "platform/display/WheelEvent.h"
 #include "platform/display/render/Renderer.h"
 #include "platform/runtime/Runtime.h"
 
@@ -127,6 +128,9 @@ void Window::handle(const SDL_Event& event) {
     case SDL_MOUSEMOTION:
         _stage.touch(event.motion.state & SDL_BUTTON_LMASK ? TouchPhase::Moved : TouchPhase::Hover,
                      toStage(event.motion.x, event.motion.y));
+        break;
+    case SDL_MOUSEWHEEL:
+        _stage.dispatch(WheelEvent::WHEEL, {.delta = event.wheel.y});
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "platform/data/Value.h"
+#include "platform/display/Geometry.h"
 #include "platform/runtime/Object.h"
 
 namespace lumbrook {
+
+class Map3;
 
 /// The treasure chests on the player's next levels.
 class ChestsModel : public Object { // UNBUILT
@@ -15,6 +18,10 @@ public:
     int timeLeft() const { return 0; }
     int getCurrentQuestLevel() const { return 0; }
     void updateChests() {}
+    void createChildren(Map3&) {}
+    void positionBarricade(Point) {}
+    void updateChestLevels() {}
+    void endFeature() {}
     void registerQuestAttempt() {}
     void saveQuestProgress() {}
     void saveQuestFailure(bool) {}

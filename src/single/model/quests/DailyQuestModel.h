@@ -8,6 +8,7 @@ namespace lumbrook {
 class DailyQuestModel : public SeededQuestModel { // UNBUILT
 public:
     bool isDailyQuestFeatureEnabled() const { return false; }
+    bool isLevelActive() const { return true; }
 };
 
 } // namespace lumbrook

@@ -13,8 +13,10 @@ public:
     bool introDisplayed() const { return true; }
     bool hasStandings() const { return false; }
     int timeLeft() const { return 0; }
+    std::string getTimeLeft() const { return {}; }
     void saveProgress(int, bool = false, std::string_view = {}) {}
     void indicateStarsAdded() {}
+    void endFeature() {}
     Value getFinalStats() const { return {}; }
 };
 

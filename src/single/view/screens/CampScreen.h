@@ -1,11 +1,23 @@
 #pragma once
 
-#include "core/ui/Screen.h"
+#include "single/view/screens/PictureScreen.h"
 
 namespace lumbrook {
 
-/// The camp and its houses.
-class CampScreen : public Screen { // UNBUILT
+struct TouchEvent;
+
+/// The camp as far as the player has built it, to be dragged sideways.
+class CampScreen : public PictureScreen {
+public:
+    std::vector<std::string> getAssetsToUnload() override;
+
+protected:
+    Ref<DisplayObject> createPicture() override;
+
+private:
+    void drag(DisplayObject& camp, const TouchEvent& event);
+
+    bool _isDragging = false;
 };
 
 } // namespace lumbrook

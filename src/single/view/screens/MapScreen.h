@@ -4,12 +4,60 @@
 
 namespace lumbrook {
 
-/// The level map, where the player spends the time between levels.
-class MapScreen : public Screen { // UNBUILT
+class Button;
+class Map3;
+class MapCornerButtons;
+class MapSideButtons;
+class TouchSheet;
+struct MapEvent;
+struct WheelEvent;
+
+/// The hub between levels: the level map with the bars and buttons around it. It takes a MapShowData, is built anew
+/// for every visit and brings up the pop-ups that wait for the player.
+class MapScreen : public Screen {
 public:
+    // From the game data.
     static inline bool ENABLE_DAILY_BONUS = true;
-    static inline bool ENABLE_VIP_LOUNGE = false;
+    static inline bool ENABLE_VIP_LOUNGE = true;
     static inline bool ENABLE_SPECIAL_SALE = false;
+
+    /// The map screen while it is the current screen and is built, else null.
+    static Ref<MapScreen> current();
+
+    void show(const InitObj& startObj) override;
+    void hide() override;
+    std::vector<std::string> getRequiredAssets(const InitObj& startObj) override;
+    std::vector<std::string> getAssetsToUnload() override;
+
+    // These do nothing, or give null, while the screen is not built.
+    void updateButtons();
+    void repositionSaleBar();
+    const Ref<Map3>& map() const { return _map; }
+    const Ref<TouchSheet>& mapTouchSheet() const { return _sheet; }
+    Ref<Button> tourneyButton() const;
+
+private:
+    void build(int centerOnLevel, int showLevelWon);
+    void createChildren();
+    void createTopBar();
+    void clear();
+    void subscribe();
+    int chooseCenter(const InitObj& startObj) const;
+    /// The level in the middle of the view; 0 when none is in view.
+    int mapPosition() const;
+    void adoptMergedProgress();
+    void loadMapAnimations(int centerOnLevel);
+    void rebuild();
+    void onLatestVisibleLevel(const MapEvent& event);
+    void onScrollEnd();
+    void onWheel(const WheelEvent& event);
+
+    Ref<Map3> _map;
+    Ref<TouchSheet> _sheet;
+    Ref<Sprite> _ladder;
+    Ref<MapSideButtons> _sideButtons;
+    Ref<MapCornerButtons> _cornerButtons;
+    int _lastMapPosition = 0; // A level, kept for the next visit.
 };
 
 } // namespace lumbrook

@@ -1,11 +1,16 @@
 #pragma once
 
-#include "core/ui/Screen.h"
+#include "single/view/screens/PictureScreen.h"
 
 namespace lumbrook {
 
-/// The story of the woodland.
-class StoryScreen : public Screen { // UNBUILT
+/// The story of the woodland, told in one picture.
+class StoryScreen : public PictureScreen {
+public:
+    std::vector<std::string> getAssetsToUnload() override;
+
+protected:
+    Ref<DisplayObject> createPicture() override;
 };
 
 } // namespace lumbrook

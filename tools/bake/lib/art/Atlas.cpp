@@ -27,10 +27,17 @@ void planLoosePicture(Oven& oven, const SpriteBook& book, const Art& art) {
     oven.write("package" / file, file.extension() == ".png" ? Recipe{art.png} : jpeg);
 }
 
+double commonDensity(const std::vector<const Art*>& sprites) {
+    for (const Art* art : sprites)
+        if (art->magnification != sprites.front()->magnification)
+            art->source->fail("the sprites of an atlas must all have the same density");
+    return sprites.empty() ? DENSITY : DENSITY / sprites.front()->magnification;
+}
+
 } // namespace
 
-Atlas::Atlas(std::string sheetName, std::vector<const Art*> sprites)
-    : _sheetName(std::move(sheetName)), _isJpeg(_sheetName.ends_with(".jpg")),
+Atlas::Atlas(std::string sheetName, std::vector<const Art*> sprites, double density)
+    : _sheetName(std::move(sheetName)), _density(density), _isJpeg(_sheetName.ends_with(".jpg")),
       _margin(_isJpeg ? JPEG_BLOCK : PNG_MARGIN) {
     for (int side = NARROWEST; side <= WIDEST; side *= 2)
         if (pack(sprites, side, side == WIDEST ? TALLEST : side))
@@ -62,14 +69,19 @@ std::string Atlas::description() const {
     pugi::xml_document document;
     pugi::xml_node root = document.append_child("TextureAtlas");
     root.append_attribute("imagePath") = _sheetName.c_str();
-    root.append_attribute("scale") = DENSITY;
+    root.append_attribute("scale") = _density;
     for (const Region& region : _regions) {
-        pugi::xml_node entry = root.append_child("SubTexture");
-        entry.append_attribute("name") = region.art->name.c_str();
-        entry.append_attribute("x") = region.x;
-        entry.append_attribute("y") = region.y;
-        entry.append_attribute("width") = region.art->width;
-        entry.append_attribute("height") = region.art->height;
+        const Art& art = *region.art;
+        const int rows = static_cast<int>(art.source->text("rows", "").size());
+        const int height = art.height / std::max(1, rows);
+        for (int row = 1; row <= std::max(1, rows); ++row) {
+            pugi::xml_node entry = root.append_child("SubTexture");
+            entry.append_attribute("name") = (rows > 0 ? fmt::format("{}{:02}", art.name, row) : art.name).c_str();
+            entry.append_attribute("x") = region.x;
+            entry.append_attribute("y") = region.y + art.height - row * height;
+            entry.append_attribute("width") = art.width;
+            entry.append_attribute("height") = height;
+        }
     }
     std::ostringstream xml;
     document.save(xml);
@@ -110,7 +122,8 @@ void planArt(Oven& oven, const SpriteBook& book, const Value& sheetNames) {
     for (const Value& entry : sheetNames.items()) {
         const Path sheetName = entry.toText();
         const std::vector<const Art*>& sprites = byAtlas[sheetName.stem()];
-        const Atlas atlas = located("catalog.json", [&] { return Atlas(sheetName, sprites); });
+        const double density = commonDensity(sprites);
+        const Atlas atlas = located("catalog.json", [&] { return Atlas(sheetName, sprites, density); });
         oven.write(GRAPHICS_FOLDER / sheetName, atlas.sheet(book));
         oven.write((GRAPHICS_FOLDER / sheetName).replace_extension(".xml"), atlas.description());
         planContactSheet(oven, book, "atlases" / sheetName.stem(), sprites);

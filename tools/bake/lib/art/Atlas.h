@@ -8,7 +8,7 @@ namespace lumbrook::bake {
 class Atlas {
 public:
     /// The sheet is a JPEG when its file name says so, and otherwise a PNG. Rejects more than one sheet can hold.
-    Atlas(std::string sheetName, std::vector<const Art*> sprites);
+    Atlas(std::string sheetName, std::vector<const Art*> sprites, double density = DENSITY);
 
     std::string description() const;
     Recipe sheet(const SpriteBook& book) const;
@@ -23,6 +23,7 @@ private:
     bool pack(const std::vector<const Art*>& sprites, int width, int height);
 
     std::string _sheetName;
+    double _density; // Pixels a unit.
     bool _isJpeg;
     int _margin;
     int _width = 1;

@@ -16,7 +16,7 @@ SpriteBook::SpriteBook(Oven& oven, const Palette& palette, std::vector<Element> 
     for (Element& sprite : sprites) {
         if (sprite.tag != "sprite")
             sprite.fail("<{}> cannot stand at the top of an art file", sprite.tag);
-        sprite.allowOnly("name file size origin atlas density");
+        sprite.allowOnly("name file size origin atlas density rows");
         if (!sprite.has("name"))
             sprite.set("name", sprite.text("file"));
         if (const auto other = _sources.find(sprite.text("name")); other != _sources.end())
@@ -45,8 +45,6 @@ const Art& SpriteBook::addUnnamed(Element sprite) {
 }
 
 Art SpriteBook::describe(const Element& sprite) {
-    if (sprite.has("density") && !sprite.has("file") && !sprite.text("atlas", "").empty())
-        sprite.fail("a sprite of an atlas cannot have a density of its own");
     const double density = sprite.number("density", DENSITY);
     const Point size = sprite.pair("size");
     if (std::min(size.x, size.y) * density < 1 || std::max(size.x, size.y) * density > LARGEST_SIDE)

@@ -3,6 +3,7 @@
 #include "data/JsonSource.h"
 #include "data/Layout.h"
 #include "data/Levels.h"
+#include "data/Route.h"
 #include "data/Texts.h"
 #include "data/Typeface.h"
 #include "platform/data/Amf3.h"
@@ -35,7 +36,7 @@ Value revisionFor(const std::string& digest, const Path& previousFile) {
 
 } // namespace
 
-void planGameData(Oven& oven, const Palette& palette, const Value& soundCatalog) {
+void planGameData(Oven& oven, const Palette& palette, const SpriteBook& sprites, const Value& soundCatalog) {
     const Folders& folders = oven.folders();
     const JsonFolder config(folders.content / "config");
     Value data = config.merged();
@@ -49,6 +50,7 @@ void planGameData(Oven& oven, const Palette& palette, const Value& soundCatalog)
     data.set("LAYOUT", readLayout(folders.content / "layout", palette));
     data.set("LOCALES", readLocales(folders.content / "text", drawableCharacters(folders)));
     data.set("LEVELS", readLevels(folders.content / "levels"));
+    placeLevelsOnMap(data, folders.content / "route.json", sprites);
 
     const Bytes file = zlib::compress(amf3::encode(data));
     oven.write("package/assets/mobileData.bin", file);

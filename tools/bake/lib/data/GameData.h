@@ -5,7 +5,9 @@
 
 namespace lumbrook::bake {
 
+class SpriteBook;
+
 /// Plans both game-data files, their revision and the stand-in server's configuration.
-void planGameData(Oven& oven, const Palette& palette, const Value& soundCatalog);
+void planGameData(Oven& oven, const Palette& palette, const SpriteBook& sprites, const Value& soundCatalog);
 
 } // namespace lumbrook::bake

@@ -141,6 +141,8 @@ private:
             return apply(function, arguments[0], arguments[1]);
         if (count == 2 && function == "rand")
             return finite(std::lerp(numberOf(arguments[0]), numberOf(arguments[1]), _random.real()));
+        if (count == 2 && function == "letter" && !arguments[0].empty())
+            return {arguments[0][static_cast<std::size_t>(std::abs(numberOf(arguments[1]))) % arguments[0].size()]};
         if (count == 3 && function == "if")
             return arguments[isTrue(arguments[0]) ? 1 : 2];
         if (count > 1 && function == "pick")

@@ -1,0 +1,362 @@
+#include "single/view/components/map/Map3.h"
+
+#include "core/events/ScreenEvent.h"
+#include "core/managers/AssetsManager.h"
+#include "core/managers/LangManager.h"
+#include "core/managers/ScreensManager.h"
+#include "core/ui/ViewBuilder.h"
+#include "core/utils/AlignUtil.h"
+#include "platform/display/Quad.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/tween/Tween.h"
+#include "single/controller/AssetsMap.h"
+#include "single/controller/Context.h"
+#include "single/events/MapEvent.h"
+#include "single/events/OpenPanelEvent.h"
+#include "single/model/LevelsModel.h"
+#include "single/model/ProfileModel.h"
+#include "single/model/UserModel.h"
+#include "single/model/quests/ChestsModel.h"
+#include "single/model/vos/LevelStartData.h"
+#include "single/view/GameApp.h"
+#include "single/view/components/map/Barricade.h"
+#include "single/view/components/map/MapCreatures.h"
+#include "single/view/components/map/MapGate.h"
+#include "single/view/components/map/MapLevel3.h"
+
+#include <ranges>
+
+namespace lumbrook {
+
+namespace {
+
+constexpr double FIRST_PLACE_X = 230;
+constexpr double PLACE_WIDTH = 110;
+constexpr int HINTED_LEVELS[] = {3, 4};
+constexpr double SCROLL_LIMIT_RISE = 668; // Above the last open row.
+constexpr double GROUND_CULLING_MARGIN = 400;
+
+constexpr double BARRICADE_X = 220;
+constexpr double BARRICADE_RISE = 66;
+constexpr double BARRICADE_SCALE = 1.5;
+constexpr double PINNED_BARRICADE_OVERHANG = 58; // Above the top of the view.
+constexpr Point CHESTS_BARRICADE_OFFSET{40, 5};
+constexpr Point GATE_OFFSET{100, 150};
+
+constexpr Point PHONE_SIGN_POSITION{720, 290};
+constexpr Point TABLET_SIGN_POSITION{720, 250};
+constexpr double PHONE_SIGN_SCALE = 1.1;
+
+// How far below each of these the creatures keep away.
+constexpr double BARRICADE_CLEARANCE = 100;
+constexpr double SIGN_CLEARANCE = 100;
+constexpr double GATE_CLEARANCE = 300;
+
+constexpr int PAGING_DELAY_MILLIS = 1000;
+constexpr int COVER_DELAY_MILLIS = 500;
+constexpr int CREATURES_DELAY_MILLIS = 100;
+constexpr Duration STAR_POP_DELAY = milliseconds(500);
+
+int highestLevel() {
+    return Context::levelsModel().maxLevel();
+}
+
+/// The view rests one level short of a zone's end and of the campaign's.
+int focusFor(int centerOnLevel) {
+    const int level = std::min(centerOnLevel, highestLevel());
+    return level == highestLevel() || level % Map3::LEVELS_PER_SCREEN == 0 ? level - 1 : level;
+}
+
+bool areChestsRunning() {
+    return Context::chestsModel().isFeatureEnabled() && Context::chestsModel().timeLeft() > 0;
+}
+
+} // namespace
+
+int Map3::zoneOf(int centerOnLevel) {
+    return (focusFor(centerOnLevel) - 1) / LEVELS_PER_SCREEN;
+}
+
+int Map3::furthestZone() {
+    return (std::min(Context::userModel().nextNewLevel(), highestLevel()) - 1) / LEVELS_PER_SCREEN;
+}
+
+void Map3::setUp() {
+    Sprite::setUp();
+    _ground = add<Sprite>();
+    _levels = add<Sprite>();
+    _creatures = add<MapCreatures>();
+    runtime().on(Event::ENTER_FRAME, this, &Map3::onEnterFrame);
+    Context::dispatcher().on(OpenPanelEvent::LEVEL_START_PANEL, this, &Map3::onLevelStartPanel);
+    Context::dispatcher().on(MapEvent::FIX_LEVEL, this, &Map3::onFixLevel);
+}
+
+void Map3::onDispose() {
+    if (Context::hasInstance())
+        liftCover();
+    clear();
+    Sprite::onDispose();
+}
+
+void Map3::setMapSheet(const Ref<TouchSheet>& sheet) {
+    if (const auto previous = mapSheet())
+        previous->off(this);
+    _sheet = sheet;
+    sheet->on(ScreenEvent::CONTENT_BOUNDS_ADJUSTED, this, &Map3::onContentBoundsAdjusted);
+    sheet->on(Event::COMPLETE, this, &Map3::updateMapAnimations);
+}
+
+Rectangle Map3::localBounds() const {
+    return {0, 0, MAP_TILE_WIDTH, _rows * MAP_TILE_HEIGHT};
+}
+
+Ref<MapLevel3> Map3::mapLevel(int levelNo) const {
+    const auto found = _mapLevels.find(levelNo);
+    return found == _mapLevels.end() ? nullptr : found->second;
+}
+
+void Map3::updateMap(int centerOnLevel, int showLevelWon) {
+    showZone(zoneOf(centerOnLevel), centerOnLevel, showLevelWon);
+}
+
+void Map3::showZone(int zone, int centerOnLevel, int showLevelWon) {
+    clear();
+    _zone = zone;
+    createGroundAndButtons();
+    // A glide would carry on in the new zone, and what follows needs the scale that fits the view.
+    killTweensOf(this);
+    mapSheet()->zoomOutAndReset();
+
+    openLevels();
+    showArrowHints();
+    setCurrentLevel(mapLevel(centerOnLevel) ? centerOnLevel : focusFor(centerOnLevel));
+    if (const auto won = mapLevel(showLevelWon))
+        won->showLevelFix();
+    createMoreLevelsSign();
+
+    if (const auto last = _latestVisibleLevel) {
+        Context::dispatcher().dispatch(MapEvent::MAP_LATEST_VISIBLE_LEVEL,
+                                       {.levelPoint = (last->position() - Point{0, SCROLL_LIMIT_RISE}) * scaleX});
+        placeBarricade();
+        if (!Context::levelsModel().isAllowedLevel(last->levelNo()) &&
+            Context::profileModel().getMapLockCooldown() != 0) {
+            _gate = _levels->addChildAt(make<MapGate>(), 0);
+            _gate->setPosition(Point{AlignUtil::screenCenter().x, last->y} + GATE_OFFSET);
+        }
+    }
+    scrollTo(centerOnLevel);
+    cull();
+    updateMapAnimations();
+}
+
+void Map3::clear() {
+    release(_barricade);
+    _ground->disposeChildren();
+    _levels->disposeChildren();
+    _creatures->disposeChildren();
+    _mapLevels.clear();
+    _currentLevel = _firstUnwonLevel = _latestVisibleLevel = nullptr;
+    _gate = nullptr;
+    _moreLevelsSign = nullptr;
+}
+
+void Map3::createGroundAndButtons() {
+    const auto& catalogue = Context::levelsModel().levels();
+    const auto end = catalogue.upper_bound((_zone + 1) * LEVELS_PER_SCREEN);
+    std::vector<int> slices; // Of the rows that are closed, from the bottom.
+    for (const auto& [number, level] : std::ranges::subrange(catalogue.lower_bound(_zone * LEVELS_PER_SCREEN), end)) {
+        _mapLevels[number] = _levels->add<MapLevel3>(level);
+        _mapLevels[number]->row = static_cast<int>(slices.size());
+        if (level->mapNextRow)
+            slices.push_back(level->mapSlice);
+        if (level->emptyRowNext)
+            slices.push_back(level->emptyRowSliceNum);
+    }
+    createGround(slices);
+    for (const auto& button : _mapLevels | std::views::values) {
+        button->setPosition(
+            {FIRST_PLACE_X + PLACE_WIDTH * button->levelVO->mapPos, (_rows - button->row - 1) * MAP_TILE_HEIGHT});
+        _creatures->addRow(button->levelVO->sliceAnim, button->y);
+    }
+}
+
+void Map3::createGround(const std::vector<int>& slices) {
+    const AssetsManager& assets = Context::assetsManager();
+    _rows = static_cast<int>(slices.size());
+    for (int row = 0; row < _rows; ++row) {
+        // A beginner has only the first atlas, and cannot scroll as far as the others.
+        const std::string picture = fmt::format("map_slice{}", slices[row]);
+        Ref<DisplayObject> slice;
+        if (assets.hasTexture(picture))
+            slice = _ground->add<Image>(assets.getTexture(picture));
+        else
+            slice = _ground->add<Quad>(MAP_TILE_WIDTH, MAP_TILE_HEIGHT);
+        slice->y = (_rows - row - 1) * MAP_TILE_HEIGHT;
+        slice->setHeight(MAP_TILE_HEIGHT);
+    }
+}
+
+/// Every level up to the first one without stars can be played, and so can the rest of that one's row.
+void Map3::openLevels() {
+    for (const auto& [number, button] : _mapLevels) {
+        if (!_firstUnwonLevel && !Context::userModel().hasFinishedLevel(number))
+            _firstUnwonLevel = button;
+        button->isAvailable = !_firstUnwonLevel || button->row == _firstUnwonLevel->row;
+        button->initialize();
+        if (button->isAvailable) {
+            button->updateMapFriends();
+            _latestVisibleLevel = button;
+        }
+    }
+}
+
+void Map3::showArrowHints() {
+    const UserModel& user = Context::userModel();
+    for (const int levelNo : HINTED_LEVELS)
+        if (const auto button = mapLevel(levelNo); button && user.maxCompletedLevel() == levelNo - 1)
+            button->showArrowHint();
+
+    // Whoever has won the open row's last level is shown what still holds the next row shut.
+    if (!_firstUnwonLevel || !user.hasFinishedLevel(_latestVisibleLevel->levelNo()))
+        return;
+    for (const auto& button : _mapLevels | std::views::values)
+        if (button->row == _firstUnwonLevel->row)
+            button->showArrowHint();
+}
+
+void Map3::createMoreLevelsSign() {
+    if (_firstUnwonLevel || !mapLevel(highestLevel()))
+        return;
+    _moreLevelsSign = _levels->add<Sprite>();
+    _moreLevelsSign->name = "moreLevelsSign";
+    _moreLevelsSign->setPosition(Context::isTablet() ? TABLET_SIGN_POSITION : PHONE_SIGN_POSITION);
+    _moreLevelsSign->setScale(Context::isTablet() ? 1 : PHONE_SIGN_SCALE);
+    const ViewBuilder ui(_moreLevelsSign, "MoreLevelsSoon");
+    constexpr const char* TEXT = "label_more_levels_soon";
+    ui.picture("support", "moreLevelsSoon");
+    ui.label("label", Context::langManager().hasKey(TEXT) ? lang(TEXT) : "MORE LEVELS COMING SOON");
+    ui.label("date", Context::config()["LEVELS_BATCHING"]["releaseDate"].textOr(""));
+}
+
+void Map3::placeBarricade() {
+    _barricade = _levels->add<Barricade>();
+    _barricade->setScale(BARRICADE_SCALE);
+    _barricade->setPosition({BARRICADE_X, _latestVisibleLevel->y - BARRICADE_RISE});
+    _barricade->setVisible(_firstUnwonLevel != nullptr);
+    if (areChestsRunning()) {
+        _barricade->alpha = 0;
+        ChestsModel& chests = Context::chestsModel();
+        chests.createChildren(*this);
+        chests.positionBarricade(_barricade->position() + CHESTS_BARRICADE_OFFSET);
+        chests.updateChestLevels();
+    }
+    if (MapLevel3::isLowRow(_latestVisibleLevel->row)) {
+        mapSheet()->addChild(_barricade);
+        _barricade->setScale(BARRICADE_SCALE * scaleX);
+        AlignUtil::centerTop(AlignUtil::stageRect(), _barricade, {0, -PINNED_BARRICADE_OVERHANG});
+    }
+}
+
+void Map3::scrollTo(int centerOnLevel) {
+    const auto focus = mapLevel(focusFor(centerOnLevel));
+    const auto target = focus ? focus : _currentLevel;
+    // Without either, the scroll limit leaves the view on the last open row.
+    mapSheet()->autoZoom(target ? target->position() : Point());
+}
+
+void Map3::removeGate(bool purchased, int lockId) {
+    if (const auto gate = std::exchange(_gate, nullptr))
+        gate->open(purchased ? Context::levelsModel().getLock(lockId) : nullptr);
+    updateMapAnimations();
+}
+
+void Map3::removeChests() {
+    if (_barricade)
+        _barricade->alpha = 1;
+}
+
+void Map3::onContentBoundsAdjusted(const ScreenEvent& event) {
+    const int zone = _zone + event.vBoundsCode;
+    if (_isPaging || zone < 0 || (zone > _zone && zone > furthestZone()))
+        return;
+    _isPaging = _hasCover = true;
+    Context::root().showLoading();
+    _pagingTimer.startOnce(PAGING_DELAY_MILLIS, {this, [this, zone] { updateZone(zone); }});
+}
+
+void Map3::updateZone(int zone) {
+    // The screen that is coming may count on the atlases that are loaded now.
+    if (Context::screensManager().isChanging())
+        return;
+    const AssetsMap::List needed = AssetsMap::getMapSlicesForLevels((zone + 1) * LEVELS_PER_SCREEN);
+    AssetsMap::List spare = AssetsMap::getMapSlicesForLevels(AssetsMap::ALL_LEVELS);
+    for (const std::string& path : needed)
+        std::erase(spare, path);
+    Context::assetsManager().removeAssets(spare);
+    Context::assetsManager().loadAssets(needed, {this, [this, zone] { onZoneLoaded(zone); }});
+}
+
+void Map3::onZoneLoaded(int zone) {
+    const int sharedLevel = std::max(zone, _zone) * LEVELS_PER_SCREEN;
+    showZone(zone, std::min(sharedLevel, Context::userModel().maxCompletedLevel()), 0);
+    _isPaging = false;
+    _pagingTimer.startOnce(COVER_DELAY_MILLIS, {this, &Map3::liftCover});
+}
+
+void Map3::liftCover() {
+    // A screen change takes the cover over, and lifts it when it is done.
+    if (std::exchange(_hasCover, false) && !Context::screensManager().isChanging())
+        Context::root().hideLoading();
+}
+
+void Map3::onEnterFrame() {
+    if (y != _culledAtY)
+        cull();
+    _creatures->sortByDepth();
+}
+
+void Map3::cull() {
+    _culledAtY = y;
+    for (const auto& [number, button] : _mapLevels)
+        button->isInBounds();
+    const double top = globalToLocal({0, -GROUND_CULLING_MARGIN}).y;
+    const double bottom = globalToLocal({0, AlignUtil::STAGE_HEIGHT + GROUND_CULLING_MARGIN}).y;
+    for (const auto& slice : _ground->children())
+        slice->visible = slice->y >= top && slice->y <= bottom;
+}
+
+void Map3::updateMapAnimations() {
+    _creaturesTimer.startOnce(CREATURES_DELAY_MILLIS, {this, &Map3::cullCreatures});
+}
+
+void Map3::cullCreatures() {
+    double closedAbove = std::numeric_limits<double>::lowest();
+    if (_barricade && _barricade->visible)
+        closedAbove = _barricade->y + BARRICADE_CLEARANCE;
+    if (_gate)
+        closedAbove = std::max(closedAbove, _gate->y + GATE_CLEARANCE);
+    if (_moreLevelsSign)
+        closedAbove = std::max(closedAbove, _moreLevelsSign->y + SIGN_CLEARANCE);
+    _creatures->cull(closedAbove);
+}
+
+void Map3::onLevelStartPanel(const OpenPanelEvent& event) {
+    setCurrentLevel(event.initObj.get<LevelStartData>().levelNo);
+}
+
+void Map3::setCurrentLevel(int levelNo) {
+    if (_currentLevel)
+        _currentLevel->hideMyself();
+    if (const auto button = mapLevel(levelNo)) {
+        _currentLevel = button;
+        button->showMyself();
+    }
+}
+
+void Map3::onFixLevel() {
+    for (const auto& button : _mapLevels | std::views::values)
+        if (button->levelToFix)
+            delayedCall(STAR_POP_DELAY, {button, &MapLevel3::fixLevel});
+}
+
+} // namespace lumbrook

@@ -1,0 +1,82 @@
+#include "single/view/components/map/MapCornerButtons.h"
+
+#include "core/ui/ViewBuilder.h"
+#include "core/utils/AlignUtil.h"
+#include "single/controller/AssetsMap.h"
+#include "single/controller/CallsMap.h"
+#include "single/controller/Context.h"
+#include "single/controller/Navigation.h"
+#include "single/controller/SetupMap.h"
+#include "single/model/UserModel.h"
+#include "single/model/shop/ProductsModel.h"
+#include "single/view/bars/sales/NewSaleBar.h"
+#include "single/view/bars/sales/ProgressiveSaleBar.h"
+#include "single/view/bars/sales/SpecialSaleBar.h"
+#include "single/view/screens/MapScreen.h"
+
+namespace lumbrook {
+
+namespace {
+
+constexpr double EDGE_MARGIN = 20;
+constexpr double RAISED_MARGIN = 110; // Clears the offline or the login button.
+
+void logIn() {
+    if (requireOnline())
+        Context::callsMap().loginUser();
+}
+
+void contactUs() {
+    Context::callsMap().contactUs(Context::userModel().username(), Context::userModel().userId());
+}
+
+void anchor(Ptr<DisplayObject> object, double bottomMargin) {
+    AlignUtil::align(AlignUtil::stageRect(), object, AlignUtil::ALIGN_RIGHT_BOTTOM, {-EDGE_MARGIN, -bottomMargin});
+}
+
+} // namespace
+
+void MapCornerButtons::setUp() {
+    Sprite::setUp();
+    const ViewBuilder ui(this, "MapScreen");
+    if (MapScreen::ENABLE_SPECIAL_SALE)
+        _specialSaleBar = ui.place("specialSaleBar", make<SpecialSaleBar>());
+    _progressiveSaleBar = ui.place("progressiveSaleBar", make<ProgressiveSaleBar>());
+    _progressiveSaleBar->on(Event::CHANGE, this, &MapCornerButtons::repositionSaleBar);
+    _newSaleBar = ui.place("newPlayerSaleBar", make<NewSaleBar>());
+
+    _offlineButton =
+        ui.button("offlineIcon", "offlineIcon", Action::detached([] { openAlert(OpenAlertEvent::OFFLINE_ALERT); }));
+    _fbButton = ui.button("fbButton", "fbButton", Action::detached(logIn));
+    _fbEarnButton = ui.button("fbEarnButton", "panels/fbConnectButton", Action::detached(logIn),
+                              lang("button_fb", Context::config()["MERGE_GUEST_BONUS"]));
+    const Rectangle logo = ui.rectangle("fbEarnButton.logo");
+    AssetsMap::addFBLogo(_fbEarnButton->container(), logo.size(), logo.position());
+    _contactUsButton = ui.button("contactUsButton", "panels/contactUsButton", Action::detached(contactUs));
+}
+
+void MapCornerButtons::updateButtons() {
+    const bool mayLogIn = Context::isOnline() && !Context::isFBConnected();
+    _offlineButton->visible = !Context::isOnline();
+    _fbButton->visible = mayLogIn && !Context::isRegisteredGuest();
+    _fbEarnButton->visible = mayLogIn && Context::isRegisteredGuest();
+    _newSaleBar->visible = !SetupMap::IS_BUYER && Context::productsModel().hasActiveProducts("specialOffer");
+    repositionSaleBar();
+}
+
+void MapCornerButtons::repositionSaleBar() {
+    double margin = EDGE_MARGIN;
+    for (const auto& button : {_offlineButton, _fbButton, _fbEarnButton}) {
+        anchor(button, EDGE_MARGIN);
+        if (button->visible)
+            margin = RAISED_MARGIN;
+    }
+    for (const Ref<Sprite>& item : {Ref<Sprite>(_contactUsButton), _progressiveSaleBar, _specialSaleBar, _newSaleBar}) {
+        if (item && item->visible) {
+            anchor(item, margin);
+            margin += item->height();
+        }
+    }
+}
+
+} // namespace lumbrook

@@ -1,0 +1,207 @@
+#include "single/view/components/map/MapSideButtons.h"
+
+#include "core/managers/PopUpManager.h"
+#include "core/utils/StringUtil.h"
+#include "platform/tween/Tween.h"
+#include "single/controller/Context.h"
+#include "single/controller/Navigation.h"
+#include "single/controller/SetupMap.h"
+#include "single/events/ProfileEvent.h"
+#include "single/model/KeysModel.h"
+#include "single/model/ProfileModel.h"
+#include "single/model/quests/DailyBonusModel.h"
+#include "single/model/quests/DailyQuestModel.h"
+#include "single/model/quests/TourneyModel.h"
+#include "single/model/quests/TreasureClimbModel.h"
+#include "single/model/quests/TreasureHuntModel.h"
+#include "single/view/GameApp.h"
+#include "single/view/components/social/GiftsNotification.h"
+#include "single/view/screens/MapScreen.h"
+
+namespace lumbrook {
+
+namespace {
+
+constexpr const char* LAYOUT = "MapScreen";
+/// The layout elements whose heights are the column's slots, from the top.
+constexpr const char* SLOTS[] = {"moreButton",          "dailyBonusButton", "dailyQuestButton", "treasureHuntButton",
+                                 "treasureClimbButton", "keysButton",       "tourneyButton"};
+constexpr double SUPPORT_MARGIN = 150; // From the last slot to the support's end.
+constexpr double HIDDEN_X = -80 * SetupMap::RATIO;
+constexpr Duration SLIDE_DURATION = frames(30);
+constexpr int SECONDS_PER_DAY = 86'400;
+
+Action opensOnline(OpenPanelEvent::Type panel) {
+    return Action::detached([panel] {
+        if (requireOnline())
+            openPanel(panel);
+    });
+}
+
+Action leadsOnlineTo(const char* screen) {
+    return Action::detached([screen] {
+        if (requireOnline())
+            changeScreen(screen);
+    });
+}
+
+Ref<GiftsNotification> addBadge(Button& button, bool countsGifts) {
+    const auto badge = button.add<GiftsNotification>(countsGifts);
+    LayoutManager::position(badge, "GiftsNotification.buttonOffset");
+    return badge;
+}
+
+void showIf(const Ref<Button>& button, bool isShown) {
+    if (button)
+        button->visible = isShown;
+}
+
+} // namespace
+
+void MapSideButtons::setUp() {
+    Sprite::setUp();
+    name = "sideButtons";
+    createSupport();
+    createButtons();
+    Context::dispatcher().on(ProfileEvent::TICK, this, &MapSideButtons::onTick);
+}
+
+void MapSideButtons::createSupport() {
+    // The pictures are those of the friends' ladder, which slides the other way.
+    const auto mirror = add<Sprite>();
+    mirror->scaleX = -1;
+    _support = ViewBuilder(this, LAYOUT).image("buttonsSupport", "panels/mapButtonsSupport");
+    const ViewBuilder ui(mirror, LAYOUT);
+    const auto tab = ui.picture("mapButtonsToggleBg", "panels/mapButtonsSupportHideBg");
+    const auto toggle = ui.toggle("mapButtonsToggle", "panels/mapscrollertoggleon", "panels/mapscrollertoggleoff",
+                                  {this, &MapSideButtons::onButtonsToggle});
+    // The whole tab works the toggle.
+    const auto touchArea = toggle->add<Image>(tab->texture());
+    touchArea->setPosition(tab->position() - toggle->position());
+    touchArea->alpha = 0;
+}
+
+void MapSideButtons::createButtons() {
+    _moreButton = addButton("more", Action::detached([] { openPanel(OpenPanelEvent::MORE_PANEL); }));
+    addBadge(*_moreButton, true);
+    if (Context::keysModel().isFeatureEnabled())
+        _keysButton = addButton("keys", Action::detached([] { openPanel(OpenPanelEvent::KEYS_PANEL); }));
+    if (MapScreen::ENABLE_DAILY_BONUS || MapScreen::ENABLE_VIP_LOUNGE) {
+        _dailyBonusButton = addButton("dailyBonus", opensOnline(OpenPanelEvent::DAILY_BONUS_PANEL));
+        _freeSpinBadge = addBadge(*_dailyBonusButton, false);
+    }
+    if (MapScreen::ENABLE_VIP_LOUNGE)
+        _vipLoungeButton = addButton("vipLounge", opensOnline(OpenPanelEvent::VIP_LOUNGE_PANEL));
+    _tourneyButton = addButton("tourney", opensOnline(OpenPanelEvent::TOURNEY_PANEL));
+    _dailyQuestButton = addButton("dailyQuest", opensOnline(OpenPanelEvent::DAILY_QUEST_PANEL));
+    _dailyQuestButton->visible = false;
+    if (Context::treasureHuntModel().isFeatureEnabled())
+        _treasureHuntButton = addButton("treasureHunt", leadsOnlineTo(GameApp::TREASURE_HUNT_SCREEN));
+    if (Context::treasureClimbModel().isFeatureEnabled())
+        _treasureClimbButton = addButton("treasureClimb", leadsOnlineTo(GameApp::TREASURE_CLIMB_SCREEN));
+}
+
+Ref<Button> MapSideButtons::addButton(std::string_view feature, Action action) {
+    const std::string key = fmt::format("button_{}", feature);
+    const auto button =
+        ViewBuilder(this, LAYOUT).button(fmt::format("{}Button", feature), key, std::move(action), lang(key));
+    Context::popUpManager().assignToolTip(lang(fmt::format("tooltip_{}", feature)), button,
+                                          {.offset = SetupMap::TOOLTIP_OFFSETS_MOBILE, .allowClick = true});
+    return button;
+}
+
+void MapSideButtons::onButtonsToggle() {
+    _buttonsHidden = !_buttonsHidden;
+    killTweensOf(this);
+    tween(this, SLIDE_DURATION).x(_buttonsHidden ? HIDDEN_X : 0);
+}
+
+void MapSideButtons::updateButtons() {
+    if (_dailyBonusButton)
+        updateDailyBonusButton();
+    _dailyQuestButton->visible |= Context::dailyQuestModel().isDailyQuestFeatureEnabled();
+    showIf(_tourneyButton, Context::tourneyModel().isFeatureEnabled());
+    showIf(_treasureHuntButton, Context::treasureHuntModel().isFeatureEnabled());
+    showIf(_treasureClimbButton, Context::treasureClimbModel().isFeatureEnabled());
+    if (_keysButton) {
+        const KeysModel& keys = Context::keysModel();
+        _keysButton->setLabel(fmt::format("{}/{}", keys.keysCollected(), keys.keysToCollect()));
+        _keysButton->visible = keys.isFeatureEnabled() && Context::isOnline();
+    }
+    refreshButtons();
+}
+
+void MapSideButtons::refreshButtons() {
+    const ViewBuilder ui(this, LAYOUT);
+    const auto bonusButton = _vipLoungeButton && _vipLoungeButton->visible ? _vipLoungeButton : _dailyBonusButton;
+    const char* const* slot = SLOTS;
+    double lastY = 0;
+    for (const auto& button : {_moreButton, bonusButton, _dailyQuestButton, _treasureHuntButton, _treasureClimbButton,
+                               _keysButton, _tourneyButton})
+        if (button && button->visible)
+            lastY = button->y = ui.point(*slot++).y;
+    _support->setHeight(lastY - _moreButton->y + SUPPORT_MARGIN);
+}
+
+void MapSideButtons::updateDailyBonusButton() {
+    const DailyBonusModel& bonus = Context::dailyBonusModel();
+    const bool canSpin = !Context::isUnidentified() && bonus.loaded() &&
+                         (bonus.isFreeSpin() || DailyBonusModel::DAILY_BONUS_CONFIG["spinPrice"].toBool());
+    _dailyBonusButton->setEnabled(canSpin);
+    _dailyBonusButton->setLabel(canSpin ? dailyBonusLabel() : " ");
+    _freeSpinBadge->setValue(canSpin && bonus.isFreeSpin() ? 1 : 0);
+    if (canSpin)
+        Context::dispatcher().off(DailyBonusModel::CURRENT_TIME_UPDATE, this);
+    else
+        Context::dispatcher().on(DailyBonusModel::CURRENT_TIME_UPDATE, this, &MapSideButtons::updateDailyBonus);
+
+    // With the lounge switched on, the slot machine is for its members.
+    if (_vipLoungeButton) {
+        _dailyBonusButton->visible = Context::profileModel().vipCooldown > 0;
+        _vipLoungeButton->visible = !_dailyBonusButton->visible;
+    }
+}
+
+void MapSideButtons::updateDailyBonus() {
+    DailyBonusModel& bonus = Context::dailyBonusModel();
+    if (const double wait = bonus.getTimeToNextDailyBonus(); wait > 0) {
+        _dailyBonusButton->setLabel(StringUtil::formatTime(std::floor(wait), StringUtil::SS_FORMAT));
+    } else {
+        bonus.resetFreeSpin();
+        updateDailyBonusButton();
+    }
+}
+
+std::string MapSideButtons::dailyBonusLabel() {
+    const int vipTime = Context::profileModel().vipCooldown;
+    if (vipTime > SECONDS_PER_DAY)
+        return lang("panel_dailyQuest_daysLeft", (vipTime + SECONDS_PER_DAY - 1) / SECONDS_PER_DAY);
+    return vipTime > 0 ? StringUtil::formatTime(vipTime, StringUtil::HH_MM_SS_FORMAT) : lang("button_dailyBonus");
+}
+
+template <class Feature>
+void MapSideButtons::updateTimer(Ref<Button>& button, const Feature& feature) {
+    if (!button)
+        return;
+    if (feature.isFeatureEnabled() && feature.timeLeft() > 0) {
+        button->setLabel(feature.getTimeLeft());
+    } else {
+        release(button);
+        refreshButtons();
+    }
+}
+
+void MapSideButtons::onTick() {
+    if (const DailyQuestModel& quest = Context::dailyQuestModel(); quest.isDailyQuestFeatureEnabled()) {
+        const bool isWaiting = !quest.isLevelActive() && quest.timeLeft() >= 0;
+        _dailyQuestButton->setLabel(isWaiting ? quest.getTimeLeft() : lang("button_dailyQuest"));
+    }
+    updateTimer(_tourneyButton, Context::tourneyModel());
+    updateTimer(_treasureHuntButton, Context::treasureHuntModel());
+    updateTimer(_treasureClimbButton, Context::treasureClimbModel());
+    // While it is disabled the label belongs to the countdown to the next free spin.
+    if (_dailyBonusButton && _dailyBonusButton->isEnabled())
+        _dailyBonusButton->setLabel(dailyBonusLabel());
+}
+
+} // namespace lumbrook

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/display/Sprite.h"
+
+namespace lumbrook {
+
+class Button;
+class GiftsNotification;
+
+/// The column of feature buttons at the map's left edge, with their timers. It closes up over the buttons that are
+/// hidden, and its tab slides it out of the way.
+class MapSideButtons : public Sprite {
+public:
+    /// Shows the buttons of the features that are running.
+    void updateButtons();
+    /// Null once the tournament is over.
+    const Ref<Button>& tourneyButton() const { return _tourneyButton; }
+
+protected:
+    void setUp() override;
+
+private:
+    void createSupport();
+    void createButtons();
+    Ref<Button> addButton(std::string_view feature, Action action);
+    void onButtonsToggle();
+    void refreshButtons();
+
+    void updateDailyBonusButton();
+    void updateDailyBonus();
+    static std::string dailyBonusLabel();
+    void onTick();
+    template <class Feature>
+    void updateTimer(Ref<Button>& button, const Feature& feature);
+
+    Ref<DisplayObject> _support;
+    Ref<Button> _moreButton;
+    Ref<Button> _dailyBonusButton;
+    Ref<Button> _vipLoungeButton;
+    Ref<Button> _dailyQuestButton;
+    Ref<Button> _treasureHuntButton;
+    Ref<Button> _treasureClimbButton;
+    Ref<Button> _keysButton;
+    Ref<Button> _tourneyButton;
+    Ref<GiftsNotification> _freeSpinBadge;
+    bool _buttonsHidden = false;
+};
+
+} // namespace lumbrook

@@ -1,0 +1,245 @@
+#include "single/view/screens/MapScreen.h"
+
+#include "core/events/AssetEvent.h"
+#include "core/events/ScreenEvent.h"
+#include "core/managers/AssetsManager.h"
+#include "core/managers/PopUpManager.h"
+#include "core/managers/ScreensManager.h"
+#include "core/utils/AlignUtil.h"
+#include "core/utils/ArrayUtil.h"
+#include "platform/display/Stage.h"
+#include "platform/display/WheelEvent.h"
+#include "platform/tween/Tween.h"
+#include "single/controller/AssetsMap.h"
+#include "single/controller/AutoPopController.h"
+#include "single/controller/Context.h"
+#include "single/controller/LoadController.h"
+#include "single/controller/Navigation.h"
+#include "single/controller/SetupMap.h"
+#include "single/events/MapEvent.h"
+#include "single/events/ProductEvent.h"
+#include "single/events/TourneyEvent.h"
+#include "single/events/TreasureChestsEvent.h"
+#include "single/events/UserEvent.h"
+#include "single/model/LevelsModel.h"
+#include "single/model/UserModel.h"
+#include "single/model/quests/ChestsModel.h"
+#include "single/model/quests/TourneyModel.h"
+#include "single/model/vos/MapShowData.h"
+#include "single/view/GameApp.h"
+#include "single/view/bars/player/CoinsBar.h"
+#include "single/view/bars/player/LivesBar.h"
+#include "single/view/components/map/Map3.h"
+#include "single/view/components/map/MapCornerButtons.h"
+#include "single/view/components/map/MapLevel3.h"
+#include "single/view/components/map/MapSideButtons.h"
+#include "single/view/components/social/MapHighScores.h"
+#include "single/view/panels/settings/SettingsPanel2.h"
+
+namespace lumbrook {
+
+namespace {
+
+constexpr double BAR_GAP = 20; // From the middle of the stage to each bar.
+constexpr double SCROLL_LIMIT_DROP = 200;
+constexpr double WHEEL_STEP = 1.5 * Map3::MAP_TILE_HEIGHT;
+constexpr Duration ANIMATIONS_DELAY = milliseconds(500);
+constexpr int FIRST_RUN_LEVELS = 5;
+
+/// After these the map comes back on the current level rather than where it was left.
+constexpr std::string_view PLAYING_SCREENS[] = {GameApp::GAME_SCREEN, GameApp::TREASURE_HUNT_SCREEN,
+                                                GameApp::TREASURE_CLIMB_SCREEN};
+
+/// True when winning the level has opened a zone.
+bool endsZone(int levelNo) {
+    return levelNo > 0 && levelNo % Map3::LEVELS_PER_SCREEN == 0 && levelNo < Context::levelsModel().maxLevel();
+}
+
+} // namespace
+
+Ref<MapScreen> MapScreen::current() {
+    const auto screen = as<MapScreen>(Context::screensManager().currentScreen());
+    return screen && screen->created ? screen : nullptr;
+}
+
+std::vector<std::string> MapScreen::getRequiredAssets(const InitObj& startObj) {
+    Context::loadController().loadFullBin();
+    const int lastLevel = (Map3::zoneOf(chooseCenter(startObj)) + 1) * Map3::LEVELS_PER_SCREEN;
+    return AssetsMap::join({AssetsMap::getCommonAssets(), AssetsMap::getMapAssets(lastLevel)});
+}
+
+std::vector<std::string> MapScreen::getAssetsToUnload() {
+    return AssetsMap::getMapAssetsToUnload();
+}
+
+void MapScreen::show(const InitObj& startObj) {
+    Screen::show(startObj);
+    const int center = chooseCenter(startObj);
+    _lastMapPosition = 0;
+    if (std::exchange(Context::forceMapToMaxLevel, false))
+        adoptMergedProgress();
+
+    build(center, startObj.get<MapShowData>().showLevelWon);
+    AutoPopController::showAutoPopElements();
+    SetupMap::FIRST_RUN = false;
+}
+
+void MapScreen::hide() {
+    AutoPopController::clearJustLaunched();
+    const std::string& target = Context::screensManager().currentScreenName();
+    _lastMapPosition = std::ranges::count(PLAYING_SCREENS, target) > 0 ? 0 : mapPosition();
+    clear();
+    Screen::hide();
+}
+
+int MapScreen::chooseCenter(const InitObj& startObj) const {
+    const UserModel& user = Context::userModel();
+    const auto data = startObj.get<MapShowData>();
+    if (const int reached = Context::forceMapToMaxLevel ? user.maxCompletedLevel() : 0)
+        return endsZone(reached) ? reached + 1 : reached;
+
+    // The assets of a change from the map to itself are chosen before its position is saved.
+    int center = created ? mapPosition() : _lastMapPosition;
+    if (center == 0)
+        center = data.centerOnLevel;
+    if (center == 0)
+        center = endsZone(data.showLevelWon) ? data.showLevelWon + 1 : user.currentLevel();
+    // The level may be a quest's, or that of the player who was here before.
+    return Map3::zoneOf(center) > Map3::furthestZone() ? user.nextNewLevel() : center;
+}
+
+int MapScreen::mapPosition() const {
+    if (!_map)
+        return 0;
+    std::vector<int> inView;
+    for (const auto& [number, button] : _map->mapLevels())
+        if (button->visible)
+            inView.push_back(number);
+    return inView.empty() ? 0 : static_cast<int>(ArrayUtil::getAvgValue(inView, {}, true));
+}
+
+void MapScreen::adoptMergedProgress() {
+    UserModel& user = Context::userModel();
+    user.setCurrentLevel(user.maxCompletedLevel());
+    if (user.maxCompletedLevel() >= FIRST_RUN_LEVELS)
+        Context::assetsManager().removeAssets(AssetsMap::getFirstRunAssets());
+}
+
+void MapScreen::loadMapAnimations(int centerOnLevel) {
+    Context::assetsManager().loadAssets(AssetsMap::getMapAnimations(),
+                                        {_map, [this, centerOnLevel] {
+                                             if (std::exchange(SetupMap::HAS_MERGED, false))
+                                                 _map->updateMap(centerOnLevel);
+                                         }});
+}
+
+void MapScreen::build(int centerOnLevel, int showLevelWon) {
+    clear();
+    createChildren();
+    subscribe();
+    updateButtons();
+    _map->updateMap(centerOnLevel, showLevelWon);
+    delayedCall(ANIMATIONS_DELAY, {this, [this, centerOnLevel] { loadMapAnimations(centerOnLevel); }});
+}
+
+void MapScreen::createChildren() {
+    _map = make<Map3>();
+    _sheet = add<TouchSheet>(_map, AlignUtil::stageRect());
+    _sheet->lockZoom = true;
+    _sheet->y = SetupMap::TOP_OFFSET;
+    _sheet->on(Event::COMPLETE, this, &MapScreen::onScrollEnd);
+    _map->setMapSheet(_sheet);
+
+    _ladder = add<MapHighScores>();
+    _ladder->y = LayoutManager::askPoint("MapScreen.buttonsSupport").y;
+    _cornerButtons = add<MapCornerButtons>();
+    _sideButtons = add<MapSideButtons>();
+    createTopBar();
+    SettingsPanel2::addTo(*this);
+    created = true;
+}
+
+void MapScreen::createTopBar() {
+    const ViewBuilder ui(this, "MapScreen");
+    const auto support = ui.image("topBar", "map/topBar");
+    support->setSize(AlignUtil::STAGE_WIDTH, support->height() + SetupMap::TOP_OFFSET);
+    const auto coinsBar = ui.place("coinsBar", make<CoinsBar>());
+    const auto livesBar = ui.place("livesBar", make<LivesBar>());
+    const double middle = AlignUtil::screenCenter().x;
+    coinsBar->setPosition({middle - coinsBar->width() - BAR_GAP, coinsBar->y + SetupMap::TOP_OFFSET});
+    livesBar->setPosition({middle + BAR_GAP, livesBar->y + SetupMap::TOP_OFFSET});
+}
+
+void MapScreen::clear() {
+    Context::dispatcher().off(this);
+    Context::assetsManager().off(this);
+    Context::stage().off(this);
+    endScope(this);
+    disposeChildren();
+    _map = nullptr;
+    _sheet = nullptr;
+    _ladder = nullptr;
+    _sideButtons = nullptr;
+    _cornerButtons = nullptr;
+    created = false;
+}
+
+void MapScreen::subscribe() {
+    EventDispatcher& events = Context::dispatcher();
+    events.on(UserEvent::USER_LOADED, this, [] { changeScreen(GameApp::MAP_SCREEN); });
+    events.on(UserEvent::USER_LOCK_REMOVED, this,
+              [this](const UserEvent& event) { _map->removeGate(event.price != 0, event.lockId); });
+    events.on(UserEvent::LOCALE_CHANGE, this, &MapScreen::rebuild);
+    events.on(ScreenEvent::RESIZE, this, &MapScreen::rebuild);
+    events.on(MapEvent::MAP_LATEST_VISIBLE_LEVEL, this, &MapScreen::onLatestVisibleLevel);
+    events.on(MapEvent::UPDATE_BUTTONS, this, &MapScreen::updateButtons);
+    events.on(ProductEvent::SPECIAL_SALE_UPDATED, this, &MapScreen::updateButtons);
+    events.on(ProductEvent::PAYMENT_SUCCESS, this, &MapScreen::updateButtons);
+    events.on(TreasureChestsEvent::ON_END, this, [] { Context::chestsModel().endFeature(); });
+    events.on(TourneyEvent::ON_END, this, [] { Context::tourneyModel().endFeature(); });
+    Context::assetsManager().on(AssetEvent::COMPLETE, this, [this](const AssetEvent& event) {
+        if (event.bundleConverted == "MapAnims")
+            _map->updateMapAnimations();
+    });
+    Context::stage().on(WheelEvent::WHEEL, this, &MapScreen::onWheel);
+}
+
+/// Builds the same view again. No pop of a won level's stars would follow, so none is prepared.
+void MapScreen::rebuild() {
+    build(chooseCenter(initObj), 0);
+}
+
+void MapScreen::updateButtons() {
+    if (!created)
+        return;
+    _sideButtons->updateButtons();
+    _cornerButtons->updateButtons();
+    _ladder->visible = Context::isOnline();
+}
+
+void MapScreen::repositionSaleBar() {
+    if (created)
+        _cornerButtons->repositionSaleBar();
+}
+
+Ref<Button> MapScreen::tourneyButton() const {
+    return created ? _sideButtons->tourneyButton() : nullptr;
+}
+
+void MapScreen::onLatestVisibleLevel(const MapEvent& event) {
+    // A limit below the lowest view would make any drag look like a pull against the zone's bottom.
+    const double lowestView = std::floor(_map->height() - _sheet->viewport().height);
+    _sheet->boundingPoint = {event.levelPoint.x, std::min(event.levelPoint.y + SCROLL_LIMIT_DROP, lowestView)};
+}
+
+void MapScreen::onScrollEnd() {
+    if (_map->y == 0)
+        _map->onContentBoundsAdjusted({.vBoundsCode = 1});
+}
+
+void MapScreen::onWheel(const WheelEvent& event) {
+    if (Context::popUpManager().lockingPanelsNo() == 0)
+        _sheet->scroll({0, MathUtil::signum(event.delta) * WHEEL_STEP}, true);
+}
+
+} // namespace lumbrook

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/ui/Screen.h"
+
+namespace lumbrook {
+
+/// A screen that is one picture, as high as the stage and centred on it, with a button that leads back to the map.
+class PictureScreen : public Screen {
+public:
+    void show(const InitObj& startObj) override;
+    void hide() override;
+    std::vector<std::string> getRequiredAssets(const InitObj& startObj) override;
+
+protected:
+    virtual Ref<DisplayObject> createPicture() = 0;
+
+private:
+    void layOut();
+
+    Ref<DisplayObject> _picture;
+    Ref<DisplayObject> _closeButton;
+};
+
+} // namespace lumbrook

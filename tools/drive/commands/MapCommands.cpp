@@ -1,0 +1,112 @@
+#include "core/managers/AssetsManager.h"
+#include "core/managers/PopUpManager.h"
+#include "core/managers/ScreensManager.h"
+#include "core/ui/TouchSheet.h"
+#include "drive/Arguments.h"
+#include "drive/Driver.h"
+#include "drive/Reach.h"
+#include "drive/bot/Bot.h"
+#include "drive/commands/Samples.h"
+#include "platform/display/Stage.h"
+#include "single/controller/AssetsMap.h"
+#include "single/controller/AutoPopController.h"
+#include "single/controller/Context.h"
+#include "single/model/LevelsModel.h"
+#include "single/model/ProfileModel.h"
+#include "single/model/UserModel.h"
+#include "single/view/components/map/Map3.h"
+#include "single/view/components/map/MapLevel3.h"
+#include "single/view/screens/MapScreen.h"
+
+namespace lumbrook::drive {
+
+namespace {
+
+constexpr int HOME_ROUNDS = 120;
+constexpr int ROUND_FRAMES = 30;
+
+/// The buttons that lead towards the map without spending anything, the most direct first.
+constexpr std::string_view WAYS_HOME[] = {"exitGameAlert/exitButton", "endButton",     "closeButton",
+                                          "startGameButton",          "missOutButton", "exitButton"};
+
+Ref<Map3> shownMap() {
+    const auto screen = Context::hasInstance() ? MapScreen::current() : nullptr;
+    return screen ? screen->map() : nullptr;
+}
+
+bool isHome() {
+    return shownMap() && Context::popUpManager().panels().empty() && AutoPopController::events.empty();
+}
+
+std::optional<Point> nextTapHome() {
+    for (const std::string_view button : WAYS_HOME)
+        if (const auto point = reachNamed(button))
+            return point;
+    return std::nullopt;
+}
+
+const Command HOME("home", [](Driver& driver, Arguments&) {
+    for (int round = 0; round < HOME_ROUNDS; ++round) {
+        waitForScreen(driver);
+        driver.step(ROUND_FRAMES);
+        waitForScreen(driver);
+        if (isHome())
+            return Value();
+        if (const auto point = nextTapHome())
+            driver.tap(*point);
+        else if (!Context::popUpManager().panels().empty())
+            driver.back();
+        else if (Bot::isLevelRunning() && Context::userModel().maxCompletedLevel() == 0)
+            Bot(driver).playUntil([] { return false; }); // The first level has no way out but through.
+    }
+    fail("found no way to the map past: {}", fmt::join(namesInReach(), ", "));
+});
+
+const StateKey MAP("map", [](Driver&) {
+    const auto map = shownMap();
+    if (!map)
+        return Value();
+    Value inView = Value::list();
+    Value starsPending = Value::list();
+    for (const auto& [number, button] : map->mapLevels()) {
+        if (button->visible)
+            inView.push(number);
+        if (button->levelToFix)
+            starsPending.push(number);
+    }
+    return Value::object({{"zone", map->zone()},
+                          {"levels", inView},
+                          {"starsPending", starsPending},
+                          {"gate", map->levels()->childByName("gate") != nullptr}});
+});
+
+/// On the map `bench` throws it down to the zone's first level and up to its last, by turns.
+const BenchActivity SCROLL("scroll", [](Driver& driver) {
+    static bool isGoingUp = false;
+    const auto map = shownMap();
+    if (!map || !isHome())
+        return;
+    const double before = map->y;
+    const Point high{driver.stage().stageWidth() / 2, driver.stage().stageHeight() * 0.3};
+    const Point low{high.x, driver.stage().stageHeight() * 0.8};
+    driver.drag(isGoingUp ? high : low, isGoingUp ? low : high);
+    if (map->y == before)
+        isGoingUp = !isGoingUp;
+});
+
+const Sample GATE("unlockPanel", [](Driver&) {
+    if (!Context::profileModel().getMapLock())
+        Context::profileModel().createMapLock(Context::levelsModel().locks().back().levelNo);
+    return *Context::profileModel().getMapLock();
+});
+
+const Sample CAMP_UPGRADE("campUpgradePanel", [](Driver& driver) {
+    AssetsManager& assets = Context::assetsManager();
+    assets.loadAssets(AssetsMap::getCampAssets());
+    driver.stepUntil([&] { return !assets.isLoading(); }, ROUND_FRAMES);
+    return InitObj();
+});
+
+} // namespace
+
+} // namespace lumbrook::drive
