@@ -61,7 +61,7 @@ void add(zip_t* archive, const std::string& name, BytesView content) {
 Bytes write(const Entries& entries) {
     // The library writes nothing at all for no files; an empty archive is just its end record.
     if (entries.empty())
-        return Bytes("PK\5\6") + Bytes(18, '\0');
+        return Bytes("PK\5\6").append(18, 0);
 
     const Source output = sourceOf({});
     Archive archive = open(output, ZIP_TRUNCATE);
