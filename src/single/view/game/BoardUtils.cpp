@@ -67,10 +67,8 @@ void BoardUtils::cancelEffects() {
     for (Queue* queue : {&_pendingAnimations, &_animationsInQueue}) {
         for (const Ref<DisplayObject>& entry : std::exchange(*queue, {})) {
             killTweensOf(entry);
-            if (const Ref<Bubble> bubble = as<Bubble>(entry)) {
-                bubble->disposeAnimation();
+            if (const Ref<Bubble> bubble = as<Bubble>(entry))
                 bubble->isDisposeSilently = true;
-            }
             entry->dispose();
         }
     }

@@ -169,28 +169,13 @@ Point Bubble::posGlobal() const {
     return parent() ? parent()->localToGlobal(position()) : Point();
 }
 
-void Bubble::changeBubbleVisibility(bool isShown) {
-    visible = isShown;
-    if (animation)
-        animation->visible = isShown;
-}
-
 void Bubble::highlight() {
     colorFilter = ColorMatrixFilter().adjustBrightness(HIGHLIGHT_BRIGHTNESS);
-    if (animation)
-        animation->colorFilter = colorFilter;
-}
-
-void Bubble::removeHighlight() {
-    colorFilter.reset();
-    if (animation)
-        animation->colorFilter.reset();
 }
 
 void Bubble::setOnTopLayer() {
-    for (DisplayObject* object : std::initializer_list<DisplayObject*>{this, animation.get()})
-        if (object && object->parent())
-            object->parent()->addChild(ref(object));
+    if (parent())
+        parent()->addChild(ref(this));
 }
 
 void Bubble::setOnBottomLayer() {

@@ -115,15 +115,15 @@ public:
 
     /// Takes the new cell at once and glides to `destination`. The caller updates the grid.
     virtual void moveBubble(int row, int column, Point destination, Action onComplete = {}, double moveTime = 10);
-    virtual void changeBubbleVisibility(bool isShown);
+    void changeBubbleVisibility(bool isShown) { visible = isShown; }
     virtual void highlight();
-    void removeHighlight();
+    void removeHighlight() { colorFilter.reset(); }
     void setOnTopLayer();
     void setOnBottomLayer();
     /// False in the turn in which its row has come into view or left it.
     bool activateOnVisible();
 
-    /// The board is complete: a lock locks its neighbours, a protector or closer takes up its cycle.
+    /// The board is complete: a lock locks its neighbours, a protector takes up its cycle.
     virtual void activateOnInit() {}
     /// A shot has landed in a cell beside this element (a fireball or meteorite: in its own). The cell is null when
     /// a flying shot touches a feather and when a rocket ends its flight.
@@ -141,8 +141,6 @@ public:
     virtual void spread(const Ref<Bubble>& nextBubble);
     /// Nothing touches this member of the grid's hangers any more. True lets it go; a frog stays.
     virtual bool activateHanger() { return false; }
-    /// An undo is taking this bubble away: remove the clips that stand outside it.
-    virtual void disposeAnimation() {}
     /// What an undo needs to build it again. Overrides add their own counters.
     virtual BubbleObject toObject() const;
     /// Takes back the state, key and countdowns of a record.
@@ -150,12 +148,9 @@ public:
 
     /// Every cell of a multi-cell item, its own first; empty for all others.
     std::vector<GridPos> connectedBubbles;
-    /// A subclass's clip on the board's animation layer. The base shows, lights and nudges it with the bubble.
-    Ref<AnimationClip> animation;
 
     bool toPop = false;  // Due to pop: searches and shots pass it by.
     bool toDrop = false; // Falling, or otherwise on its way out.
-    bool toEat = false;
     bool isMatched = false;
     bool isDisposeSilently = false;
     bool isTaskChecked = false;

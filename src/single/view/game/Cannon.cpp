@@ -323,8 +323,11 @@ void Cannon::loadSpecial(Bubble::Type type, int qty, bool addMoves) {
         return;
     }
     // A meteorite is a gift, so it only pushes the loaded bubble back.
-    if (type == Bubble::METEORITE_TYPE && _firstBubble)
+    if (type == Bubble::METEORITE_TYPE && _firstBubble) {
+        if (_secondBubble && !_secondBubble->is(Bubble::NORMAL_TYPE))
+            _queuedSpecials.push_front(_secondBubble->type());
         replaceSecond(_firstBubble->type(), _firstBubble->color());
+    }
     replaceFirst(type, Bubble::SPECIAL_COLOR);
     playSound(loadSound(type));
     if (qty > 1) {

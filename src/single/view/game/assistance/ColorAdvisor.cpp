@@ -8,6 +8,7 @@
 #include "single/view/game/Board.h"
 #include "single/view/game/Cannon.h"
 #include "single/view/game/elements/cannonBubbles/CannonBubble.h"
+#include "single/view/game/elements/taskBubbles/Frog.h"
 #include "single/view/game/launcher/GuideLine.h"
 
 #include <algorithm>
@@ -186,8 +187,13 @@ void ColorAdvisor::land(GridPos place, int color) {
 
 // The real frog is told, so that it follows the prediction.
 void ColorAdvisor::predictFrogColor(Piece& frog, int shotColor) {
-    // FROG
-    (void)frog, (void)shotColor; // UNBUILT
+    const Ref<Frog> real = as<Frog>(_board.grid().bubbleAt(frog.place.row, frog.place.column));
+    if (!real || real->nextColor != Bubble::NO_COLOR)
+        return;
+    std::vector<int> others = _board.levelVO().colors;
+    std::erase_if(others, [&](int other) { return other == shotColor || other == frog.color; });
+    if (const std::optional<int> next = ArrayUtil::getRandomElement(others))
+        frog.color = real->nextColor = *next;
 }
 
 } // namespace lumbrook

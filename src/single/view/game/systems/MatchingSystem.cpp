@@ -1,7 +1,6 @@
 #include "single/view/game/systems/MatchingSystem.h"
 
 #include "core/utils/ArrayUtil.h"
-#include "platform/clips/AnimationClip.h"
 #include "single/view/game/Board.h"
 #include "single/view/game/BoardUtils.h"
 #include "single/view/game/Bubble.h"
@@ -37,10 +36,6 @@ void sweep(BoardGrid& grid, const CellVO& landed, Visit visit) {
             visit(*element);
 }
 
-void swing(DisplayObject& object, Point offset, const Ripple& ripple) {
-    tween(&object, ripple.time).position(object.position() + offset).delay(ripple.delay).repeat(1).yoyo();
-}
-
 void bop(const BoardGrid& grid, Bubble& bubble, Point center, const Ripple& ripple) {
     completeTweensOf(&bubble);
     const BubbleList around = grid.getNeighboursByBubble(bubble);
@@ -49,11 +44,7 @@ void bop(const BoardGrid& grid, Bubble& bubble, Point center, const Ripple& ripp
     if (isOnFlower || bubble.is(Bubble::CAGE_TYPE) || away == Point())
         return;
     const Point offset = away * (ripple.reach / away.length());
-    swing(bubble, offset, ripple);
-    if (bubble.animation && !bubble.animation->isInside(&bubble)) {
-        completeTweensOf(bubble.animation);
-        swing(*bubble.animation, offset, ripple);
-    }
+    tween(&bubble, ripple.time).position(bubble.position() + offset).delay(ripple.delay).repeat(1).yoyo();
 }
 
 } // namespace
@@ -148,7 +139,7 @@ int MatchingSystem::activateBursts(CellVO& landed) {
         _board.scoredThisTurn |= element.is(Bubble::CRYSTAL_BALL_TYPE, Bubble::BOMB_TYPE);
         if (element.is(Bubble::CRYSTAL_BALL_TYPE))
             crystalBalls.push_back(ref(&element));
-        else if (element.is(Bubble::BOMB_TYPE) && landed.bubble && !landed.bubble->toEat)
+        else if (element.is(Bubble::BOMB_TYPE) && landed.bubble)
             bombs.push_back(ref(&element));
     });
     int wait = 0;

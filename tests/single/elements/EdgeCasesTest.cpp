@@ -1,0 +1,163 @@
+#include "core/managers/AssetsManager.h"
+#include "single/elements/ElementTest.h"
+#include "single/view/bars/level/TasksBar.h"
+#include "single/view/game/GameEffects.h"
+#include "single/view/game/elements/ElementCatalogue.h"
+#include "single/view/game/elements/changing/Mystery.h"
+#include "single/view/game/elements/taskBubbles/Frog.h"
+#include "single/view/screens/GameScreen.h"
+
+namespace lumbrook {
+namespace {
+
+class Elements : public ElementTest {
+protected:
+    void aimFor(std::string_view task, int amount) { goals = {{.taskType = std::string(task), .amount = amount}}; }
+};
+
+TEST_F(Elements, BombAndLadybugGoOffWithoutTheirClips) {
+    for (const std::string code : {"b", "d"}) {
+        SCOPED_TRACE(code);
+        play({"2 " + code + " 3 - - 4"});
+        Context::assetsManager().removeAssets({"/assets/graphics/mobile/animations/Bubbles.zip"});
+        ASSERT_FALSE(Context::assetsManager().hasAnimationClip("bomb", "Bubbles"));
+        shootAt(1, 0, 1);
+        comeToRest();
+        EXPECT_EQ(picture(), "- - - - - 4");
+        EXPECT_EQ(faultAtRest(), "");
+    }
+}
+
+TEST_F(Elements, ProtectedCocoonThatSurvivesASmashIsNoLongerDueToPop) {
+    play({"zzzz e2 - e3"});
+    smash(at(0, 1));
+    EXPECT_EQ(picture(), "protector cocoon - cocoon / locked");
+    EXPECT_FALSE(at(0, 1)->toPop);
+    EXPECT_TRUE(utils().isBoardSettled());
+    smash(at(0, 3));
+    EXPECT_FALSE(at(0, 3));
+}
+
+TEST_F(Elements, ItemsThatReachOverTheEdgeKeepToTheGrid) {
+    play({"2"});
+    for (const BubbleObject& record :
+         {BubbleObject{.row = 0, .column = 10, .type = Bubble::COLLECT_HEX_TYPE},
+          BubbleObject{.row = 4, .column = 0, .type = Bubble::COLLECT_FROG_TYPE, .color = 2}}) {
+        const Ref<Bubble> item = ElementCatalogue::createElement(board(), record);
+        grid().registerBubble(item);
+        EXPECT_EQ(item->connectedBubbles.size(), record.column == 0 ? 6 : 3);
+        EXPECT_EQ(registryFault(), "");
+        item->pop();
+        EXPECT_EQ(picture(), "2");
+    }
+}
+
+TEST_F(Elements, UndoEndsEffectsThatAreStillUnderWay) {
+    // A crystal ball's swap, a firestarter's projectile, a spider's jump, a supplier's moves, a web's fall.
+    for (const std::string row : {"C p x 2", "L 2", "p p #2 3", "j 2", "i i i i - 2"}) {
+        SCOPED_TRACE(row);
+        play({row});
+        const std::string before = picture();
+        const int shotsBefore = game().bubblesLeft();
+        shootAt(1, 0, 1);
+        ASSERT_TRUE(undo());
+        comeToRest();
+        EXPECT_EQ(picture(), before);
+        EXPECT_EQ(game().bubblesLeft(), shotsBefore);
+        EXPECT_TRUE(cannon().firstBubble()->is(Bubble::NORMAL_TYPE));
+        EXPECT_EQ(faultAtRest(), "");
+    }
+}
+
+TEST_F(Elements, FullToadThatIsUndoneDoesNotBurstLater) {
+    play({"2 - - - - h"});
+    for (int shot = 0; shot < 3; ++shot) {
+        fire(90, 1);
+        finishTurn();
+    }
+    ASSERT_EQ(picture(), "2");
+    ASSERT_TRUE(undo());
+    comeToRest();
+    EXPECT_EQ(at(0, 5)->toObject().eatenBubbles, 2);
+    EXPECT_EQ(game().score, 0);
+    EXPECT_EQ(faultAtRest(), "");
+}
+
+TEST_F(Elements, MeteoriteCostsNoSpecialShot) {
+    play({"2"});
+    cannon().loadSpecial(Bubble::FIREBALL_TYPE, 3, false);
+    cannon().loadSpecial(Bubble::METEORITE_TYPE);
+    std::vector<Bubble::Type> fired;
+    for (int shot = 0; shot < 5; ++shot) {
+        fire(90);
+        fired.push_back(cannon().shotBubble()->type());
+        finishTurn();
+    }
+    EXPECT_THAT(fired, testing::ElementsAre("meteorite", "fireball", "fireball", "fireball", "bubble"));
+}
+
+TEST_F(Elements, CageMarksItsChainAndHoldsTheWinUntilItsBirdHasArrived) {
+    aimFor(TaskVO::CAGE_TASK, 1);
+    play({"-", "-", "-", "-", "- - - - - n", "- - - - 1 1"});
+    std::vector<GridPos> chain;
+    for (const std::vector<CellVO>& row : grid().cellMatrix())
+        for (const CellVO& cell : row)
+            if (cell.isCageOccupied)
+                chain.push_back({cell.row, cell.column});
+    EXPECT_EQ(chain, (std::vector<GridPos>{{0, 5}, {1, 4}, {1, 5}, {2, 5}, {3, 4}, {3, 5}}));
+
+    smash(at(5, 4));
+    EXPECT_FALSE(game().checkTaskDone());
+    smash(at(5, 5));
+    EXPECT_TRUE(game().checkTaskDone());
+    EXPECT_TRUE(utils().animationsInProgress());
+    EXPECT_TRUE(stepUntil([] { return board().gameIsEnding; }));
+    EXPECT_FALSE(utils().animationsInProgress());
+}
+
+TEST_F(Elements, FreedBeeCountsAtOnceAndFliesWithoutHoldingTheTurn) {
+    aimFor(TaskVO::BEE_TASK, 2);
+    play({"1 1 - - CV", "- CV"});
+    shootAt(1, 0, 1);
+    EXPECT_EQ(game().tasks[0].achieved, 1);
+    EXPECT_TRUE(utils().pendingAnimationsInProgress());
+    settle();
+    step(60);
+    EXPECT_EQ(GameEffects::gameScreen()->taskBar()->currentAmount(), 1);
+}
+
+TEST_F(Elements, FrogTakesTheColourChosenAhead) {
+    play({"2 3 4 - CT1"});
+    as<Frog>(at(0, 4))->nextColor = 2; // The one colour that chance would never give it.
+    fire(90, 2);
+    finishTurn();
+    EXPECT_EQ(at(0, 4)->color(), 2);
+    EXPECT_EQ(as<Frog>(at(0, 4))->nextColor, 0);
+}
+
+TEST_F(Elements, FlyTakesAShotThatPassesNear) {
+    play({"u1 2"});
+    at(0, 0)->pop();
+    const Ref<DisplayObject> fly = board().flies.at(0);
+    killTweensOf(fly);
+    fly->x = cannon().origin().x + 40;
+    fire(90, 1);
+    finishTurn();
+    EXPECT_EQ(picture(), "- 2");
+    EXPECT_TRUE(fly->isDisposed());
+}
+
+TEST_F(Elements, MysteriesHideEachElementAtItsRate) {
+    constexpr int DRAWS = 20000;
+    play({"2"});
+    std::map<Bubble::Type, int> counts;
+    for (int draw = 0; draw < DRAWS; ++draw)
+        ++counts[Mystery::drawHiddenType()];
+    const std::map<Bubble::Type, int> percents{{"bubble", 10},  {"wood", 20}, {"chameleon", 25}, {"toad", 10},
+                                               {"spawner", 10}, {"stone", 5}, {"dart", 10},      {"bomb", 10}};
+    for (const auto& [type, percent] : percents)
+        EXPECT_NEAR(100.0 * counts[type] / DRAWS, percent, 1.2) << type;
+}
+
+} // namespace
+} // namespace lumbrook
