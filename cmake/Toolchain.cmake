@@ -47,8 +47,7 @@ set(LUMBROOK_STANDARD_HEADERS
 # lumbrook_library(NAME FOLDER [FILE...]): a static library of every source below FOLDER, plus the given files.
 function(lumbrook_library name folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
-    file(GLOB extra_sources CONFIGURE_DEPENDS ${ARGN} ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
-    add_library(${name} STATIC ${sources} ${extra_sources})
+    add_library(${name} STATIC ${sources} ${ARGN})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_precompile_headers(${name} PRIVATE ${LUMBROOK_STANDARD_HEADERS})
 endfunction()
