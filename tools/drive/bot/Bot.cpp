@@ -93,6 +93,7 @@ void Bot::shoot() {
         return _driver.tap(fingerFor(Planner(board(), 0).worst().degrees));
 
     Planner::Plan plan = Planner(board(), watchSwing()).best(true);
+    _hasSwapped = plan.swapFirst;
     if (plan.swapFirst) {
         _driver.tap("swapArrows");
         _driver.step(SWAP_FRAMES);

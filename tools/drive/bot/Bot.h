@@ -22,6 +22,8 @@ public:
     void playUntil(const std::function<bool()>& isDone);
 
     int shotsFired() const { return _shotsFired; }
+    /// Whether it swapped the bubbles for its last shot.
+    bool hasSwapped() const { return _hasSwapped; }
 
 private:
     bool isTimeToShoot() const;
@@ -32,6 +34,7 @@ private:
     Intent _intent;
     SeededRandom _hand;
     int _shotsFired = 0;
+    bool _hasSwapped = false;
 };
 
 } // namespace lumbrook::drive

@@ -8,10 +8,17 @@ namespace {
 
 constexpr const char* FILE_NAME = "calibration.csv";
 constexpr const char* HEADING =
-    "# Measured with the bot. Renew it with `lumbrook-levels calibrate`: see docs/levels.md.\n"
+    "# Measured with the bot. Renew it with `lumbrook-levels calibrate`: see docs/content.md.\n"
     "# level,shots,score,star1,star2,games,wins,threeStarWins,fingerprint\n";
 
-void readRow(std::string line, CalibrationTable& table) {
+void readRow(const std::string& line, CalibrationTable& table) {
+    if (const auto [row, isNew] = table.insert(parseRow(line)); !isNew)
+        reject("level {} has two rows", row->first);
+}
+
+} // namespace
+
+std::pair<int, Calibration> parseRow(std::string line) {
     std::ranges::replace(line, ',', ' ');
     std::istringstream fields(line);
     int number = 0;
@@ -19,11 +26,13 @@ void readRow(std::string line, CalibrationTable& table) {
     if (!(fields >> number >> row.shots >> row.score >> row.star1 >> row.star2 >> row.games >> row.wins >>
           row.threeStarWins >> row.fingerprint))
         reject("a row needs eight whole numbers and a fingerprint");
-    if (!table.emplace(number, row).second)
-        reject("level {} has two rows", number);
+    return {number, row};
 }
 
-} // namespace
+std::string rowText(int number, const Calibration& row) {
+    return fmt::format("{},{},{},{},{},{},{},{},{}\n", number, row.shots, row.score, row.star1, row.star2, row.games,
+                       row.wins, row.threeStarWins, row.fingerprint);
+}
 
 CalibrationTable readCalibration(const Path& folder) {
     CalibrationTable table;
@@ -39,8 +48,7 @@ CalibrationTable readCalibration(const Path& folder) {
 void writeCalibration(const Path& folder, const CalibrationTable& table) {
     std::string text = HEADING;
     for (const auto& [number, row] : table)
-        text += fmt::format("{},{},{},{},{},{},{},{},{}\n", number, row.shots, row.score, row.star1, row.star2,
-                            row.games, row.wins, row.threeStarWins, row.fingerprint);
+        text += rowText(number, row);
     putFile(folder / FILE_NAME, text);
 }
 

@@ -21,6 +21,10 @@ struct Calibration {
 
 using CalibrationTable = std::map<int, Calibration>;
 
+/// A line of the table: the level's number and its row.
+std::pair<int, Calibration> parseRow(std::string line);
+std::string rowText(int number, const Calibration& row);
+
 /// The table in a folder of levels, by level number; empty when there is none.
 CalibrationTable readCalibration(const Path& folder);
 void writeCalibration(const Path& folder, const CalibrationTable& table);

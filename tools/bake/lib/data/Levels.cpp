@@ -80,6 +80,8 @@ std::map<int, Level> readLevelSources(const Path& folder) {
                 throw ContentError(level.where,
                                    fmt::format("level {} is already at {}", level.number, other->second.where));
     }
+    for (Level& level : composed | std::views::values)
+        level.isComposed = true;
     handMade.merge(composed);
     return handMade;
 }

@@ -17,6 +17,7 @@ struct Level {
     std::vector<double> stars;
     Value settings = Value::object();           // With "tasks".
     std::vector<std::vector<std::string>> rows; // Slot codes, top row first.
+    bool isComposed = false;
 };
 
 std::map<int, Level> readLevelSources(const Path& folder);
