@@ -78,6 +78,36 @@ TEST_F(BakeTest, SpritesComeFromTemplatesAndVariantsAndKeepTheirEdges) {
     EXPECT_TRUE(ClipBundle::read(readFile(graphic("animations/Empty.zip"))));
 }
 
+TEST_F(BakeTest, LevelsFollowTheRouteAndLeaveBridgesAndGatesARow) {
+    write("art/land.svg", R"(<svg atlas="map" density="1"><sprite name="map_slice7" size="40 160" rows="01c34321">
+        <box fill="red"/><box h="20" at="0 70" fill="blue"/></sprite></svg>)");
+    write("config/map.json", R"({"LOCKS": [{"level": 4}], "MAP_ANIMATIONS": [{"id": "duck"}]})");
+    write("route.json", R"([{"stretches": [7], "swimmer": "duck"}])");
+    const auto writeLevel = [&](int number) {
+        write(fmt::format("levels/{}.txt", number),
+              fmt::format("level {} bubbles=9 colorsNum=1 score=900\nstars 100 150 200\ntask colorTask 1 3\n"
+                          "| 1 1 1 1 1 1 1 1 1 1 1\n",
+                          number));
+    };
+    for (int number = 1; number <= 5; ++number)
+        writeLevel(number);
+    bake();
+
+    std::string places;
+    const Value data = gameData();
+    for (const Value& record : data["LEVELS"].items()) {
+        const Value& place = record[3];
+        places +=
+            fmt::format("{}@{}{} ", place["mapSlice"].toInt(), place["mapPos"].toInt(), place["sliceAnim"].textOr(""));
+    }
+    EXPECT_EQ(places, "701@0 702@1duck 704@3 706@3 707@2 ");
+    EXPECT_EQ(TextureAtlas::fromFile(graphic("map.xml"))->texture("map_slice701")->size(), (Point{40, 20}));
+    EXPECT_NEAR(pixelOf("map.jpg", "map_slice701", {20, 10}) & 0xFF, 0xFF, 8);
+
+    writeLevel(6);
+    EXPECT_THAT([&] { bake(); }, testing::ThrowsMessage<std::exception>(HasSubstr("the route ends before level 6")));
+}
+
 TEST_F(BakeTest, ClipsMoveAsWritten) {
     write("clips/pops.xml", R"xml(<clips bundle="Pops">
         <motion name="slide" by="10" keys="0 x=0, 100% x={by} linear"/>

@@ -45,6 +45,15 @@ std::optional<Point> nextTapHome() {
     return std::nullopt;
 }
 
+/// An alert that ignores the back key has only its OK.
+void backOut(Driver& driver) {
+    const Ref<Panel> top = Context::popUpManager().panels().back();
+    driver.back();
+    driver.step(ROUND_FRAMES);
+    if (const auto point = reachNamed("okButton"); point && !top->isDisposed())
+        driver.tap(*point);
+}
+
 const Command HOME("home", [](Driver& driver, Arguments&) {
     for (int round = 0; round < HOME_ROUNDS; ++round) {
         waitForScreen(driver);
@@ -55,7 +64,7 @@ const Command HOME("home", [](Driver& driver, Arguments&) {
         if (const auto point = nextTapHome())
             driver.tap(*point);
         else if (!Context::popUpManager().panels().empty())
-            driver.back();
+            backOut(driver);
         else if (Bot::isLevelRunning() && Context::userModel().maxCompletedLevel() == 0)
             Bot(driver).playUntil([] { return false; }); // The first level has no way out but through.
     }

@@ -297,6 +297,8 @@ void Map3::updateZone(int zone) {
 }
 
 void Map3::onZoneLoaded(int zone) {
+    if (Context::screensManager().isChanging())
+        return;
     const int sharedLevel = std::max(zone, _zone) * LEVELS_PER_SCREEN;
     showZone(zone, std::min(sharedLevel, Context::userModel().maxCompletedLevel()), 0);
     _isPaging = false;

@@ -218,6 +218,9 @@ void MapLevel3::updateMapFriends() {
         avatar->setPosition(avatar->targetPos);
         _friends.push_back(avatar);
     }
+    // The avatar reaches into the row above, where the next button would cover it.
+    if (!_friends.empty() && parent())
+        parent()->addChild(ref(this));
 }
 
 void MapLevel3::showMyself() {

@@ -1,0 +1,259 @@
+#include "core/events/ScreenEvent.h"
+#include "platform/clips/AnimationClip.h"
+#include "platform/display/WheelEvent.h"
+#include "single/events/MapEvent.h"
+#include "single/events/UserEvent.h"
+#include "single/model/LivesModel.h"
+#include "single/model/ProfileModel.h"
+#include "single/model/quests/DailyBonusModel.h"
+#include "single/model/vos/LevelStartData.h"
+#include "single/model/vos/MapShowData.h"
+#include "single/view/components/map/MapAnimation2.h"
+#include "single/view/components/map/MapGate.h"
+#include "single/view/map/MapTest.h"
+
+namespace lumbrook {
+
+namespace {
+
+using testing::ElementsAre;
+
+class MapScreenTest : public MapTest {
+protected:
+    static std::vector<int> openLevelsFrom(int first) {
+        std::vector<int> open;
+        for (const auto& [number, button] : map().mapLevels())
+            if (number >= first && button->isAvailable)
+                open.push_back(number);
+        return open;
+    }
+
+    static std::vector<double> starAlphas(int levelNo) {
+        std::vector<double> alphas;
+        for (const char* star : {"star1", "star2", "star3"})
+            alphas.push_back(find(star, level(levelNo))->alpha);
+        return alphas;
+    }
+
+    /// Leaves the map as for a level, after which it does not come back to where it was.
+    static void leaveToPlay(int levelNo) { show(GameApp::GAME_SCREEN, GameStartData{.level = levelNo}); }
+
+    static void closeGateAt(int levelNo) {
+        Context::levelsModel().loadLocks(json::parse(fmt::format(
+            R"([{{"id": 3, "level": {}, "price": 90, "cooldown": 600, "helpers": [{{"name": "rocket", "amount": 2}}]}}])",
+            levelNo)));
+        Context::profileModel().createMapLock(levelNo);
+        map().updateMap(levelNo);
+    }
+
+    static int count(std::string_view name) {
+        return static_cast<int>(std::ranges::count(map().levels()->children(), name, &DisplayObject::name));
+    }
+};
+
+TEST_F(MapScreenTest, TheOpenRowIsPlayedInAnyOrderAndHoldsTheNextShut) {
+    extras[11] = R"({"mapNextRow": false, "mapPos": 0})";
+    startOnMap(10);
+    EXPECT_THAT(openLevelsFrom(10), ElementsAre(10, 11, 12));
+    EXPECT_EQ(level(11).position(), Point(230, level(10).y - 151));
+    EXPECT_EQ(find("barricade")->position(), Point(220, level(12).y - 66));
+    EXPECT_FALSE(find("arrow"));
+
+    setStars(12, 2);
+    map().updateMap(12);
+    EXPECT_THAT(openLevelsFrom(10), ElementsAre(10, 11, 12));
+    EXPECT_TRUE(find("arrow", level(11)));
+
+    setStars(11, 2);
+    map().updateMap(12);
+    EXPECT_THAT(openLevelsFrom(10), ElementsAre(10, 11, 12, 13));
+}
+
+TEST_F(MapScreenTest, TheBarricadeIsPinnedOverLowRowsAndGivesWayToTheLastSign) {
+    startOnMap(406);
+    EXPECT_EQ(find("barricade")->parent(), map().levels().get());
+    map().updateMap(300);
+    EXPECT_FALSE(find("barricade")->visible) << "the zone is all won";
+    EXPECT_FALSE(find("moreLevelsSign"));
+
+    setStars(406, 0);
+    map().updateMap(405);
+    EXPECT_EQ(find("barricade")->parent(), map().mapSheet().get());
+
+    winUpTo(LEVELS);
+    map().updateMap(LEVELS);
+    EXPECT_FALSE(find("barricade")->visible);
+    EXPECT_TRUE(find("moreLevelsSign"));
+}
+
+TEST_F(MapScreenTest, WinningAZonesLastLevelShowsTheNextZoneWithItsGround) {
+    startOnMap(199);
+    EXPECT_EQ(map().zone(), 0);
+    leaveToPlay(200);
+    setStars(200, 2);
+    show(GameApp::MAP_SCREEN, MapShowData{.showLevelWon = 200});
+    EXPECT_EQ(map().zone(), 1);
+    EXPECT_TRUE(hasGround());
+    EXPECT_TRUE(level(201).visible);
+
+    EXPECT_THAT(starAlphas(200), ElementsAre(0, 0, 0));
+    Context::dispatcher().dispatch(MapEvent::FIX_LEVEL);
+    step(30 + 40);
+    EXPECT_THAT(starAlphas(200), ElementsAre(1, 1, 0));
+    step(15);
+    EXPECT_THAT(starAlphas(200), ElementsAre(1, 1, 1));
+}
+
+TEST_F(MapScreenTest, AMergeShowsTheZoneOfTheMergedProgress) {
+    startOnMap(8);
+    for (const auto& [reached, zone] : {std::pair(50, 0), {410, 2}}) {
+        winUpTo(reached);
+        Context::forceMapToMaxLevel = SetupMap::HAS_MERGED = true;
+        Context::dispatcher().dispatch(UserEvent::USER_LOADED);
+        ASSERT_TRUE(stepUntil([] { return !SetupMap::HAS_MERGED; }));
+        step(120);
+        EXPECT_EQ(map().zone(), zone);
+        EXPECT_TRUE(hasGround());
+        EXPECT_TRUE(level(reached).visible);
+    }
+}
+
+TEST_F(MapScreenTest, PagingStaysWithinReachAndEndsWithTheMap) {
+    startOnMap(210);
+    map().onContentBoundsAdjusted({.vBoundsCode = 1});
+    EXPECT_FALSE(isCovered());
+
+    // The map is disposed of while it waits to page, and again while it waits for the atlases.
+    for (const bool isLoading : {false, true}) {
+        map().onContentBoundsAdjusted({.vBoundsCode = -1});
+        EXPECT_TRUE(isCovered());
+        ASSERT_TRUE(stepUntil([&] { return Context::assetsManager().isLoading() == isLoading; }));
+        Context::dispatcher().dispatch(isLoading ? UserEvent::USER_LOADED : UserEvent::LOCALE_CHANGE);
+        step(240);
+        EXPECT_FALSE(isCovered());
+        EXPECT_EQ(map().zone(), 1);
+        EXPECT_TRUE(hasGround());
+    }
+}
+
+TEST_F(MapScreenTest, TheViewIsKeptOverTheCampAndALanguageChange) {
+    startOnMap(60);
+    const double atProgress = map().y;
+    for (int notch = 0; notch < 10; ++notch) {
+        Context::stage().dispatch(WheelEvent::WHEEL, {.delta = -3});
+        step(20);
+    }
+    const double scrolled = map().y;
+    EXPECT_NEAR(scrolled, atProgress - 2265, 10);
+
+    show(GameApp::CAMP_SCREEN);
+    show(GameApp::MAP_SCREEN, MapShowData{.centerOnLevel = -1});
+    EXPECT_NEAR(map().y, scrolled, Map3::MAP_TILE_HEIGHT);
+    Context::dispatcher().dispatch(UserEvent::LOCALE_CHANGE);
+    EXPECT_NEAR(map().y, scrolled, Map3::MAP_TILE_HEIGHT);
+
+    leaveToPlay(60);
+    show(GameApp::MAP_SCREEN, MapShowData{.showLevelWon = 60});
+    EXPECT_EQ(map().y, atProgress);
+    Context::dispatcher().dispatch(UserEvent::LOCALE_CHANGE);
+    EXPECT_THAT(starAlphas(60), ElementsAre(1, 1, 1));
+}
+
+TEST_F(MapScreenTest, APressMeetsTheGateThenTheLives) {
+    startOnMap(10);
+    closeGateAt(11);
+    tap("level11");
+    EXPECT_THAT(openPanels(), ElementsAre("unlockPanel"));
+    show(GameApp::MAP_SCREEN);
+
+    const auto& refusals = record(OpenAlertEvent::NO_LIVES_ALERT);
+    while (Context::livesModel().fullLives() > 0)
+        Context::livesModel().removeLife(10);
+    tap("level10");
+    ASSERT_EQ(refusals.size(), 1u);
+    EXPECT_EQ(refusals[0].get<LevelStartData>().levelNo, 10);
+}
+
+TEST_F(MapScreenTest, ABoughtGateThrowsOutItsBoosters) {
+    extras[10] = R"({"emptyRowNext": true, "emptyRowSliceNum": 1102})";
+    startOnMap(10);
+    closeGateAt(11);
+    const auto& shortOfCoins = record(OpenAlertEvent::NO_CURRENCY_ALERT);
+    for (const int coins : {89, 90}) {
+        setCoins(coins);
+        tap("gate");
+        step(SLIDE_FRAMES);
+        tap("buyButton");
+        Context::popUpManager().closeAllPanels();
+        step(SLIDE_FRAMES * 2);
+        EXPECT_EQ(count("gate"), coins < 90 ? 1 : 0);
+    }
+    EXPECT_EQ(shortOfCoins.size(), 1u);
+    EXPECT_EQ(Context::userModel().coins(), 0);
+    step(25);
+    EXPECT_EQ(count("gateBooster"), 2);
+    step(120);
+    EXPECT_EQ(count("gateBooster"), 0);
+}
+
+TEST(MapGateTest, TheCountdownShortensTowardsItsEnd) {
+    const std::pair<int, const char*> cases[] = {{7, "7"},       {59, "59"},        {60, "1:00"},       {599, "9:59"},
+                                                 {600, "10:00"}, {3600, "1:00:00"}, {90000, "25:00:00"}};
+    for (const auto& [secondsLeft, expected] : cases)
+        EXPECT_EQ(MapGate::formatCountdown(secondsLeft), expected);
+}
+
+TEST_F(MapScreenTest, CreaturesWalkInTheirBoxOrStandWhenNoStepFits) {
+    extras[17] = R"({"sliceAnim": "walker,unknown,cramped"})";
+    extras[21] = extras[2] = R"({"sliceAnim": "walker"})";
+    startOnMap(20);
+    Context::levelsModel().loadAnimations(json::parse(R"([
+        {"id": "walker", "type": "hedgehog", "speed": 200, "x0": 100, "x1": 200, "deltaX": [40, 500]},
+        {"id": "cramped", "type": "hedgehog", "speed": 200, "x0": 100, "x1": 120, "deltaX": [40, 90]}])"));
+    map().updateMap(20);
+    step(60);
+
+    std::map<std::string, Ref<MapAnimation2>> running;
+    const auto& creatures = as<Sprite>(find("creatures"))->children();
+    for (const auto& child : creatures) {
+        if (const auto creature = as<MapAnimation2>(child); creature->visible) {
+            EXPECT_EQ(creature->sliceY, level(17).y) << "the others are out of view or at the barricade";
+            running[creature->vo.id] = creature;
+        }
+    }
+    ASSERT_EQ(creatures.size(), 4u);
+    ASSERT_EQ(running.size(), 2u);
+
+    std::map<std::string, std::set<double>> places;
+    for (int frame = 0; frame < 300; ++frame, step(1))
+        for (const auto& [id, creature] : running)
+            places[id].insert(creature->x);
+    EXPECT_GT(places["walker"].size(), 10u);
+    EXPECT_GE(*places["walker"].begin(), 100);
+    EXPECT_LE(*places["walker"].rbegin(), 200);
+    EXPECT_EQ(places["cramped"].size(), 1u);
+    EXPECT_THAT(running["cramped"]->animation()->currentSequence(), testing::StartsWith("idle"));
+}
+
+TEST_F(MapScreenTest, TheVipSlotOffersTheLoungeOrTellsTheTimeLeft) {
+    startOnMap(30);
+    MapScreen::ENABLE_VIP_LOUNGE = true;
+    Context::dailyBonusModel().resetFreeSpin();
+    show(GameApp::MAP_SCREEN);
+    const auto bonus = as<Button>(find("dailyBonusButton"));
+    EXPECT_TRUE(find("vipLoungeButton")->visible);
+    EXPECT_FALSE(bonus->visible);
+
+    const std::pair<int, const char*> cases[] = {{86'401, "2 days"}, {86'400, "24:00:00"}, {59, "00:00:59"}};
+    for (const auto& [vipTime, label] : cases) {
+        Context::profileModel().vipCooldown = vipTime;
+        Context::dispatcher().dispatch(MapEvent::UPDATE_BUTTONS);
+        EXPECT_TRUE(bonus->visible);
+        EXPECT_EQ(bonus->label(), label);
+    }
+    EXPECT_FALSE(find("vipLoungeButton")->visible);
+}
+
+} // namespace
+
+} // namespace lumbrook
