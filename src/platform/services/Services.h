@@ -4,12 +4,15 @@
 
 namespace lumbrook {
 
+class AdConsentService;
 class AppleSignInService;
 class Audio;
+class BillingService;
 struct DeviceInfo;
 struct Files;
 class HttpClient;
 class LocalNotificationService;
+class MediationService;
 class Network;
 class PushService;
 class RatingService;
@@ -35,6 +38,9 @@ struct Services {
     std::shared_ptr<PushService> push;
     std::shared_ptr<RatingService> rating;
     std::shared_ptr<TrackingService> tracking;
+    std::shared_ptr<BillingService> billing;
+    std::shared_ptr<AdConsentService> adConsent;
+    std::shared_ptr<MediationService> mediation;
 };
 
 Services& services();

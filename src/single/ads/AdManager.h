@@ -1,19 +1,46 @@
 #pragma once
 
-#include "platform/data/Value.h"
-#include "platform/runtime/Object.h"
+#include "single/ads/vo/AdTriggerVO.h"
 
 namespace lumbrook {
 
-/// The advert placements, and the rewards for watching them.
-class AdManager : public Object { // UNBUILT
+class IAdAdapter;
+
+/// The advert placements that the server gave the player, and the awards for watching them. Waits and limits live in
+/// memory only, and start again with each load. Panels use it through AdOffer.
+class AdManager : public Object {
 public:
-    void init() {}
-    void justInitializeMe() {}
-    void loadConfig(const Value&) {}
-    bool active() const { return false; }
-    bool isAdReadyForTrigger(std::string_view) const { return false; }
-    void tryToShowAd(std::string_view) {}
+    /// Switches adverts on; without it no placements are loaded.
+    void justInitializeMe() { _isSwitchedOn = true; }
+    void loadConfig(const Value& placements);
+    /// Starts the consent step and the network, as soon as there are placements.
+    void init();
+
+    bool active() const { return _isActive; }
+    bool isAdReadyForTrigger(std::string_view name) const;
+    /// Null for an unknown placement.
+    Ref<AdTriggerVO> getTriggerByName(std::string_view name) const;
+    /// The outcome is an AdEvent.
+    void tryToShowAd(std::string_view name);
+
+    // The adapter's reports.
+    void rewardUserForWatching();
+    void userDismissedAd();
+
+protected:
+    void setUp() override;
+    void onDispose() override;
+
+private:
+    void onTick();
+    void commit(AdTriggerVO& trigger);
+
+    bool _isSwitchedOn = false;
+    bool _isActive = false;
+    bool _isStartWanted = false;
+    std::map<std::string, Ref<AdTriggerVO>, std::less<>> _triggers;
+    std::string _requested; // The placement of the advert in progress.
+    Ref<IAdAdapter> _adAdapter;
 };
 
 } // namespace lumbrook

@@ -8,6 +8,8 @@ namespace lumbrook {
 
 /// The shop's news, on the global dispatcher.
 struct ProductEvent : Event {
+    static constexpr EventType<ProductEvent> REQUEST_PRODUCT_BUY{"requestProductBuy"};
+    static constexpr EventType<ProductEvent> PRODUCTS_LOADED{"productsLoaded"};
     static constexpr EventType<ProductEvent> PAYMENT_SUCCESS{"paymentSuccess"};
     static constexpr EventType<ProductEvent> PAYMENT_FAILED{"paymentFailed"};
     static constexpr EventType<ProductEvent> SPECIAL_SALE_UPDATED{"specialSaleUpdated"};
@@ -15,6 +17,7 @@ struct ProductEvent : Event {
     static constexpr EventType<ProductEvent> PROGRESSIVE_SALE_ENABLE{"progressiveSaleEnable"};
 
     std::string productId;
+    std::string failureCode; // The server's status, when it refused the payment.
 };
 
 } // namespace lumbrook

@@ -4,9 +4,9 @@
 
 namespace lumbrook {
 
-/// How a request for an advert ended, on the global dispatcher.
+/// The outcome of the latest request for an advert, on the global dispatcher.
 struct AdEvent : Event {
-    /// Its awards have been granted already.
+    /// The placement's awards have been granted.
     static constexpr EventType<AdEvent> AD_SHOWN{"AdEvent::adShown"};
     static constexpr EventType<AdEvent> AD_DISMISSED{"AdEvent::adDismissed"};
 };

@@ -161,6 +161,7 @@ void loadServedPlayer(const Value& answer) {
     }
     Context::tutorialsModel().loadCompletedTutorials(answer["tutorials"]);
     Context::productsModel().loadProducts(answer["products"]);
+    Context::productsModel().loadCreditedOrders(answer["orders"]);
     loadServerSwitches(answer);
 }
 

@@ -1,23 +1,75 @@
 #pragma once
 
-#include "platform/data/Value.h"
 #include "platform/runtime/Object.h"
+#include "single/model/vos/ProductVO.h"
 
 namespace lumbrook {
 
-/// The store's packages and their purchase.
-class ProductsModel : public Object { // UNBUILT
+class StoreBilling;
+struct ProductEvent;
+
+/// The catalogue of what is sold for real money, and the door to buying it.
+///
+/// The server names the packages and the store says which of them it sells, and at what price. A purchase ends in
+/// ProductEvent::PAYMENT_SUCCESS or PAYMENT_FAILED. This model hears the first before anybody else and hands over the
+/// goods, so that they also arrive when the panel that sold them is gone.
+class ProductsModel : public Object {
 public:
+    using Products = std::vector<Ref<ProductVO>>;
+
+    static constexpr const char* COINS_PANEL_TYPE = "coinsPanel";
+    static constexpr const char* CASH_PANEL_TYPE = "cashPanel";
+    static constexpr const char* LIVES_PANEL_TYPE = "livesPanel";
+    static constexpr const char* SPECIAL_OFFER_TYPE = "specialOffer";
+    static constexpr const char* PROGRESSIVE_PANEL_TYPE = "progressivePanel";
+    static constexpr const char* DEALS_PANEL_TYPE = "dealsPanel";
+    static constexpr const char* VIP_LOUNGE_PANEL_TYPE = "vipLoungePanel";
+
+    /// Under this theme the new-player offer is sold once.
+    static constexpr const char* SALE_NEW_BUYER_DEAL = "newBuyerDeal";
+    static constexpr int VIP_SECONDS = 30 * 86400;
+
+    /// Whether a coin purchase may be followed by a special deal.
     static inline bool DEAL_ENABLED = false;
 
-    void loadProducts(const Value&) {}
-    void loadMobileProducts() {}
-    bool hasProducts() const { return true; }
-    bool productsLoaded() const { return false; }
-    bool productsPending() const { return false; }
-    bool hasActiveProducts(std::string_view) const { return false; }
+    /// Takes the init answer's "products", unless the store has already confirmed the present ones.
+    void loadProducts(const Value& data);
+    /// Takes the ids of the orders whose goods are part of the player's state as it was just loaded.
+    void loadCreditedOrders(const Value& orderIds);
+
+    const Products& products() const { return _products; }
+    bool hasProducts() const { return !_products.empty(); }
+    Products getProductsByType(std::string_view type) const;
+    bool hasActiveProducts(std::string_view type) const;
+    // Null when there is none.
+    Ref<ProductVO> getFirstProduct(std::string_view type) const;
+    Ref<ProductVO> getProductById(std::string_view id) const;
+    Ref<ProductVO> getProductByPlatformId(std::string_view platformId) const;
+    Ref<ProductVO> getDealByTrigger(std::string_view trigger) const;
+
     /// The sale theme of a panel; empty without one.
-    std::string getSale(std::string_view) const { return {}; }
+    std::string getSale(std::string_view type) const;
+    void setSale(std::string type, std::string theme) { _sales[std::move(type)] = std::move(theme); }
+
+    bool paymentsServiceReady() const;
+    bool productsLoaded() const;
+    bool productsPending() const;
+    /// Asks the store for its list, unless that is here or on its way.
+    void loadMobileProducts();
+    void purchaseProduct(std::string_view id);
+
+protected:
+    void setUp() override;
+    void onDispose() override;
+
+private:
+    int originalAwardOf(const ProductVO& deal) const;
+    void onPaymentSuccess(const ProductEvent& event);
+    void deliverOffer(ProductVO& product) const;
+
+    Products _products;
+    std::map<std::string, std::string, std::less<>> _sales;
+    Ref<StoreBilling> _billing;
 };
 
 } // namespace lumbrook

@@ -1,0 +1,44 @@
+#include "single/ads/vo/AdTriggerVO.h"
+
+#include "core/utils/StringUtil.h"
+#include "single/controller/Context.h"
+#include "single/model/UserModel.h"
+
+namespace lumbrook {
+
+std::string AdTriggerVO::placementFor(std::string_view booster) {
+    return "add" + StringUtil::capitalize(booster);
+}
+
+AdTriggerVO::AdTriggerVO(const Value& record) {
+    readFields(record);
+    _secondsToWait = std::max(1, cooldown);
+}
+
+std::optional<AdKind> AdTriggerVO::kind() const {
+    if (position == "rewarded")
+        return AdKind::Rewarded;
+    if (position == "interstitial")
+        return AdKind::Interstitial;
+    return std::nullopt;
+}
+
+bool AdTriggerVO::isAvailable() const {
+    return _shows < cap && _secondsToWait == 0 && Context::userModel().maxCompletedLevel() >= minLevel;
+}
+
+const AdTriggerVO::Award* AdTriggerVO::getAwardDataByName(std::string_view awardName) const {
+    const auto found = std::ranges::find(awards, awardName, &Award::name);
+    return found == awards.end() ? nullptr : &*found;
+}
+
+void AdTriggerVO::startWaiting() {
+    _secondsToWait = std::max(1, duration);
+    ++_shows;
+}
+
+void AdTriggerVO::updateCooldown() {
+    _secondsToWait = std::max(0, _secondsToWait - 1);
+}
+
+} // namespace lumbrook

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/data/Record.h"
+
+namespace lumbrook {
+
+/// What a package gives.
+struct ProductAward {
+    struct Booster {
+        std::string helper;
+        int amount = 0;
+        RECORD_FIELDS(helper, amount)
+    };
+
+    int coins = 0;
+    int cash = 0;
+    Value lives;      // One of LivesModel's packages. The server grants them.
+    int interval = 0; // How many hours or days of unlimited lives.
+    std::vector<Booster> helpers;
+    std::string trigger; // For a special deal: the coin package whose purchase starts it.
+    RECORD_FIELDS(coins, cash, lives, interval, helpers, trigger)
+};
+
+/// A package that is sold for real money.
+struct ProductVO {
+    /// Reads one entry of the init answer's "packages".
+    ProductVO(const Value& package, std::string_view panelType);
+
+    /// Takes a price as a store would show it, and works out its amount and currency.
+    void updatePrice(std::string priceText);
+    /// The price before the cut.
+    double cutOffPrice() const { return price * (1 + priceCut / 100.0); }
+    std::string cutOffPriceDisplay() const;
+
+    std::string id;
+    std::string platformId; // The store's id for it.
+    std::string type;       // Which panel sells it.
+    std::string locale;     // The key of its description.
+    ProductAward award;
+    int originalAward = 0; // For a special deal: the coins that its price would buy otherwise.
+    int priceCut = 0;      // A percentage.
+    bool active = false;   // The store lists it.
+
+    std::string priceDisplay;
+    std::string defaultPriceDisplay; // Shown as the former price, when there is one.
+    double price = 0;
+    std::string currency;
+};
+
+} // namespace lumbrook
