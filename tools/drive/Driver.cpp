@@ -44,8 +44,8 @@ Driver::Driver(const Options& options)
     : _clockFile(options.launch.dataFolder / CLOCK_FILE), _isFresh(isFresh(options.launch.dataFolder)),
       _launch(scripted(options.launch, _clockFile)) {
     services().network->setCondition(options.network);
-    // These two come up by themselves on iOS. A script that wants to see them says `sandbox TOPIC ask`.
-    for (const char* topic : {"tracking", "notifications"})
+    // These come up by themselves. A script that wants to see them says `sandbox TOPIC ask`.
+    for (const char* topic : {"tracking", "notifications", "adConsent"})
         _launch.sandbox().preset(topic, "allow");
     if (options.player && _isFresh)
         seedPlayer(*options.player);

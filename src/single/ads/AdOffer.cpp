@@ -1,29 +1,27 @@
 #include "single/ads/AdOffer.h"
 
-#include "core/ui/ViewBuilder.h"
 #include "single/ads/AdManager.h"
 #include "single/ads/event/AdEvent.h"
 #include "single/controller/Context.h"
 
 namespace lumbrook {
 
-bool AdOffer::isReady(std::string_view placement) {
-    const AdManager& ads = Context::adManager();
-    return ads.active() && ads.isAdReadyForTrigger(placement);
-}
+namespace {
 
-void AdOffer::watch(Ptr<Object> owner, std::string_view placement, Action onShown, Action onDismissed) {
-    const auto listen = [owner](EventType<AdEvent> outcome, Action action) {
-        Context::dispatcher().on(outcome, owner.get(), [owner, action] {
-            Context::dispatcher().off(AdEvent::AD_SHOWN, owner.get());
-            Context::dispatcher().off(AdEvent::AD_DISMISSED, owner.get());
+void watch(const AdOffer& offer, Button* button) {
+    const auto listen = [button](EventType<AdEvent> outcome, const Action& action) {
+        Context::dispatcher().on(outcome, button, [button, action] {
+            Context::dispatcher().off(button);
             action();
         });
     };
-    listen(AdEvent::AD_SHOWN, std::move(onShown));
-    listen(AdEvent::AD_DISMISSED, std::move(onDismissed));
-    Context::adManager().tryToShowAd(placement);
+    button->visible = false;
+    listen(AdEvent::AD_SHOWN, offer.onShown);
+    listen(AdEvent::AD_DISMISSED, offer.onDismissed);
+    Context::adManager().tryToShowAd(offer.placement);
 }
+
+} // namespace
 
 std::string AdOffer::awardLabel(std::string_view placement, std::string_view award) {
     const Ref<AdTriggerVO> trigger = Context::adManager().getTriggerByName(placement);
@@ -31,15 +29,12 @@ std::string AdOffer::awardLabel(std::string_view placement, std::string_view awa
     return found ? "+" + std::to_string(found->amount) : "";
 }
 
-bool AdOffer::addButton(const ViewBuilder& ui, const std::string& placement, std::string label, Action onShown) {
-    if (label.empty() || !isReady(placement))
-        return false;
-    Button* button = ui.button("btnAdvFree", "btnAdvFree", {}, std::move(label)).get();
-    button->action = {button, [button, placement, onShown] {
-                          button->visible = false;
-                          watch(button, placement, onShown);
-                      }};
-    return true;
+void AdOffer::addTo(const ViewBuilder& ui) const {
+    const AdManager& adverts = Context::adManager();
+    if (label.empty() || !adverts.active() || !adverts.isAdReadyForTrigger(placement))
+        return;
+    Button* button = ui.button("btnAdvFree", "btnAdvFree", {}, label).get();
+    button->action = {button, [offer = *this, button] { watch(offer, button); }};
 }
 
 } // namespace lumbrook

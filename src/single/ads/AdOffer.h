@@ -1,25 +1,22 @@
 #pragma once
 
-#include "platform/runtime/Callback.h"
-
-#include <string>
+#include "core/ui/ViewBuilder.h"
 
 namespace lumbrook {
 
-class ViewBuilder;
-
-/// The steps of offering an advert, for the panels that have a button for one.
-class AdOffer {
-public:
-    static bool isReady(std::string_view placement);
-    /// Shows the advert, and runs one of the actions on its outcome unless the owner is gone by then. The placement's
-    /// awards have been granted when `onShown` runs.
-    static void watch(Ptr<Object> owner, std::string_view placement, Action onShown, Action onDismissed = {});
-
+/// A panel's button for watching an advert, which is good for one tap.
+struct AdOffer {
     /// "+" and the amount of one of the placement's awards; empty when it has no such award.
     static std::string awardLabel(std::string_view placement, std::string_view award);
-    /// Adds the button "btnAdvFree", which is good for one tap, if the placement is ready and there is a label.
-    static bool addButton(const ViewBuilder& ui, const std::string& placement, std::string label, Action onShown = {});
+
+    /// Adds the button "btnAdvFree", if the placement is ready and there is a label.
+    void addTo(const ViewBuilder& ui) const;
+
+    std::string placement;
+    std::string label;
+    // One of these runs on the outcome, unless the panel is gone by then.
+    Action onShown; // The placement's awards have been granted.
+    Action onDismissed;
 };
 
 } // namespace lumbrook

@@ -11,6 +11,8 @@
 #include "single/view/alerts/level/OutOfMovesAlert.h"
 #include "single/view/alerts/level/OutOfTimeAlert.h"
 #include "single/view/alerts/level/PausedGameAlert.h"
+#include "single/view/alerts/shop/NoCurrencyAlert.h"
+#include "single/view/alerts/shop/NoLivesAlert.h"
 #include "single/view/alerts/system/ConnectAlert.h"
 #include "single/view/alerts/system/IDFAConsentAlert.h"
 #include "single/view/alerts/system/LogoutAlert.h"
@@ -28,6 +30,14 @@
 #include "single/view/panels/more/RatePanel.h"
 #include "single/view/panels/more/UpdatePanel.h"
 #include "single/view/panels/settings/LocalesPanel.h"
+#include "single/view/panels/shop/AddCurrencyPanel.h"
+#include "single/view/panels/shop/AddLivesPanel.h"
+#include "single/view/panels/shop/ConfirmBuyPanel.h"
+#include "single/view/panels/shop/NeedBoostPanel.h"
+#include "single/view/panels/shop/ProgressiveSalePanel.h"
+#include "single/view/panels/shop/SalePanel.h"
+#include "single/view/panels/shop/SpecialSalePanel.h"
+#include "single/view/panels/shop/VipLoungePanel.h"
 #include "single/view/panels/social/FBConnectingPanel.h"
 #include "single/view/panels/social/GiftsPanel.h"
 #include "single/view/panels/social/PassedFriendPanel.h"
@@ -71,6 +81,8 @@ constexpr Route<OpenAlertEvent> ALERTS[] = {
     {OpenAlertEvent::PAUSED_GAME_ALERT, create<PausedGameAlert>},
 
     // The shop.
+    {OpenAlertEvent::NO_CURRENCY_ALERT, create<NoCurrencyAlert>},
+    {OpenAlertEvent::NO_LIVES_ALERT, create<NoLivesAlert>},
 
     // Quests.
 };
@@ -87,6 +99,14 @@ constexpr Route<OpenPanelEvent> PANELS[] = {
     {OpenPanelEvent::UNLOCK_PANEL, create<UnlockPanel>},
 
     // The shop.
+    {OpenPanelEvent::ADD_CURRENCY_PANEL, create<AddCurrencyPanel>},
+    {OpenPanelEvent::ADD_LIVES_PANEL, create<AddLivesPanel>},
+    {OpenPanelEvent::CONFIRM_BUY_PANEL, create<ConfirmBuyPanel>},
+    {OpenPanelEvent::DEALS_PANEL, create<SpecialSalePanel>},
+    {OpenPanelEvent::NEED_BOOST_PANEL, create<NeedBoostPanel>},
+    {OpenPanelEvent::PROGRESSIVE_SALE_PANEL, create<ProgressiveSalePanel>},
+    {OpenPanelEvent::SALE_PANEL, create<SalePanel>},
+    {OpenPanelEvent::VIP_LOUNGE_PANEL, create<VipLoungePanel>},
 
     // Friends.
     {OpenPanelEvent::FB_CONNECTING_PANEL, create<FBConnectingPanel>},

@@ -82,8 +82,10 @@ double SandboxDialog::addContent(Sprite& card) {
     stack(createPill(BADGE_SIZE, BADGE, "SANDBOX", 20, BADGE_INK), GAP);
     stack(createParagraph(_question.title, 34, INK, true), GAP);
     stack(createParagraph(_question.message, 24, SOFT_INK, false), 2 * GAP);
-    for (const Question::Choice& choice : _question.choices)
-        stack(createButton(choice, &choice == &_question.choices.front()), GAP);
+    for (const Question::Choice& choice : _question.choices) {
+        if (!choice.label.empty())
+            stack(createButton(choice, &choice == &_question.choices.front()), GAP);
+    }
     return top - GAP + PADDING;
 }
 

@@ -12,7 +12,7 @@ namespace lumbrook::standin {
 struct Question {
     struct Choice {
         std::string id; // Its button is named "sandbox_" followed by this.
-        std::string label;
+        std::string label; // A choice without one has no button: only a script can make it.
     };
 
     std::string topic; // What a script calls it.

@@ -46,9 +46,14 @@ void SandboxHost::ask(Question question, SandboxDialog::OnChoice onChoice) {
         runtime().post({this, &SandboxHost::askNext});
 }
 
+std::string SandboxHost::presetFor(const std::string& topic) const {
+    const auto found = _presets.find(topic);
+    return found == _presets.end() ? "" : found->second;
+}
+
 void SandboxHost::askNext() {
     const Question& question = _waiting.front().question;
-    const std::string preset = _presets[question.topic];
+    const std::string preset = presetFor(question.topic);
     if (std::ranges::count(question.choices, preset, &Question::Choice::id) > 0)
         finish(preset);
     else

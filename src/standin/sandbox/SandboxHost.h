@@ -15,6 +15,8 @@ public:
     void ask(Question question, SandboxDialog::OnChoice onChoice);
     /// Lets a script answer every later question on a topic. A choice that the question lacks brings up the dialog.
     void preset(const std::string& topic, const std::string& choiceId) { _presets[topic] = choiceId; }
+    /// What a script has chosen for a topic, or empty. Faults that no dialog asks about are switched on this way.
+    std::string presetFor(const std::string& topic) const;
     /// The topic of the dialog on screen; empty when there is none.
     std::string openTopic() const { return _dialog ? _waiting.front().question.topic : ""; }
 

@@ -2,9 +2,11 @@
 
 #include "platform/services/DeviceInfo.h"
 #include "platform/services/Services.h"
+#include "standin/sandbox/AdvertSandboxes.h"
 #include "standin/sandbox/DeviceSandboxes.h"
 #include "standin/sandbox/SandboxHost.h"
 #include "standin/sandbox/SocialSandbox.h"
+#include "standin/sandbox/StoreSandbox.h"
 
 namespace lumbrook::standin {
 
@@ -24,6 +26,11 @@ Sandboxes::Sandboxes() : _host(make<SandboxHost>()) {
     all.rating = create<RatingSandbox>();
     if (all.device->platform == "iOS")
         all.appleSignIn = create<AppleSignInSandbox>();
+    if (all.device->platform == "iOS" || all.device->platform == "Android") {
+        all.billing = create<StoreSandbox>();
+        all.adConsent = create<AdConsentSandbox>();
+        all.mediation = create<MediationSandbox>();
+    }
 }
 
 Sandboxes::~Sandboxes() {

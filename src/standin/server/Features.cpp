@@ -9,6 +9,7 @@ Features::Features() {
     addLives(*this);
     addBoosters(*this);
     addFriends(*this);
+    addShop(*this);
     addGates(*this);
     addKeys(*this);
 }

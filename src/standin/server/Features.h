@@ -66,5 +66,6 @@ void addKeys(Features& features);
 void addLives(Features& features);
 void addProgress(Features& features);
 void addServices(Features& features);
+void addShop(Features& features);
 
 } // namespace lumbrook::standin

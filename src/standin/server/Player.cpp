@@ -23,6 +23,14 @@ bool Player::isSocialId(std::string_view id) {
     return consistsOf(id, "0123456789");
 }
 
+bool Player::claim(std::string_view thing) {
+    constexpr const char* CLAIMS = "claims"; // An owner that no player's id can be.
+    if (!_database.read(CLAIMS, thing).isAbsent())
+        return false;
+    _database.write(CLAIMS, thing, _id);
+    return true;
+}
+
 void Player::save() {
     for (auto& [name, loaded] : _loaded) {
         Value current = loaded.current();

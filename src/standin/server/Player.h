@@ -46,6 +46,9 @@ public:
         return *static_cast<State*>(loaded.state.get());
     }
 
+    /// True for the first caller of all players, for what only one of them may have.
+    bool claim(std::string_view thing);
+
     /// Writes the states that are new or have changed.
     void save();
 

@@ -46,7 +46,7 @@ int storeError() {
 }
 
 std::string orderIdOf(const StorePurchase& purchase) {
-    return isAndroid() ? json::tryParse(purchase.json).value_or(Value())["orderId"].toText() : purchase.transactionId;
+    return isAndroid() ? json::tryParse(purchase.json)["orderId"].toText() : purchase.transactionId;
 }
 
 PaymentData paymentFor(const StorePurchase& purchase, const ProductVO& product) {
@@ -273,7 +273,11 @@ void StoreBilling::verify(Order& order) {
 void StoreBilling::onAnswer(const std::string& orderId, const Value& answer) {
     const Value& status = answer["transactionStatus"];
     const std::string packageId = answer["packageId"].toText();
-    _orders.at(orderId).state = status.isNone() ? Order::State::Unanswered : Order::State::Refused;
+    Order& order = _orders.at(orderId);
+    order.state = status.isNone() ? Order::State::Unanswered : Order::State::Refused;
+    // Android sells the product again only after this purchase was consumed, whether it was good or not.
+    if (isAndroid() && !status.isNone())
+        _owned.insert(order.purchase.productId);
 
     if (status.isNone())
         failWithError(NO_ANSWER_ERROR);
@@ -286,12 +290,9 @@ void StoreBilling::onAnswer(const std::string& orderId, const Value& answer) {
 }
 
 void StoreBilling::finishVerified(const std::string& orderId, const std::string& packageId) {
-    const StorePurchase purchase = _orders.extract(orderId).mapped().purchase;
-    store().finishPurchase(purchase);
-    if (isAndroid()) {
-        _owned.insert(purchase.productId);
+    store().finishPurchase(_orders.extract(orderId).mapped().purchase);
+    if (isAndroid())
         requestList();
-    }
     // Without a product id the event grants nothing, and still releases a panel that waits.
     Context::dispatcher().dispatch(ProductEvent::PAYMENT_SUCCESS, {.productId = noteCredited(orderId) ? packageId : ""});
 }

@@ -1,11 +1,16 @@
 #pragma once
 
-#include "platform/display/Sprite.h"
+#include "single/view/bars/sales/SaleBar.h"
 
 namespace lumbrook {
 
-/// The map's button for the offer for new players.
-class NewSaleBar : public Sprite { // UNBUILT
+/// The map's button for the offer for new players. The map decides whether it shows.
+class NewSaleBar : public SaleBar {
+protected:
+    void setUp() override {
+        SaleBar::setUp();
+        createButton("NewSaleBar", "newSaleButton", "newPlayerSale", OpenPanelEvent::SALE_PANEL);
+    }
 };
 
 } // namespace lumbrook

@@ -1,11 +1,18 @@
 #pragma once
 
-#include "platform/display/Sprite.h"
+#include "single/view/bars/sales/SaleBar.h"
 
 namespace lumbrook {
 
-/// The map's button for the special deal.
-class SpecialSaleBar : public Sprite { // UNBUILT
+/// The map's button for the special deal, shown while its countdown runs.
+class SpecialSaleBar : public SaleBar {
+protected:
+    void setUp() override;
+
+private:
+    void update();
+
+    Ref<TextField> _txtTimer;
 };
 
 } // namespace lumbrook

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "single/view/panels/shop/PaymentPanel.h"
+
+namespace lumbrook {
+
+class CurrencyItem;
+struct ProductEvent;
+
+/// The coin shop: a row for each package, in the sale theme of the moment. It is opened with "coins" or "cash".
+class AddCurrencyPanel : public PaymentPanel {
+public:
+    AddCurrencyPanel();
+
+    void close(Action onClose = {}) override;
+
+protected:
+    void createChildren() override;
+    void setWaiting(bool isWaiting) override;
+
+private:
+    void subscribe();
+    void createRows(const ViewBuilder& ui, bool isCoins, const std::string& sale);
+    /// False when nothing can be sold now; the panel then says why and closes.
+    bool checkStore();
+    void onProductsLoaded();
+    void onBuy(const ProductEvent& event);
+    void onPaymentSuccess(const ProductEvent& event);
+    void triggerDealPanel() const;
+
+    std::vector<Ref<CurrencyItem>> _rows;
+    std::string _purchasedProduct;
+};
+
+} // namespace lumbrook

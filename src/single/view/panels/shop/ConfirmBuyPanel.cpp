@@ -1,0 +1,81 @@
+#include "single/view/panels/shop/ConfirmBuyPanel.h"
+
+#include "core/utils/AlignUtil.h"
+#include "core/utils/StringUtil.h"
+#include "single/ads/AdOffer.h"
+#include "single/ads/vo/AdTriggerVO.h"
+#include "single/controller/Context.h"
+#include "single/events/UserEvent.h"
+#include "single/model/GameModel.h"
+#include "single/model/HelpersModel.h"
+#include "single/model/UserModel.h"
+#include "single/model/vos/ConfirmBuyData.h"
+
+namespace lumbrook {
+
+namespace {
+
+constexpr Point ICON_OFFSET{0, -10};
+
+} // namespace
+
+void ConfirmBuyPanel::createChildren() {
+    const Ref<HelperVO> helper = Context::helpersModel().getHelper(initObj.get<ConfirmBuyData>().helper);
+    if (!helper) {
+        close();
+        return;
+    }
+    const auto ui =
+        createCommonChildren("ConfirmBuyPanel", lang("panel_confirmBuy_title_buy", lang("helper_" + helper->name)));
+    createBooster(ui, *helper);
+    ui.button("purchaseButton", "panels/buyButton", {this, &ConfirmBuyPanel::onBuy}, lang("button_buyMoves"));
+    ui.label("txtCost", std::to_string(helper->cost));
+    ui.decoration("coinSymbol", "bars/coin");
+    ui.image("currencyBar", "bars/coinsBar");
+    _txtBalance = ui.label("txtBalance");
+    ui.image("currencyBalanceSymbol", "bars/coin");
+    ui.decoration("char3", "panels/char3");
+    ui.decoration("char4", "panels/char4");
+    // The boosters of the start panel have their advert buttons there.
+    if (helper->type == HelpersModel::IN_GAME_TYPE)
+        createAdvertButton(ui, helper->name);
+
+    updateBalance();
+    Context::dispatcher().on(UserEvent::USER_DATA_CHANGE, this, &ConfirmBuyPanel::updateBalance);
+    announceContentReady();
+    Context::gameModel().pauseGame();
+}
+
+void ConfirmBuyPanel::createBooster(const ViewBuilder& ui, const HelperVO& helper) {
+    ui.image("descriptionHolder", "panels/holder");
+    ui.label("txtDescription", lang("helper_" + helper.name + "_descr"));
+    const auto holder = ui.decoration("holder", "panels/boosterHolder");
+    AlignUtil::centerMiddle(holder, ui.image("icon", "helpers/" + helper.name + "_big"), ICON_OFFSET);
+    ui.label("txtAmount", "x3");
+}
+
+void ConfirmBuyPanel::createAdvertButton(const ViewBuilder& ui, const std::string& booster) {
+    const auto use = [this, booster] {
+        Context::helpersModel().useHelper(booster);
+        close();
+    };
+    const std::string placement = AdTriggerVO::placementFor(booster);
+    AdOffer{placement, AdOffer::awardLabel(placement, booster), {this, use}}.addTo(ui);
+}
+
+void ConfirmBuyPanel::updateBalance() {
+    _txtBalance->setText(StringUtil::addDigitSeparators(Context::userModel().coins()));
+}
+
+void ConfirmBuyPanel::onBuy() {
+    const Callback<bool()> buy = initObj.get<ConfirmBuyData>().callback;
+    if (!buy.isLive() || buy())
+        close();
+}
+
+void ConfirmBuyPanel::close(Action onClose) {
+    Context::gameModel().resumeGame();
+    Panel::close(std::move(onClose));
+}
+
+} // namespace lumbrook
