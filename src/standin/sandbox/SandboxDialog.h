@@ -11,7 +11,7 @@ namespace lumbrook::standin {
 /// What a sandbox asks the player, where a phone would show a dialog of its own.
 struct Question {
     struct Choice {
-        std::string id; // Its button is named "sandbox_" followed by this.
+        std::string id;    // Its button is named "sandbox_" followed by this.
         std::string label; // A choice without one has no button: only a script can make it.
     };
 

@@ -19,6 +19,7 @@ namespace lumbrook::drive {
 namespace {
 
 constexpr int SALE_SECONDS = 3725;
+constexpr int ANSWER_FRAMES = 5;
 
 Sample coinShop(const std::string& theme) {
     return {theme.empty() ? "addCurrencyPanel" : "addCurrencyPanel:" + theme, [theme](Driver& driver) {
@@ -30,8 +31,8 @@ Sample coinShop(const std::string& theme) {
             }};
 }
 
-const Sample COIN_SHOPS[] = {coinShop(""),        coinShop("valentines"), coinShop("thanksgiving"), coinShop("spring"),
-                             coinShop("general"), coinShop("patrick"),    coinShop("halloween"),    coinShop("xmas"),
+const Sample COIN_SHOPS[] = {coinShop(""),        coinShop("valentines"),  coinShop("thanksgiving"), coinShop("spring"),
+                             coinShop("general"), coinShop("patrick"),     coinShop("halloween"),    coinShop("xmas"),
                              coinShop("easter"),  coinShop("newBuyerDeal")};
 const Sample CASH_SHOP("addCurrencyPanel:cash", [](Driver&) { return InitObj(UserModel::CASH_CURRENCY); });
 const Sample NO_COINS("noCurrencyAlert", [](Driver&) { return InitObj(UserModel::COINS_CURRENCY); });
@@ -55,10 +56,13 @@ const Sample DEAL("dealsPanel", [](Driver&) {
     return InitObj();
 });
 
-const Sample PROGRESSIVE("progressivePanelsPanel", [](Driver&) {
-    const auto sale = Context::productsModel().getFirstProduct(ProductsModel::PROGRESSIVE_PANEL_TYPE);
-    Context::dealsModel().loadProgressiveSaleData(
-        Value::object({{"statusFlag", true}, {"saleId", sale->id}, {"progressiveSaleCooldown", SALE_SECONDS}}));
+// Started on the server, whose next answer would otherwise end it.
+const Sample PROGRESSIVE("progressivePanelsPanel", [](Driver& driver) {
+    DealsModel& deals = Context::dealsModel();
+    deals.notifyProgressiveSaleShow(deals.progressiveSaleId());
+    driver.step(ANSWER_FRAMES);
+    deals.getProgressiveSale();
+    driver.step(ANSWER_FRAMES);
     return InitObj();
 });
 

@@ -72,7 +72,8 @@ void showPurchaseError(int code) {
 }
 
 bool isShowingError() {
-    return std::ranges::count(Context::popUpManager().panels(), OpenAlertEvent::SERVER_ERROR_ALERT.name, &Panel::id) > 0;
+    return std::ranges::count(Context::popUpManager().panels(), OpenAlertEvent::SERVER_ERROR_ALERT.name, &Panel::id) >
+           0;
 }
 
 void announceFailure(ProductEvent details = {}) {
@@ -294,7 +295,8 @@ void StoreBilling::finishVerified(const std::string& orderId, const std::string&
     if (isAndroid())
         requestList();
     // Without a product id the event grants nothing, and still releases a panel that waits.
-    Context::dispatcher().dispatch(ProductEvent::PAYMENT_SUCCESS, {.productId = noteCredited(orderId) ? packageId : ""});
+    Context::dispatcher().dispatch(ProductEvent::PAYMENT_SUCCESS,
+                                   {.productId = noteCredited(orderId) ? packageId : ""});
 }
 
 } // namespace lumbrook

@@ -8,14 +8,14 @@
 #include "single/ads/AdOffer.h"
 #include "single/ads/vo/AdTriggerVO.h"
 #include "single/controller/Context.h"
+#include "single/controller/Navigation.h"
 #include "single/controller/StatsController.h"
 #include "single/events/ProductEvent.h"
-#include "single/model/shop/ProductsModel.h"
-#include "single/controller/Navigation.h"
 #include "single/model/GameModel.h"
 #include "single/model/ProfileModel.h"
 #include "single/model/UserModel.h"
 #include "single/model/shop/DealsModel.h"
+#include "single/model/shop/ProductsModel.h"
 #include "single/view/GameApp.h"
 #include "single/view/panels/shop/CurrencyItem.h"
 
@@ -40,7 +40,11 @@ const std::map<std::string, std::vector<CommonElements::Decoration>> DECORATIONS
       {"shamrockDecoration2", "panels/shamrockDecoration"}}},
     {"halloween", {"halloweenHatDecoration", "halloweenPumpkinDecoration", "eyeDecoration", "spiderDecoration"}},
     {"xmas",
-     {"xmasHatDecoration", {"iceDecoration1", "panels/iceDecoration"}, "iceDecoration2", "snowDecoration", "giftsDecoration"}},
+     {"xmasHatDecoration",
+      {"iceDecoration1", "panels/iceDecoration"},
+      "iceDecoration2",
+      "snowDecoration",
+      "giftsDecoration"}},
     {"easter", {"bunnyDecoration"}},
 };
 

@@ -125,7 +125,8 @@ void MysteryPrize::grant() {
 }
 
 void MysteryPrize::showBurst() {
-    const auto burst = Context::assetsManager().createAnimationClip("collect", "Vorividev", SetupMap::useFirstRunAtlas());
+    const auto burst =
+        Context::assetsManager().createAnimationClip("collect", "Vorividev", SetupMap::useFirstRunAtlas());
     if (!burst)
         return;
     parent()->addChild(burst)->setPosition(position());

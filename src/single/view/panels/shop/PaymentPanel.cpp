@@ -59,9 +59,10 @@ void PaymentPanel::onPaymentFailed() {
 }
 
 void PaymentPanel::createBuyButton(const ViewBuilder& ui, const Ref<ProductVO>& product, Action action) {
-    buyButton = product ? ui.button("buyButton", "panels/playOnButton", std::move(action), product->priceDisplay)
-                        : ui.button("buyButton", "panels/playOnButton", {});
-    buyButton->setEnabled(product != nullptr);
+    if (product)
+        buyButton = ui.button("buyButton", "panels/playOnButton", std::move(action), product->priceDisplay);
+    else
+        ui.button("buyButton", "panels/playOnButton", {})->setEnabled(false);
 }
 
 void PaymentPanel::createGoods(const ViewBuilder& ui, const ProductVO& product) {

@@ -5,6 +5,7 @@
 #include "core/utils/StringUtil.h"
 #include "single/controller/Context.h"
 #include "single/controller/StatsController.h"
+#include "single/events/ProductEvent.h"
 #include "single/events/ProfileEvent.h"
 #include "single/model/LivesModel.h"
 #include "single/model/ProfileModel.h"
@@ -38,6 +39,11 @@ ProgressiveSalePanel::ProgressiveSalePanel() : PaymentPanel(StatsController::PRO
 
 void ProgressiveSalePanel::createChildren() {
     Context::dispatcher().on(ProfileEvent::PROGRESSIVE_SALE_COOLDOWN_TICK, this, &ProgressiveSalePanel::updateTimer);
+    // The server may end the sale without a last tick. When a purchase ends it, the panel waits for the lives instead.
+    Context::dispatcher().on(ProductEvent::PROGRESSIVE_SALE_UPDATED, this, [this] {
+        if (closeButton->isEnabled())
+            updateTimer();
+    });
 
     _product = Context::productsModel().getProductById(Context::dealsModel().progressiveSaleId());
     const auto ui = createCommonChildren("ProgressiveSalePanel", lang("panel_progressiveSale_title"));

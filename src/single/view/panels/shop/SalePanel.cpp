@@ -1,10 +1,10 @@
 #include "single/view/panels/shop/SalePanel.h"
 
 #include "single/controller/Context.h"
+#include "single/controller/Navigation.h"
 #include "single/controller/StatsController.h"
 #include "single/events/ProductEvent.h"
 #include "single/model/shop/ProductsModel.h"
-#include "single/controller/Navigation.h"
 
 namespace lumbrook {
 

@@ -4,10 +4,10 @@
 #include "single/controller/Context.h"
 #include "single/controller/StatsController.h"
 #include "single/events/ProductEvent.h"
-#include "single/model/shop/ProductsModel.h"
 #include "single/events/ProfileEvent.h"
 #include "single/model/LivesModel.h"
 #include "single/model/ProfileModel.h"
+#include "single/model/shop/ProductsModel.h"
 
 namespace lumbrook {
 

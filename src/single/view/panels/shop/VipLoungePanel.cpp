@@ -1,11 +1,11 @@
 #include "single/view/panels/shop/VipLoungePanel.h"
 
 #include "single/controller/Context.h"
+#include "single/controller/Navigation.h"
 #include "single/controller/StatsController.h"
 #include "single/events/ProductEvent.h"
-#include "single/model/shop/ProductsModel.h"
-#include "single/controller/Navigation.h"
 #include "single/model/KeysModel.h"
+#include "single/model/shop/ProductsModel.h"
 
 namespace lumbrook {
 

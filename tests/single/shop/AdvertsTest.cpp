@@ -1,0 +1,88 @@
+#include "ShopTest.h"
+
+#include "single/ads/AdManager.h"
+#include "single/ads/AdOffer.h"
+#include "single/ads/event/AdEvent.h"
+
+namespace lumbrook {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr const char* PLACEMENTS = R"([
+    {"name": "addGems", "position": "rewarded", "adshow": true, "cooldown": 3, "duration": 5, "cap": 2,
+     "awards": [{"name": "coins", "amount": "25"}, {"name": "nothing", "type": "helper", "amount": 1}]},
+    {"name": "early", "position": "interstitial", "adshow": true, "cap": 9, "awards": [{"name": "coins", "amount": 7}]},
+    {"name": "silent", "position": "rewarded", "cap": 9, "awards": [{"name": "coins", "amount": 7}]},
+    {"name": "late", "position": "rewarded", "adshow": true, "cap": 9, "minLevel": 13}])";
+
+class AdvertsTest : public ShopTest {
+protected:
+    AdvertsTest() {
+        choose("advert", "watch");
+        Context::dispatcher().on(AdEvent::AD_SHOWN, listener.get(), [this] { outcomes.push_back("shown"); });
+        Context::dispatcher().on(AdEvent::AD_DISMISSED, listener.get(), [this] { outcomes.push_back("dismissed"); });
+        load();
+    }
+
+    static AdManager& ads() { return Context::adManager(); }
+    static void load() { ads().loadConfig(json::parse(PLACEMENTS)); }
+    static void wait(int seconds) { runtime().step(seconds * FRAMES_PER_SECOND); }
+
+    Texts show(std::string_view placement, int seconds = 1) {
+        outcomes.clear();
+        ads().tryToShowAd(placement);
+        wait(seconds);
+        return outcomes;
+    }
+};
+
+TEST_F(AdvertsTest, APlacementKeepsToItsWaitsItsLimitAndItsLevel) {
+    ads().init();
+    wait(2);
+    EXPECT_FALSE(ads().isAdReadyForTrigger("addGems"));
+    wait(1);
+    ASSERT_TRUE(ads().isAdReadyForTrigger("addGems"));
+    EXPECT_FALSE(ads().isAdReadyForTrigger("late"));
+
+    choose("advert", "cancel");
+    EXPECT_THAT(show("addGems"), ElementsAre("dismissed"));
+    EXPECT_TRUE(ads().isAdReadyForTrigger("addGems"));
+    choose("advert", "watch");
+    EXPECT_THAT(show("addGems", 4), ElementsAre("shown"));
+    EXPECT_FALSE(ads().isAdReadyForTrigger("addGems"));
+    wait(2);
+    EXPECT_TRUE(ads().isAdReadyForTrigger("addGems"));
+    EXPECT_THAT(show("addGems", 7), ElementsAre("shown"));
+    EXPECT_FALSE(ads().isAdReadyForTrigger("addGems"));
+    EXPECT_EQ(gained(), 50);
+    EXPECT_EQ(gainedOnServer(), 50);
+}
+
+TEST_F(AdvertsTest, EveryRequestGetsOneAnswerAlsoAfterThePlacementsAreLoadedAgain) {
+    ads().init();
+    wait(1);
+    EXPECT_THAT(show("addGems"), ElementsAre("shown"));
+    load();
+    choose("advert", "cancel");
+    EXPECT_THAT(show("early"), ElementsAre("shown"));
+    EXPECT_THAT(show("silent"), ElementsAre("shown"));
+    EXPECT_THAT(show("unknown"), ElementsAre("dismissed"));
+    EXPECT_EQ(AdOffer::awardLabel("addGems", "rocket"), "");
+    EXPECT_EQ(gained(), 25 + 7);
+
+    choose("adNetwork", "noAdverts");
+    EXPECT_THAT(show("addGems", 29), testing::IsEmpty());
+    wait(2);
+    EXPECT_THAT(outcomes, ElementsAre("dismissed"));
+}
+
+TEST_F(AdvertsTest, NoneIsOfferedWithoutConsent) {
+    choose("adConsent", "deny");
+    ads().init();
+    wait(4);
+    EXPECT_FALSE(ads().isAdReadyForTrigger("addGems"));
+}
+
+} // namespace
+} // namespace lumbrook

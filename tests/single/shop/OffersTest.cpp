@@ -1,0 +1,137 @@
+#include "ShopTest.h"
+
+#include "core/ui/Button.h"
+#include "platform/services/BillingService.h"
+#include "single/model/HelpersModel.h"
+#include "single/model/LivesModel.h"
+#include "single/model/ProfileModel.h"
+#include "single/model/shop/DealsModel.h"
+#include "single/view/panels/shop/MysteryBox.h"
+
+namespace lumbrook {
+namespace {
+
+TEST_F(ShopTest, TheCatalogueDerivesPricesAndIsKeptOnceTheStoreHasListedIt) {
+    const Value catalogue = json::parse(R"({
+        "coinsPanel": {"sale": "xmas", "packages": [
+            {"id": 1, "price": "$4.99", "priceCut": 50.7, "award": {"coins": 700}},
+            {"id": 2, "price": "4,99 €"}, {"id": 3}]},
+        "dealsPanel": {"packages": [
+            {"id": 4, "price": "$1", "defaultPrice": "$9", "award": {"coins": 1000, "trigger": 1}},
+            {"id": 5, "price": "$1", "priceCut": 50, "award": {"coins": 1000, "trigger": 77}},
+            {"id": 6, "price": "$1", "award": {"coins": 1000}}]}})");
+    shop().loadProducts(catalogue);
+    EXPECT_EQ(shop().getSale("coinsPanel"), "");
+
+    services().billing->dispatch(BillingEvent::PRODUCTS_FAILED);
+    shop().loadProducts(catalogue);
+    EXPECT_EQ(shop().getSale("coinsPanel"), "xmas");
+    EXPECT_EQ(shop().getProductById("1")->cutOffPriceDisplay(), "$7.485");
+    EXPECT_EQ(shop().getProductById("2")->cutOffPriceDisplay(), "4.99€");
+    EXPECT_EQ(shop().getProductById("3"), nullptr);
+    EXPECT_EQ(shop().getDealByTrigger("1")->cutOffPriceDisplay(), "$9");
+    EXPECT_EQ(shop().getProductById("4")->originalAward, 700);
+    EXPECT_EQ(shop().getProductById("5")->originalAward, 2000);
+    EXPECT_EQ(shop().getProductById("6")->originalAward, 0);
+}
+
+TEST_F(ShopTest, TheProgressiveSaleStartsForAPlayerWhoIsStuckAndPoorAndThenRests) {
+    DealsModel& deals = Context::dealsModel();
+    UserVO& user = *Context::userModel().user();
+    user.coins = 90;
+    user.levelFails.set(12, 9); // Won since.
+    user.levelFails.set(13, 3);
+    EXPECT_FALSE(deals.areConditionsMet());
+    user.levelFails.set(13, 4);
+    EXPECT_TRUE(deals.areConditionsMet());
+    user.coins = 91;
+    EXPECT_FALSE(deals.areConditionsMet());
+    user.coins = 0;
+    shop().setSale("coinsPanel", "general");
+    EXPECT_FALSE(deals.areConditionsMet());
+    shop().setSale("coinsPanel", "");
+
+    Context::dispatcher().dispatch(ProductEvent::PROGRESSIVE_SALE_ENABLE);
+    settle();
+    EXPECT_EQ(count("progressivePanelsPanel"), 1);
+    EXPECT_NEAR(onServer()["progressiveSale"]["progressiveSaleCooldown"].toInt(), 10800, 2);
+
+    runtime().clock().skip(10801 * 1000);
+    deals.getProgressiveSale();
+    settle();
+    EXPECT_EQ(count("progressivePanelsPanel"), 0);
+    EXPECT_FALSE(deals.areConditionsMet());
+}
+
+TEST_F(ShopTest, ASaleThatRunsOutDuringItsPurchaseStillDeliversIt) {
+    Context::dealsModel().loadProgressiveSaleData(
+        json::parse(R"({"statusFlag": true, "saleId": 41, "progressiveSaleCooldown": 1})"));
+    choose("purchase", "ask");
+    const auto panel = open(OpenPanelEvent::PROGRESSIVE_SALE_PANEL);
+    button(panel, "buyButton")->action();
+    ASSERT_TRUE(stepUntil([&] { return panel->isDisposed(); }));
+
+    Context::dispatcher().dispatch(ProductEvent::PAYMENT_SUCCESS, {.productId = "41"});
+    settle();
+    EXPECT_EQ(Context::helpersModel().getHelper("rainbow")->amount, 3);
+    EXPECT_EQ(http->count("vip_sale_payment_succesful"), 1);
+    EXPECT_EQ(http->count("vip_sale_panel_close"), 1);
+}
+
+TEST_F(ShopTest, ADealCannotBeBoughtAgainWhileItsLivesAreAwaitedOrWithoutItsProduct) {
+    Context::profileModel().enableSpecialSale("31");
+    const auto panel = Context::popUpManager().panels().back();
+    Context::dispatcher().dispatch(ProductEvent::PAYMENT_SUCCESS, {.productId = "31"});
+    EXPECT_FALSE(button(panel, "buyButton")->isEnabled());
+    EXPECT_TRUE(button(panel, "closeButton")->isEnabled());
+
+    Context::profileModel().enableSpecialSale("999");
+    const auto unknown = Context::popUpManager().panels().back();
+    ASSERT_NE(unknown, panel);
+    Context::dispatcher().dispatch(ProductEvent::PAYMENT_FAILED);
+    EXPECT_FALSE(button(unknown, "buyButton")->isEnabled());
+}
+
+TEST_F(ShopTest, TheCoinShopJudgesSuccessByTheProductAndNotByTheBalance) {
+    Context::dispatcher().on(ProductEvent::PAYMENT_SUCCESS, listener.get(),
+                             [] { Context::userModel().alterCoins(-Context::userModel().coins()); });
+    const auto panel = open(OpenPanelEvent::ADD_CURRENCY_PANEL, "coins");
+    Context::dispatcher().dispatch(ProductEvent::PAYMENT_SUCCESS, {.productId = "6"});
+    EXPECT_FALSE(panel->isClosing());
+
+    Context::dispatcher().dispatch(ProductEvent::REQUEST_PRODUCT_BUY, {.productId = "1"});
+    EXPECT_FALSE(button(panel, "closeButton")->isEnabled());
+    settle();
+    EXPECT_TRUE(panel->isClosing());
+}
+
+TEST_F(ShopTest, LivesAreRefilledOnlyWhenTheChargeGoesThrough) {
+    LivesModel& lives = Context::livesModel();
+    while (lives.fullLives() > 0)
+        lives.removeLife(1);
+    const auto panel = open(OpenPanelEvent::ADD_LIVES_PANEL);
+    HelperVO& refill = *Context::helpersModel().getHelper(HelpersModel::LIFE_REFILL);
+
+    refill.currency = UserModel::CASH_CURRENCY;
+    button(panel, "buyButton")->action();
+    EXPECT_EQ(lives.fullLives(), 0);
+    EXPECT_FALSE(panel->isClosing());
+
+    refill.currency = UserModel::COINS_CURRENCY;
+    button(panel, "buyButton")->action();
+    EXPECT_TRUE(lives.hasMaximumLives());
+    EXPECT_EQ(gained(), -refill.cost);
+}
+
+TEST(MysteryPoolTest, WeighsByHowThePlayerFaresAndLeavesOutWhatIsOfNoUse) {
+    const Value rule = json::parse(R"({"failedAttempts": 3, "helpers": {
+        "rocket": [0.29, 0.1, 0.5], "fairy": [0.01, 0.2, 0], "extraMoves_1": [0.57, 0.05, 0.009]}})");
+    const std::pair<MysteryPool, std::size_t> cases[] = {
+        {{.failures = 2}, 28 + 1 + 56},  {{.failures = 3}, 35},        {{.failures = 3, .isEasyMode = true}, 50},
+        {{.isCageLevel = true}, 1 + 56}, {{.hasFireballs = true}, 56}, {{.isEasyMode = true, .isCageLevel = true}, 0}};
+    for (const auto& [pool, size] : cases)
+        EXPECT_EQ(pool.entries(rule).size(), size);
+}
+
+} // namespace
+} // namespace lumbrook
