@@ -246,6 +246,9 @@ TEST_F(BakeTest, BadContentIsRejectedWithFileAndReason) {
         {"text/de/bad.json", R"({"lvl": "Level"})", "\"level\" is missing in de"},
         {"levels/bad.txt", "level 1\nlevel 1", "bad.txt:2: error: level 1 is already"},
         {"levels/bad.txt", "level 1\nstar 1", "bad.txt:2: error: cannot read"},
+        {"levels/bad.txt",
+         "level 7 bubbles=9 colorsNum=1 score=9\nstars 1 2 3\ntask beeTask 0 1\n| 1 1 1 2 2 2 1 1 1 2 2",
+         "level 7: a bee level needs a bee"},
     };
     for (const auto& [file, text, reason] : cases) {
         write(file, text);

@@ -88,6 +88,14 @@ TEST_F(AttemptTest, MoreShotsAreOfferedOnceAndPlayGoesOnWithThem) {
     EXPECT_TRUE(cannon().firstBubble() && !cannon().secondBubble());
 }
 
+TEST_F(AttemptTest, TheOfferWaitsForWhatTheLastShotHasDropped) {
+    play({"3 - - - 1 1", "- - - - - 2"});
+    game().setBubblesLeft(1);
+    shootAt(1, 3, 1);
+    ASSERT_TRUE(stepUntil([] { return game().outOfMovesPanelShown; }));
+    EXPECT_FALSE(board().dropSystem().isAnythingFalling());
+}
+
 TEST_F(AttemptTest, LeavingSavesNothingAndIsNoNewAttemptButFailingIs) {
     levelNo = LEVELS_WON + 1;
     play({"1"});
@@ -163,6 +171,14 @@ TEST_F(AttemptTest, AFirstRunDrawsItsColoursBeforeItCopiesTheGoals) {
         ASSERT_TRUE(reachScreen(GameApp::MAP_SCREEN));
     }
     EXPECT_GT(targets.size(), 1u);
+}
+
+TEST_F(AttemptTest, AFirstRunCountsItsBeesBeforeItCopiesTheGoals) {
+    goals = {{.taskType = "beeTask", .amount = 9}};
+    define({"1 2 3", "CV CV"});
+    SetupMap::FIRST_RUN = true;
+    game().startGame(levelNo);
+    EXPECT_EQ(game().tasks[0].amount, 2);
 }
 
 TEST_F(AttemptTest, NothingOutlivesALevelThatIsLeftInTheMiddleOfATurn) {

@@ -1,3 +1,5 @@
+#include "platform/display/KeyboardEvent.h"
+#include "platform/display/MouseEvent.h"
 #include "single/model/HelpersModel.h"
 #include "single/view/game/Pot.h"
 #include "single/view/game/systems/InputSystem.h"
@@ -87,6 +89,22 @@ TEST_F(LauncherTest, TheArrowsSwapWithoutShootingAndAShotCompletesTheSwap) {
     EXPECT_EQ(loaded(), std::pair(1, 3));
 }
 
+TEST_F(LauncherTest, TheSpaceKeyAndTheRightButtonSwapAnyButASpecialShot) {
+    settings.set("presetColors", "1,2");
+    play({"1 2 3"});
+    currentStage().dispatch(KeyboardEvent::KEY_DOWN, {.key = Key::Space});
+    step(20);
+    EXPECT_EQ(loaded(), std::pair(2, 1));
+    currentStage().dispatch(MouseEvent::RIGHT_CLICK);
+    step(20);
+    EXPECT_EQ(loaded(), std::pair(1, 2));
+
+    use("rocket");
+    currentStage().dispatch(MouseEvent::RIGHT_CLICK);
+    step(20);
+    EXPECT_TRUE(cannon().firstBubble()->is(Bubble::ROCKET_TYPE));
+}
+
 TEST_F(LauncherTest, AColourThatLeavesTheBoardLeavesTheLauncher) {
     settings.set("presetColors", "1,1,1");
     play({"2 - - - 1 1"});
@@ -152,6 +170,22 @@ TEST_F(LauncherTest, UndoRestoresTheBoardTheLauncherEveryGoalAndABite) {
     EXPECT_FALSE(utils().history().undo());
     shootAt(0, 10);
     EXPECT_EQ(loaded(), std::pair(3, 2));
+}
+
+TEST_F(LauncherTest, ShotsBoughtAfterTheLastOneSurviveItsUndo) {
+    for (const auto& [helper, bought] : {std::pair("extraMoves", 5), std::pair("extraMoves_1", 1)}) {
+        play({"1 2 3"});
+        game().setBubblesLeft(1);
+        shootAt(0, 8);
+        use(helper);
+        step(40);
+        ASSERT_EQ(game().bubblesLeft(), bought);
+        EXPECT_TRUE(cannon().firstBubble() && cannon().secondBubble());
+        Context::popUpManager().closeAllPanels();
+        undo();
+        EXPECT_EQ(picture(), "1 2 3");
+        EXPECT_EQ(game().bubblesLeft(), bought + 1);
+    }
 }
 
 TEST_F(LauncherTest, ASmashCostsNoShotAndItsUndoGivesTheBoosterBack) {

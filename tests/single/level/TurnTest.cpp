@@ -47,6 +47,26 @@ TEST_F(TurnTest, WhatLosesItsHoldCountsAtOnceAndScoresInAPot) {
     EXPECT_GE(game().score - beforePots, 2 * points("pot1"));
 }
 
+TEST_F(TurnTest, AHalfBubbleThatFallsCountsForItsSecondColour) {
+    goals = {{.taskType = "colorTask", .target = 4, .amount = 9}};
+    play({"3 - - - 1 1", "- - - - - H24"});
+    shootAt(1, 3, 1);
+    EXPECT_EQ(game().tasks[0].achieved, 1);
+}
+
+TEST_F(TurnTest, ALandingPushesTwoRingsOfBubblesAwayAndBack) {
+    play({"- - - - 1 2 3 4"});
+    fireAt(0, 3, 2);
+    ASSERT_TRUE(stepUntil([] { return at(0, 3) != nullptr; }));
+    const auto shift = [](int column) { return at(0, column)->x - grid().getCellPosition(0, column).x; };
+    std::vector<double> furthest(3);
+    for (int frame = 0; frame < 20; ++frame, step(1))
+        for (int ring = 0; ring < 3; ++ring)
+            furthest[ring] = std::max(furthest[ring], shift(4 + ring));
+    EXPECT_THAT(furthest, testing::Pointwise(testing::DoubleNear(0.01), {15.0, 6.0, 0.0}));
+    EXPECT_NEAR(shift(4) + shift(5), 0, 1e-9);
+}
+
 TEST_F(TurnTest, IceAndLocksStopAMatchAndAnExplosionThaws) {
     play({"1 1/ 1 1* 1 1 - 2"});
     shootAt(1, 4, 1);
@@ -145,6 +165,25 @@ TEST_F(TurnTest, FallingBubblesRollOffTheLidsIntoTheMiddlePot) {
         bubble->drop();
     EXPECT_TRUE(stepUntil([] { return !board().dropSystem().isAnythingFalling(); }, 480));
     EXPECT_EQ(game().score, 21 * points("pot3"));
+}
+
+TEST_F(TurnTest, ABallAtRestOnAPostIsNudgedIntoAPot) {
+    play({"1 2"});
+    const Ref<Bubble> ball = at(0, 0);
+    ball->drop();
+    // It is held still until it has been nudged.
+    const Point onAPost = SetupMap::BOARD_OFFSET + Point{299, 984};
+    ASSERT_TRUE(stepUntil(
+        [&] {
+            if (ball->physicBody()->velocity().x > 100)
+                return true;
+            ball->physicBody()->setPosition(onAPost);
+            ball->physicBody()->setVelocity({});
+            return false;
+        },
+        60));
+    EXPECT_TRUE(stepUntil([&] { return ball->isDisposed(); }, 120));
+    EXPECT_EQ(game().score, points("pot3"));
 }
 
 TEST_F(TurnTest, ABallThatCannotGetInIsPaidAllTheSame) {

@@ -1,8 +1,8 @@
 #include "platform/display/window/Window.h"
 
 #include "platform/display/KeyboardEvent.h"
+#include "platform/display/MouseEvent.h"
 #include "platform/display/Stage.h"
-#include "platform/display/WheelEvent.h"
 #include "platform/display/render/Renderer.h"
 #include "platform/runtime/Runtime.h"
 
@@ -130,13 +130,15 @@ void Window::handle(const SDL_Event& event) {
                      toStage(event.motion.x, event.motion.y));
         break;
     case SDL_MOUSEWHEEL:
-        _stage.dispatch(WheelEvent::WHEEL, {.delta = event.wheel.y});
+        _stage.dispatch(MouseEvent::WHEEL, {.delta = event.wheel.y});
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT)
             _stage.touch(event.type == SDL_MOUSEBUTTONDOWN ? TouchPhase::Began : TouchPhase::Ended,
                          toStage(event.button.x, event.button.y));
+        else if (event.button.button == SDL_BUTTON_RIGHT && event.type == SDL_MOUSEBUTTONDOWN)
+            _stage.dispatch(MouseEvent::RIGHT_CLICK);
         break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:

@@ -7,6 +7,7 @@
 #include "platform/clips/AnimationClip.h"
 #include "platform/display/Image.h"
 #include "platform/display/KeyboardEvent.h"
+#include "platform/display/MouseEvent.h"
 #include "platform/display/Stage.h"
 #include "single/controller/Context.h"
 #include "single/controller/FunnelController.h"
@@ -90,6 +91,7 @@ void Cannon::setUp() {
     createParts();
     Context::dispatcher().on(GameEvent::BUBBLES_LEFT_CHANGE, this, &Cannon::onBubblesLeftChange);
     currentStage().on(KeyboardEvent::KEY_DOWN, this, &Cannon::onKeyDown);
+    currentStage().on(MouseEvent::RIGHT_CLICK, this, &Cannon::swapBubbles);
     load();
 }
 
@@ -269,8 +271,12 @@ void Cannon::onLoaded() {
 }
 
 void Cannon::onBubblesLeftChange(const GameEvent& event) {
-    if (event.bubblesLeftIncrease && event.previousBubblesLeft <= 1)
-        load();
+    if (!event.bubblesLeftIncrease || event.previousBubblesLeft > 1)
+        return;
+    load();
+    // Even a single shot that comes back offers a choice of two colours.
+    if (_firstBubble && !_secondBubble && _firstBubble->is(Bubble::NORMAL_TYPE))
+        loadSecond();
 }
 
 void Cannon::removeFirstBubble() {
@@ -334,11 +340,8 @@ void Cannon::loadSpecial(Bubble::Type type, int qty, bool addMoves) {
         release(_secondBubble);
         _queuedSpecials.insert(_queuedSpecials.begin(), qty - 1, type);
     }
-    if (addMoves) {
-        if (auto& save = _board.utils().history().save)
-            ++save->bubblesLeft;
-        Context::gameModel().setBubblesLeft(movesLeft() + qty);
-    }
+    if (addMoves)
+        _board.utils().history().grantMoves(qty);
     load();
 }
 

@@ -7,8 +7,8 @@
 #include "core/managers/ScreensManager.h"
 #include "core/utils/AlignUtil.h"
 #include "core/utils/ArrayUtil.h"
+#include "platform/display/MouseEvent.h"
 #include "platform/display/Stage.h"
-#include "platform/display/WheelEvent.h"
 #include "platform/tween/Tween.h"
 #include "single/controller/AssetsMap.h"
 #include "single/controller/AutoPopController.h"
@@ -201,7 +201,7 @@ void MapScreen::subscribe() {
         if (event.bundleConverted == "MapAnims")
             _map->updateMapAnimations();
     });
-    Context::stage().on(WheelEvent::WHEEL, this, &MapScreen::onWheel);
+    Context::stage().on(MouseEvent::WHEEL, this, &MapScreen::onWheel);
 }
 
 /// Builds the same view again. No pop of a won level's stars would follow, so none is prepared.
@@ -237,7 +237,7 @@ void MapScreen::onScrollEnd() {
         _map->onContentBoundsAdjusted({.vBoundsCode = 1});
 }
 
-void MapScreen::onWheel(const WheelEvent& event) {
+void MapScreen::onWheel(const MouseEvent& event) {
     if (Context::popUpManager().lockingPanelsNo() == 0)
         _sheet->scroll({0, MathUtil::signum(event.delta) * WHEEL_STEP}, true);
 }

@@ -10,7 +10,7 @@ class MapCornerButtons;
 class MapSideButtons;
 class TouchSheet;
 struct MapEvent;
-struct WheelEvent;
+struct MouseEvent;
 
 /// The hub between levels: the level map with the bars and buttons around it. It takes a MapShowData, is built anew
 /// for every visit and brings up the pop-ups that wait for the player.
@@ -50,7 +50,7 @@ private:
     void rebuild();
     void onLatestVisibleLevel(const MapEvent& event);
     void onScrollEnd();
-    void onWheel(const WheelEvent& event);
+    void onWheel(const MouseEvent& event);
 
     Ref<Map3> _map;
     Ref<TouchSheet> _sheet;

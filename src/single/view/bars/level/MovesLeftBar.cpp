@@ -9,6 +9,7 @@
 #include "single/events/HelperEvent.h"
 #include "single/model/GameModel.h"
 #include "single/model/HelpersModel.h"
+#include "single/view/game/BoardUtils.h"
 
 namespace lumbrook {
 
@@ -19,8 +20,8 @@ constexpr Duration INCREASE_TIME = frames(30);
 /// Hands out a booster's shots bit by bit. It only ever adds, so that a shot fired meanwhile stays spent.
 struct MovesGrant : Object {
     void handOutUpTo(int total) {
-        GameModel& game = Context::gameModel();
-        game.setBubblesLeft(game.bubblesLeft() + total - std::exchange(handedOut, total));
+        if (BoardUtils* utils = BoardUtils::instance())
+            utils->history().grantMoves(total - std::exchange(handedOut, total));
     }
 
     int handedOut = 0;

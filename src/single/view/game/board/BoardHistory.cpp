@@ -65,6 +65,13 @@ bool BoardHistory::undo() {
     return true;
 }
 
+void BoardHistory::grantMoves(int count) {
+    if (save)
+        save->bubblesLeft += count;
+    GameModel& game = Context::gameModel();
+    game.setBubblesLeft(game.bubblesLeft() + count);
+}
+
 void BoardHistory::restoreCounters(const BoardSnapshot& snapshot) {
     GameModel& game = Context::gameModel();
     if (snapshot.keys)

@@ -35,6 +35,8 @@ public:
     BoardSnapshot createBoardSnapshot() const;
     /// Puts `save` back and uses it up. False when there is none.
     bool undo();
+    /// Adds shots that no undo takes away again, such as those that were paid for.
+    void grantMoves(int count);
 
     std::optional<BoardSnapshot> save;
 

@@ -62,7 +62,7 @@ void EndingSystem::checkGameEnding() {
             delayedCall(BEFORE_FINALE, {this, &EndingSystem::finishBoard});
         }
     } else if (game.bubblesLeft() == 0) {
-        if (_board.utils().isBoardSettled())
+        if (_board.utils().isBoardSettled() && !_board.dropSystem().isAnythingFalling())
             game.outOfMoves(retry);
         else
             delayedCall(RETRY, retry);

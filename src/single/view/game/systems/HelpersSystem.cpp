@@ -55,7 +55,7 @@ void HelpersSystem::onUseHelper(const HelperEvent& event) {
         _board.cannon().loadSpecial(SPECIAL_SHOTS.at(helper));
         delayedCall(frames(1), {this, [this, helper] { reportUsed(helper); }});
     } else if (EXTRA_MOVES.contains(helper)) {
-        Context::gameModel().setBubblesLeft(Context::gameModel().bubblesLeft() + EXTRA_MOVES.at(helper));
+        _board.utils().history().grantMoves(EXTRA_MOVES.at(helper));
         clearActiveHelper(helper);
     }
 }
