@@ -1,6 +1,6 @@
 #include "core/events/ScreenEvent.h"
 #include "platform/clips/AnimationClip.h"
-#include "platform/display/WheelEvent.h"
+#include "platform/display/MouseEvent.h"
 #include "single/events/MapEvent.h"
 #include "single/events/UserEvent.h"
 #include "single/model/LivesModel.h"
@@ -140,7 +140,7 @@ TEST_F(MapScreenTest, TheViewIsKeptOverTheCampAndALanguageChange) {
     startOnMap(60);
     const double atProgress = map().y;
     for (int notch = 0; notch < 10; ++notch) {
-        Context::stage().dispatch(WheelEvent::WHEEL, {.delta = -3});
+        Context::stage().dispatch(MouseEvent::WHEEL, {.delta = -3});
         step(20);
     }
     const double scrolled = map().y;
