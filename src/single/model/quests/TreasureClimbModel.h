@@ -1,5 +1,6 @@
 #pragma once
 
+#include "single/model/quests/QuestRewards.h"
 #include "single/model/quests/SeededQuestModel.h"
 
 namespace lumbrook {
@@ -10,6 +11,10 @@ public:
     static constexpr int QUESTS_MAX = 5;
 
     int mapId() const { return 1; }
+    const QuestReward& currentReward() const { return _currentReward; }
+
+private:
+    QuestReward _currentReward;
 };
 
 } // namespace lumbrook
