@@ -21,7 +21,8 @@ constexpr double OPEN_SCALE = 1.5;
 constexpr double BELOW_CENTER = 200;
 constexpr Duration RISE = frames(40);
 constexpr Duration REWARDS_FLIGHT = frames(40);
-constexpr double REWARDS_Y = 200;
+// From the middle of the stage: the rewards above the open chest, the claim button below it.
+constexpr double REWARDS_Y = -170;
 constexpr double BUTTON_Y = 380;
 
 } // namespace
