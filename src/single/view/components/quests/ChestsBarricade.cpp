@@ -1,6 +1,7 @@
 #include "single/view/components/quests/ChestsBarricade.h"
 
 #include "core/managers/AssetsManager.h"
+#include "core/ui/Button.h"
 #include "core/ui/ViewBuilder.h"
 #include "platform/clips/AnimationClip.h"
 #include "platform/tween/Tween.h"
@@ -9,6 +10,8 @@
 #include "single/model/LevelsModel.h"
 #include "single/model/quests/ChestsModel.h"
 #include "single/view/components/map/MapLevel3.h"
+
+#include <fmt/core.h>
 
 namespace lumbrook {
 
@@ -54,6 +57,10 @@ void ChestsBarricade::addLevel(int chest, int levelNo) {
         old->dispose();
     const auto level = _levels->add<MapLevel3>(levelVO);
     level->initializeForChest(chest, Context::chestsModel().getChestReward(chest));
+    // Not to be taken for the map's own button of the level.
+    level->name = fmt::format("chestLevel{}", chest);
+    if (level->level())
+        level->level()->name = fmt::format("chestLevel{}Button", chest);
     level->x = (chest - 1) * LEVEL_SPACING;
     level->setScale(LEVEL_SCALE);
     if (level->chest)
