@@ -4,6 +4,7 @@
 #include "platform/display/Stage.h"
 #include "platform/net/Network.h"
 #include "single/controller/AssetsMap.h"
+#include "single/controller/CallsMap.h"
 #include "single/controller/Navigation.h"
 #include "single/model/UserModel.h"
 #include "single/view/GameApp.h"
@@ -97,6 +98,21 @@ TEST_F(LoadingTest, StoredCallsThatGetNoAnswerStayQueuedAndTheStartGoesOn) {
     EXPECT_EQ(Context::userModel().coins(), coinsBefore - 7);
     EXPECT_FALSE(Context::storageManager().isFlushingSuspended());
     EXPECT_EQ(usersFile()->userData()["callsQueue"][0]["endpoint"], "removeCoins");
+}
+
+TEST_F(LoadingTest, CallsMadeWhileTheAnswerIsUnderWayAreSentOnceARun) {
+    start(3);
+    int answers = 0;
+    // Something is played or runs out each time, so every answer finds a call that it does not know of yet.
+    http->tamper = [&answers](const HttpRequest& request, HttpResponse&) {
+        if (isTo(request, "initGame")) {
+            ++answers;
+            Context::callsMap().removeCoins(1);
+        }
+    };
+    Context::loadController().loadInitEndpoint();
+    EXPECT_TRUE(stepUntil([] { return Context::loadController().isIdle(); }));
+    EXPECT_EQ(answers, 2);
 }
 
 TEST_F(LoadingTest, ASocialPlayerWithoutTheServiceStillStarts) {
