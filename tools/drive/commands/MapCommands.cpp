@@ -26,7 +26,8 @@ constexpr int HOME_ROUNDS = 120;
 constexpr int ROUND_FRAMES = 30;
 
 /// The buttons that lead towards the map without spending anything, the most direct first.
-constexpr std::string_view WAYS_HOME[] = {"exitGameAlert/exitButton", "endButton",     "closeButton",
+/// A reward that waits to be claimed is claimed.
+constexpr std::string_view WAYS_HOME[] = {"exitGameAlert/exitButton", "endButton",     "closeButton", "claimButton",
                                           "startGameButton",          "missOutButton", "exitButton"};
 
 Ref<Map3> shownMap() {
