@@ -269,8 +269,8 @@ void CallsMap::saveDailyQuestFailure(int questId, bool isCloseAttempt) {
     queue("failDailyQuest", {{"questId", questId}, {"gmtOffset", gmtOffset()}, {"isCloseAttempt", isCloseAttempt}});
 }
 
-void CallsMap::skipDailyQuest(OnAnswer onComplete, const RewardsObject& rewards) {
-    queue("skipDailyQuest", {{"rewards", toValue(rewards)}}, onComplete);
+void CallsMap::skipDailyQuest(OnAnswer onComplete, const RewardsObject& rewards, int questId) {
+    queue("skipDailyQuest", {{"questId", questId}, {"rewards", toValue(rewards)}}, onComplete);
 }
 
 void CallsMap::skipWaitingForDailyQuest(OnAnswer onComplete) {

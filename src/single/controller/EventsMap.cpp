@@ -80,7 +80,8 @@ constexpr Route<OpenAlertEvent> ALERTS[] = {
     {OpenAlertEvent::OUT_OF_TIME_ALERT, create<OutOfTimeAlert>},
     {OpenAlertEvent::PAUSED_GAME_ALERT, create<PausedGameAlert>},
 
-    // The shop.
+    // The shop. Phones give no coins for active play, so its award only closes.
+    {OpenAlertEvent::AWARD_COIN_ALERT, create<PlainPanel>},
     {OpenAlertEvent::NO_CURRENCY_ALERT, create<NoCurrencyAlert>},
     {OpenAlertEvent::NO_LIVES_ALERT, create<NoLivesAlert>},
 

@@ -9,6 +9,11 @@ class TreasureClimbModel : public SeededQuestModel { // UNBUILT
 public:
     static constexpr int QUESTS_MAX = 5;
 
+    TreasureClimbModel()
+        : SeededQuestModel(
+              {.configKey = "TREASURE_CLIMB", .questsMax = QUESTS_MAX, .eventType = 2, .mapCount = 1, .rowKey = "l_"}) {
+    }
+
     int mapId() const { return 1; }
 };
 

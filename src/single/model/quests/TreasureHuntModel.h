@@ -9,6 +9,10 @@ class TreasureHuntModel : public SeededQuestModel { // UNBUILT
 public:
     static constexpr int QUESTS_MAX = 10;
 
+    TreasureHuntModel()
+        : SeededQuestModel(
+              {.configKey = "TREASURE_HUNT", .questsMax = QUESTS_MAX, .eventType = 1, .mapCount = 3, .rowKey = "l_"}) {}
+
     int mapId() const { return 1; }
 };
 
