@@ -69,8 +69,7 @@ protected:
     }
 
     void enter() {
-        // As the level start panel would, this also drops the pop-ups that wait for the map, such as the intros of
-        // the timed features.
+        // As the level start panel does, so that no pop-up of the map follows the player into the level.
         AutoPopController::events.clear();
         Context::popUpManager().closeAllPanels();
         changeScreen(GameApp::GAME_SCREEN, GameStartData{.level = levelNo, .isQuest = isQuest});

@@ -30,6 +30,9 @@
 #include "single/view/panels/more/MorePanel.h"
 #include "single/view/panels/more/RatePanel.h"
 #include "single/view/panels/more/UpdatePanel.h"
+#include "single/view/panels/quests/DailyQuestEndPanel.h"
+#include "single/view/panels/quests/DailyQuestMissedPanel.h"
+#include "single/view/panels/quests/DailyQuestPanel.h"
 #include "single/view/panels/quests/QuestIntroPanel.h"
 #include "single/view/panels/settings/LocalesPanel.h"
 #include "single/view/panels/shop/AddCurrencyPanel.h"
@@ -125,6 +128,9 @@ constexpr Route<OpenPanelEvent> PANELS[] = {
     {OpenPanelEvent::WELCOME_PANEL, create<WelcomePanel>},
 
     // Quests.
+    {OpenPanelEvent::DAILY_QUEST_END_PANEL, create<DailyQuestEndPanel>},
+    {OpenPanelEvent::DAILY_QUEST_MISSED_PANEL, create<DailyQuestMissedPanel>},
+    {OpenPanelEvent::DAILY_QUEST_PANEL, create<DailyQuestPanel>},
     {OpenPanelEvent::QUEST_INTRO_PANEL, create<QuestIntroPanel>},
 
     // Settings and other games.

@@ -12,6 +12,7 @@ Features::Features() {
     addShop(*this);
     addGates(*this);
     addKeys(*this);
+    addDailyQuest(*this);
     addTreasures(*this);
 }
 

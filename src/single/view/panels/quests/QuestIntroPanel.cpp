@@ -95,6 +95,9 @@ std::string cellIcon(const RewardEntry& entry) {
 
 void QuestIntroPanel::createChildren() {
     _questType = initObj.get<QuestIntroData>().questType;
+    // The chests stand on the map. Away from it this waits for the next time the map shows.
+    if (isChests(_questType) && !MapScreen::current())
+        return Panel::close();
     const Feature feature = featureOf(_questType);
     AutoPopController::oneTimeFlags.insert(feature.flag);
 
@@ -145,7 +148,9 @@ void QuestIntroPanel::createChests(const ViewBuilder& ui) {
         const int level = gate ? gate->level(chest) : 0;
         ui.label(fmt::format("txtChest_{}", chest),
                  isWon ? lang("chests_completed") : lang("panel_questIntro_atLevel", level));
-        const auto clip = ui.clip(fmt::format("chest_{}", chest), fmt::format("chest_{}", chest), "Level");
+        const std::string name = fmt::format("chest_{}", chest);
+        const auto clip =
+            Context::assetsManager().hasAnimationClip(name, "Level") ? ui.clip(name, name, "Level") : nullptr;
         if (!clip)
             continue;
         clip->loop = false;
