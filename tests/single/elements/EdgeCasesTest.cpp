@@ -1,4 +1,5 @@
 #include "core/managers/AssetsManager.h"
+#include "core/managers/SoundsManager.h"
 #include "single/elements/ElementTest.h"
 #include "single/view/bars/level/TasksBar.h"
 #include "single/view/game/GameEffects.h"
@@ -81,6 +82,22 @@ TEST_F(Elements, FullToadThatIsUndoneDoesNotBurstLater) {
     EXPECT_EQ(at(0, 5)->toObject().eatenBubbles, 2);
     EXPECT_EQ(game().score, 0);
     EXPECT_EQ(faultAtRest(), "");
+}
+
+TEST_F(Elements, SpiderIsHeardOnlyWhenItJumps) {
+    for (const auto& [row, jumps] : {std::pair{"#2 3", true}, std::pair{"#2 p", false}}) {
+        SCOPED_TRACE(row);
+        play({row});
+        fire(90, 5);
+        bool heard = false;
+        while (ShootSystem::instance()->activeBubble()) {
+            step(1);
+            heard |= Context::soundsManager().isPlaying("spider");
+        }
+        EXPECT_EQ(heard, jumps);
+        step(20); // The jump comes a moment after the turn.
+        EXPECT_EQ(picture().starts_with("cocoon"), jumps);
+    }
 }
 
 TEST_F(Elements, MeteoriteCostsNoSpecialShot) {
