@@ -2,6 +2,7 @@
 
 #include "core/utils/MathUtil.h"
 #include "platform/display/Stage.h"
+#include "single/controller/AutoPopController.h"
 #include "single/controller/Navigation.h"
 #include "single/model/GameModel.h"
 #include "single/model/KeysModel.h"
@@ -68,6 +69,8 @@ protected:
     }
 
     void enter() {
+        // As the level start panel does, so that no pop-up of the map follows the player into the level.
+        AutoPopController::events.clear();
         Context::popUpManager().closeAllPanels();
         changeScreen(GameApp::GAME_SCREEN, GameStartData{.level = levelNo, .isQuest = isQuest});
         ASSERT_TRUE(stepUntil([] { return game().started() && BoardUtils::instance() && board().playing(); }));
