@@ -2,10 +2,12 @@
 
 #include "core/utils/MathUtil.h"
 #include "platform/display/Stage.h"
+#include "single/controller/AutoPopController.h"
 #include "single/controller/Navigation.h"
 #include "single/model/GameModel.h"
 #include "single/model/KeysModel.h"
 #include "single/model/LevelsModel.h"
+#include "single/model/TutorialsModel.h"
 #include "single/model/vos/GameStartData.h"
 #include "single/view/GameApp.h"
 #include "single/view/components/LoadingIndicator.h"
@@ -42,6 +44,8 @@ protected:
             ASSERT_TRUE(reachScreen(GameApp::START_SCREEN));
             changeScreen(GameApp::MAP_SCREEN);
             ASSERT_TRUE(reachScreen(GameApp::MAP_SCREEN));
+            // The levels are made up here, so the campaign's tutorials would point at nothing.
+            Context::tutorialsModel().loadTutorials(Value::list());
         }
         for (std::size_t row = 0; row < rows.size(); ++row)
             for (auto slots = std::ranges::count(rows[row], ' ') + 1; slots < (row % 2 ? 10 : 11); ++slots)
@@ -65,6 +69,8 @@ protected:
     }
 
     void enter() {
+        // As the level start panel does, so that no pop-up of the map follows the player into the level.
+        AutoPopController::events.clear();
         Context::popUpManager().closeAllPanels();
         changeScreen(GameApp::GAME_SCREEN, GameStartData{.level = levelNo, .isQuest = isQuest});
         ASSERT_TRUE(stepUntil([] { return game().started() && BoardUtils::instance() && board().playing(); }));

@@ -29,6 +29,9 @@
 #include "single/view/panels/more/MorePanel.h"
 #include "single/view/panels/more/RatePanel.h"
 #include "single/view/panels/more/UpdatePanel.h"
+#include "single/view/panels/quests/DailyQuestEndPanel.h"
+#include "single/view/panels/quests/DailyQuestMissedPanel.h"
+#include "single/view/panels/quests/DailyQuestPanel.h"
 #include "single/view/panels/settings/LocalesPanel.h"
 #include "single/view/panels/shop/AddCurrencyPanel.h"
 #include "single/view/panels/shop/AddLivesPanel.h"
@@ -80,7 +83,8 @@ constexpr Route<OpenAlertEvent> ALERTS[] = {
     {OpenAlertEvent::OUT_OF_TIME_ALERT, create<OutOfTimeAlert>},
     {OpenAlertEvent::PAUSED_GAME_ALERT, create<PausedGameAlert>},
 
-    // The shop.
+    // The shop. Phones give no coins for active play, so its award only closes.
+    {OpenAlertEvent::AWARD_COIN_ALERT, create<PlainPanel>},
     {OpenAlertEvent::NO_CURRENCY_ALERT, create<NoCurrencyAlert>},
     {OpenAlertEvent::NO_LIVES_ALERT, create<NoLivesAlert>},
 
@@ -121,6 +125,9 @@ constexpr Route<OpenPanelEvent> PANELS[] = {
     {OpenPanelEvent::WELCOME_PANEL, create<WelcomePanel>},
 
     // Quests.
+    {OpenPanelEvent::DAILY_QUEST_END_PANEL, create<DailyQuestEndPanel>},
+    {OpenPanelEvent::DAILY_QUEST_MISSED_PANEL, create<DailyQuestMissedPanel>},
+    {OpenPanelEvent::DAILY_QUEST_PANEL, create<DailyQuestPanel>},
 
     // Settings and other games.
     {OpenPanelEvent::CROSS_PROMOTION_PANEL, create<CrossPromotionPanel>},

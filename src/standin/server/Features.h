@@ -60,6 +60,7 @@ private:
 
 void addAccount(Features& features);
 void addBoosters(Features& features);
+void addDailyQuest(Features& features);
 void addFriends(Features& features);
 void addGates(Features& features);
 void addKeys(Features& features);

@@ -252,7 +252,7 @@ TEST_F(DailyQuestModelTest, TheAttemptCountersFollowTheStepPlayed) {
     EXPECT_EQ(quest().getSessionAttempts(level), 1);
     EXPECT_EQ(quest().getCloseToWinAttempts(level), 1);
     EXPECT_THAT(takeCalls(), ElementsAre(R"(failDailyQuest{"gmtOffset":0,"isCloseAttempt":true,"questId":2})"));
-    EXPECT_EQ(json::write(quest().getQuestDetails(2)), R"({"enter_level":1,"event_step":2,"event_type":0})");
+    EXPECT_EQ(json::write(toValue(quest().getQuestDetails(2))), R"({"enter_level":1,"event_step":2,"event_type":0})");
 }
 
 } // namespace

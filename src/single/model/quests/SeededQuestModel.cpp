@@ -276,9 +276,8 @@ int SeededQuestModel::getSessionAttempts(int level) const {
     return counters ? counters->session : 0;
 }
 
-Value SeededQuestModel::getQuestDetails(int step) const {
-    return Value::object(
-        {{"event_type", _shape.eventType}, {"enter_level", entryLevelOf(_seed)}, {"event_step", step}});
+QuestDetails SeededQuestModel::getQuestDetails(int step) const {
+    return {.event_type = _shape.eventType, .enter_level = entryLevelOf(_seed), .event_step = step};
 }
 
 QuestReward SeededQuestModel::getReward(int) const {
