@@ -28,16 +28,21 @@ constexpr int HOME_ROUNDS = 120;
 constexpr int ROUND_FRAMES = 30;
 
 /// The buttons that lead towards the map without spending anything, the most direct first.
-/// A reward that waits to be claimed is claimed.
-constexpr std::string_view WAYS_HOME[] = {"exitGameAlert/exitButton", "endButton",     "closeButton", "claimButton",
-                                          "startGameButton",          "missOutButton", "exitButton"};
+constexpr std::string_view WAYS_HOME[] = {"exitGameAlert/exitButton",
+                                          "endButton",
+                                          "closeButton",
+                                          "startGameButton",
+                                          "missOutButton",
+                                          "exitButton",
+                                          "claimButton"};
 
 Ref<Map3> shownMap() {
     const auto screen = Context::hasInstance() ? MapScreen::current() : nullptr;
     return screen ? screen->map() : nullptr;
 }
 
-/// A treasure chest that was won opens on the map once the panels have gone, and is claimed on the way.
+/// Whatever still covers the map, such as a reward that waits to be claimed, keeps a finger from its buttons. A
+/// treasure chest that was won opens once the panels have gone, and is claimed on the way too.
 bool isChestOpening() {
     const auto top = Context::layersManager().getLayer(LayersManager::TOP_LAYER);
     return Context::chestsModel().isQuestActive() || (top && top->childByName("chestAward"));
@@ -45,7 +50,7 @@ bool isChestOpening() {
 
 bool isHome() {
     return shownMap() && Context::popUpManager().panels().empty() && AutoPopController::events.empty() &&
-           !isChestOpening();
+           reachNamed("settingsButton") && !isChestOpening();
 }
 
 std::optional<Point> nextTapHome() {
@@ -69,7 +74,8 @@ const Command HOME("home", [](Driver& driver, Arguments&) {
         waitForScreen(driver);
         driver.step(ROUND_FRAMES);
         waitForScreen(driver);
-        if (isHome())
+        // What the last panel leaves behind takes a moment to come up.
+        if (isHome() && (driver.step(ROUND_FRAMES), isHome()))
             return Value();
         if (const auto point = nextTapHome())
             driver.tap(*point);
