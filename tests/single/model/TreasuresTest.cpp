@@ -69,6 +69,36 @@ protected:
     }
 };
 
+/// The hunt's and the climb's pools hold levels of the game data, enough for any run, and every player finds a band
+/// whose rows can draw. The lowest band draws only levels that a player who qualifies has already met.
+TEST_F(TreasuresTest, TheConfiguredRunsCanAlwaysBeDrawn) {
+    const int lastLevel = Context::levelsModel().maxLevel();
+    for (const auto& [key, steps] : {std::pair{"TREASURE_HUNT", 10}, std::pair{"TREASURE_CLIMB", 5}}) {
+        SCOPED_TRACE(key);
+        const Value& quest = Context::config()[key];
+        for (const char* pool : {"easy", "medium", "hard"}) {
+            EXPECT_GE(quest["levelPool"][pool].size(), static_cast<std::size_t>(steps)) << pool;
+            for (const Value& level : quest["levelPool"][pool].items())
+                EXPECT_TRUE(Context::levelsModel().getLevel(level.toInt())) << pool << " " << level.toInt();
+        }
+        for (int player = 1; player <= lastLevel; ++player) {
+            const auto band = std::ranges::find_if(quest["difficultyProbability"].items(), [&](const Value& each) {
+                return each["range"][0].toInt() <= player && player <= each["range"][1].toInt();
+            });
+            ASSERT_NE(band, quest["difficultyProbability"].items().end()) << "no band for " << player;
+            for (int step = 1; step <= steps; ++step) {
+                const Value& row = (*band)[fmt::format("l_{}", step)];
+                EXPECT_GT(row[0].toInt() + row[1].toInt() + row[2].toInt(), 0) << player << " step " << step;
+            }
+        }
+        const Value& lowest = quest["difficultyProbability"][0];
+        for (int step = 1; step <= steps; ++step)
+            EXPECT_EQ(lowest[fmt::format("l_{}", step)][1].toInt() + lowest[fmt::format("l_{}", step)][2].toInt(), 0);
+        for (const Value& level : quest["levelPool"]["easy"].items())
+            EXPECT_LT(level.toInt(), quest["minLevel"].toInt());
+    }
+}
+
 TEST_F(TreasuresTest, ChestsStandBeyondTheGateAndNotPastTheLastLevel) {
     chests().loadData(newRun());
     ASSERT_TRUE(chests().currentGate());
