@@ -43,6 +43,8 @@ constexpr double TOOLTIP_SHIFT = 10;
 constexpr double MIRRORED_TOOLTIP_SHIFT = 50;
 constexpr double CHEST_VIEW_SHARE = 0.4; // Of the stage's height, where the opening chest comes to rest.
 constexpr Duration CHEST_SCROLL = frames(30);
+constexpr double STEP_MARGIN = 120;       // A step closer to an edge of the stage than this is brought into view,
+constexpr double ACTIVE_STEP_SHARE = 0.6; // to this share of the stage's height.
 
 void playMusic(const char* track, std::initializer_list<const char*> stopping) {
     SoundsMap::startMusic(track);
@@ -66,6 +68,7 @@ void TreasureScreen::show(const InitObj& startObj) {
         build();
     subscribe();
     layOutLevels();
+    showActiveStep();
     AutoPopController::showAutoPopElements();
     playMusic(SoundsMap::TREASURE_MUSIC, {SoundsMap::GAME_MUSIC, SoundsMap::FIRE_MUSIC, SoundsMap::MENU_MUSIC});
 }
@@ -167,6 +170,19 @@ void TreasureScreen::layOutLevels() {
     for (const Ref<DisplayObject>& control : {Ref<DisplayObject>(_settingsPanel2), _livesBar, _timerBar})
         if (control)
             addChild(control);
+}
+
+/// Where the picture is taller than the stage, the step to play may lie outside it: the picture is then moved so that
+/// the step is in view.
+void TreasureScreen::showActiveStep() {
+    const auto active = std::ranges::find_if(_levelNodes, [](const auto& node) { return node->isActive(); });
+    if (active == _levelNodes.end())
+        return;
+    const double onStage = _container->y + (*active)->y;
+    if (onStage > STEP_MARGIN && onStage < AlignUtil::STAGE_HEIGHT - STEP_MARGIN)
+        return;
+    const double wanted = AlignUtil::STAGE_HEIGHT * ACTIVE_STEP_SHARE - (*active)->y;
+    _container->y = std::clamp(wanted, std::min(lowestY(), 0.0), 0.0);
 }
 
 void TreasureScreen::onContainerTouch(const TouchEvent& event) {

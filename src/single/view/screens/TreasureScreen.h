@@ -56,6 +56,7 @@ protected:
 private:
     void build();
     void placeControls();
+    void showActiveStep();
     void onContainerTouch(const TouchEvent& event);
     /// The lowest that the picture may be dragged.
     double lowestY() const;
