@@ -21,6 +21,7 @@ constexpr const char* LAYOUT = "ChestsBarricade";
 constexpr double FPS = 15;
 constexpr double LEVEL_SCALE = 0.8;
 constexpr double CHEST_SCALE = 1.2;
+constexpr double CHEST_NUDGE = 22;
 constexpr int DROP_INTERVAL = 10; // Frames, from one chest to the next.
 // Shown until the first tick of the clock.
 constexpr const char* PLACEHOLDER_TIME = "12:12:23";
@@ -63,8 +64,10 @@ void ChestsBarricade::addLevel(int chest, int levelNo) {
         level->level()->name = fmt::format("chestLevel{}Button", chest);
     level->x = (chest - 1) * LEVEL_SPACING;
     level->setScale(LEVEL_SCALE);
-    if (level->chest)
+    if (level->chest) {
         level->chest->setScale(CHEST_SCALE);
+        level->chest->x += CHEST_NUDGE; // Clear of the level's number.
+    }
     _chestLevels[chest] = level;
 
     const Rectangle bounds = _levels->localBounds();
