@@ -36,11 +36,14 @@ void ChestsModel::loadData(const Value& data) {
     if (config.isNone())
         return;
     _config = fromValue<Config>(config);
-    _runSeconds = _config->cooldownTimer > 0 ? _config->cooldownTimer : DEFAULT_RUN_SECONDS;
     if (data["id"].toInt() > 0)
         SetupMap::FIRST_SESSION = false;
-    if (data.has("duration"))
-        _runSeconds = static_cast<int>(data["duration"].toNumber() * SECONDS_PER_DAY);
+    // The server's length holds for the rest of the application's life.
+    if (const double days = data["duration"].toNumber(); days > 0)
+        _serverRunSeconds = static_cast<int>(std::min<double>(days * SECONDS_PER_DAY, INT32_MAX));
+    _runSeconds = _serverRunSeconds            ? *_serverRunSeconds
+                  : _config->cooldownTimer > 0 ? _config->cooldownTimer
+                                               : DEFAULT_RUN_SECONDS;
 
     _currentQuest = 0;
     _gate.reset();
@@ -120,7 +123,7 @@ std::string ChestsModel::getTimeLeft() const {
 }
 
 void ChestsModel::onTick() {
-    const bool isWaiting = _isQuestActive || Context::popUpManager().panelsNo() > 0 ||
+    const bool isWaiting = _isQuestActive || Context::popUpManager().panelsNo() > 0 || !_award.expired() ||
                            Context::screensManager().currentScreenName() != GameApp::MAP_SCREEN;
     if (timeLeft() <= 0 && !isWaiting)
         timeUp();
@@ -241,8 +244,10 @@ void ChestsModel::awardPrize() {
     const auto map = _map.lock();
     if (const auto button = map && _gate ? map->mapLevel(_gate->level(won.id)) : nullptr)
         from = button->level()->localToGlobal({button->level()->width() / 2, button->level()->height() / 2});
-    if (const auto award = ChestAward::create(won.id, won.reward, from))
+    if (const auto award = ChestAward::create(won.id, won.reward, from)) {
         Context::layersManager().addChild(award, LayersManager::TOP_LAYER);
+        _award = award;
+    }
     _currentReward.reset();
 }
 

@@ -9,6 +9,7 @@
 
 namespace lumbrook {
 
+class ChestAward;
 class ChestsBarricade;
 class Map3;
 class MapLevel3;
@@ -109,6 +110,7 @@ private:
 
     std::optional<Config> _config;
     int _runSeconds = DEFAULT_RUN_SECONDS;
+    std::optional<int> _serverRunSeconds;
     std::optional<Gate> _gate;
     int _currentQuest = 0;
     int _cooldown = 0;
@@ -118,6 +120,7 @@ private:
     bool _endAlertDisplayed = false;
 
     Weak<ChestsBarricade> _barricade;
+    Weak<ChestAward> _award; // The time-up waits for its claim.
     Weak<Map3> _map;
     std::vector<Weak<MapLevel3>> _chestLevels;
 };
