@@ -338,5 +338,23 @@ TEST_F(GameServerTest, KeepsTheDailyQuestByThePlayersDaysAndPaysEachStepOnce) {
     EXPECT_EQ(coins(), 145);
 }
 
+TEST_F(GameServerTest, ADailyQuestLevelWonJustAfterMidnightCountsForTheDayItBegan) {
+    batch({{"startDailyQuest", R"({"seed": 12340001, "gmtOffset": 0, "gmtTime": 0, "userTime": 0})"}});
+    const Calls won{
+        {"completeDailyQuest", R"({"questId": 1, "gmtOffset": 0, "rewards": {"coins": 40, "helpers": []}})"}};
+    wait(43200 + 300);
+    batch(won);
+    EXPECT_EQ(state()["dailyQuest"]["missedQuests"], 0);
+    EXPECT_EQ(state()["dailyQuest"]["isActive"], true);
+    EXPECT_EQ(state()["dailyQuest"]["currentQuest"], 2);
+
+    // Much later, the day of the level was missed and the win is today's.
+    wait(86400 - 300 + 7200);
+    batch({{"completeDailyQuest", R"({"questId": 2, "gmtOffset": 0, "rewards": {"coins": 40, "helpers": []}})"}});
+    EXPECT_EQ(state()["dailyQuest"]["missedQuests"], 1);
+    EXPECT_EQ(state()["dailyQuest"]["isActive"], false);
+    EXPECT_EQ(coins(), 180);
+}
+
 } // namespace
 } // namespace lumbrook::standin

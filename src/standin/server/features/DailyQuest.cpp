@@ -10,6 +10,7 @@ constexpr int QUESTS_MAX = 25;
 constexpr std::int64_t MILLIS_PER_DAY = 86'400'000;
 constexpr double MILLIS_PER_HOUR = 3'600'000;
 constexpr double LARGEST_OFFSET_HOURS = 14;
+constexpr std::int64_t LATE_WIN_MILLIS = 3'600'000;
 enum HistoryColumn { STEP = 0, ATTEMPTS = 1, FAILURES = 2, CLOSE_FAILURES = 3 };
 
 /// One run of the daily quest: a level a day, for 25 days. The game draws the levels from the seed; this keeps where
@@ -86,11 +87,16 @@ Value startDailyQuest(Player& player, const Params& params) {
 void completeDailyQuest(Player& player, const Params& params) {
     DailyQuest& quest = player.state<DailyQuest>();
     quest.gmtOffset = readOffset(params);
-    passDays(quest, player.now());
+    // The game holds back its midnight while a level is played, so a win that comes soon after it counts for the day
+    // that the level began on.
+    const bool isLateWin = quest.dayEnds.isOver(player.now()) && player.now() - quest.dayEnds.at < LATE_WIN_MILLIS;
+    if (!isLateWin)
+        passDays(quest, player.now());
     if (quest.isActive && advance(quest, params)) {
         grantRewards(player, params["rewards"]);
         quest.isActive = false;
     }
+    passDays(quest, player.now());
 }
 
 void failDailyQuest(Player& player, const Params& params) {

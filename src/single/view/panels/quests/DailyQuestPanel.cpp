@@ -56,8 +56,10 @@ void DailyQuestPanel::createChildren() {
     createCommonChildren("DailyQuestPanel", lang("panel_dailyQuest_title"));
     _ui.image("path", "dailyQuest/path");
     _greenPath = add<Sprite>();
+    _greenPath->name = "greenPath";
     _greenPath->touchable = false;
     _steps = add<Sprite>();
+    _steps->name = "steps";
     _playButton = _ui.button("playButton", "panels/playButton", {this, &DailyQuestPanel::onPlay}, lang("button_play"));
     _ui.decoration("coinSymbol", "bars/coin");
     _txtCost = _ui.label("txtCost");
@@ -75,8 +77,8 @@ void DailyQuestPanel::createChildren() {
 
     refresh();
     announceContentReady();
-    if (quest().missedQuests() > 0)
-        openPanel(OpenPanelEvent::DAILY_QUEST_MISSED_PANEL, DailyQuestMissedData{quest().missedQuests()});
+    // Once this one is open, so that the notice lies on top of it.
+    delayedCall(frames(0), {this, &DailyQuestPanel::tellMissedDays});
     if (quest().freeSpins() > 0)
         delayedCall(SLOTS_DELAY, {this, &DailyQuestPanel::openQuestSlots});
 }
@@ -179,9 +181,13 @@ void DailyQuestPanel::openQuestSlots() {
 
 void DailyQuestPanel::onReset() {
     refresh();
+    tellMissedDays();
+    setButtonsEnabled(true);
+}
+
+void DailyQuestPanel::tellMissedDays() {
     if (quest().missedQuests() > 0)
         openPanel(OpenPanelEvent::DAILY_QUEST_MISSED_PANEL, DailyQuestMissedData{quest().missedQuests()});
-    setButtonsEnabled(true);
 }
 
 void DailyQuestPanel::onLevelSkipped() {
