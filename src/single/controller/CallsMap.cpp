@@ -408,7 +408,8 @@ void CallsMap::contactUs(std::string_view userName, std::string_view userId) {
     const auto device = DisplayUtil::getPlatformInfo();
     const std::string subject = fmt::format("Mobile App feedback from {} ({}) [{}, {} {}]", userName, userId, device.os,
                                             device.manufacturer, device.model);
-    const std::string address = url::encode(Context::config()["CONTACT_US_MAIL"].toText());
+    // A setting, so that help works before the game data and the player are loaded.
+    const std::string address = url::encode(SetupMap::CONTACT_US_MAIL);
     gotoURL(fmt::format("mailto:{}?subject={}", StringUtil::replace(address, "%40", "@"), url::encode(subject)));
 }
 

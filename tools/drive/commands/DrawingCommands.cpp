@@ -64,9 +64,10 @@ const Command BENCH("bench", [](Driver& driver, Arguments& arguments) {
     driver.aroundStep = nullptr;
 
     const double updateSeconds = std::accumulate(updateMillis.begin(), updateMillis.end(), 0.0) / 1000;
-    Value result = Value::object({{"frames", updateMillis.size()},
-                                  {"updateMs", summary(updateMillis)},
-                                  {"updatesPerSecond", std::lround(static_cast<double>(updateMillis.size()) / updateSeconds)}});
+    Value result =
+        Value::object({{"frames", updateMillis.size()},
+                       {"updateMs", summary(updateMillis)},
+                       {"updatesPerSecond", std::lround(static_cast<double>(updateMillis.size()) / updateSeconds)}});
     if (isDrawn) {
         result.set("frameMs", summary(frameMillis));
         result.set("drawCalls", drawCalls);
