@@ -124,6 +124,11 @@ TEST_F(DailyQuestModelTest, AnUnsoundRunFromTheServerIsLeftAlone) {
     EXPECT_THAT(takeCalls(), IsEmpty());
     load(3, 99, false);
     EXPECT_EQ(quest().missedQuestsTotal(), 25);
+
+    // Without the time to midnight, the day ends at the player's own.
+    quest().loadData(json::parse(R"({"seed": 12340001, "currentQuest": 3, "isActive": true})"));
+    EXPECT_EQ(quest().timeLeft(),
+              DailyQuestModel::secondsToMidnight(runtime().clock().wallMillis(), services().device->utcOffsetMinutes));
 }
 
 TEST_F(DailyQuestModelTest, AWinPaysTheStepsRewardAndClosesTheDay) {

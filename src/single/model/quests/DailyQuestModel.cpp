@@ -25,11 +25,6 @@ constexpr std::int64_t MILLIS_PER_DAY = 86'400'000;
 constexpr std::int64_t MILLIS_PER_MINUTE = 60'000;
 constexpr int EVENT_TYPE = 0;
 
-int priceOf(std::string_view booster) {
-    const Ref<HelperVO> helper = Context::helpersModel().getHelper(booster);
-    return helper ? helper->cost : 0;
-}
-
 /// A count of days from the server, kept within a run.
 int daysFrom(const Value& value) {
     return std::clamp(value.toInt(), 0, DailyQuestModel::QUESTS_MAX);
@@ -43,6 +38,11 @@ DailyQuestModel::DailyQuestModel()
                         .eventType = EVENT_TYPE,
                         .rowKey = "row_",
                         .stepsPerRow = STEPS_PER_ROW}) {}
+
+int DailyQuestModel::priceOf(std::string_view skip) {
+    const Ref<HelperVO> helper = Context::helpersModel().getHelper(skip);
+    return helper ? helper->cost : 0;
+}
 
 int DailyQuestModel::secondsToMidnight(std::int64_t wallMillis, int utcOffsetMinutes) {
     const std::int64_t local = wallMillis + utcOffsetMinutes * MILLIS_PER_MINUTE;
@@ -88,7 +88,11 @@ void DailyQuestModel::loadData(const Value& data) {
         _isLevelActive = data["isActive"].toBool();
         _missedQuests = daysFrom(data["questDelta"]);
         _missedQuestsTotal = daysFrom(data["missedQuests"]);
-        endAfter(data["cooldownTimer"].toInt());
+        // A record without the time to midnight would otherwise end the day at once, and miss it.
+        if (const int seconds = data["cooldownTimer"].toInt(); seconds > 0)
+            endAfter(seconds);
+        else
+            endDayAtMidnight();
         generateLevels();
         fillCounters(data["questHistory"]);
     } else {

@@ -14,7 +14,6 @@
 #include "single/model/quests/DailyQuestModel.h"
 #include "single/model/vos/DailyBonusData.h"
 #include "single/model/vos/DailyQuestMissedData.h"
-#include "single/model/vos/HelperVO.h"
 #include "single/model/vos/LevelStartData.h"
 #include "single/model/vos/UserVO.h"
 #include "single/view/components/quests/DailyQuestAvatar.h"
@@ -34,11 +33,6 @@ constexpr Duration SLOTS_DELAY = frames(10);
 
 DailyQuestModel& quest() {
     return Context::dailyQuestModel();
-}
-
-int priceOf(std::string_view booster) {
-    const Ref<HelperVO> helper = Context::helpersModel().getHelper(booster);
-    return helper ? helper->cost : 0;
 }
 
 bool isPanelOpen(OpenPanelEvent::Type id) {
@@ -126,7 +120,8 @@ void DailyQuestPanel::createAvatar() {
         _avatar->update(*player);
     const int step = std::min(quest().currentQuest(), DailyQuestModel::QUESTS_MAX);
     _avatar->setPosition(_ui.point(numbered("avatar_", step)));
-    const bool hasWalked = quest().advancedByLevel();
+    // Past the last step the player stays on it.
+    const bool hasWalked = quest().advancedByLevel() && quest().currentQuest() <= DailyQuestModel::QUESTS_MAX;
     quest().setAdvancedByLevel(false);
     if (hasWalked && step > 1) {
         _avatar->setPosition(_ui.point(numbered("avatar_", step - 1)));
@@ -151,7 +146,7 @@ void DailyQuestPanel::showState() {
     _purchaseButton->setLabel(lang(isOpen ? "button_skipLevel" : "button_skipWaiting"));
     _purchaseButton->action =
         isOpen ? Action(this, &DailyQuestPanel::onSkipLevel) : Action(this, &DailyQuestPanel::onSkipWaiting);
-    _txtCost->setText(std::to_string(priceOf(booster)));
+    _txtCost->setText(std::to_string(DailyQuestModel::priceOf(booster)));
     updateDaysLeft();
 }
 
@@ -226,7 +221,7 @@ void DailyQuestPanel::onSkipWaiting() {
 
 // The model charges the price once the server has taken the purchase, and its news enables the buttons again.
 bool DailyQuestPanel::canPay(std::string_view booster) {
-    if (Context::userModel().coins() < priceOf(booster)) {
+    if (Context::userModel().coins() < DailyQuestModel::priceOf(booster)) {
         openAlert(OpenAlertEvent::NO_CURRENCY_ALERT, std::string(UserModel::COINS_CURRENCY));
         return false;
     }
