@@ -99,6 +99,7 @@ TEST_F(DailyQuestModelTest, AQuestWithoutLevelsIsNotOfferedAndANewPlayerStartsAR
     EXPECT_EQ(unloaded->currentQuest(), 1);
     EXPECT_EQ(unloaded->questsLeft(), 25);
     EXPECT_NE(unloaded->currentDailyQuestLevel(), 0);
+    EXPECT_EQ(unloaded->seed() % 10000, 1); // A player who has won nothing enters at level 1.
     EXPECT_EQ(unloaded->timeLeft(),
               DailyQuestModel::secondsToMidnight(runtime().clock().wallMillis(), services().device->utcOffsetMinutes));
     const std::vector<std::string> calls = takeCalls();
