@@ -323,11 +323,15 @@ TEST_F(GameServerTest, KeepsTheDailyQuestByThePlayersDaysAndPaysEachStepOnce) {
     EXPECT_EQ(told["missedQuests"], 2);
     EXPECT_EQ(told["cooldownTimer"], 86400 - 3600);
 
-    batch({{"completeDailyQuest", R"({"questId": 3, "gmtOffset": 1, "rewards": {"coins": 0, "helpers": []}})"},
-           {"noWaitDailyQuest", "{}"},
-           {"noWaitDailyQuest", "{}"}});
+    const Calls waitSkipped{
+        {"completeDailyQuest", R"({"questId": 3, "gmtOffset": 1, "rewards": {"coins": 0, "helpers": []}})"},
+        {"noWaitDailyQuest", R"({"questId": 4})"},
+        {"completeDailyQuest", R"({"questId": 4, "gmtOffset": 1, "rewards": {"coins": 0, "helpers": []}})"}};
+    batch(waitSkipped);
+    batch(waitSkipped);
     EXPECT_EQ(state()["dailyQuest"]["missedQuests"], 1);
-    EXPECT_EQ(state()["dailyQuest"]["isActive"], true);
+    EXPECT_EQ(state()["dailyQuest"]["currentQuest"], 5);
+    EXPECT_EQ(state()["dailyQuest"]["isActive"], false);
 
     const Value refused =
         batch({{"completeDailyQuest", R"({"questId": 40, "gmtOffset": 1, "rewards": {"coins": 900}})"},

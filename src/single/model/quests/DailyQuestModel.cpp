@@ -211,7 +211,7 @@ void DailyQuestModel::onLevelSkipped(const Value&) {
 void DailyQuestModel::skipWaiting() {
     if (_isLevelActive)
         return;
-    Context::callsMap().skipWaitingForDailyQuest({this, &DailyQuestModel::onWaitingSkipped});
+    Context::callsMap().skipWaitingForDailyQuest({this, &DailyQuestModel::onWaitingSkipped}, currentQuest());
 }
 
 void DailyQuestModel::onWaitingSkipped(const Value&) {
