@@ -122,7 +122,11 @@ TEST_F(DailyQuestModelTest, AnUnsoundRunFromTheServerIsLeftAlone) {
         EXPECT_FALSE(quest().isDailyQuestFeatureEnabled()) << step;
         EXPECT_EQ(quest().currentDailyQuestLevel(), 0) << step;
     }
-    EXPECT_THAT(takeCalls(), IsEmpty());
+    for (const char* seed : {R"("x")", "-5", "3.5", "[1]"}) {
+        quest().loadData(json::parse(fmt::format(R"({{"seed": {}, "currentQuest": 2, "isActive": true}})", seed)));
+        EXPECT_FALSE(quest().isDailyQuestFeatureEnabled()) << seed;
+    }
+    EXPECT_THAT(takeCalls(), IsEmpty()); // Nor does one start a run of the game's own.
     load(3, 99, false);
     EXPECT_EQ(quest().missedQuestsTotal(), 25);
 

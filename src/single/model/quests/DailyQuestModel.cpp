@@ -75,12 +75,15 @@ void DailyQuestModel::loadData(const Value& data) {
     const Value& section = config();
     if (section.isNone())
         return;
-    if (data["seed"].toInt() != 0)
+    // No run is an absent seed or 0; any other seed is the server's run, sound or not.
+    const Value& seed = data["seed"];
+    const bool hasRun = !seed.isNone() && !(seed.isNumber() && seed.toNumber() == 0);
+    if (hasRun)
         _unlock = true;
     if (!section["enabled"].toBool() || (SetupMap::FIRST_SESSION && !_unlock))
         return;
 
-    if (data["seed"].toInt() == 0) {
+    if (!hasRun) {
         startRun();
         generateLevels();
         fillCounters(newHistory());
