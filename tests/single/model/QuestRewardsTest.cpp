@@ -24,8 +24,7 @@ TEST(QuestRewardsTest, AListBecomesWhatTheServerIsToldOf) {
         {R"([{"smash": 2}, {"fairy": 1}])",
          R"({"coins":0,"helpers":[{"amount":2,"helper":"smash"},{"amount":1,"helper":"fairy"}]})"},
         // A name that is no reward is left out, and an entry with two names counts both.
-        {R"([{"gems": 5}, {"coins": 10, "undo": 1}])",
-         R"({"coins":10,"helpers":[{"amount":1,"helper":"undo"}]})"},
+        {R"([{"gems": 5}, {"coins": 10, "undo": 1}])", R"({"coins":10,"helpers":[{"amount":1,"helper":"undo"}]})"},
         {"[]", R"({"coins":0,"helpers":[]})"},
         {"null", R"({"coins":0,"helpers":[]})"},
     };
