@@ -45,7 +45,9 @@ void ChestsModel::loadData(const Value& data) {
                   : _config->cooldownTimer > 0 ? _config->cooldownTimer
                                                : DEFAULT_RUN_SECONDS;
 
+    // A new load drops the run of the one before.
     _currentQuest = 0;
+    _cooldown = 0;
     _gate.reset();
     _currentReward.reset();
     if (!isFeatureEnabled())
