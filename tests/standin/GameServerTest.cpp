@@ -12,7 +12,9 @@ namespace {
 
 constexpr const char* GAME_DATA = R"({
     "CONFIG": {"FREE_LIFE_TIME": 1800, "STARS_PRIZE": [10, 25, 45], "RATE_PANEL_BONUS": 7,
-               "UPDATE_PANEL_COIN_REWARD": 9, "MERGE_GUEST_BONUS": 200},
+               "UPDATE_PANEL_COIN_REWARD": 9, "MERGE_GUEST_BONUS": 200,
+               "TREASURE_HUNT": {"rewards": [{"id": 1, "reward": [{"coins": 500}, {"smash": 2}]}]},
+               "CHESTS": {"chests": [{"levels": 1, "reward": [{"coins": 70}]}]}},
     "EXPERIENCE_LEVELS": [[], [1000, 0, 0], [2000, 1, 20], [3000, 2, 30]],
     "HELPERS": [["smash", "inGame", 50, "coins", true, 1, {"amount": 3, "coolDown": 60}],
                 ["lifeRefill", "fixed", 40, "coins", true, 1, {}]],
@@ -374,7 +376,8 @@ TEST_F(GameServerTest, TreasureRunsAreTheGamesToStartAndPayEachStepOnce) {
     EXPECT_EQ(state()["treasureHunt"]["seed"], 21230004);
     EXPECT_EQ(state()["treasureHunt"]["cooldownTimer"], 259200);
 
-    const std::string last = R"({"questId": 10, "endTreasureHunt": true, "rewards": {"coins": 500, "helpers": []}})";
+    // What the game reports is only a sign that the step pays: the game data says what.
+    const std::string last = R"({"questId": 10, "endTreasureHunt": true, "rewards": {"coins": 9000, "helpers": []}})";
     Calls steps;
     for (int step = 1; step <= 9; ++step)
         steps.emplace_back("completeTreasureHunt",
@@ -387,6 +390,7 @@ TEST_F(GameServerTest, TreasureRunsAreTheGamesToStartAndPayEachStepOnce) {
     batch(steps);
     batch(steps);
     EXPECT_EQ(coins(), 600);
+    EXPECT_EQ(state()["helpers"][0]["amount"], 2); // The smash boosters of the game data.
 
     // The pause between runs: no seed, and no start.
     const Value pause = state()["treasureHunt"];

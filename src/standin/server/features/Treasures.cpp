@@ -82,14 +82,35 @@ void start(Player& player, const Kind& kind, int seed) {
     run.nextRun = Deadline::after(player.now(), length + pauseSeconds(player));
 }
 
-/// Grants the step's rewards once: a step that the server has counted already is a repeat.
+/// A configured reward list, [{"coins": 500}, {"rocket": 2}], in the form of a claim.
+Value claimOf(const Value& list) {
+    Value claim = Value::object({{"helpers", Value::list()}});
+    for (const Value& entry : list.items()) {
+        for (const auto& [name, amount] : entry.members()) {
+            if (name == "coins" || name == "unlimitedLives")
+                claim.set(name, amount.toInt());
+            else if (name != "spins")
+                claim.edit("helpers").push(Value::object({{"helper", name}, {"amount", amount.toInt()}}));
+        }
+    }
+    return claim;
+}
+
+/// Whether a claim pays anything: a chest that was passed on another device is reported with an empty one.
+bool paysAnything(const Value& claim) {
+    return claim["coins"].toInt() > 0 || claim["unlimitedLives"].toInt() > 0 || claim["helpers"].size() > 0;
+}
+
+/// Counts a step once: a step that the server has counted already is a repeat. A step that the game says pays is paid
+/// what the game data says it pays.
 template <class State>
-void complete(Player& player, const Kind& kind, const Params& params, bool isLast) {
+void complete(Player& player, const Kind& kind, const Params& params, bool isLast, const Value& prize) {
     State& run = current<State>(player);
     const int step = params.whole("questId", 1, kind.steps);
     if (!run.isOn() || step != run.currentQuest)
         return;
-    grantRewards(player, params["rewards"]);
+    if (paysAnything(params["rewards"]))
+        grantRewards(player, claimOf(prize));
     run.isLevelActive = false;
     ++run.currentQuest;
     if (isLast || run.currentQuest > kind.steps)
@@ -161,7 +182,8 @@ void addTreasures(Features& features) {
         start<Hunt>(player, HUNT, params.whole("seed", 1));
     });
     features.on("completeTreasureHunt", [](Player& player, const Params& params) {
-        complete<Hunt>(player, HUNT, params, params["endTreasureHunt"].toBool());
+        const Value& prize = player.content().config(HUNT.configKey)["rewards"][0]["reward"];
+        complete<Hunt>(player, HUNT, params, params["endTreasureHunt"].toBool(), prize);
     });
     features.on("failTreasureHunt", [](Player& player, const Params& params) { fail<Hunt>(player, HUNT, params); });
 
@@ -174,7 +196,8 @@ void addTreasures(Features& features) {
         run.isLevelActive = run.isRunning(player.now());
     });
     features.on("completeClimb", [](Player& player, const Params& params) {
-        complete<Climb>(player, CLIMB, params, params["endTreasureClimb"].toBool());
+        const Value& prize = player.content().config(CLIMB.configKey)["rewards"][0]["reward"];
+        complete<Climb>(player, CLIMB, params, params["endTreasureClimb"].toBool(), prize);
     });
     features.on("failClimb", [](Player& player, const Params& params) { fail<Climb>(player, CLIMB, params); });
 
@@ -186,9 +209,11 @@ void addTreasures(Features& features) {
         return Value::object({{"cooldownTimer", run.ends.secondsLeft(player.now())}});
     });
     features.on("completeChests", [](Player& player, const Params& params) {
-        Value renamed = Value::object({{"questId", params.whole("chestId", 1, CHESTS.steps)}});
+        const int chest = params.whole("chestId", 1, CHESTS.steps);
+        Value renamed = Value::object({{"questId", chest}});
         renamed.set("rewards", params["rewards"]);
-        complete<Chests>(player, CHESTS, Params(std::move(renamed)), params["endChest"].toBool());
+        const Value& prize = player.content().config(CHESTS.configKey)["chests"][chest - 1]["reward"];
+        complete<Chests>(player, CHESTS, Params(std::move(renamed)), params["endChest"].toBool(), prize);
     });
 }
 
