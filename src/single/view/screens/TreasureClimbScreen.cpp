@@ -60,7 +60,8 @@ void TreasureClimbScreen::onReset() {
         if (node->isNew())
             continue;
         delay += RESET_STAGGER;
-        delayedCall(frames(delay), {this, [node = node.get()] { node->reset(); }});
+        // The step keeps itself alive until then, and the screen's hiding cancels the call.
+        delayedCall(frames(delay), {node.get(), [step = node.get()] { step->reset(); }}).in(this);
     }
     Context::soundsManager().playSound("climbFail");
 }
