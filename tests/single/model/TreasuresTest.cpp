@@ -6,6 +6,7 @@
 #include "single/controller/AutoPopController.h"
 #include "single/controller/Navigation.h"
 #include "single/events/OpenAlertEvent.h"
+#include "single/events/TreasureClimbEvent.h"
 #include "single/model/GameModel.h"
 #include "single/model/LevelsModel.h"
 #include "single/model/ProfileModel.h"
@@ -202,6 +203,31 @@ TEST_F(TreasuresTest, ACompleteHuntTellsNoTimeUpThoughItsLastPanelClosedUnsettle
     wait(10);
     wait(1);
     EXPECT_THAT(heard, ElementsAre("questOverAlert"));
+}
+
+TEST_F(TreasuresTest, TheClimbsTimeUpWaitsForItsLevelAndItsScreenAndLeavesTheSwitchToIt) {
+    listenFor(TreasureClimbEvent::ON_TIME_UP);
+    changeScreen(GameApp::CAMP_SCREEN);
+    runtime().step(120);
+    climb().loadData(json::parse(R"({"seed": 10420020, "currentQuest": 2, "cooldownTimer": 5, "nextCooldownTimer": 0,
+        "activeFlag": true, "questHistory": []})"));
+    climb().registerQuestAttempt();
+    wait(10);
+    wait(1);
+    EXPECT_THAT(heard, IsEmpty()); // Neither while its level is played, nor away from the map.
+
+    climb().setQuestActive(false);
+    wait(1);
+    EXPECT_THAT(heard, IsEmpty());
+
+    changeScreen(GameApp::MAP_SCREEN);
+    runtime().step(120);
+    AutoPopController::events.clear();
+    Context::popUpManager().closeAllPanels();
+    runtime().step(30);
+    wait(1);
+    EXPECT_THAT(heard, ElementsAre("TreasureClimbEvent:onTimeUp", "questOverAlert"));
+    EXPECT_FALSE(climb().manualDisable);
 }
 
 TEST_F(TreasuresTest, AClimbLevelLeftUnfinishedCountsAsLost) {
