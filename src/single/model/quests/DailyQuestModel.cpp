@@ -214,7 +214,7 @@ void DailyQuestModel::onLevelSkipped(const Value&) {
 void DailyQuestModel::skipWaiting() {
     if (_isLevelActive)
         return;
-    Context::callsMap().skipWaitingForDailyQuest({this, &DailyQuestModel::onWaitingSkipped}, currentQuest());
+    Context::callsMap().skipWaitingForDailyQuest({this, &DailyQuestModel::onWaitingSkipped});
 }
 
 void DailyQuestModel::onWaitingSkipped(const Value&) {
