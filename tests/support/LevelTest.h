@@ -2,6 +2,7 @@
 
 #include "core/utils/MathUtil.h"
 #include "platform/display/Stage.h"
+#include "single/controller/AutoPopController.h"
 #include "single/controller/Navigation.h"
 #include "single/model/GameModel.h"
 #include "single/model/KeysModel.h"
@@ -65,6 +66,8 @@ protected:
     }
 
     void enter() {
+        // The map's own pop-ups, such as the daily bonus, would cover the board.
+        AutoPopController::events.clear();
         Context::popUpManager().closeAllPanels();
         changeScreen(GameApp::GAME_SCREEN, GameStartData{.level = levelNo, .isQuest = isQuest});
         ASSERT_TRUE(stepUntil([] { return game().started() && BoardUtils::instance() && board().playing(); }));

@@ -29,6 +29,10 @@
 #include "single/view/panels/more/MorePanel.h"
 #include "single/view/panels/more/RatePanel.h"
 #include "single/view/panels/more/UpdatePanel.h"
+#include "single/view/panels/quests/DailyBonusPanel.h"
+#include "single/view/panels/quests/KeysPanel.h"
+#include "single/view/panels/quests/TourneyIntroPanel.h"
+#include "single/view/panels/quests/TourneyPanel.h"
 #include "single/view/panels/settings/LocalesPanel.h"
 #include "single/view/panels/shop/AddCurrencyPanel.h"
 #include "single/view/panels/shop/AddLivesPanel.h"
@@ -121,6 +125,10 @@ constexpr Route<OpenPanelEvent> PANELS[] = {
     {OpenPanelEvent::WELCOME_PANEL, create<WelcomePanel>},
 
     // Quests.
+    {OpenPanelEvent::DAILY_BONUS_PANEL, create<DailyBonusPanel>},
+    {OpenPanelEvent::KEYS_PANEL, create<KeysPanel>},
+    {OpenPanelEvent::TOURNEY_INTRO_PANEL, create<TourneyIntroPanel>},
+    {OpenPanelEvent::TOURNEY_PANEL, create<TourneyPanel>},
 
     // Settings and other games.
     {OpenPanelEvent::CROSS_PROMOTION_PANEL, create<CrossPromotionPanel>},

@@ -12,6 +12,8 @@ Features::Features() {
     addShop(*this);
     addGates(*this);
     addKeys(*this);
+    addDailyBonus(*this);
+    addTournament(*this);
 }
 
 const Features::Endpoint* Features::find(std::string_view endpoint) const {

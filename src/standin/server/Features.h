@@ -60,6 +60,7 @@ private:
 
 void addAccount(Features& features);
 void addBoosters(Features& features);
+void addDailyBonus(Features& features);
 void addFriends(Features& features);
 void addGates(Features& features);
 void addKeys(Features& features);
@@ -67,5 +68,6 @@ void addLives(Features& features);
 void addProgress(Features& features);
 void addServices(Features& features);
 void addShop(Features& features);
+void addTournament(Features& features);
 
 } // namespace lumbrook::standin

@@ -9,6 +9,12 @@ class DailyQuestModel : public SeededQuestModel { // UNBUILT
 public:
     bool isDailyQuestFeatureEnabled() const { return false; }
     bool isLevelActive() const { return true; }
+    /// The slot machine's spins won on the quest.
+    int freeSpins() const { return _freeSpins; }
+    void setFreeSpins(int spins) { _freeSpins = spins; }
+
+private:
+    int _freeSpins = 0;
 };
 
 } // namespace lumbrook
