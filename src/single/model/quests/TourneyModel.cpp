@@ -103,7 +103,8 @@ void TourneyModel::startRun(const Value& data) {
 }
 
 void TourneyModel::onStartAnswer(const Value& answer) {
-    if (answer.isNone() || !answer.isObject()) {
+    // A refused call also comes back, as its error.
+    if (!answer.isObject() || answer["error"]) {
         manualDisable = true;
         return;
     }
