@@ -11,6 +11,7 @@
 #include "single/view/alerts/level/OutOfMovesAlert.h"
 #include "single/view/alerts/level/OutOfTimeAlert.h"
 #include "single/view/alerts/level/PausedGameAlert.h"
+#include "single/view/alerts/quests/QuestOverAlert.h"
 #include "single/view/alerts/shop/NoCurrencyAlert.h"
 #include "single/view/alerts/shop/NoLivesAlert.h"
 #include "single/view/alerts/system/ConnectAlert.h"
@@ -29,6 +30,7 @@
 #include "single/view/panels/more/MorePanel.h"
 #include "single/view/panels/more/RatePanel.h"
 #include "single/view/panels/more/UpdatePanel.h"
+#include "single/view/panels/quests/QuestIntroPanel.h"
 #include "single/view/panels/settings/LocalesPanel.h"
 #include "single/view/panels/shop/AddCurrencyPanel.h"
 #include "single/view/panels/shop/AddLivesPanel.h"
@@ -86,6 +88,7 @@ constexpr Route<OpenAlertEvent> ALERTS[] = {
     {OpenAlertEvent::NO_LIVES_ALERT, create<NoLivesAlert>},
 
     // Quests.
+    {OpenAlertEvent::QUEST_OVER_ALERT, create<QuestOverAlert>},
 };
 
 constexpr Route<OpenPanelEvent> PANELS[] = {
@@ -122,6 +125,7 @@ constexpr Route<OpenPanelEvent> PANELS[] = {
     {OpenPanelEvent::WELCOME_PANEL, create<WelcomePanel>},
 
     // Quests.
+    {OpenPanelEvent::QUEST_INTRO_PANEL, create<QuestIntroPanel>},
 
     // Settings and other games.
     {OpenPanelEvent::CROSS_PROMOTION_PANEL, create<CrossPromotionPanel>},

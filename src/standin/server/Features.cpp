@@ -12,6 +12,7 @@ Features::Features() {
     addShop(*this);
     addGates(*this);
     addKeys(*this);
+    addTreasures(*this);
 }
 
 const Features::Endpoint* Features::find(std::string_view endpoint) const {
