@@ -7,6 +7,7 @@
 #include "single/model/GameModel.h"
 #include "single/model/KeysModel.h"
 #include "single/model/LevelsModel.h"
+#include "single/model/TutorialsModel.h"
 #include "single/model/vos/GameStartData.h"
 #include "single/view/GameApp.h"
 #include "single/view/components/LoadingIndicator.h"
@@ -43,6 +44,8 @@ protected:
             ASSERT_TRUE(reachScreen(GameApp::START_SCREEN));
             changeScreen(GameApp::MAP_SCREEN);
             ASSERT_TRUE(reachScreen(GameApp::MAP_SCREEN));
+            // The levels are made up here, so the campaign's tutorials would point at nothing.
+            Context::tutorialsModel().loadTutorials(Value::list());
         }
         for (std::size_t row = 0; row < rows.size(); ++row)
             for (auto slots = std::ranges::count(rows[row], ' ') + 1; slots < (row % 2 ? 10 : 11); ++slots)

@@ -1,9 +1,8 @@
 #include "core/utils/LogUtil.h"
 
 #include "core/service/ServiceCaller.h"
+#include "core/utils/DisplayUtil.h"
 #include "platform/data/Json.h"
-#include "platform/services/DeviceInfo.h"
-#include "platform/services/Services.h"
 
 #include <algorithm>
 
@@ -15,7 +14,7 @@ void LogUtil::logRemotely(const Value& report, const std::string& userId) {
     if (!REMOTE_LOGGING || std::ranges::any_of(REMOTE_ERRORS_FILTER, isInText))
         return;
     ServiceCaller::call(REMOTE_LOGGING_ENDPOINT, {}, {},
-                        Value::object({{"log", text}, {"userId", userId}, {"platform", services().device->platform}}));
+                        Value::object({{"log", text}, {"userId", userId}, {"platform", DisplayUtil::getPlatform()}}));
 }
 
 } // namespace lumbrook

@@ -269,8 +269,8 @@ void CallsMap::saveDailyQuestFailure(int questId, bool isCloseAttempt) {
     queue("failDailyQuest", {{"questId", questId}, {"gmtOffset", gmtOffset()}, {"isCloseAttempt", isCloseAttempt}});
 }
 
-void CallsMap::skipDailyQuest(OnAnswer onComplete, const RewardsObject& rewards) {
-    queue("skipDailyQuest", {{"rewards", toValue(rewards)}}, onComplete);
+void CallsMap::skipDailyQuest(OnAnswer onComplete, const RewardsObject& rewards, int questId) {
+    queue("skipDailyQuest", {{"questId", questId}, {"rewards", toValue(rewards)}}, onComplete);
 }
 
 void CallsMap::skipWaitingForDailyQuest(OnAnswer onComplete) {
@@ -312,8 +312,7 @@ void CallsMap::startChest(int chestId, OnAnswer onAnswer, Action onError) {
 }
 
 void CallsMap::saveChestsProgress(int chestId, OnAnswer onAnswer, const Reward& rewards, bool endChest) {
-    queue("completeChests",
-          {{"chestId", chestId}, {"rewards", rewards ? toValue(*rewards) : nullptr}, {"endChest", endChest}}, onAnswer);
+    queue("completeChests", {{"chestId", chestId}, {"rewards", orEmpty(rewards)}, {"endChest", endChest}}, onAnswer);
 }
 
 void CallsMap::startTourney(int league, int seed, OnAnswer onAnswer, Action onError) {

@@ -68,7 +68,8 @@ public:
     void startDailyQuest(int seed, OnAnswer onAnswer, Action onError = {});
     void saveDailyQuestProgress(int questId, const RewardsObject& rewards);
     void saveDailyQuestFailure(int questId, bool isCloseAttempt);
-    void skipDailyQuest(OnAnswer onComplete, const RewardsObject& rewards);
+    /// The step goes along, so that a batch that arrives twice skips it once.
+    void skipDailyQuest(OnAnswer onComplete, const RewardsObject& rewards, int questId);
     void skipWaitingForDailyQuest(OnAnswer onComplete);
     void startTreasureHunt(int seed, int cooldownTimer, OnAnswer onAnswer = {}, Action onError = {});
     void saveTreasureHuntProgress(int questId, OnAnswer onAnswer, const Reward& rewards);

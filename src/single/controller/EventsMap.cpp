@@ -11,6 +11,7 @@
 #include "single/view/alerts/level/OutOfMovesAlert.h"
 #include "single/view/alerts/level/OutOfTimeAlert.h"
 #include "single/view/alerts/level/PausedGameAlert.h"
+#include "single/view/alerts/quests/QuestOverAlert.h"
 #include "single/view/alerts/shop/NoCurrencyAlert.h"
 #include "single/view/alerts/shop/NoLivesAlert.h"
 #include "single/view/alerts/system/ConnectAlert.h"
@@ -33,6 +34,7 @@
 #include "single/view/panels/quests/KeysPanel.h"
 #include "single/view/panels/quests/TourneyIntroPanel.h"
 #include "single/view/panels/quests/TourneyPanel.h"
+#include "single/view/panels/quests/QuestIntroPanel.h"
 #include "single/view/panels/settings/LocalesPanel.h"
 #include "single/view/panels/shop/AddCurrencyPanel.h"
 #include "single/view/panels/shop/AddLivesPanel.h"
@@ -84,11 +86,13 @@ constexpr Route<OpenAlertEvent> ALERTS[] = {
     {OpenAlertEvent::OUT_OF_TIME_ALERT, create<OutOfTimeAlert>},
     {OpenAlertEvent::PAUSED_GAME_ALERT, create<PausedGameAlert>},
 
-    // The shop.
+    // The shop. Phones give no coins for active play, so its award only closes.
+    {OpenAlertEvent::AWARD_COIN_ALERT, create<PlainPanel>},
     {OpenAlertEvent::NO_CURRENCY_ALERT, create<NoCurrencyAlert>},
     {OpenAlertEvent::NO_LIVES_ALERT, create<NoLivesAlert>},
 
     // Quests.
+    {OpenAlertEvent::QUEST_OVER_ALERT, create<QuestOverAlert>},
 };
 
 constexpr Route<OpenPanelEvent> PANELS[] = {
@@ -129,6 +133,7 @@ constexpr Route<OpenPanelEvent> PANELS[] = {
     {OpenPanelEvent::KEYS_PANEL, create<KeysPanel>},
     {OpenPanelEvent::TOURNEY_INTRO_PANEL, create<TourneyIntroPanel>},
     {OpenPanelEvent::TOURNEY_PANEL, create<TourneyPanel>},
+    {OpenPanelEvent::QUEST_INTRO_PANEL, create<QuestIntroPanel>},
 
     // Settings and other games.
     {OpenPanelEvent::CROSS_PROMOTION_PANEL, create<CrossPromotionPanel>},

@@ -17,6 +17,7 @@
 #include "platform/services/TrackingService.h"
 #include "single/controller/Context.h"
 #include "single/model/LivesModel.h"
+#include "single/model/TutorialsModel.h"
 #include "single/model/UserModel.h"
 #include "single/view/alerts/system/ServerErrorAlert.h"
 
@@ -85,6 +86,7 @@ void SetupMap::genericSetup() {
     ServiceCaller::showCallbackError = {&Context::dispatcher(), &onCallRetryError};
     setUpScreensAndPopUps();
     setUpWidgets();
+    TutorialsModel::TUTORIALS_ENABLED = true;
 }
 
 void SetupMap::authoriseIDFA(Action callback, Action onFailCallback) {

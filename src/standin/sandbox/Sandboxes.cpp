@@ -20,12 +20,14 @@ Ref<Sandbox> Sandboxes::create() {
 Sandboxes::Sandboxes() : _host(make<SandboxHost>()) {
     Services& all = services();
     all.social = create<SocialSandbox>();
-    all.tracking = create<TrackingSandbox>();
     all.notifications = create<LocalNotificationSandbox>();
     all.push = create<PushSandbox>();
     all.rating = create<RatingSandbox>();
-    if (all.device->platform == "iOS")
+    // Only an iPhone asks before it lets the game use its advertising identifier.
+    if (all.device->platform == "iOS") {
+        all.tracking = create<TrackingSandbox>();
         all.appleSignIn = create<AppleSignInSandbox>();
+    }
     if (all.device->platform == "iOS" || all.device->platform == "Android") {
         all.billing = create<StoreSandbox>();
         all.adConsent = create<AdConsentSandbox>();

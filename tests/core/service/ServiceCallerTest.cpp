@@ -6,6 +6,7 @@
 #include "platform/data/Base64.h"
 #include "platform/data/Digest.h"
 #include "platform/net/CurlHttpClient.h"
+#include "platform/services/DeviceInfo.h"
 #include "support/LoopbackServer.h"
 #include "support/PlatformTest.h"
 
@@ -198,12 +199,14 @@ TEST_F(ServiceCallerTest, RemoteReportsNeedTheSwitchAndAnEndpointAndPassTheFilte
     LogUtil::REMOTE_LOGGING_ENDPOINT = "http://log";
     LogUtil::REMOTE_ERRORS_FILTER = {"IAB"};
     LogUtil::logRemotely(Value::object({{"type", "IAB Products Failed"}}), "filtered");
+    // The platform is told as everywhere else, from what the system says of itself.
+    *services().device = {.systemText = "iPhone OS 17.2 iPad13,1"};
     LogUtil::logRemotely(report, "ann");
     LogUtil::REMOTE_LOGGING = false;
     LogUtil::logRemotely(report, "switched off");
     ASSERT_EQ(http->requests.size(), 1U);
     EXPECT_EQ(url::decodeForm(http->requests[0].body),
-              Value::object({{"log", json::write(report)}, {"userId", "ann"}, {"platform", "Android"}}));
+              Value::object({{"log", json::write(report)}, {"userId", "ann"}, {"platform", "iOS"}}));
 }
 
 } // namespace

@@ -194,8 +194,9 @@ TEST_F(Rendering, EveryFeatureIsDrawnAndComesBackAfterALostContext) {
 TEST_F(Rendering, SpritesAndTextShareADrawCallAndWhatIsOutOfViewCostsNone) {
     stage->add<Image>(Texture::fromColor(720, 1280, BACKGROUND));
     const std::array sheets{framed, Texture::fromBitmap(framedBitmap())};
+    std::vector<Ref<Sprite>> bubbles;
     for (int i = 0; i < 200; ++i) {
-        auto bubble = stage->add<Sprite>();
+        auto bubble = bubbles.emplace_back(stage->add<Sprite>());
         bubble->setPosition(Point(i % 11 * 64, i / 11 * 60));
         bubble->add<Image>(sheets[i % 2]);
         if (i % 10 == 0)
@@ -203,8 +204,13 @@ TEST_F(Rendering, SpritesAndTextShareADrawCallAndWhatIsOutOfViewCostsNone) {
         auto hidden = stage->add<Image>(Texture::fromColor(60, 60));
         hidden->y = -61;
     }
-    window.draw();
-    EXPECT_EQ(window.renderer().drawCalls(), 2);
+    // The bubbles drift from frame to frame, in and out of view, and the batches stay the same.
+    for (int frame = 0; frame < 3; ++frame) {
+        window.draw();
+        EXPECT_EQ(window.renderer().drawCalls(), 2);
+        for (const auto& bubble : bubbles)
+            bubble->setPosition(bubble->position() + Point(7, -23));
+    }
 }
 
 TEST_F(Rendering, PicturesAreKnownByContentAndDamagedOnesDoNoHarm) {

@@ -257,6 +257,11 @@ TEST_F(PlayerModelsTest, AGateOpensForCoinsOrWithTimeButOnlyOnline) {
     wait(101);
     EXPECT_TRUE(profile().getMapLock());
     EXPECT_EQ(heard.size(), 2u);
+    // A wait that ended offline opens the gate once the network is back.
+    services().network->setCondition(Network::Condition::Up);
+    wait(2);
+    EXPECT_FALSE(profile().getMapLock());
+    EXPECT_EQ(heard.size(), 3u);
 
     // A gate that the player has passed is dropped, and reported only when the server still lists it.
     play(3, 100, 1);

@@ -4,6 +4,7 @@
 #include "platform/display/Stage.h"
 #include "platform/net/Network.h"
 #include "single/controller/AssetsMap.h"
+#include "single/controller/CallsMap.h"
 #include "single/controller/Navigation.h"
 #include "single/model/UserModel.h"
 #include "single/view/GameApp.h"
@@ -25,14 +26,23 @@ struct LoadingTest : GameTest {
     void storeOfflineSpending(int coins) {
         const Ref<StorageManager> file = usersFile();
         Value userData = launch->server()->inspect(file->activeUser())["userData"];
-        coinsBefore = userData["coins"].toInt();
-        userData.set("coins", coinsBefore - coins);
+        coinsLeft = userData["coins"].toInt() - coins;
+        userData.set("coins", coinsLeft);
         file->userData().set("userData", userData);
         const auto caller = make<ServiceCaller>(file, Callback<bool()>::detached([] { return true; }));
         caller->postAPI("removeCoins", Value::object({{"amount", coins}}));
     }
 
-    int coinsBefore = 0;
+    /// The start goes on from the answer that it has, with the player's own progress and the calls still queued.
+    void startWithCallsLeftOver() {
+        start();
+        EXPECT_EQ(http->count("initGame"), 1);
+        EXPECT_EQ(Context::userModel().coins(), coinsLeft);
+        EXPECT_FALSE(Context::storageManager().isFlushingSuspended());
+        EXPECT_EQ(usersFile()->userData()["callsQueue"][0]["endpoint"], "removeCoins");
+    }
+
+    int coinsLeft = 0;
 };
 
 TEST_F(LoadingTest, AnIncompleteAnswerCountsAsNoneAndTheAlertRetries) {
@@ -81,8 +91,8 @@ TEST_F(LoadingTest, StoredCallsGoOutBeforeTheAnswerIsBelieved) {
     storeOfflineSpending(7);
     start();
     EXPECT_EQ(http->count("initGame"), 2);
-    EXPECT_EQ(launch->server()->inspect(Context::userModel().userId())["userData"]["coins"], coinsBefore - 7);
-    EXPECT_EQ(Context::userModel().coins(), coinsBefore - 7);
+    EXPECT_EQ(launch->server()->inspect(Context::userModel().userId())["userData"]["coins"], coinsLeft);
+    EXPECT_EQ(Context::userModel().coins(), coinsLeft);
 }
 
 TEST_F(LoadingTest, StoredCallsThatGetNoAnswerStayQueuedAndTheStartGoesOn) {
@@ -92,11 +102,33 @@ TEST_F(LoadingTest, StoredCallsThatGetNoAnswerStayQueuedAndTheStartGoesOn) {
         if (isTo(request, "processCalls"))
             response = {};
     };
-    start();
-    EXPECT_EQ(http->count("initGame"), 1);
-    EXPECT_EQ(Context::userModel().coins(), coinsBefore - 7);
-    EXPECT_FALSE(Context::storageManager().isFlushingSuspended());
-    EXPECT_EQ(usersFile()->userData()["callsQueue"][0]["endpoint"], "removeCoins");
+    startWithCallsLeftOver();
+}
+
+TEST_F(LoadingTest, StoredCallsThatCannotBeSentStayQueuedAndTheStartGoesOn) {
+    prepare(3);
+    storeOfflineSpending(7);
+    http->tamper = [](const HttpRequest& request, HttpResponse&) {
+        if (isTo(request, "initGame"))
+            services().network->setCondition(Network::Condition::Down);
+    };
+    startWithCallsLeftOver();
+    EXPECT_EQ(http->count("processCalls"), 0);
+}
+
+TEST_F(LoadingTest, CallsMadeWhileTheAnswerIsUnderWayAreSentOnceARun) {
+    start(3);
+    int answers = 0;
+    // Something is played or runs out each time, so every answer finds a call that it does not know of yet.
+    http->tamper = [&answers](const HttpRequest& request, HttpResponse&) {
+        if (isTo(request, "initGame")) {
+            ++answers;
+            Context::callsMap().removeCoins(1);
+        }
+    };
+    Context::loadController().loadInitEndpoint();
+    EXPECT_TRUE(stepUntil([] { return Context::loadController().isIdle(); }));
+    EXPECT_EQ(answers, 2);
 }
 
 TEST_F(LoadingTest, ASocialPlayerWithoutTheServiceStillStarts) {

@@ -1,7 +1,10 @@
+#include "platform/data/Json.h"
 #include "single/events/OpenAlertEvent.h"
 #include "single/events/ScoreEvent.h"
 #include "single/model/LivesModel.h"
 #include "single/model/UserModel.h"
+#include "single/model/quests/DailyQuestModel.h"
+#include "single/model/quests/TreasureHuntModel.h"
 #include "single/view/game/Pot.h"
 #include "support/LevelTest.h"
 
@@ -114,6 +117,26 @@ TEST_F(AttemptTest, LeavingSavesNothingAndIsNoNewAttemptButFailingIs) {
     play({"1"});
     EXPECT_EQ(game().attempts(), 2);
     EXPECT_EQ(game().totalSessionAttempts(levelNo), 2);
+}
+
+TEST_F(AttemptTest, LeavingAQuestLevelTakesBackThatQuestsOwnAttempt) {
+    define({"1"});
+    configure("TREASURE_HUNT", json::parse(R"({"enabled": true, "minLevel": 1,
+        "levelPool": {"easy": [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12]},
+        "difficultyProbability": [{"range": [1, 9999], "l_1": [1], "l_2": [1], "l_3": [1], "l_4": [1], "l_5": [1],
+                                   "l_6": [1], "l_7": [1], "l_8": [1], "l_9": [1], "l_10": [1]}]})"));
+    SetupMap::FIRST_SESSION = false;
+    TreasureHuntModel& hunt = Context::treasureHuntModel();
+    hunt.loadData(json::parse(R"({"seed": 10008, "currentQuest": 1, "cooldownTimer": 600})"));
+    const int huntLevel = hunt.currentQuestLevel();
+    ASSERT_NE(huntLevel, 0);
+
+    isQuest = true;
+    game().questType = GameModel::QUEST_TREASURE_HUNT;
+    play({"1"});
+    ASSERT_EQ(hunt.getSessionAttempts(huntLevel), 1);
+    game().endGame(GameModel::END_EXIT);
+    EXPECT_EQ(hunt.getSessionAttempts(huntLevel), 0);
 }
 
 TEST_F(AttemptTest, FailuresAndTheSegmentChangeTheShots) {

@@ -14,6 +14,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::Not;
 
 constexpr int PRICE = 50;
 
@@ -161,7 +162,11 @@ TEST_F(SlotsTest, OfflineTheKeysAndQuestMachinesCanBeLeftWithTheirSpins) {
         EXPECT_FALSE(find("closeButton")->visible) << "online, the spin is to be spun";
         clearPopUps();
 
+        // The map is shown anew when the network goes.
         services().network->setCondition(Network::Condition::Down);
+        ASSERT_TRUE(stepUntil([] { return !Context::isOnline() && !Context::screensManager().isChanging(); }));
+        step(60);
+        clearPopUps();
         openPanel(OpenPanelEvent::DAILY_BONUS_PANEL, data);
         step(SLIDE_FRAMES);
         tap("spinButton");
@@ -171,8 +176,10 @@ TEST_F(SlotsTest, OfflineTheKeysAndQuestMachinesCanBeLeftWithTheirSpins) {
         step(SLIDE_FRAMES);
         tap("closeButton");
         step(SLIDE_FRAMES);
-        EXPECT_THAT(openPanels(), testing::IsEmpty());
+        EXPECT_THAT(openPanels(), Not(Contains("dailyBonusPanel")));
         services().network->setCondition(Network::Condition::Up);
+        step(SLIDE_FRAMES);
+        clearPopUps();
     }
     EXPECT_EQ(Context::keysModel().freeSpins(), 1);
     EXPECT_EQ(Context::dailyQuestModel().freeSpins(), 1);

@@ -154,9 +154,12 @@ TEST_F(TourneyTest, ARunEndsOnlyOnAFreeMapAndSendsItsEndOnce) {
     EXPECT_LE(model().timeLeft(), 0);
     EXPECT_NE(model().cooldown(), -1) << "ended behind another panel";
 
-    AutoPopController::events.clear();
-    Context::popUpManager().closeAllPanels();
-    step(2 * 60);
+    // The other timed features end too, and have their say first.
+    for (int second = 0; second < 20 && model().cooldown() != -1; ++second) {
+        AutoPopController::events.clear();
+        Context::popUpManager().closeAllPanels();
+        step(60);
+    }
     EXPECT_EQ(model().cooldown(), -1);
     EXPECT_THAT(openPanels(), Contains("tourneyPanel"));
     EXPECT_FALSE(model().isFeatureEnabled());

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <numeric>
 
 namespace lumbrook::drive {
 
@@ -31,12 +32,15 @@ const Command PICTURE("picture", [](Driver& driver, Arguments& arguments) {
     return Value::object({{"file", file}, {"drawCalls", renderer.drawCalls()}});
 });
 
+// `bench FRAMES undrawn` only steps the game, to show how fast it runs when nothing is drawn.
 const Command BENCH("bench", [](Driver& driver, Arguments& arguments) {
     const std::size_t frames = arguments.count();
     if (frames == 0)
         fail("a benchmark needs at least one frame");
+    const bool isDrawn = arguments.remaining() == 0 || arguments.word() != "undrawn";
     // A player's window has been drawing all along, so what is on the stage now is already uploaded.
-    driver.draw().finish();
+    if (isDrawn)
+        driver.draw().finish();
 
     std::vector<double> updateMillis;
     std::vector<double> frameMillis;
@@ -45,22 +49,29 @@ const Command BENCH("bench", [](Driver& driver, Arguments& arguments) {
         const auto start = steady_clock::now();
         step();
         updateMillis.push_back(millisSince(start));
+        if (!isDrawn)
+            return;
         const Renderer& renderer = driver.draw();
         renderer.finish();
         frameMillis.push_back(millisSince(start));
         drawCalls = std::max(drawCalls, renderer.drawCalls());
     };
-    while (frameMillis.size() < frames) {
+    while (updateMillis.size() < frames) {
         for (const auto& [name, activity] : BenchActivity::all())
             activity(driver);
         driver.step();
     }
     driver.aroundStep = nullptr;
 
-    return Value::object({{"frames", frameMillis.size()},
-                          {"frameMs", summary(frameMillis)},
-                          {"updateMs", summary(updateMillis)},
-                          {"drawCalls", drawCalls}});
+    const double updateSeconds = std::accumulate(updateMillis.begin(), updateMillis.end(), 0.0) / 1000;
+    Value result = Value::object({{"frames", updateMillis.size()},
+                                  {"updateMs", summary(updateMillis)},
+                                  {"updatesPerSecond", std::lround(static_cast<double>(updateMillis.size()) / updateSeconds)}});
+    if (isDrawn) {
+        result.set("frameMs", summary(frameMillis));
+        result.set("drawCalls", drawCalls);
+    }
+    return result;
 });
 
 } // namespace

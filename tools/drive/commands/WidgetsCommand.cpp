@@ -25,7 +25,7 @@ const Command WIDGETS("widgets", [](Driver& driver, Arguments&) {
     bar->setPosition(BAR_POSITION);
     bar->setValue(0.7);
     popUps.assignToolTip("7 of 10 keys", bar);
-    driver.stage().touch(TouchPhase::Hover, bar->boundsIn(nullptr).center() + Point{bar->width() / 5, 0});
+    driver.stage().touch(TouchPhase::Hover, bar->boundsIn(nullptr).center());
     driver.step(TOOLTIP_FRAMES);
     return Value();
 });

@@ -189,7 +189,9 @@ extern "C" int dlclose(void*) {
     return 0;
 }
 
+// Fontconfig, which the baker's labels use, keeps its configuration where the leak checker cannot follow either. This
+// is the only list of suppressions, since every program links this file.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:_dri.so\nleak:libEGL_mesa.so\n";
+    return "leak:_dri.so\nleak:libEGL_mesa.so\nleak:libfontconfig\n";
 }
 #endif

@@ -1,17 +1,46 @@
 #pragma once
 
+#include "platform/data/Value.h"
+#include "platform/display/Geometry.h"
+
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace lumbrook {
 
-/// One step of a tutorial.
+/// One tutorial: a row of the game data's TUTORIALS, and whether the player has seen it.
 struct TutorialVO {
-    std::string id;
+    std::string id;   // "level3_2_swap": its level, its step there, and a name.
+    std::string type; // TutorialsModel::SIMPLE_CLICK_TUTORIAL and its kin.
+    std::string text; // Language keys.
+    std::string title;
+    std::vector<Value> textParams;
+    std::string trigger;
+    Value triggerValue; // A number or a text; absent for a trigger without one.
+    Value panel;
+    /// The highlights, each a layout object's name, [x, y, width, height, boardCell, angle, roundRect] or an object
+    /// with the fields of a TutorialHighlight. A board cell counts columns and visible rows.
+    Value::List bubbles;
+    Value::List touchBubbles;
+    std::optional<Point> bubblesOffset;
+    Value bubblesScale;
+    Value bubbleOrigin;
+    Value stickToOppositeEdge;
+    bool boardBubble = false;
+    bool invisibleBubble = false; // A dimmer that does not dim, but still blocks.
+    std::string animation;        // A clip and its bundle.
+    std::string icon;
+    Value arrow;
+    bool skipButton = false;
     bool viewed = false;
-    std::vector<std::vector<int>> bubbles; // Highlighted, each as {column, visible row, 1, 1, 1}.
-    std::vector<std::vector<int>> touchBubbles;
-    std::vector<double> allowShootingArea; // {x, y, width, height}, or empty.
+    int level = 0;
+    bool persistency = false; // Its completion is kept, on the server too.
+    Value data;               // The options, an object.
+
+    /// {x, y, width, height} of the stage where shots may be taken while it shows, or empty. A width of 0 is the
+    /// stage's.
+    std::vector<double> allowShootingArea() const;
 };
 
 } // namespace lumbrook

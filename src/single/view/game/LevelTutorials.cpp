@@ -41,9 +41,9 @@ void close(bool immediately) {
 
 std::optional<Rectangle> allowedShootingArea() {
     const Ref<TutorialVO> tutorial = Context::tutorialsModel().currentTutorial();
-    if (!tutorial || tutorial->allowShootingArea.size() < 4)
+    if (!tutorial || tutorial->allowShootingArea().empty())
         return std::nullopt;
-    const std::vector<double>& area = tutorial->allowShootingArea;
+    const std::vector<double> area = tutorial->allowShootingArea();
     return Rectangle{area[0], area[1], area[2] != 0 ? area[2] : AlignUtil::STAGE_WIDTH, area[3]};
 }
 
@@ -65,7 +65,7 @@ void pointAtButterflies(Board& board) {
     const int firstRowInView = std::max(0, board.lastBubbleRow - Board::VISIBLE_ROWS);
     for (const Ref<Bubble>& bubble : board.grid().bubbles())
         if (bubble->isButterflied() && tutorial->bubbles.size() < MOST_BUTTERFLY_HIGHLIGHTS)
-            tutorial->bubbles.push_back({bubble->column(), bubble->row() - firstRowInView, 1, 1, 1});
+            tutorial->bubbles.push_back(Value::list({bubble->column(), bubble->row() - firstRowInView, 1, 1, true}));
     trigger("butterfliesLand");
 }
 

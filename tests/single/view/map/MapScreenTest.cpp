@@ -254,6 +254,36 @@ TEST_F(MapScreenTest, TheVipSlotOffersTheLoungeOrTellsTheTimeLeft) {
     EXPECT_FALSE(find("vipLoungeButton")->visible);
 }
 
+TEST_F(MapScreenTest, TheDailyBonusButtonWakesUpWhenASpinComesDue) {
+    MapScreen::ENABLE_VIP_LOUNGE = false;
+    startOnMap(30);
+    // The server's free spin has been spun, and it sells none.
+    Context::dailyBonusModel().loadDailyBonus(Value::object({{"freeSpin", false}}));
+    show(GameApp::MAP_SCREEN);
+    const auto bonus = [] { return as<Button>(find("dailyBonusButton")); };
+    const auto expectAsleep = [&] {
+        EXPECT_FALSE(bonus()->isEnabled()) << "there is no free spin, and spins cost nothing";
+        EXPECT_EQ(bonus()->label(), " ");
+        EXPECT_FALSE(find("freeSpinBadge", *bonus())->visible);
+    };
+    expectAsleep();
+
+    // Spins that cost something turn up at the next refresh of the buttons.
+    DailyBonusModel::DAILY_BONUS_CONFIG = Value::object({{"spinPrice", 5}});
+    Context::dispatcher().dispatch(MapEvent::UPDATE_BUTTONS);
+    EXPECT_TRUE(bonus()->isEnabled());
+    EXPECT_EQ(bonus()->label(), "Spin");
+
+    // The free spin comes due on the slot machine's own clock.
+    DailyBonusModel::DAILY_BONUS_CONFIG = Value();
+    show(GameApp::MAP_SCREEN);
+    expectAsleep();
+    Context::dispatcher().dispatch(DailyBonusModel::CURRENT_TIME_UPDATE);
+    EXPECT_TRUE(bonus()->isEnabled());
+    EXPECT_EQ(bonus()->label(), "Spin");
+    EXPECT_TRUE(find("freeSpinBadge", *bonus())->visible);
+}
+
 } // namespace
 
 } // namespace lumbrook

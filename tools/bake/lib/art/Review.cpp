@@ -2,13 +2,6 @@
 
 #include <cairo.h>
 
-#ifdef __SANITIZE_ADDRESS__
-/// Fontconfig, which finds the font of the labels, keeps its configuration where the leak checker cannot follow.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig";
-}
-#endif
-
 namespace lumbrook::bake {
 
 namespace {

@@ -89,6 +89,7 @@ void MapSideButtons::createButtons() {
     if (MapScreen::ENABLE_DAILY_BONUS || MapScreen::ENABLE_VIP_LOUNGE) {
         _dailyBonusButton = addButton("dailyBonus", opensOnline(OpenPanelEvent::DAILY_BONUS_PANEL));
         _freeSpinBadge = addBadge(*_dailyBonusButton, false);
+        _freeSpinBadge->name = "freeSpinBadge";
     }
     if (MapScreen::ENABLE_VIP_LOUNGE)
         _vipLoungeButton = addButton("vipLounge", opensOnline(OpenPanelEvent::VIP_LOUNGE_PANEL));

@@ -74,9 +74,11 @@ void TourneySlot::showChest(int rank) {
     if (rank < 1 || rank > std::ssize(CHESTS))
         return;
     _rewards = Context::tourneyModel().getChestReward(rank);
-    _chest = Context::assetsManager().createAnimationClip(CHESTS[rank - 1], "Level");
-    if (!_chest)
+    // Away from the map its bundle may be missing; the place is told by its number alone then.
+    const AssetsManager& assets = Context::assetsManager();
+    if (!assets.hasAnimationClip(CHESTS[rank - 1], "Level"))
         return;
+    _chest = assets.createAnimationClip(CHESTS[rank - 1], "Level");
     const ViewBuilder ui(this, "TourneySlot");
     ui.place("medal", _chest);
     _chest->name = "chest";

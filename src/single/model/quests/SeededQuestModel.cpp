@@ -1,0 +1,318 @@
+#include "single/model/quests/SeededQuestModel.h"
+
+#include "core/utils/MathUtil.h"
+#include "core/utils/StringUtil.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/SeededRandom.h"
+#include "single/controller/Context.h"
+#include "single/controller/Navigation.h"
+#include "single/controller/SetupMap.h"
+#include "single/events/ProfileEvent.h"
+#include "single/model/LevelsModel.h"
+#include "single/model/ProfileModel.h"
+#include "single/model/UserModel.h"
+#include "single/model/vos/QuestOverData.h"
+
+#include <array>
+#include <cmath>
+
+namespace lumbrook {
+
+namespace {
+
+constexpr int ENTRY_LEVEL_PART = 10000; // The seed's last four digits hold the entry level.
+constexpr int MAX_RANDOM_PART = 9999;
+constexpr std::array<const char*, 3> CATEGORIES = {"easy", "medium", "hard"};
+constexpr std::size_t HISTORY_FAILURES = 2; // An entry is [step, _, failures, _].
+
+int entryLevel() {
+    return std::max(1, Context::userModel().maxCompletedLevel());
+}
+
+/// A whole number that the server sent, or none when it sent something else.
+std::optional<int> wholeNumber(const Value& value) {
+    const double number = value.toNumber();
+    if (!value.isNumber() || !std::isfinite(number) || number != std::floor(number) ||
+        std::abs(number) > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(number);
+}
+
+/// The first band that holds the level. Where the bands leave a gap, the nearest one below it, so that a faulty
+/// configuration still gives levels.
+const Value* findBand(const Value& bands, int level) {
+    const Value* below = nullptr;
+    for (const Value& band : bands.items()) {
+        const Value& range = band["range"];
+        if (range[0].toInt() <= level && level <= range[1].toInt())
+            return &band;
+        if (range[0].toInt() <= level)
+            below = &band;
+    }
+    if (below || bands.items().empty())
+        return below;
+    return &bands.items().front();
+}
+
+using Pools = std::array<std::vector<int>, CATEGORIES.size()>;
+
+/// Copies of the pools, without the levels that this game data does not have.
+Pools copyPools(const Value& levelPool) {
+    Pools pools;
+    for (std::size_t category = 0; category < CATEGORIES.size(); ++category) {
+        for (const Value& level : levelPool[CATEGORIES[category]].items()) {
+            if (const auto number = wholeNumber(level); number && Context::levelsModel().getLevel(*number))
+                pools[category].push_back(*number);
+            else
+                logWarning("A quest pool names level {}, which does not exist", level.toText());
+        }
+    }
+    return pools;
+}
+
+/// The category that the row's weights draw. One that has run out gives way to the next that has levels left.
+std::optional<std::size_t> drawCategory(const Value& row, const Pools& pools, SeededRandom& random) {
+    std::vector<std::size_t> bag;
+    for (std::size_t category = 0; category < CATEGORIES.size(); ++category)
+        bag.insert(bag.end(), static_cast<std::size_t>(std::max(0, row[category].toInt())), category);
+    std::size_t drawn = bag.empty() ? 0 : bag[random.integer(0, static_cast<int>(bag.size()) - 1)];
+    for (std::size_t tried = 0; tried < pools.size(); ++tried, drawn = (drawn + 1) % pools.size()) {
+        if (!pools[drawn].empty())
+            return drawn;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+const Value& SeededQuestModel::config() const {
+    return Context::config()[_shape.configKey];
+}
+
+int SeededQuestModel::runLength() const {
+    if (_runLength)
+        return *_runLength;
+    const int configured = config()["cooldownTimer"].toInt();
+    return configured > 0 ? configured : _shape.defaultRunLength;
+}
+
+bool SeededQuestModel::isFeatureEnabled() const {
+    const Value& section = config();
+    return section.isObject() && section["enabled"].toBool() && !manualDisable && !SetupMap::FIRST_SESSION &&
+           _currentQuest <= _shape.questsMax && Context::userModel().maxCompletedLevel() >= section["minLevel"].toInt();
+}
+
+// Loading.
+
+void SeededQuestModel::loadData(const Value& data) {
+    clearRun();
+    if (config().isNone())
+        return;
+    manualDisable = false;
+    _currentReward = getReward(1);
+    if (data.isObject()) {
+        if (data["seed"].toInt() != 0)
+            SetupMap::FIRST_SESSION = false;
+        if (const auto days = wholeNumber(data["duration"]); days && *days > 0)
+            _runLength = static_cast<int>(std::min<double>(*days * double(SECONDS_PER_DAY), INT32_MAX));
+    }
+    if (!isFeatureEnabled())
+        return;
+
+    Value history = newHistory();
+    if (!startIfDue(data)) {
+        if (!takeRun(data)) {
+            manualDisable = true;
+            return;
+        }
+        endAfter(data["cooldownTimer"].toInt());
+        history = data["questHistory"];
+    }
+    generateLevels();
+    listenToClock();
+    fillCounters(history);
+}
+
+void SeededQuestModel::clearRun() {
+    _levels.clear();
+    _currentQuest = 0;
+    stopListening();
+}
+
+bool SeededQuestModel::startIfDue(const Value& record) {
+    const bool isDue = record.has("cooldownTimer") && record.has("nextCooldownTimer") &&
+                       record["cooldownTimer"].toNumber() == 0 && record["nextCooldownTimer"].toNumber() <= 0;
+    if (!isDue)
+        return false;
+    _seed = generateSeed();
+    _currentQuest = 1;
+    endAfter(runLength());
+    _introDisplayed = false;
+    sendStart(_seed, runLength());
+    return true;
+}
+
+bool SeededQuestModel::takeRun(const Value& record) {
+    const auto seed = wholeNumber(record["seed"]);
+    const auto step = wholeNumber(record["currentQuest"]);
+    if (!seed || *seed <= 0 || !step || *step < 1 || *step > _shape.questsMax + 1) {
+        if (record.isObject())
+            logWarning("{}: the server's run (seed {}, step {}) is unsound", _shape.configKey, record["seed"].toText(),
+                       record["currentQuest"].toText());
+        return false;
+    }
+    _seed = *seed;
+    _currentQuest = *step;
+    return true;
+}
+
+void SeededQuestModel::setCurrentQuest(int step) {
+    _currentQuest = std::clamp(step, 1, _shape.questsMax + 1);
+}
+
+Value SeededQuestModel::newHistory() {
+    return Value::list({Value::list({1, 0, 0, 0})});
+}
+
+int SeededQuestModel::generateSeed() const {
+    const int mapDigit = _shape.mapCount > 0 ? MathUtil::randomInt(1, _shape.mapCount) : 0;
+    const int randomPart = MathUtil::randomInt(0, MAX_RANDOM_PART);
+    const std::string text = (mapDigit > 0 ? std::to_string(mapDigit) : "") + std::to_string(randomPart);
+    return std::stoi(text) * ENTRY_LEVEL_PART + std::min(entryLevel(), MAX_RANDOM_PART);
+}
+
+int SeededQuestModel::entryLevelOf(int seed) {
+    return std::abs(seed % ENTRY_LEVEL_PART);
+}
+
+// Levels.
+
+void SeededQuestModel::generateLevels() {
+    const Value& section = config();
+    Pools pools = copyPools(section["levelPool"]);
+    SeededRandom random(static_cast<std::uint64_t>(_seed));
+    const Value* band = findBand(section["difficultyProbability"], entryLevel());
+
+    _levels.assign(static_cast<std::size_t>(_shape.questsMax), 0);
+    for (int step = 1; step <= _shape.questsMax; ++step) {
+        const int rowNumber = (step - 1) / _shape.stepsPerRow + 1;
+        const Value& row = band ? (*band)[_shape.rowKey + std::to_string(rowNumber)] : Value::list();
+        const auto category = drawCategory(row, pools, random);
+        if (!category) {
+            logWarning("{}: the pools ran out at step {}", _shape.configKey, step);
+            break;
+        }
+        std::vector<int>& pool = pools[*category];
+        const auto drawn = pool.begin() + random.integer(0, static_cast<int>(pool.size()) - 1);
+        _levels[step - 1] = *drawn;
+        pool.erase(drawn);
+    }
+    for (auto& [level, counters] : _counters)
+        counters.failed = counters.closeToWin = 0;
+}
+
+int SeededQuestModel::getQuestLevel(int step) const {
+    return step >= 1 && step <= static_cast<int>(_levels.size()) ? _levels[step - 1] : 0;
+}
+
+// Attempts.
+
+void SeededQuestModel::fillCounters(const Value& history) {
+    _counters.clear();
+    for (const Value& entry : history.items()) {
+        if (entry.size() <= HISTORY_FAILURES)
+            continue;
+        const int level = getQuestLevel(wholeNumber(entry[0]).value_or(0));
+        if (level == 0)
+            continue;
+        const int failures = std::max(0, entry[HISTORY_FAILURES].toInt());
+        _counters[level].failed = _counters[level].closeToWin = failures;
+    }
+}
+
+void SeededQuestModel::countAttempt() {
+    if (const int level = currentQuestLevel())
+        ++_counters[level].session;
+}
+
+void SeededQuestModel::registerQuestAttempt() {
+    countAttempt();
+    _isQuestActive = true;
+}
+
+void SeededQuestModel::unregisterQuestAttempt() {
+    const auto found = _counters.find(currentQuestLevel());
+    if (found != _counters.end() && found->second.session > 0)
+        --found->second.session;
+}
+
+void SeededQuestModel::saveQuestFailure(bool fuuu) {
+    if (const int level = currentQuestLevel()) {
+        Counters& counters = _counters[level];
+        ++counters.failed;
+        if (fuuu)
+            ++counters.closeToWin;
+    }
+    sendFailure(_currentQuest, fuuu);
+}
+
+const SeededQuestModel::Counters* SeededQuestModel::countersOf(int level) const {
+    const auto found = _counters.find(level);
+    return found == _counters.end() ? nullptr : &found->second;
+}
+
+int SeededQuestModel::getFailedAttempts(int level) const {
+    const Counters* counters = countersOf(level);
+    return counters ? counters->failed : 0;
+}
+
+int SeededQuestModel::getCloseToWinAttempts(int level) const {
+    const Counters* counters = countersOf(level);
+    return counters ? counters->closeToWin : 0;
+}
+
+int SeededQuestModel::getSessionAttempts(int level) const {
+    const Counters* counters = countersOf(level);
+    return counters ? counters->session : 0;
+}
+
+Value SeededQuestModel::getQuestDetails(int step) const {
+    return Value::object(
+        {{"event_type", _shape.eventType}, {"enter_level", entryLevelOf(_seed)}, {"event_step", step}});
+}
+
+QuestReward SeededQuestModel::getReward(int) const {
+    const Value& first = config()["rewards"][0];
+    return {first["id"].toInt(), QuestRewards::parseRewards(first["reward"])};
+}
+
+// Time.
+
+void SeededQuestModel::endAfter(int seconds) {
+    _cooldown = Context::profileModel().elapsedTime() + std::max(0, seconds);
+}
+
+int SeededQuestModel::timeLeft() const {
+    return _cooldown - Context::profileModel().elapsedTime();
+}
+
+std::string SeededQuestModel::getTimeLeft(bool) const {
+    return StringUtil::formatTime(std::max(0, timeLeft()), StringUtil::HH_MM_SS_FORMAT);
+}
+
+void SeededQuestModel::listenToClock() {
+    Context::dispatcher().on(ProfileEvent::TICK, this, &SeededQuestModel::handleTick);
+}
+
+void SeededQuestModel::stopListening() {
+    Context::dispatcher().off(ProfileEvent::TICK, this);
+}
+
+void SeededQuestModel::endRun(int questType) {
+    _cooldown = -1;
+    stopListening();
+    if (!std::exchange(_endAlertDisplayed, true))
+        openAlert(OpenAlertEvent::QUEST_OVER_ALERT, QuestOverData{.questType = questType, .timeUp = true});
+}
+
+} // namespace lumbrook

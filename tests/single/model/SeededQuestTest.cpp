@@ -1,0 +1,219 @@
+#include "single/model/quests/SeededQuestModel.h"
+
+#include "single/account/AccountTest.h"
+#include "single/events/OpenAlertEvent.h"
+#include "single/model/LevelsModel.h"
+#include "single/model/ProfileModel.h"
+
+#include <set>
+
+namespace lumbrook {
+namespace {
+
+using testing::Each;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+
+/// A quest of the hunt's shape, with a start call that only notes itself.
+class TenSteps : public SeededQuestModel {
+public:
+    TenSteps()
+        : SeededQuestModel(
+              {.configKey = "TEST_QUEST", .questsMax = 10, .eventType = 1, .mapCount = 3, .rowKey = "l_"}) {}
+
+    using SeededQuestModel::endRun;
+    using SeededQuestModel::generateLevels;
+    using SeededQuestModel::runLength;
+    using SeededQuestModel::setSeed;
+
+    std::vector<int> starts; // Their run lengths.
+    std::vector<std::pair<int, bool>> failures;
+
+protected:
+    void sendStart(int, int length) override { starts.push_back(length); }
+    void sendFailure(int step, bool fuuu) override { failures.emplace_back(step, fuuu); }
+};
+
+constexpr const char* CONFIG = R"({
+    "enabled": true, "minLevel": 3, "cooldownTimer": 0,
+    "levelPool": {"easy": [4, 7, 9, 10, 12, 14, 16, 17, 19, 20, 22, 23],
+                  "medium": [72, 78, 85, 93, 98, 106, 113, 119, 127, 134, 141, 148],
+                  "hard": [100, 110, 120, 130, 140, 150, 160, 170, 180, 190, 200, 210]},
+    "difficultyProbability": [
+        {"range": [1, 20], "l_1": [1, 0, 0], "l_2": [1, 0, 0], "l_3": [1, 0, 0], "l_4": [1, 0, 0], "l_5": [1, 0, 0],
+         "l_6": [1, 0, 0], "l_7": [1, 0, 0], "l_8": [1, 0, 0], "l_9": [1, 0, 0], "l_10": [1, 0, 0, 9]},
+        {"range": [21, 9999], "l_1": [1, 1, 1], "l_2": [1, 1, 1], "l_3": [1, 1, 1], "l_4": [1, 1, 1],
+         "l_5": [1, 1, 1], "l_6": [0, 1, 1], "l_7": [0, 1, 1], "l_8": [0, 0, 1], "l_9": [0, 0, 1], "l_10": [0, 0, 1]}],
+    "rewards": [{"id": 7, "reward": [{"coins": 300}, {"unlimitedLives": 24}]}]})";
+
+class SeededQuestTest : public AccountTest {
+protected:
+    SeededQuestTest() {
+        configure("TEST_QUEST", CONFIG);
+        SetupMap::FIRST_SESSION = false;
+        winLevels(5);
+    }
+
+    static void winLevels(int last) {
+        for (int levelNo = 1; levelNo <= last; ++levelNo) {
+            user().setCurrentLevel(levelNo);
+            user().saveUserScore(1000, 3, 0, false, true);
+        }
+    }
+
+    static Value run(std::string_view json) { return json::parse(json); }
+
+    const Ref<TenSteps> quest = make<TenSteps>();
+};
+
+TEST_F(SeededQuestTest, OneSeedGivesOneRunUntilThePlayerMovesToAnotherBand) {
+    quest->loadData(run(R"({"seed": 38120005, "currentQuest": 2, "cooldownTimer": 600, "questHistory": []})"));
+    const std::vector<int> first = quest->levels();
+    ASSERT_EQ(first.size(), 10u);
+    const std::set<int> easy = {4, 7, 9, 10, 12, 14, 16, 17, 19, 20, 22, 23};
+    for (int level : first)
+        EXPECT_TRUE(easy.contains(level)) << level; // Weights of 1, 0, 0 draw only the first pool.
+    EXPECT_EQ(std::set(first.begin(), first.end()).size(), 10u);
+
+    quest->loadData(run(R"({"seed": 38120005, "currentQuest": 2, "cooldownTimer": 600})"));
+    EXPECT_EQ(quest->levels(), first);
+    quest->setSeed(38130005);
+    quest->generateLevels();
+    EXPECT_NE(quest->levels(), first);
+
+    winLevels(21);
+    quest->loadData(run(R"({"seed": 38120005, "currentQuest": 2, "cooldownTimer": 600})"));
+    EXPECT_NE(quest->levels(), first);
+    EXPECT_EQ(std::set(quest->levels().begin(), quest->levels().end()).size(), 10u);
+    EXPECT_THAT(quest->levels(), Not(testing::Contains(0)));
+}
+
+TEST_F(SeededQuestTest, ASeedCarriesItsMapAndItsEntryLevel) {
+    for (int draw = 0; draw < 20; ++draw) {
+        const std::string seed = std::to_string(quest->generateSeed());
+        EXPECT_TRUE(seed.front() >= '1' && seed.front() <= '3') << seed;
+        EXPECT_TRUE(seed.ends_with("0005")) << seed;
+    }
+    quest->loadData(run(R"({"seed": 38120005, "currentQuest": 4, "cooldownTimer": 600})"));
+    EXPECT_EQ(json::write(quest->getQuestDetails(4)), R"({"enter_level":5,"event_step":4,"event_type":1})");
+    EXPECT_EQ(SeededQuestModel::entryLevelOf(1), 1);
+}
+
+TEST_F(SeededQuestTest, StepsAndHistoryFromTheServerAreCheckedBeforeTheyIndexAnything) {
+    quest->loadData(run(R"({"seed": 38120005, "currentQuest": 3, "cooldownTimer": 600, "questHistory": [
+        [1, 0, 2, 0], [0, 0, 9, 0], [11, 0, 9, 0], [-4, 0, 9, 0], [2.5, 0, 9, 0], ["3", 0, 9, 0], [4, 0],
+        "junk", null, [5, 0, -7, 0], [6, 0, "x", 0], [3, 0, 4, 1]]})"));
+    ASSERT_TRUE(quest->isFeatureEnabled());
+    const std::vector<int>& levels = quest->levels();
+    EXPECT_EQ(quest->getFailedAttempts(levels[0]), 2);
+    EXPECT_EQ(quest->getCloseToWinAttempts(levels[2]), 4);
+    for (int step : {2, 4, 5, 6, 7, 8, 9, 10})
+        EXPECT_EQ(quest->getFailedAttempts(levels[step - 1]), 0) << step;
+    EXPECT_EQ(quest->getQuestLevel(0), 0);
+    EXPECT_EQ(quest->getQuestLevel(11), 0);
+    EXPECT_EQ(quest->getQuestLevel(-1), 0);
+
+    for (const char* record : {R"({"seed": 38120005, "currentQuest": 0, "cooldownTimer": 600})",
+                               R"({"seed": 38120005, "currentQuest": 12, "cooldownTimer": 600})",
+                               R"({"seed": 38120005, "currentQuest": "2", "cooldownTimer": 600})",
+                               R"({"seed": 38120005, "currentQuest": 1e12, "cooldownTimer": 600})",
+                               R"({"seed": -38120005, "currentQuest": 2, "cooldownTimer": 600})",
+                               R"({"seed": 3.5, "currentQuest": 2, "cooldownTimer": 600})",
+                               R"({"seed": "x", "currentQuest": 2, "cooldownTimer": 600})", R"([])", R"(7)"}) {
+        quest->loadData(run(record));
+        EXPECT_FALSE(quest->isFeatureEnabled()) << record;
+        EXPECT_THAT(quest->levels(), IsEmpty()) << record;
+        EXPECT_EQ(quest->currentQuestLevel(), 0) << record;
+        quest->registerQuestAttempt(); // Counts nothing, and does not fail.
+        quest->saveQuestFailure(true);
+    }
+}
+
+TEST_F(SeededQuestTest, AttemptsAreCountedPerLevelAndAnExitTakesOneBack) {
+    quest->loadData(run(R"({"seed": 38120005, "currentQuest": 2, "cooldownTimer": 600})"));
+    const int level = quest->currentQuestLevel();
+    quest->registerQuestAttempt();
+    quest->registerQuestAttempt();
+    quest->unregisterQuestAttempt();
+    quest->saveQuestFailure(true);
+    quest->saveQuestFailure(false);
+    EXPECT_TRUE(quest->isQuestActive());
+    EXPECT_EQ(quest->getSessionAttempts(level), 1);
+    EXPECT_EQ(quest->getFailedAttempts(level), 2);
+    EXPECT_EQ(quest->getCloseToWinAttempts(level), 1);
+    EXPECT_THAT(quest->failures, ElementsAre(std::pair(2, true), std::pair(2, false)));
+    quest->unregisterQuestAttempt();
+    quest->unregisterQuestAttempt();
+    EXPECT_EQ(quest->getSessionAttempts(level), 0);
+}
+
+TEST_F(SeededQuestTest, ARunStartsOnlyWhenTheServerSaysTheLastIsOverAndTheNextIsDue) {
+    struct Case {
+        const char* record;
+        bool starts;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {R"({"cooldownTimer": 0, "nextCooldownTimer": 0})", true, true},
+        {R"({"cooldownTimer": 0, "nextCooldownTimer": -30})", true, true},
+        {R"({"cooldownTimer": 0, "nextCooldownTimer": 30})", false, false},
+        {R"({"cooldownTimer": 0})", false, false},
+        {R"({"nextCooldownTimer": 0})", false, false},
+        // The old run with no time left: it loads, and its time is up at once.
+        {R"({"cooldownTimer": 0, "seed": 28120005, "currentQuest": 4})", false, true},
+        {"null", false, false},
+    };
+    for (const Case& each : cases) {
+        quest->starts.clear();
+        quest->loadData(run(each.record));
+        EXPECT_EQ(!quest->starts.empty(), each.starts) << each.record;
+        EXPECT_EQ(quest->isFeatureEnabled(), each.enabled) << each.record;
+    }
+    quest->loadData(run(R"({"cooldownTimer": 0, "nextCooldownTimer": 0})"));
+    EXPECT_EQ(quest->currentQuest(), 1);
+    EXPECT_FALSE(quest->introDisplayed());
+    EXPECT_EQ(quest->timeLeft(), SeededQuestModel::DEFAULT_RUN_LENGTH);
+    EXPECT_EQ(quest->getTimeLeft(), "72:00:00");
+    EXPECT_EQ(quest->levels().size(), 10u);
+}
+
+TEST_F(SeededQuestTest, ADurationReplacesTheRunLengthAndTimeIsCountedFromTheRecord) {
+    wait(3600);
+    quest->loadData(run(R"({"seed": 28120005, "currentQuest": 4, "cooldownTimer": 90, "duration": 2})"));
+    EXPECT_EQ(quest->timeLeft(), 90);
+    EXPECT_EQ(quest->runLength(), 2 * SeededQuestModel::SECONDS_PER_DAY);
+    quest->loadData(run(R"({"seed": 28120005, "currentQuest": 4, "cooldownTimer": 90})"));
+    EXPECT_EQ(quest->runLength(), 2 * SeededQuestModel::SECONDS_PER_DAY);
+    wait(100);
+    EXPECT_LT(quest->timeLeft(), 0);
+    EXPECT_EQ(quest->getTimeLeft(), "00:00:00");
+}
+
+TEST_F(SeededQuestTest, TheTimeUpAlertIsAskedForOnceInAnApplicationRun) {
+    listenFor(OpenAlertEvent::QUEST_OVER_ALERT);
+    quest->loadData(run(R"({"seed": 28120005, "currentQuest": 4, "cooldownTimer": 90})"));
+    quest->endRun(2);
+    quest->loadData(run(R"({"seed": 28120005, "currentQuest": 4, "cooldownTimer": 90})"));
+    quest->endRun(2);
+    EXPECT_THAT(heard, ElementsAre("questOverAlert"));
+    EXPECT_EQ(quest->cooldown(), -1);
+}
+
+TEST_F(SeededQuestTest, TheGateFollowsTheSectionTheFirstSessionAndTheLowestLevel) {
+    const char* record = R"({"seed": 28120005, "currentQuest": 4, "cooldownTimer": 90})";
+    quest->loadData(run(record));
+    EXPECT_TRUE(quest->isFeatureEnabled());
+    quest->manualDisable = true;
+    EXPECT_FALSE(quest->isFeatureEnabled());
+
+    configure("TEST_QUEST", R"({"enabled": true, "minLevel": 30})");
+    quest->loadData(run(record));
+    EXPECT_FALSE(quest->isFeatureEnabled());
+    configure("TEST_QUEST", "null");
+    quest->loadData(run(record));
+    EXPECT_FALSE(quest->isFeatureEnabled());
+}
+
+} // namespace
+} // namespace lumbrook
