@@ -90,7 +90,6 @@ void DailyBonusPanel::createChildren() {
             addChild(part);
     }
     if (isJackpot) {
-        txtTitle->visible = false;
         _txtTimer = ui.label("txtTimer");
         showCountdown();
     }
@@ -121,10 +120,13 @@ void DailyBonusPanel::createShareButton(const ViewBuilder& ui) {
 void DailyBonusPanel::showClosing(bool shown) {
     // Offline no spin can be made, so the machine may always be left; its spins wait for the next time.
     shown = shown || !Context::isOnline();
+    // The title goes with its ribbon, and the jackpot view keeps its own hidden.
     for (const Ref<DisplayObject>& part : {header, closeSupport, Ref<DisplayObject>(closeButton)}) {
         if (part)
             part->visible = shown;
     }
+    if (txtTitle && !(_txtTimer && _txtTimer->visible))
+        txtTitle->visible = shown;
     if (_txtTimer && !shown)
         _txtTimer->visible = false;
 }
@@ -134,6 +136,8 @@ void DailyBonusPanel::showCountdown() {
         return;
     const double wait = Context::dailyBonusModel().getTimeToNextDailyBonus();
     _txtTimer->visible = _slotType == TYPE_DAILY && wait > 0;
+    // The wait takes the title's place on the ribbon.
+    txtTitle->visible = !_txtTimer->visible;
     if (_txtTimer->visible)
         _txtTimer->setText(
             lang("dailyBonus_timeTillNext", StringUtil::formatTime(std::floor(wait), StringUtil::HH_MM_SS_FORMAT)));
