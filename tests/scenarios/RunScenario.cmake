@@ -2,12 +2,33 @@
 function(play answers)
     file(REMOVE_RECURSE ${FOLDER})
     file(MAKE_DIRECTORY ${FOLDER})
-    execute_process(COMMAND ${DRIVER} --strict ${FLAGS} --data ${FOLDER}/data ${SCRIPT} WORKING_DIRECTORY ${FOLDER}
-                    OUTPUT_VARIABLE output ECHO_OUTPUT_VARIABLE COMMAND_ERROR_IS_FATAL ANY)
+    execute_process(COMMAND ${DRIVER} --strict --verbose ${FLAGS} --data ${FOLDER}/data ${SCRIPT}
+                    WORKING_DIRECTORY ${FOLDER} OUTPUT_VARIABLE output ERROR_VARIABLE log ECHO_OUTPUT_VARIABLE
+                    ECHO_ERROR_VARIABLE COMMAND_ERROR_IS_FATAL ANY)
+    expect_no_token("${output}${log}" "the driver's output or log")
     set(${answers} "${output}" PARENT_SCOPE)
 endfunction()
 
+# The social sandbox's tokens all begin alike. The game may only hold them in memory.
+function(expect_no_token text where)
+    string(FIND "${text}" "sandbox-token-" found)
+    if(NOT found EQUAL -1)
+        message(FATAL_ERROR "A token appears in ${where}")
+    endif()
+endfunction()
+
+function(expect_no_token_in_files)
+    file(GLOB_RECURSE files ${FOLDER}/*)
+    foreach(file IN LISTS files)
+        file(STRINGS ${file} lines REGEX "sandbox-token-")
+        if(lines)
+            message(FATAL_ERROR "A token appears in ${file}")
+        endif()
+    endforeach()
+endfunction()
+
 play(first)
+expect_no_token_in_files()
 file(STRINGS ${SCRIPT} twice REGEX "^# twice$")
 if(twice)
     play(second)

@@ -363,5 +363,58 @@ TEST_F(GameServerTest, TheSlotMachineDrawsGrantsAndChargesItsOwnSpins) {
     EXPECT_EQ(coins(), 29);
 }
 
+TEST_F(GameServerTest, KeepsTheDailyQuestByThePlayersDaysAndPaysEachStepOnce) {
+    EXPECT_TRUE(state()["dailyQuest"].isAbsent()); // A new player gets no run, which keeps the first session clear.
+    // Noon in UTC, and 13:00 for the player: the day ends in 11 hours.
+    batch({{"startDailyQuest", R"({"seed": 12340001, "gmtOffset": 1, "gmtTime": 0, "userTime": 0})"}});
+    EXPECT_EQ(json::write(state()["dailyQuest"]),
+              R"({"cooldownTimer":39600,"currentQuest":1,"isActive":true,"missedQuests":0,"questDelta":0,)"
+              R"("questHistory":[[1,0,0,0]],"seed":12340001})");
+
+    const Calls won{{"failDailyQuest", R"({"questId": 1, "gmtOffset": 1, "isCloseAttempt": true})"},
+                    {"completeDailyQuest", R"({"questId": 1, "gmtOffset": 1,
+                                              "rewards": {"coins": 40, "spins": 2, "helpers": [{"helper": "smash",
+                                                                                                "amount": 2}]}})"}};
+    batch(won);
+    batch(won); // Its answer was lost on the way.
+    EXPECT_EQ(coins(), 140);
+    EXPECT_EQ(state()["helpers"][0]["amount"], 2);
+    EXPECT_EQ(state()["dailyQuest"]["currentQuest"], 2);
+    EXPECT_EQ(state()["dailyQuest"]["isActive"], false);
+    EXPECT_EQ(json::write(state()["dailyQuest"]["questHistory"]), "[[1,0,1,1],[2,0,0,0]]");
+
+    // A bought skip is paid for by a call of its own, and counts once.
+    wait(39600);
+    EXPECT_EQ(state()["dailyQuest"]["isActive"], true);
+    EXPECT_EQ(state()["dailyQuest"]["missedQuests"], 0);
+    const Calls skipped{{"skipDailyQuest", R"({"questId": 2, "rewards": {"coins": 5, "helpers": []}})"}};
+    batch(skipped);
+    batch(skipped);
+    EXPECT_EQ(coins(), 145);
+    EXPECT_EQ(state()["dailyQuest"]["currentQuest"], 3);
+
+    // Two midnights with the step open: two days missed, told once.
+    wait(2 * 86400 + 3600);
+    EXPECT_EQ(init(user)["dailyQuest"]["questDelta"], 2);
+    const Value told = init(user)["dailyQuest"];
+    EXPECT_EQ(told["questDelta"], 0);
+    EXPECT_EQ(told["missedQuests"], 2);
+    EXPECT_EQ(told["cooldownTimer"], 86400 - 3600);
+
+    batch({{"completeDailyQuest", R"({"questId": 3, "gmtOffset": 1, "rewards": {"coins": 0, "helpers": []}})"},
+           {"noWaitDailyQuest", "{}"},
+           {"noWaitDailyQuest", "{}"}});
+    EXPECT_EQ(state()["dailyQuest"]["missedQuests"], 1);
+    EXPECT_EQ(state()["dailyQuest"]["isActive"], true);
+
+    const Value refused =
+        batch({{"completeDailyQuest", R"({"questId": 40, "gmtOffset": 1, "rewards": {"coins": 900}})"},
+               {"failDailyQuest", R"({"questId": 4, "isCloseAttempt": true})"},
+               {"startDailyQuest", R"({"seed": -5, "gmtOffset": 1})"}});
+    for (const Value& answer : refused.items())
+        EXPECT_TRUE(answer.has("error"));
+    EXPECT_EQ(coins(), 145);
+}
+
 } // namespace
 } // namespace lumbrook::standin

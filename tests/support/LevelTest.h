@@ -69,7 +69,7 @@ protected:
     }
 
     void enter() {
-        // The map's own pop-ups, such as the daily bonus, would cover the board.
+        // As the level start panel does, so that no pop-up of the map follows the player into the level.
         AutoPopController::events.clear();
         Context::popUpManager().closeAllPanels();
         changeScreen(GameApp::GAME_SCREEN, GameStartData{.level = levelNo, .isQuest = isQuest});

@@ -273,8 +273,8 @@ void CallsMap::skipDailyQuest(OnAnswer onComplete, const RewardsObject& rewards,
     queue("skipDailyQuest", {{"questId", questId}, {"rewards", toValue(rewards)}}, onComplete);
 }
 
-void CallsMap::skipWaitingForDailyQuest(OnAnswer onComplete) {
-    queueWithoutParams("noWaitDailyQuest", onComplete);
+void CallsMap::skipWaitingForDailyQuest(OnAnswer onComplete, int questId) {
+    queue("noWaitDailyQuest", {{"questId", questId}}, onComplete);
 }
 
 void CallsMap::startTreasureHunt(int seed, int cooldownTimer, OnAnswer onAnswer, Action onError) {
@@ -312,7 +312,8 @@ void CallsMap::startChest(int chestId, OnAnswer onAnswer, Action onError) {
 }
 
 void CallsMap::saveChestsProgress(int chestId, OnAnswer onAnswer, const Reward& rewards, bool endChest) {
-    queue("completeChests", {{"chestId", chestId}, {"rewards", orEmpty(rewards)}, {"endChest", endChest}}, onAnswer);
+    queue("completeChests",
+          {{"chestId", chestId}, {"rewards", rewards ? toValue(*rewards) : nullptr}, {"endChest", endChest}}, onAnswer);
 }
 
 void CallsMap::startTourney(int league, int seed, OnAnswer onAnswer, Action onError) {
@@ -407,7 +408,8 @@ void CallsMap::contactUs(std::string_view userName, std::string_view userId) {
     const auto device = DisplayUtil::getPlatformInfo();
     const std::string subject = fmt::format("Mobile App feedback from {} ({}) [{}, {} {}]", userName, userId, device.os,
                                             device.manufacturer, device.model);
-    const std::string address = url::encode(Context::config()["CONTACT_US_MAIL"].toText());
+    // A setting, so that help works before the game data and the player are loaded.
+    const std::string address = url::encode(SetupMap::CONTACT_US_MAIL);
     gotoURL(fmt::format("mailto:{}?subject={}", StringUtil::replace(address, "%40", "@"), url::encode(subject)));
 }
 

@@ -5,6 +5,7 @@
 #include "core/utils/DisplayUtil.h"
 #include "core/utils/StringUtil.h"
 #include "platform/data/Json.h"
+#include "platform/data/Url.h"
 #include "platform/display/Image.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/tween/Tween.h"
@@ -34,6 +35,7 @@ double sharesOf(double weight) {
 
 } // namespace
 
+/// Only a web address: the feed comes from outside, and a path would read the game's own files.
 std::string CrossPromotionModel::Game::pictureAddress() const {
     if (urls.empty() || urls.front().empty())
         return {};
@@ -42,7 +44,9 @@ std::string CrossPromotionModel::Game::pictureAddress() const {
     const auto found = std::ranges::find_if(urls.front(), [&code](const Picture& picture) {
         return picture.mobile_platform == code && !picture.url.empty();
     });
-    return found != urls.front().end() ? found->url : urls.front().front().url;
+    const std::string& address = found != urls.front().end() ? found->url : urls.front().front().url;
+    const std::string scheme = url::scheme(address);
+    return scheme == "https" || scheme == "http" ? address : "";
 }
 
 std::string CrossPromotionModel::Game::storeAddress() const {

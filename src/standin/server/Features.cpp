@@ -14,7 +14,7 @@ Features::Features() {
     addKeys(*this);
     addDailyBonus(*this);
     addTournament(*this);
-    addTreasures(*this);
+    addDailyQuest(*this);
 }
 
 const Features::Endpoint* Features::find(std::string_view endpoint) const {

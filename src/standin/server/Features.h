@@ -61,6 +61,7 @@ private:
 void addAccount(Features& features);
 void addBoosters(Features& features);
 void addDailyBonus(Features& features);
+void addDailyQuest(Features& features);
 void addFriends(Features& features);
 void addGates(Features& features);
 void addKeys(Features& features);
@@ -69,6 +70,5 @@ void addProgress(Features& features);
 void addServices(Features& features);
 void addShop(Features& features);
 void addTournament(Features& features);
-void addTreasures(Features& features);
 
 } // namespace lumbrook::standin

@@ -1,4 +1,5 @@
 #include "core/managers/AssetsManager.h"
+#include "core/managers/SoundsManager.h"
 #include "single/elements/ElementTest.h"
 #include "single/view/bars/level/TasksBar.h"
 #include "single/view/game/GameEffects.h"
@@ -26,6 +27,17 @@ TEST_F(Elements, BombAndLadybugGoOffWithoutTheirClips) {
         EXPECT_EQ(picture(), "- - - - - 4");
         EXPECT_EQ(faultAtRest(), "");
     }
+}
+
+TEST_F(Elements, CocoonWithoutItsClipCracksUnseenAndPopsAtTheNextBlow) {
+    play({"e3 2"});
+    Context::assetsManager().removeAssets({"/assets/graphics/mobile/animations/Bubbles.zip"});
+    shootAt(1, 0, 1);
+    EXPECT_EQ(picture(), "cocoon 2 / 1");
+    EXPECT_EQ(game().score, 0);
+    smash(at(0, 0));
+    EXPECT_EQ(picture(), "- 2 / 1");
+    EXPECT_EQ(faultAtRest(), "");
 }
 
 TEST_F(Elements, ProtectedCocoonThatSurvivesASmashIsNoLongerDueToPop) {
@@ -81,6 +93,22 @@ TEST_F(Elements, FullToadThatIsUndoneDoesNotBurstLater) {
     EXPECT_EQ(at(0, 5)->toObject().eatenBubbles, 2);
     EXPECT_EQ(game().score, 0);
     EXPECT_EQ(faultAtRest(), "");
+}
+
+TEST_F(Elements, SpiderIsHeardOnlyWhenItJumps) {
+    for (const auto& [row, jumps] : {std::pair{"#2 3", true}, std::pair{"#2 p", false}}) {
+        SCOPED_TRACE(row);
+        play({row});
+        fire(90, 5);
+        bool heard = false;
+        while (ShootSystem::instance()->activeBubble()) {
+            step(1);
+            heard |= Context::soundsManager().isPlaying("spider");
+        }
+        EXPECT_EQ(heard, jumps);
+        step(20); // The jump comes a moment after the turn.
+        EXPECT_EQ(picture().starts_with("cocoon"), jumps);
+    }
 }
 
 TEST_F(Elements, MeteoriteCostsNoSpecialShot) {

@@ -1,6 +1,11 @@
 #include "single/model/CrossPromotionModel.h"
 #include "platform/display/Image.h"
+#include "platform/display/Stage.h"
 #include "platform/services/UrlOpener.h"
+#include "single/controller/Navigation.h"
+#include "single/model/vos/CrossPromotionData.h"
+#include "single/view/GameApp.h"
+#include "single/view/panels/more/CrossPromotionPanel.h"
 #include "support/GameTest.h"
 
 namespace lumbrook {
@@ -56,6 +61,45 @@ TEST_F(CrossPromotionTest, OnlyTheStorePagesOfASlotsOwnGamesOpen) {
         model.gotoPromoGame(slot);
     }
     EXPECT_THAT(opened, testing::ElementsAre("https://store.example.org/a"));
+}
+
+TEST_F(CrossPromotionTest, PicturesComeOnlyFromTheWeb) {
+    // The server's own feed, whose pictures it serves.
+    const std::string feed = launch->server()->url() + "/crossPromo.json";
+    const auto shows = [](std::string_view slot) {
+        const auto picture = make<Image>();
+        Context::crossPromotionModel().getPromoGame(slot, picture);
+        return stepUntil([&] { return picture->texture() != nullptr; }, 120);
+    };
+    Context::crossPromotionModel().loadCrossPromoData(feed);
+    runtime().step(3);
+    EXPECT_TRUE(shows("more_games"));
+
+    load(R"({"more_games": [{"game_name": "a", "urls": [[{"url": "assets/graphics/promo/honey_hive.png"}]]}]})");
+    EXPECT_FALSE(shows("more_games")) << "a path into the game's own files";
+}
+
+TEST_F(CrossPromotionTest, WithoutGamesThePlaceholderOnlyCloses) {
+    load(
+        R"({"more_games": [], "out_of_lives": [{"game_name": "b", "game_mob_android_url": "https://store.example.org/b"}]})")
+        .getPromoGame("out_of_lives", {}); // The current game, of another slot.
+    std::vector<std::string> opened;
+    services().urlOpener = std::make_shared<UrlOpener>([&opened](const std::string& url) { opened.push_back(url); });
+    changeScreen(GameApp::MAP_SCREEN);
+    ASSERT_TRUE(reachScreen(GameApp::MAP_SCREEN));
+    Context::popUpManager().closeAllPanels();
+    runtime().step(30);
+    openPanel(OpenPanelEvent::CROSS_PROMOTION_PANEL, CrossPromotionData{CrossPromotionModel::MORE_GAMES_SLOT});
+    const auto panel = [] { return Context::popUpManager().getPanel<CrossPromotionPanel>(); };
+    ASSERT_TRUE(stepUntil([&] { return panel() && panel()->isReady(); }));
+    runtime().step(30);
+    const Point middle = panel()->childByName("picture")->boundsIn(nullptr).center();
+    Context::stage().touch(TouchPhase::Began, middle);
+    Context::stage().touch(TouchPhase::Ended, middle);
+    ASSERT_TRUE(stepUntil([&] { return !panel(); }));
+    runtime().step(120);
+    EXPECT_THAT(opened, testing::IsEmpty());
+    EXPECT_EQ(http->count("xpromo_stats"), 0);
 }
 
 } // namespace

@@ -96,7 +96,7 @@ TEST_F(SeededQuestTest, ASeedCarriesItsMapAndItsEntryLevel) {
         EXPECT_TRUE(seed.ends_with("0005")) << seed;
     }
     quest->loadData(run(R"({"seed": 38120005, "currentQuest": 4, "cooldownTimer": 600})"));
-    EXPECT_EQ(json::write(quest->getQuestDetails(4)), R"({"enter_level":5,"event_step":4,"event_type":1})");
+    EXPECT_EQ(json::write(toValue(quest->getQuestDetails(4))), R"({"enter_level":5,"event_step":4,"event_type":1})");
     EXPECT_EQ(SeededQuestModel::entryLevelOf(1), 1);
 }
 
@@ -185,6 +185,8 @@ TEST_F(SeededQuestTest, ADurationReplacesTheRunLengthAndTimeIsCountedFromTheReco
     EXPECT_EQ(quest->runLength(), 2 * SeededQuestModel::SECONDS_PER_DAY);
     quest->loadData(run(R"({"seed": 28120005, "currentQuest": 4, "cooldownTimer": 90})"));
     EXPECT_EQ(quest->runLength(), 2 * SeededQuestModel::SECONDS_PER_DAY);
+    quest->loadData(run(R"({"seed": 28120005, "currentQuest": 4, "cooldownTimer": 90, "duration": 0.5})"));
+    EXPECT_EQ(quest->runLength(), SeededQuestModel::SECONDS_PER_DAY / 2);
     wait(100);
     EXPECT_LT(quest->timeLeft(), 0);
     EXPECT_EQ(quest->getTimeLeft(), "00:00:00");
@@ -213,6 +215,35 @@ TEST_F(SeededQuestTest, TheGateFollowsTheSectionTheFirstSessionAndTheLowestLevel
     configure("TEST_QUEST", "null");
     quest->loadData(run(record));
     EXPECT_FALSE(quest->isFeatureEnabled());
+}
+
+/// The quests of the game data itself, in the band of every player.
+TEST_F(SeededQuestTest, TheConfiguredQuestsDrawLevelsThatExistForEveryPlayer) {
+    const Value& section = Context::config()["DAILY_QUESTS"];
+    ASSERT_TRUE(section["enabled"].toBool());
+    const int highest = Context::levelsModel().maxLevel();
+    for (const char* category : {"easy", "medium", "hard"}) {
+        EXPECT_GE(section["levelPool"][category].size(), 25u) << category;
+        for (const Value& level : section["levelPool"][category].items())
+            EXPECT_TRUE(Context::levelsModel().getLevel(level.toInt())) << category << " " << level.toText();
+    }
+    int covered = 0;
+    for (const Value& band : section["difficultyProbability"].items()) {
+        EXPECT_EQ(band["range"][0].toInt(), covered + 1);
+        covered = band["range"][1].toInt();
+        for (int row = 1; row <= 5; ++row) {
+            const Value& weights = band["row_" + std::to_string(row)];
+            EXPECT_GT(weights[0].toInt() + weights[1].toInt() + weights[2].toInt(), 0);
+        }
+    }
+    EXPECT_GE(covered, highest);
+    // The lowest band plays only the first pool, which holds beginners' levels.
+    const Value& lowest = section["difficultyProbability"][0];
+    for (int row = 1; row <= 5; ++row)
+        EXPECT_EQ(json::write(lowest["row_" + std::to_string(row)]), "[1,0,0]");
+    for (const Value& level : section["levelPool"]["easy"].items())
+        EXPECT_LE(level.toInt(), 70);
+    EXPECT_EQ(section["rewards"].size(), 25u);
 }
 
 } // namespace

@@ -64,11 +64,12 @@ TEST_F(TourneyTest, TheSameSeedPlaysTheSameRivalsAndChasersStayBehindThePlayer) 
     for (const int stars : {0, 3, 40}) {
         model().myself()->stars = stars;
         for (const Ref<TourneyUserVO>& player : model().getTourneyPlayers()) {
-            if (!player->isChaser)
+            if (!player->isChaser || player->progress.empty())
                 continue;
             const auto due =
                 std::ranges::find_if(player->progress, [](const auto& step) { return step.time <= 100000; });
-            EXPECT_EQ(player->stars, std::max(0, stars - due->starsDistance)) << stars;
+            const int distance = (due != player->progress.end() ? *due : player->progress.back()).starsDistance;
+            EXPECT_EQ(player->stars, std::max(0, stars - distance)) << stars;
         }
     }
 }

@@ -3,6 +3,8 @@
 #include "single/ads/AdManager.h"
 #include "single/ads/AdOffer.h"
 #include "single/ads/event/AdEvent.h"
+#include "single/events/OpenPanelEvent.h"
+#include "single/model/vos/LevelStartData.h"
 
 namespace lumbrook {
 namespace {
@@ -75,6 +77,37 @@ TEST_F(AdvertsTest, EveryRequestGetsOneAnswerAlsoAfterThePlacementsAreLoadedAgai
     EXPECT_THAT(show("addGems", 29), testing::IsEmpty());
     wait(2);
     EXPECT_THAT(outcomes, ElementsAre("dismissed"));
+}
+
+/// The topmost object of a name, or null.
+Ref<DisplayObject> findNamed(const Sprite& within, std::string_view name) {
+    for (const Ref<DisplayObject>& child : within.children()) {
+        if (child->name == name)
+            return child;
+        if (const auto sprite = as<Sprite>(child))
+            if (auto found = findNamed(*sprite, name))
+                return found;
+    }
+    return nullptr;
+}
+
+TEST_F(AdvertsTest, ALockedBoosterOffersNoAdvertOnTheStartPanel) {
+    ads().loadConfig(json::parse(R"([
+        {"name": "addMovesBonus", "position": "rewarded", "adshow": true, "cap": 9,
+         "awards": [{"name": "movesBonus", "type": "helper", "amount": 1}]},
+        {"name": "addBombs", "position": "rewarded", "adshow": true, "cap": 9,
+         "awards": [{"name": "bombs", "type": "helper", "amount": 1}]}])"));
+    ads().init();
+    wait(1);
+    ASSERT_TRUE(ads().isAdReadyForTrigger("addBombs"));
+
+    // Twelve levels won: the extra bubbles are open, the fireballs wait for level 58.
+    const Ref<Panel> start = open(OpenPanelEvent::LEVEL_START_PANEL, LevelStartData{.levelNo = 13});
+    wait(1);
+    const Ref<DisplayObject> open = findNamed(*start, "addMovesBonus");
+    ASSERT_TRUE(open);
+    EXPECT_TRUE(open->visible);
+    EXPECT_FALSE(findNamed(*start, "addBombs"));
 }
 
 TEST_F(AdvertsTest, NoneIsOfferedWithoutConsent) {

@@ -14,6 +14,8 @@ using SystemAlertsTest = GameTest;
 
 TEST_F(SystemAlertsTest, AHeldErrorStaysUntilABatchIsAnswered) {
     start(3);
+    // The calls of the start are through first, so that only the test's own answers come in.
+    ASSERT_TRUE(stepUntil([] { return !Context::serviceCaller().hasCallsInQueue(); }, 6000));
     int retries = 0;
     const ServerErrorData held{
         .error = "alert_serverError_service", .callback = {http, [&retries] { ++retries; }}, .holdTillSuccess = true};

@@ -32,8 +32,11 @@ const Command AUTOPLAY("autoplay", [](Driver& driver, Arguments& arguments) {
     const auto firstFrame = runtime().clock().frame();
     const auto listener = make<Object>();
     lastResult = Value();
+    bool hadFinale = false;
+    Context::dispatcher().on(GameEvent::GRAND_FINALE, listener.get(), [&] { hadFinale = true; });
     Context::dispatcher().on(GameEvent::END_GAME, listener.get(), [&](const GameEvent& end) {
         lastResult = Value::object({{"won", end.endType == GameModel::END_SUCCESS},
+                                    {"finale", hadFinale},
                                     {"stars", end.stars},
                                     {"score", end.score},
                                     {"shots", bot.shotsFired()},

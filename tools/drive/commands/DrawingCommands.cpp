@@ -37,7 +37,10 @@ const Command BENCH("bench", [](Driver& driver, Arguments& arguments) {
     const std::size_t frames = arguments.count();
     if (frames == 0)
         fail("a benchmark needs at least one frame");
-    const bool isDrawn = arguments.remaining() == 0 || arguments.word() != "undrawn";
+    const std::string manner = arguments.remaining() > 0 ? arguments.word() : "drawn";
+    if (manner != "drawn" && manner != "undrawn")
+        fail("a benchmark is \"drawn\" or \"undrawn\"");
+    const bool isDrawn = manner == "drawn";
     // A player's window has been drawing all along, so what is on the stage now is already uploaded.
     if (isDrawn)
         driver.draw().finish();
@@ -64,9 +67,10 @@ const Command BENCH("bench", [](Driver& driver, Arguments& arguments) {
     driver.aroundStep = nullptr;
 
     const double updateSeconds = std::accumulate(updateMillis.begin(), updateMillis.end(), 0.0) / 1000;
-    Value result = Value::object({{"frames", updateMillis.size()},
-                                  {"updateMs", summary(updateMillis)},
-                                  {"updatesPerSecond", std::lround(static_cast<double>(updateMillis.size()) / updateSeconds)}});
+    Value result =
+        Value::object({{"frames", updateMillis.size()},
+                       {"updateMs", summary(updateMillis)},
+                       {"updatesPerSecond", std::lround(static_cast<double>(updateMillis.size()) / updateSeconds)}});
     if (isDrawn) {
         result.set("frameMs", summary(frameMillis));
         result.set("drawCalls", drawCalls);

@@ -13,6 +13,10 @@
 #include "single/model/UserModel.h"
 #include "single/model/vos/LevelStartData.h"
 #include "single/view/GameApp.h"
+#include "single/view/game/Board.h"
+#include "single/view/game/BoardUtils.h"
+#include "single/view/game/Cannon.h"
+#include "single/view/game/elements/cannonBubbles/CannonBubble.h"
 #include "single/view/game/systems/InputSystem.h"
 
 namespace lumbrook::drive {
@@ -59,6 +63,13 @@ const StateKey LEVEL_STATE("level", [](Driver&) {
         return Value();
     const GameModel& game = Context::gameModel();
     const InputSystem* input = InputSystem::instance();
+    // The types of the bubbles in the launcher, the one to be fired first.
+    Value loaded = Value::list();
+    if (BoardUtils::instance())
+        for (const Cannon& cannon = BoardUtils::instance()->board().cannon();
+             const Ref<CannonBubble>& bubble : {cannon.firstBubble(), cannon.secondBubble()})
+            if (bubble)
+                loaded.push(std::string(bubble->type()));
     return Value::object({
         {"number", Context::userModel().currentLevel()},
         {"shots", game.bubblesLeft()},
@@ -66,6 +77,7 @@ const StateKey LEVEL_STATE("level", [](Driver&) {
         {"achieved", game.tasks.front().achieved},
         {"booster", game.activeHelper()},
         {"ready", game.playing && input && !input->disabled},
+        {"loaded", loaded},
     });
 });
 

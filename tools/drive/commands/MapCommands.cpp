@@ -26,16 +26,23 @@ constexpr int HOME_ROUNDS = 120;
 constexpr int ROUND_FRAMES = 30;
 
 /// The buttons that lead towards the map without spending anything, the most direct first.
-constexpr std::string_view WAYS_HOME[] = {"exitGameAlert/exitButton", "endButton",     "closeButton",
-                                          "startGameButton",          "missOutButton", "exitButton"};
+constexpr std::string_view WAYS_HOME[] = {"exitGameAlert/exitButton",
+                                          "endButton",
+                                          "closeButton",
+                                          "startGameButton",
+                                          "missOutButton",
+                                          "exitButton",
+                                          "claimButton"};
 
 Ref<Map3> shownMap() {
     const auto screen = Context::hasInstance() ? MapScreen::current() : nullptr;
     return screen ? screen->map() : nullptr;
 }
 
+/// Whatever still covers the map, such as a reward that waits to be claimed, keeps a finger from its buttons.
 bool isHome() {
-    return shownMap() && Context::popUpManager().panels().empty() && AutoPopController::events.empty();
+    return shownMap() && Context::popUpManager().panels().empty() && AutoPopController::events.empty() &&
+           reachNamed("settingsButton");
 }
 
 std::optional<Point> nextTapHome() {
@@ -59,7 +66,8 @@ const Command HOME("home", [](Driver& driver, Arguments&) {
         waitForScreen(driver);
         driver.step(ROUND_FRAMES);
         waitForScreen(driver);
-        if (isHome())
+        // What the last panel leaves behind takes a moment to come up.
+        if (isHome() && (driver.step(ROUND_FRAMES), isHome()))
             return Value();
         if (const auto point = nextTapHome())
             driver.tap(*point);

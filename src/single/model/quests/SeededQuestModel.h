@@ -3,6 +3,7 @@
 #include "platform/data/Value.h"
 #include "platform/runtime/Object.h"
 #include "single/model/quests/QuestRewards.h"
+#include "single/model/vos/QuestDetails.h"
 
 #include <map>
 #include <vector>
@@ -87,8 +88,8 @@ public:
     int getCloseToWinAttempts(int level) const;
     int getSessionAttempts(int level) const;
 
-    /// {event_type, enter_level, event_step} for the statistics.
-    Value getQuestDetails(int step) const;
+    /// For the statistics.
+    QuestDetails getQuestDetails(int step) const;
     /// The entry level that a seed carries in its last four digits.
     static int entryLevelOf(int seed);
 

@@ -26,7 +26,8 @@ void DailyQuestTooltip::attach(Ptr<DisplayObject> object, std::vector<RewardEntr
             release(*shown);
         } else if (!*shown && target->parent()) {
             *shown = target->parent()->add<DailyQuestTooltip>(rewards);
-            (*shown)->pointAt(target->position());
+            const Rectangle bounds = target->boundsIn(target->parent());
+            (*shown)->pointAt({bounds.right(), bounds.y + bounds.height / 2});
         }
     });
 }

@@ -10,7 +10,7 @@ class DailyQuestTooltip : public Sprite {
 public:
     explicit DailyQuestTooltip(std::vector<RewardEntry> rewards) : _rewards(std::move(rewards)) {}
 
-    /// Shows one beside an object's position, in its parent, for as long as a finger or the pointer is on it.
+    /// Shows one beside an object, in its parent, for as long as a finger or the pointer is on it.
     static void attach(Ptr<DisplayObject> object, std::vector<RewardEntry> rewards);
 
     /// Puts it right of a point of its parent, or left of it where the stage ends.

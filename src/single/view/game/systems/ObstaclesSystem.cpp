@@ -128,7 +128,8 @@ bool ObstaclesSystem::spreadCocoon() {
         if (const auto chosen = ArrayUtil::getRandomElement(candidates))
             spider->spread(*chosen);
     }
-    if (!_spiders.empty())
+    // A spider that finds nothing to jump onto keeps quiet.
+    if (!claimed.empty())
         GameEffects::playSound("spider");
     return !claimed.empty();
 }

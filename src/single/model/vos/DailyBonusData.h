@@ -1,0 +1,11 @@
+#pragma once
+
+namespace lumbrook {
+
+/// Opens the slot machine for spins won elsewhere. Without it the machine offers the daily free spin.
+struct DailyBonusData {
+    bool isQuest = false; // The daily quest's spins.
+    bool isKeys = false;  // The keys' prize.
+};
+
+} // namespace lumbrook

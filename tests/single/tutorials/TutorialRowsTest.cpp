@@ -1,0 +1,157 @@
+#include "core/managers/LangManager.h"
+#include "core/managers/LayoutManager.h"
+#include "core/managers/StorageManager.h"
+#include "core/utils/AlignUtil.h"
+#include "single/events/TutorialEvent.h"
+#include "single/model/LivesModel.h"
+#include "single/model/TutorialsModel.h"
+#include "single/model/UserModel.h"
+#include "single/model/vos/LevelStartData.h"
+#include "single/view/panels/tutorial/TutorialPanel.h"
+#include "support/LevelScreenTest.h"
+
+namespace lumbrook {
+
+namespace {
+
+/// The tutorials that end with a shot, and so may hold the launcher's angle.
+const std::set<std::string> SHOT_LESSONS = {"level5_1_bank",   "level13_3_rainbow", "level55_2_bomb",
+                                            "level101_2_toad", "level231_2_lock",   "level271_2_spiders"};
+const std::map<std::string, std::string> PRESSED = {
+    {"level8_1_extraMoves", "movesBonus"}, {"level18_1_extendedAim", "guide"}, {"level58_1_fireball", "bombs"},
+    {"level8_2_play", "playButton"},       {"level18_2_play", "playButton"},   {"level58_2_play", "playButton"},
+    {"level13_2_rainbow", "rainbow"},      {"level33_2_rocket", "rocket"},     {"level38_1_undo", "undo"},
+    {"level47_1_arrow", "smash"},          {"level143_1_fireball", "fairy"},   {"level3_2_swap", "swapArrows"}};
+
+/// Plays every level that has tutorials, firing each row as the game would and ending it as its text asks.
+class TutorialRowsTest : public LevelScreenTest {
+protected:
+    static TutorialsModel& tutorials() { return Context::tutorialsModel(); }
+    static Ref<TutorialVO> current() { return tutorials().currentTutorial(); }
+
+    void SetUp() override {
+        start(1);
+        ASSERT_TRUE(reachScreen(GameApp::START_SCREEN));
+        changeScreen(GameApp::MAP_SCREEN);
+        ASSERT_TRUE(reachScreen(GameApp::MAP_SCREEN));
+        helper("movesBonus").amount = helper("guide").amount = helper("bombs").amount = 0;
+        for (const Ref<TutorialVO>& row : tutorials().tutorials())
+            row->viewed = false; // Level 1's too, which the guest has won.
+    }
+
+    void enterLevel(int level) {
+        ASSERT_TRUE(stepUntil([] { return !Context::screensManager().isChanging(); }));
+        if (game().started() && BoardUtils::instance() && board().levelVO().number == level)
+            return; // The start panel's Play has begun it.
+        Context::livesModel().alterLives(Context::livesModel().lifeSlots() - Context::livesModel().fullLives());
+        if (game().started())
+            game().endGame(GameModel::END_EXIT);
+        ASSERT_TRUE(stepUntil([] { return !Context::screensManager().isChanging(); }));
+        Context::popUpManager().closeAllPanels();
+        step(SLIDE_FRAMES);
+        changeScreen(GameApp::GAME_SCREEN, GameStartData{.level = level});
+        ASSERT_TRUE(stepUntil([] { return game().started() && BoardUtils::instance() && board().playing(); }));
+    }
+
+    void openStartPanel(int level) {
+        if (game().started())
+            game().endGame(GameModel::END_EXIT);
+        ASSERT_TRUE(stepUntil([] { return !Context::screensManager().isChanging(); }));
+        if (Context::screensManager().currentScreenName() != GameApp::MAP_SCREEN) {
+            changeScreen(GameApp::MAP_SCREEN);
+            ASSERT_TRUE(reachScreen(GameApp::MAP_SCREEN));
+        }
+        Context::popUpManager().closeAllPanels();
+        step(SLIDE_FRAMES);
+        openPanel(OpenPanelEvent::LEVEL_START_PANEL, LevelStartData{.levelNo = level});
+    }
+
+    /// Makes the level the player's next, as boosters and the start panel's tutorials expect.
+    static void reach(int level) {
+        UserModel& user = Context::userModel();
+        if (level <= 1 || user.maxCompletedLevel() >= level - 1)
+            return;
+        user.setCurrentLevel(level - 1);
+        user.saveUserScore(1000, 1, 0, false, true);
+        user.setCurrentLevel(0);
+    }
+
+    /// Sends what the game sends for a row's trigger, or waits for the game to send it.
+    void fire(const TutorialVO& row) {
+        if (current() && current()->id == row.id)
+            return; // The previous step led into it.
+        reach(row.level);
+        if (row.trigger == "gameStarted") {
+            enterLevel(row.triggerValue.toInt());
+        } else if (row.trigger == "levelStartPanel") {
+            openStartPanel(row.triggerValue.toInt());
+        } else if (row.trigger == "shot") {
+            enterLevel(row.level);
+            LevelTest::fire(90);
+        } else if (row.trigger != "tutorialClosed") {
+            if (row.trigger != "climbFail")
+                enterLevel(row.level);
+            Context::dispatcher().dispatch(TutorialEvent::TRIGGER_TUTORIAL, {.trigger = row.trigger});
+        }
+    }
+
+    /// Does what the tutorial on screen asks, by touches.
+    static void follow(const TutorialVO& row) {
+        const Ref<TutorialPanel> panel = tutorials().tutorialPanel();
+        step(SLIDE_FRAMES);
+        if (PRESSED.contains(row.id)) {
+            ASSERT_TRUE(stepUntil([&] { return find(PRESSED.at(row.id))->touchable; }, 600));
+            tap(PRESSED.at(row.id));
+        } else if (panel->okButton() && panel->okButton()->visible) {
+            Context::stage().touch(TouchPhase::Began, panel->okButton()->boundsIn(nullptr).center());
+            Context::stage().touch(TouchPhase::Ended, panel->okButton()->boundsIn(nullptr).center());
+        } else if (row.type == TutorialsModel::SIMPLE_CLICK_TUTORIAL) {
+            const Point anywhere = AlignUtil::screenSize() * 0.5;
+            Context::stage().touch(TouchPhase::Began, anywhere);
+            Context::stage().touch(TouchPhase::Ended, anywhere);
+        } else {
+            const std::vector<double> area = row.allowShootingArea();
+            ASSERT_EQ(area.size(), 4u) << row.id << " asks for nothing that can be done";
+            const Point point{AlignUtil::STAGE_WIDTH / 2.0, area[1] + area[3] / 2};
+            Context::stage().touch(TouchPhase::Began, point);
+            Context::stage().touch(TouchPhase::Ended, point);
+        }
+    }
+};
+
+TEST_F(TutorialRowsTest, EveryRowShowsWhereTheGameAsksForItAndEndsAsItsTextSays) {
+    ASSERT_GT(tutorials().tutorials().size(), 60u);
+    const std::vector<Ref<TutorialVO>> rows = tutorials().tutorials();
+    for (const Ref<TutorialVO>& row : rows) {
+        SCOPED_TRACE(row->id);
+        EXPECT_TRUE(Context::langManager().hasKey(row->text));
+        EXPECT_TRUE(Context::langManager().hasKey(row->title));
+        EXPECT_EQ(!row->data["lockAngle"].isNone(), SHOT_LESSONS.contains(row->id)) << "only a shot frees the aim";
+        for (const Value& entry : row->bubbles) {
+            if (entry.isText()) {
+                EXPECT_TRUE(LayoutManager::has("TutorialObjects_Portrait." + entry.toText()));
+            }
+        }
+
+        fire(*row);
+        ASSERT_TRUE(stepUntil([&] { return current() && current()->id == row->id; }))
+            << "it never shows on " << Context::screensManager().currentScreenName() << " over "
+            << testing::PrintToString(openPanels()) << " playing " << game().started() << " level "
+            << board().levelVO().number << " viewed " << tutorials().getTutorial(row->id)->viewed;
+        EXPECT_EQ(current(), row) << "the game data was loaded again";
+        for (const Value& entry : row->bubbles) {
+            if (!entry.isList() || !entry[4].toBool())
+                continue;
+            // A board cell's highlight is on something that is there.
+            const int firstRow = std::max(0, board().lastBubbleRow - Board::VISIBLE_ROWS);
+            EXPECT_TRUE(at(entry[1].toInt() + firstRow, entry[0].toInt())) << "nothing at " << entry[0].toInt();
+        }
+        follow(*row);
+        ASSERT_TRUE(stepUntil([&] { return !current() || current()->id != row->id; }, 300)) << "it never ends";
+        EXPECT_TRUE(Context::storageManager().userData()["tutorials"].has(row->id));
+    }
+    EXPECT_FALSE(std::ranges::any_of(tutorials().tutorials(), [](const auto& row) { return !row->viewed; }));
+}
+
+} // namespace
+} // namespace lumbrook

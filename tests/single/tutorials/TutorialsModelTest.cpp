@@ -1,0 +1,227 @@
+#include "single/model/TutorialsModel.h"
+#include "core/events/ScreenEvent.h"
+#include "core/managers/StorageManager.h"
+#include "single/events/TutorialEvent.h"
+#include "single/view/panels/tutorial/TutorialPanel.h"
+#include "single/view/panels/tutorial/TutorialScreen.h"
+#include "support/LevelScreenTest.h"
+
+namespace lumbrook {
+
+namespace {
+
+using testing::ElementsAre;
+
+const std::vector<std::string> BOARD{"1 1 2 2 3 3 3 2 2 1 1", "1 2 2 3 3 3 2 2 1"};
+
+class TutorialsModelTest : public LevelScreenTest {
+protected:
+    void SetUp() override {
+        levelNo = 40;
+        play(BOARD);
+    }
+
+    static TutorialsModel& model() { return Context::tutorialsModel(); }
+    static std::string shown() { return model().currentTutorial() ? model().currentTutorial()->id : ""; }
+
+    /// Rows of {id, trigger, value, options}, all persistent, with an OK button.
+    static void load(std::initializer_list<std::tuple<const char*, const char*, Value, Value>> rows) {
+        Value list = Value::list();
+        for (const auto& [id, trigger, value, data] : rows) {
+            Value triggers = Value::list({trigger});
+            if (!value.isAbsent())
+                triggers.push(value);
+            list.push(Value::object({{"id", id},
+                                     {"type", "normalClick"},
+                                     {"trigger", triggers},
+                                     {"persistency", true},
+                                     {"data", data.isAbsent() ? Value::object() : data}}));
+        }
+        model().loadTutorials(list);
+        model().loadCompletedTutorials(Value::object());
+    }
+
+    static void trigger(std::string name, Value value = {}) {
+        Context::dispatcher().dispatch(TutorialEvent::TRIGGER_TUTORIAL,
+                                       {.trigger = std::move(name), .triggerValue = std::move(value)});
+    }
+    static void close(std::string id = {}) {
+        Context::dispatcher().dispatch(TutorialEvent::CLOSE_TUTORIAL, {.tutorialId = std::move(id)});
+    }
+    static const Value& completed() { return Context::storageManager().userData()["tutorials"]; }
+};
+
+TEST_F(TutorialsModelTest, TheFirstUnseenMatchingRowShowsAndValuesCompareAsText) {
+    load({{"level40_1_a", "gameStarted", "40", {}},
+          {"level40_2_b", "gameStarted", 40, {}},
+          {"level40_3_c", "fireMode", {}, {}}});
+    trigger("gameStarted", 40);
+    EXPECT_EQ(shown(), "level40_1_a");
+    trigger("fireMode"); // Dropped while one shows.
+    EXPECT_EQ(shown(), "level40_1_a");
+    close();
+    EXPECT_EQ(shown(), "");
+    trigger("gameStarted", "40");
+    EXPECT_EQ(shown(), "level40_2_b");
+    close();
+    trigger("fireMode", 1);
+    EXPECT_EQ(shown(), "") << "a value where the row has none";
+    trigger("fireMode");
+    EXPECT_EQ(shown(), "level40_3_c");
+    EXPECT_TRUE(model().isTutorialDisplayed("level40_3_c"));
+    EXPECT_FALSE(model().isTutorialDisplayed("level40_2_b"));
+}
+
+TEST_F(TutorialsModelTest, AQuestLevelOrAnotherScreenShowsOnlyTheRowsMadeForIt) {
+    load({{"level40_1_plain", "shot", {}, {}},
+          {"level40_2_quest", "shot", {}, Value::object({{"inQuest", true}})},
+          {"level8_1_extraMoves", "shot", {}, {}}});
+    game().isQuest = true;
+    trigger("shot");
+    EXPECT_EQ(shown(), "level40_2_quest");
+    close();
+    game().isQuest = false;
+    game().endGame(GameModel::END_EXIT);
+    ASSERT_TRUE(reachScreen(GameApp::MAP_SCREEN));
+    trigger("shot");
+    EXPECT_EQ(shown(), "level8_1_extraMoves") << "one of the few that may show on the map";
+}
+
+TEST_F(TutorialsModelTest, ClosingRecordsItAndChainsTheNextStepAtOnce) {
+    load({{"level40_1_a", "gameStarted", 40, {}},
+          {"level40_2_b", "tutorialClosed", "level40_1_a", {}},
+          {"level40_3_again", "shot", {}, Value::object({{"repeatable", true}})}});
+    trigger("gameStarted", 40);
+    close("level40_2_b");
+    EXPECT_EQ(shown(), "level40_1_a") << "a request for another one";
+    EXPECT_FALSE(completed().has("level40_1_a"));
+
+    close();
+    EXPECT_EQ(shown(), "level40_2_b");
+    EXPECT_TRUE(completed().has("level40_1_a"));
+    close();
+    for (int time = 0; time < 2; ++time) {
+        trigger("shot");
+        EXPECT_EQ(shown(), "level40_3_again");
+        close();
+    }
+    EXPECT_FALSE(completed().has("level40_3_again"));
+    step(60);
+    int calls = 0;
+    for (const HttpRequest& request : http->requests) {
+        for (auto at = request.body.find("setTutorialStep"); at != std::string::npos;
+             at = request.body.find("setTutorialStep", at + 1))
+            ++calls;
+    }
+    EXPECT_EQ(calls, 4) << "each close of a persistent one, the repeatable one's too";
+    EXPECT_TRUE(model().isTutorialToDisplay(40)) << "the repeatable one";
+}
+
+// Closing every panel (a lost connection, the end of a level) takes the tutorial's panel with it.
+TEST_F(TutorialsModelTest, ATutorialWhosePanelWasClosedByOthersBlocksNoLaterOne) {
+    load({{"level40_1_a", "shot", {}, {}}, {"level40_2_b", "shot", {}, {}}});
+    trigger("shot");
+    ASSERT_EQ(shown(), "level40_1_a");
+    Context::popUpManager().closeAllPanels();
+    step(SLIDE_FRAMES);
+    EXPECT_EQ(shown(), "");
+    trigger("shot");
+    EXPECT_EQ(shown(), "level40_2_b");
+    EXPECT_EQ(Context::popUpManager().panelsNo(), 1);
+}
+
+TEST_F(TutorialsModelTest, AResizeShowsTheSameTutorialAgainAndIgnoresACloseMeanwhile) {
+    load({{"level40_1_a", "shot", {}, {}}});
+    trigger("shot");
+    step(SLIDE_FRAMES);
+    Context::dispatcher().dispatch(ScreenEvent::RESIZE);
+    EXPECT_EQ(shown(), "");
+    close();
+    step(1);
+    EXPECT_TRUE(openPanels().empty());
+    step(10);
+    EXPECT_EQ(shown(), "level40_1_a");
+    EXPECT_THAT(openPanels(), ElementsAre("tutorialPanel"));
+    EXPECT_FALSE(completed().has("level40_1_a"));
+}
+
+TEST_F(TutorialsModelTest, AnExplanationLeavesTheBoosterLevelsOnce) {
+    TutorialsModel::BOOSTER_TUTORIALS = {7, 12, 15, 25, 27};
+    load({{"level7_3_added", "shot", {}, Value::object({{"repeatable", true}})}});
+    for (int time = 0; time < 2; ++time) {
+        trigger("shot");
+        close();
+    }
+    EXPECT_THAT(TutorialsModel::BOOSTER_TUTORIALS, ElementsAre(12, 15, 25, 27));
+    EXPECT_FALSE(model().isBoosterTutorial(7));
+}
+
+TEST_F(TutorialsModelTest, ATapBesideTheButtonClosesOnlyOnceTheTutorialHasBeenReadable) {
+    load({{"level40_1_a", "shot", {}, {}}, {"level40_2_b", "shot", {}, Value::object({{"hideButton", true}})}});
+    const auto tapBeside = [] {
+        Context::stage().touch(TouchPhase::Began, {40, 40});
+        Context::stage().touch(TouchPhase::Ended, {40, 40});
+    };
+    trigger("shot");
+    step(5);
+    tapBeside();
+    EXPECT_EQ(shown(), "level40_1_a") << "too soon";
+    step(30);
+    tapBeside();
+    EXPECT_EQ(shown(), "");
+
+    trigger("shot");
+    step(60);
+    tapBeside();
+    EXPECT_EQ(shown(), "level40_2_b") << "without a button, only the game closes it";
+}
+
+TEST_F(TutorialsModelTest, TheDimmerLetsTouchesThroughOnlyInsideItsAreas) {
+    TutorialScreen dimmer(nullptr);
+    dimmer.bubbles = {{.type = "rect", .x = 100, .y = 100, .width = 50, .height = 50},
+                      {.type = "ellipse", .x = 300, .y = 300, .width = 100, .height = 60}};
+    const struct {
+        Point point;
+        bool passes;
+    } cases[] = {{{100, 100}, true}, {{149, 149}, true},  {{150, 120}, false}, {{120, 150}, false},
+                 {{350, 330}, true}, {{305, 305}, false}, {{399, 330}, true},  {{10, 10}, false}};
+    for (const auto& [point, passes] : cases) {
+        EXPECT_EQ(dimmer.isInBubble(point), passes) << point.x << ", " << point.y;
+        EXPECT_EQ(dimmer.hitTest(point) == nullptr, passes) << point.x << ", " << point.y;
+    }
+}
+
+TEST_F(TutorialsModelTest, ASimpleClickTutorialCutsItsHighlightsButTakesEveryTouch) {
+    Value row = Value::object({{"id", "level40_1_a"},
+                               {"type", "simpleClick"},
+                               {"trigger", Value::list({"shot"})},
+                               {"bubbles", Value::list({Value::list({100, 100, 200, 100})})}});
+    model().loadTutorials(Value::list({row}));
+    trigger("shot");
+    const Ref<TutorialPanel> panel = model().tutorialPanel();
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->dimmer()->bubbles.empty());
+    Context::stage().touch(TouchPhase::Began, {150, 150});
+    Context::stage().touch(TouchPhase::Ended, {150, 150});
+    EXPECT_EQ(shown(), "") << "the first tap anywhere";
+}
+
+TEST_F(TutorialsModelTest, BoardCellsFollowTheShorterRowsAndTallLayouts) {
+    const Point slot = Bubble::BUBBLE_SLOT_SIZE;
+    const Rectangle space = board().boardSpace;
+    const auto mapped = [](int column, int row) {
+        return TutorialsModel::transformBoardBubble(
+            TutorialsModel::processBubble(Value::list({column, row, 2, 1, true})));
+    };
+    const TutorialHighlight full = mapped(3, 0);
+    EXPECT_EQ(full.rectangle(), (Rectangle{space.x + 3 * slot.x, space.y + 2, 2 * slot.x, slot.x}));
+    EXPECT_EQ(full.columns, 2);
+    EXPECT_EQ(mapped(3, 1).x, full.x + slot.x / 2);
+
+    std::vector<std::string> tall(12, "1 1 1");
+    play(tall);
+    EXPECT_NEAR(mapped(3, 0).y, board().boardSpace.y + 2 - 23.8, 1e-9);
+}
+
+} // namespace
+} // namespace lumbrook
