@@ -401,11 +401,15 @@ TEST_F(GameServerTest, KeepsTheDailyQuestByThePlayersDaysAndPaysEachStepOnce) {
     EXPECT_EQ(told["missedQuests"], 2);
     EXPECT_EQ(told["cooldownTimer"], 86400 - 3600);
 
-    batch({{"completeDailyQuest", R"({"questId": 3, "gmtOffset": 1, "rewards": {"coins": 0, "helpers": []}})"},
-           {"noWaitDailyQuest", "{}"},
-           {"noWaitDailyQuest", "{}"}});
+    const Calls waitSkipped{
+        {"completeDailyQuest", R"({"questId": 3, "gmtOffset": 1, "rewards": {"coins": 0, "helpers": []}})"},
+        {"noWaitDailyQuest", R"({"questId": 4})"},
+        {"completeDailyQuest", R"({"questId": 4, "gmtOffset": 1, "rewards": {"coins": 0, "helpers": []}})"}};
+    batch(waitSkipped);
+    batch(waitSkipped);
     EXPECT_EQ(state()["dailyQuest"]["missedQuests"], 1);
-    EXPECT_EQ(state()["dailyQuest"]["isActive"], true);
+    EXPECT_EQ(state()["dailyQuest"]["currentQuest"], 5);
+    EXPECT_EQ(state()["dailyQuest"]["isActive"], false);
 
     const Value refused =
         batch({{"completeDailyQuest", R"({"questId": 40, "gmtOffset": 1, "rewards": {"coins": 900}})"},
@@ -414,6 +418,24 @@ TEST_F(GameServerTest, KeepsTheDailyQuestByThePlayersDaysAndPaysEachStepOnce) {
     for (const Value& answer : refused.items())
         EXPECT_TRUE(answer.has("error"));
     EXPECT_EQ(coins(), 145);
+}
+
+TEST_F(GameServerTest, ADailyQuestLevelWonJustAfterMidnightCountsForTheDayItBegan) {
+    batch({{"startDailyQuest", R"({"seed": 12340001, "gmtOffset": 0, "gmtTime": 0, "userTime": 0})"}});
+    const Calls won{
+        {"completeDailyQuest", R"({"questId": 1, "gmtOffset": 0, "rewards": {"coins": 40, "helpers": []}})"}};
+    wait(43200 + 300);
+    batch(won);
+    EXPECT_EQ(state()["dailyQuest"]["missedQuests"], 0);
+    EXPECT_EQ(state()["dailyQuest"]["isActive"], true);
+    EXPECT_EQ(state()["dailyQuest"]["currentQuest"], 2);
+
+    // Much later, the day of the level was missed and the win is today's.
+    wait(86400 - 300 + 7200);
+    batch({{"completeDailyQuest", R"({"questId": 2, "gmtOffset": 0, "rewards": {"coins": 40, "helpers": []}})"}});
+    EXPECT_EQ(state()["dailyQuest"]["missedQuests"], 1);
+    EXPECT_EQ(state()["dailyQuest"]["isActive"], false);
+    EXPECT_EQ(coins(), 180);
 }
 
 } // namespace
