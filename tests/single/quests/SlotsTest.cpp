@@ -32,8 +32,10 @@ struct SlotsTest : LevelScreenTest {
     }
 
     /// The machine's own table and price, and the server's answer to every spin.
-    void configure(Value payTable, std::string currency, std::string answer, bool freeSpin = false) {
+    void configure(Value payTable, std::string currency, std::string answer, bool freeSpin = false,
+                   Value timeOut = Value()) {
         model().loadDailyBonus(Value::object({{"freeSpin", freeSpin},
+                                              {"timeOut", std::move(timeOut)},
                                               {"config", Value::object({{"payTable", std::move(payTable)},
                                                                         {"spinPrice", PRICE},
                                                                         {"spinCostCurrency", std::move(currency)}})}}));
@@ -92,6 +94,15 @@ TEST_F(SlotsTest, TheWaitForTheFreeSpinCountsDownOnceASecondAndRestartsOnlyOnceO
             EXPECT_NEAR(model().getTimeToNextDailyBonus(), each.restarted, 0.02);
         }
     }
+}
+
+TEST_F(SlotsTest, TheSpentFreeSpinStartsTheWaitForTheNextAtOnce) {
+    configure(Value::list({entry(1, Value::list({1, 1, 1}))}), "coins", "1", true, 0);
+    ASSERT_TRUE(spin(DailyBonusModel::TYPE_DAILY));
+    EXPECT_FALSE(model().isPaid);
+    EXPECT_FALSE(model().isFreeSpin());
+    // The reels turn for three seconds after this, and the map resets a spin whose wait is over.
+    EXPECT_NEAR(model().getTimeToNextDailyBonus(), DailyBonusModel::FREE_SPIN_WAIT, 1);
 }
 
 TEST_F(SlotsTest, APaidSpinIsPricedAndChargedInItsOwnCurrency) {

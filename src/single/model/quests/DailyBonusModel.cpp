@@ -97,7 +97,14 @@ void DailyBonusModel::consumeSpin(bool paid) {
     else if (slotType == TYPE_KEYS)
         Context::keysModel().setFreeSpins(std::max(0, Context::keysModel().freeSpins() - 1));
     else
-        _isFreeSpin = false;
+        spendFreeSpin();
+}
+
+// The wait for the next one starts with the answer, so that nothing that counts it down can take the spin for due
+// while the reels still turn, or after their panel has gone.
+void DailyBonusModel::spendFreeSpin() {
+    _isFreeSpin = false;
+    setTimeToNextDailyBonus();
 }
 
 std::optional<PayTableEntry> DailyBonusModel::findEntry(int id) {

@@ -78,6 +78,7 @@ private:
     void tick();
     void onSpinAnswer(const Value& answer, bool paid);
     void consumeSpin(bool paid);
+    void spendFreeSpin();
 
     bool _loaded = false;
     bool _isFreeSpin = false;
