@@ -4,7 +4,7 @@
 #include "single/model/KeysModel.h"
 #include "single/model/quests/DailyBonusModel.h"
 #include "single/model/quests/DailyQuestModel.h"
-#include "single/model/vos/SlotsData.h"
+#include "single/model/vos/DailyBonusData.h"
 #include "support/LevelScreenTest.h"
 
 #include <cmath>
@@ -167,7 +167,7 @@ TEST_F(SlotsTest, OfflineTheKeysAndQuestMachinesCanBeLeftWithTheirSpins) {
     configure(Value::list({entry(5, Value::list({1, 1, 1}))}), "coins", "5");
     Context::keysModel().setFreeSpins(1);
     Context::dailyQuestModel().setFreeSpins(1);
-    for (const SlotsData data : {SlotsData{.isKeys = true}, SlotsData{.isQuest = true}}) {
+    for (const DailyBonusData data : {DailyBonusData{.isKeys = true}, DailyBonusData{.isQuest = true}}) {
         openPanel(OpenPanelEvent::DAILY_BONUS_PANEL, data);
         step(SLIDE_FRAMES);
         EXPECT_FALSE(find("closeButton")->visible) << "online, the spin is to be spun";

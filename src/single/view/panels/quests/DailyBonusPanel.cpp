@@ -60,7 +60,7 @@ std::vector<RewardEntry> jackpotRewards(const Value& jackpot) {
 } // namespace
 
 void DailyBonusPanel::createChildren() {
-    if (const SlotsData* data = initObj.find<SlotsData>())
+    if (const DailyBonusData* data = initObj.find<DailyBonusData>())
         _data = *data;
     _slotType = _data.isQuest ? TYPE_QUEST : _data.isKeys ? TYPE_KEYS : TYPE_DAILY;
     DailyBonusModel& bonus = Context::dailyBonusModel();

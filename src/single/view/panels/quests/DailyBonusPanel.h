@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/ui/Panel.h"
-#include "single/model/vos/SlotsData.h"
+#include "single/model/vos/DailyBonusData.h"
 
 namespace lumbrook {
 
@@ -35,7 +35,7 @@ private:
     void awardJackpot(const Value& jackpot);
 
     int _slotType = TYPE_DAILY;
-    SlotsData _data;
+    DailyBonusData _data;
     Ref<Slots> _slots;
     Ref<TextField> _lblTotalBonus;
     Ref<TextField> _txtTotalBonus;
