@@ -15,6 +15,7 @@ Features::Features() {
     addDailyBonus(*this);
     addTournament(*this);
     addDailyQuest(*this);
+    addTreasures(*this);
 }
 
 const Features::Endpoint* Features::find(std::string_view endpoint) const {

@@ -70,5 +70,6 @@ void addProgress(Features& features);
 void addServices(Features& features);
 void addShop(Features& features);
 void addTournament(Features& features);
+void addTreasures(Features& features);
 
 } // namespace lumbrook::standin
