@@ -61,6 +61,19 @@ TEST_P(BillingTest, TappingAPackageAgainAfterALostAnswerDoesNotSellItTwice) {
     EXPECT_EQ(unfinished(), 0);
 }
 
+TEST_P(BillingTest, AnAnswerSettlesThePurchaseThatWasSentWhateverOrderItNames) {
+    http->tamper = [](const HttpRequest& request, HttpResponse& response) {
+        if (request.url.find("erify") == std::string::npos)
+            return;
+        Value answer = json::parse(response.body);
+        answer.set("orderId", "GPA.0000-0000-0000-00000");
+        response.body = json::write(answer);
+    };
+    EXPECT_THAT(buy("3"), ElementsAre("paid 3"));
+    EXPECT_EQ(unfinished(), 0);
+    EXPECT_EQ(gained(), 1500);
+}
+
 TEST_P(BillingTest, WhatTheCatalogueLacksIsNeitherGrantedNorFinished) {
     http->tamper = [](const HttpRequest&, HttpResponse& response) {
         response.body = R"({"transactionStatus": 800, "packageId": 999})";
