@@ -79,18 +79,6 @@ TEST_F(AdvertsTest, EveryRequestGetsOneAnswerAlsoAfterThePlacementsAreLoadedAgai
     EXPECT_THAT(outcomes, ElementsAre("dismissed"));
 }
 
-/// The topmost object of a name, or null.
-Ref<DisplayObject> findNamed(const Sprite& within, std::string_view name) {
-    for (const Ref<DisplayObject>& child : within.children()) {
-        if (child->name == name)
-            return child;
-        if (const auto sprite = as<Sprite>(child))
-            if (auto found = findNamed(*sprite, name))
-                return found;
-    }
-    return nullptr;
-}
-
 TEST_F(AdvertsTest, ALockedBoosterOffersNoAdvertOnTheStartPanel) {
     ads().loadConfig(json::parse(R"([
         {"name": "addMovesBonus", "position": "rewarded", "adshow": true, "cap": 9,
@@ -104,10 +92,10 @@ TEST_F(AdvertsTest, ALockedBoosterOffersNoAdvertOnTheStartPanel) {
     // Twelve levels won: the extra bubbles are open, the fireballs wait for level 58.
     const Ref<Panel> start = open(OpenPanelEvent::LEVEL_START_PANEL, LevelStartData{.levelNo = 13});
     wait(1);
-    const Ref<DisplayObject> open = findNamed(*start, "addMovesBonus");
+    const Ref<DisplayObject> open = find("addMovesBonus", *start);
     ASSERT_TRUE(open);
     EXPECT_TRUE(open->visible);
-    EXPECT_FALSE(findNamed(*start, "addBombs"));
+    EXPECT_FALSE(find("addBombs", *start));
 }
 
 TEST_F(AdvertsTest, NoneIsOfferedWithoutConsent) {

@@ -57,6 +57,18 @@ protected:
         return Context::popUpManager().panels().back();
     }
 
+    /// The topmost object of a name, or null.
+    static Ref<DisplayObject> find(std::string_view name, const Sprite& within = Context::root()) {
+        for (auto child = within.children().rbegin(); child != within.children().rend(); ++child) {
+            if ((*child)->name == name)
+                return *child;
+            if (const auto sprite = as<Sprite>(*child))
+                if (auto found = find(name, *sprite))
+                    return found;
+        }
+        return nullptr;
+    }
+
     static Ref<Button> button(const Ref<Panel>& panel, std::string_view name) {
         return as<Button>(panel->childByName(name));
     }
