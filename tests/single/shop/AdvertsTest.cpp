@@ -4,6 +4,7 @@
 #include "single/ads/AdOffer.h"
 #include "single/ads/event/AdEvent.h"
 #include "single/events/OpenPanelEvent.h"
+#include "single/model/vos/ConfirmBuyData.h"
 #include "single/model/vos/LevelStartData.h"
 
 namespace lumbrook {
@@ -96,6 +97,29 @@ TEST_F(AdvertsTest, ALockedBoosterOffersNoAdvertOnTheStartPanel) {
     ASSERT_TRUE(open);
     EXPECT_TRUE(open->visible);
     EXPECT_FALSE(find("addBombs", *start));
+}
+
+TEST_F(AdvertsTest, TheBoosterConfirmationUsesNoUnknownBoosterAndNoAwardThatIsNotThere) {
+    ads().loadConfig(json::parse(R"([
+        {"name": "addRainbow", "position": "rewarded", "adshow": true, "cap": 9,
+         "awards": [{"name": "coins", "amount": 5}]},
+        {"name": "addRocket", "position": "rewarded", "adshow": true, "cap": 9,
+         "awards": [{"name": "rocket", "type": "helper", "amount": 2}]}])"));
+    ads().init();
+    wait(1);
+    ASSERT_TRUE(ads().isAdReadyForTrigger("addRainbow"));
+
+    openPanel(OpenPanelEvent::CONFIRM_BUY_PANEL, ConfirmBuyData{"no such booster"});
+    wait(1);
+    EXPECT_EQ(count("confirmBuyPanel"), 0);
+    const std::pair<const char*, bool> cases[] = {{"rainbow", false}, {"rocket", true}};
+    for (const auto& [booster, hasAdvert] : cases) {
+        const Ref<Panel> panel = open(OpenPanelEvent::CONFIRM_BUY_PANEL, ConfirmBuyData{booster});
+        EXPECT_EQ(find("btnAdvFree", *panel) != nullptr, hasAdvert) << booster;
+        Context::popUpManager().closeAllPanels();
+        wait(1);
+    }
+    EXPECT_EQ(gained(), 0);
 }
 
 TEST_F(AdvertsTest, NoneIsOfferedWithoutConsent) {
