@@ -116,6 +116,36 @@ TEST_F(ShopTest, ARepeatedAndroidPurchaseEndsWhenItsConsumptionOrItsListFails) {
     EXPECT_EQ(gained(), 8500);
 }
 
+class BrokenStoreTest : public ShopTest {
+protected:
+    BrokenStoreTest() : ShopTest("Android", "noSetup") {}
+
+    static void reconnect() {
+        services().network->setCondition(Network::Condition::Down);
+        settle();
+        services().network->setCondition(Network::Condition::Up);
+        settle();
+        Context::popUpManager().closeAllPanels();
+    }
+};
+
+TEST_F(BrokenStoreTest, AnAndroidStoreIsStartedAgainWhenTheNetworkReturnsUntilItListsTheProducts) {
+    EXPECT_FALSE(shop().paymentsServiceReady());
+    open(OpenPanelEvent::ADD_CURRENCY_PANEL, UserModel::COINS_CURRENCY);
+    settle();
+    EXPECT_THAT(openPanels(), ElementsAre("serverErrorAlert"));
+
+    choose("store", "emptyList");
+    reconnect();
+    EXPECT_TRUE(shop().paymentsServiceReady());
+    EXPECT_FALSE(shop().productsLoaded());
+
+    choose("store", "ask");
+    reconnect();
+    EXPECT_TRUE(shop().productsLoaded());
+    EXPECT_THAT(buy("3"), ElementsAre("paid 3"));
+}
+
 TEST_F(ShopTest, TheServerHoldsAReceiptToItsPackageItsOrderAndItsPlayer) {
     const auto verify = [this](const char* packageId, const char* orderId) {
         int status = 0;

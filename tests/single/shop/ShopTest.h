@@ -16,9 +16,11 @@ class ShopTest : public GameTest {
 protected:
     using Texts = std::vector<std::string>;
 
-    explicit ShopTest(const char* platform = "Android") {
+    /// `storeFault` is a choice of the sandbox store's topic "store".
+    explicit ShopTest(const char* platform = "Android", const char* storeFault = "ask") {
         options.platform = platform;
         prepare(12);
+        choose("store", storeFault);
         for (const char* topic : {"tracking", "notifications", "adConsent"})
             choose(topic, "allow");
         choose("purchase", "buy");
