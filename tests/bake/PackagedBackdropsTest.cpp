@@ -1,5 +1,7 @@
+#include "platform/data/Amf3.h"
 #include "platform/data/Files.h"
 #include "platform/data/PackageFolder.h"
+#include "platform/data/Zlib.h"
 #include "platform/display/Bitmap.h"
 
 #include <gmock/gmock.h>
@@ -66,6 +68,31 @@ TEST(PackagedBackdrops, TenDistinctOnesStayDarkerThanTheBubbles) {
             std::ranges::transform(grids[one], grids[other], std::back_inserter(distances), distanceOf);
             EXPECT_GT(average(distances), LEAST_DIFFERENCE) << "back" << one + 1 << " and back" << other + 1;
         }
+}
+
+TEST(PackagedBackdrops, EachLevelShowsTheOneOfItsLandOnTheMap) {
+    // The backdrop of each of the map's twelve lands; the coast, the desert and the jungle share the waterfall.
+    const std::map<int, int> backdropOfLand = {{1, 1}, {2, 2}, {3, 3}, {4, 4},  {5, 5},  {6, 6},
+                                               {7, 7}, {8, 7}, {9, 7}, {10, 8}, {11, 9}, {12, 10}};
+    // A row's slice is its stretch times 100 plus the row, and the stretches of land 12 are 121 to 123.
+    constexpr int SLICES_PER_LAND = 1000;
+    constexpr int SETTINGS = 3; // The place of the map's settings in a level's record.
+    const Value gameData = amf3::decode(zlib::decompress(readFile(packageFolder() / "assets/mobileData.bin")));
+    std::vector<int> lastLevels;
+    for (const Value& bound : gameData["BACKGROUNDS"].items())
+        lastLevels.push_back(bound.toInt());
+    ASSERT_FALSE(lastLevels.empty());
+
+    const Value& levels = gameData["LEVELS"];
+    ASSERT_GE(levels.size(), 600U);
+    for (const Value& record : levels.items()) {
+        const int level = record[0].toInt();
+        const int land = record[SETTINGS]["mapSlice"].toInt() / SLICES_PER_LAND;
+        const auto band = std::ranges::find_if(lastLevels, [level](int last) { return last >= level; });
+        const long backdrop = band == lastLevels.end() ? 1 : (band - lastLevels.begin()) % BACKDROPS + 1;
+        ASSERT_TRUE(backdropOfLand.contains(land)) << "level " << level;
+        EXPECT_EQ(backdrop, backdropOfLand.at(land)) << "level " << level << " in land " << land;
+    }
 }
 
 } // namespace
