@@ -146,28 +146,37 @@ TEST(PackagedSounds, LoudnessReadsAsBroadcastersMeasureIt) {
             << each.sound.seconds() << " s";
 }
 
+/// Fails for the sounds that lie more than `band` decibels from the middle one.
+void expectWithin(const std::map<std::string, double>& loudness, double band, std::string_view what) {
+    std::vector<double> levels;
+    for (const auto& [name, lufs] : loudness)
+        levels.push_back(lufs);
+    std::ranges::nth_element(levels, levels.begin() + levels.size() / 2);
+    const double middle = levels[levels.size() / 2];
+    for (const auto& [name, lufs] : loudness)
+        EXPECT_THAT(lufs, AllOf(Ge(middle - band), Le(middle + band))) << name << " " << what << " against " << middle;
+}
+
 TEST(PackagedSounds, EffectsSoundAboutEquallyLoudAtTheirVolumesAndNoneClips) {
-    constexpr double BAND = 3; // Decibels either side of the middle one.
     const Value catalog = amf3::decode(zlib::decompress(readFile(packageFolder() / "assets/mobileData.bin")))["SOUNDS"];
     const zip::Entries bank = zip::read(readFile(packageFolder() / "assets/sounds/Sounds.zip"));
     ASSERT_GT(bank.size(), 50U);
 
-    std::map<std::string, double> heard; // LUFS at the catalogue's volume.
+    std::map<std::string, double> recorded; // LUFS.
+    std::map<std::string, double> heard;    // LUFS at the catalogue's volume.
     for (const auto& [file, wav] : bank) {
         const std::string name = std::filesystem::path(file).stem();
         const Pcm pcm = decodeWav(wav);
         EXPECT_THAT(pcm.peak(), AllOf(Ge(0.1), Lt(BELOW_FULL_SCALE))) << name;
         const double volume = catalog[name]["volume"].numberOr(0);
         EXPECT_GT(volume, 0) << name << " has no volume in the catalogue";
-        heard[name] = loudnessOf(pcm.mono(), RATE, MOMENTARY) + 20 * std::log10(std::max(volume, 1e-6));
+        recorded[name] = loudnessOf(pcm.mono(), RATE, MOMENTARY);
+        heard[name] = recorded[name] + 20 * std::log10(std::max(volume, 1e-6));
     }
-    std::vector<double> levels;
-    for (const auto& [name, lufs] : heard)
-        levels.push_back(lufs);
-    std::ranges::nth_element(levels, levels.begin() + levels.size() / 2);
-    const double middle = levels[levels.size() / 2];
-    for (const auto& [name, lufs] : heard)
-        EXPECT_THAT(lufs, AllOf(Ge(middle - BAND), Le(middle + BAND))) << name << " against " << middle << " LUFS";
+    // The files themselves are evened out closely, as far as their peaks let them; the catalogue's volumes spread them
+    // a little.
+    expectWithin(recorded, 1.5, "as recorded");
+    expectWithin(heard, 3, "as heard");
 }
 
 TEST(PackagedSounds, MusicLastsLongAndLoopsWithoutAGapOrAClickAsDoesTheSlotMachinesWhirl) {
