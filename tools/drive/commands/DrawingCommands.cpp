@@ -114,8 +114,9 @@ const Command BENCH("bench", [](Driver& driver, Arguments& arguments) {
         if (!isWeighing) {
             if (--framesToFinale == 0)
                 fail("no finale within {} frames", MAX_FRAMES_TO_FINALE);
+            // Finished as a window's frame would be, so that none of its work is left over for the weighed ones.
             if (isDrawn)
-                driver.draw();
+                driver.draw().finish();
             return;
         }
         updateMillis.push_back(millisSince(start));
