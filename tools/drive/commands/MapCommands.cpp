@@ -82,7 +82,9 @@ const Command HOME("home", [](Driver& driver, Arguments& arguments) {
         driver.step(ROUND_FRAMES);
         waitForScreen(driver);
         if (!awaited.empty()) {
-            if (isPanelOpen(awaited))
+            // A reward that waits to be claimed may lie over it; an alert of its own may not.
+            const auto& panels = Context::popUpManager().panels();
+            if (isPanelOpen(awaited) && (reachNamed(awaited) || panels.back()->id != awaited))
                 return Value();
             if (isHome())
                 continue;
