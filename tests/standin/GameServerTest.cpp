@@ -12,7 +12,9 @@ namespace {
 
 constexpr const char* GAME_DATA = R"({
     "CONFIG": {"FREE_LIFE_TIME": 1800, "STARS_PRIZE": [10, 25, 45], "RATE_PANEL_BONUS": 7,
-               "UPDATE_PANEL_COIN_REWARD": 9, "MERGE_GUEST_BONUS": 200},
+               "UPDATE_PANEL_COIN_REWARD": 9, "MERGE_GUEST_BONUS": 200,
+               "TREASURE_HUNT": {"rewards": [{"id": 1, "reward": [{"coins": 500}, {"smash": 2}]}]},
+               "CHESTS": {"chests": [{"levels": 1, "reward": [{"coins": 70}]}]}},
     "EXPERIENCE_LEVELS": [[], [1000, 0, 0], [2000, 1, 20], [3000, 2, 30]],
     "HELPERS": [["smash", "inGame", 50, "coins", true, 1, {"amount": 3, "coolDown": 60}],
                 ["lifeRefill", "fixed", 40, "coins", true, 1, {}]],
@@ -323,11 +325,15 @@ TEST_F(GameServerTest, KeepsTheDailyQuestByThePlayersDaysAndPaysEachStepOnce) {
     EXPECT_EQ(told["missedQuests"], 2);
     EXPECT_EQ(told["cooldownTimer"], 86400 - 3600);
 
-    batch({{"completeDailyQuest", R"({"questId": 3, "gmtOffset": 1, "rewards": {"coins": 0, "helpers": []}})"},
-           {"noWaitDailyQuest", "{}"},
-           {"noWaitDailyQuest", "{}"}});
+    const Calls waitSkipped{
+        {"completeDailyQuest", R"({"questId": 3, "gmtOffset": 1, "rewards": {"coins": 0, "helpers": []}})"},
+        {"noWaitDailyQuest", R"({"questId": 4})"},
+        {"completeDailyQuest", R"({"questId": 4, "gmtOffset": 1, "rewards": {"coins": 0, "helpers": []}})"}};
+    batch(waitSkipped);
+    batch(waitSkipped);
     EXPECT_EQ(state()["dailyQuest"]["missedQuests"], 1);
-    EXPECT_EQ(state()["dailyQuest"]["isActive"], true);
+    EXPECT_EQ(state()["dailyQuest"]["currentQuest"], 5);
+    EXPECT_EQ(state()["dailyQuest"]["isActive"], false);
 
     const Value refused =
         batch({{"completeDailyQuest", R"({"questId": 40, "gmtOffset": 1, "rewards": {"coins": 900}})"},
@@ -336,6 +342,90 @@ TEST_F(GameServerTest, KeepsTheDailyQuestByThePlayersDaysAndPaysEachStepOnce) {
     for (const Value& answer : refused.items())
         EXPECT_TRUE(answer.has("error"));
     EXPECT_EQ(coins(), 145);
+}
+
+TEST_F(GameServerTest, ADailyQuestLevelWonJustAfterMidnightCountsForTheDayItBegan) {
+    batch({{"startDailyQuest", R"({"seed": 12340001, "gmtOffset": 0, "gmtTime": 0, "userTime": 0})"}});
+    const Calls won{
+        {"completeDailyQuest", R"({"questId": 1, "gmtOffset": 0, "rewards": {"coins": 40, "helpers": []}})"}};
+    wait(43200 + 300);
+    batch(won);
+    EXPECT_EQ(state()["dailyQuest"]["missedQuests"], 0);
+    EXPECT_EQ(state()["dailyQuest"]["isActive"], true);
+    EXPECT_EQ(state()["dailyQuest"]["currentQuest"], 2);
+
+    // Much later, the day of the level was missed and the win is today's.
+    wait(86400 - 300 + 7200);
+    batch({{"completeDailyQuest", R"({"questId": 2, "gmtOffset": 0, "rewards": {"coins": 40, "helpers": []}})"}});
+    EXPECT_EQ(state()["dailyQuest"]["missedQuests"], 1);
+    EXPECT_EQ(state()["dailyQuest"]["isActive"], false);
+    EXPECT_EQ(coins(), 180);
+}
+
+TEST_F(GameServerTest, TreasureRunsAreTheGamesToStartAndPayEachStepOnce) {
+    // A new player has no run, only leave to start one.
+    for (const char* feature : {"treasureHunt", "treasureClimb", "treasureChests"}) {
+        const Value record = state()[feature];
+        EXPECT_EQ(record["cooldownTimer"], 0) << feature;
+        EXPECT_EQ(record["nextCooldownTimer"], 0) << feature;
+        EXPECT_FALSE(record.has("seed") || record.has("id")) << feature;
+    }
+
+    batch({{"startTreasureHunt", R"({"seed": 21230004, "cooldownTimer": 600})"},
+           {"startTreasureHunt", R"({"seed": 35550004, "cooldownTimer": 600})"}});
+    EXPECT_EQ(state()["treasureHunt"]["seed"], 21230004);
+    EXPECT_EQ(state()["treasureHunt"]["cooldownTimer"], 259200);
+
+    // What the game reports is only a sign that the step pays: the game data says what.
+    const std::string last = R"({"questId": 10, "endTreasureHunt": true, "rewards": {"coins": 9000, "helpers": []}})";
+    Calls steps;
+    for (int step = 1; step <= 9; ++step)
+        steps.emplace_back("completeTreasureHunt",
+                           fmt::format(R"({{"questId": {}, "endTreasureHunt": false, "rewards": {{}}}})", step));
+    batch({{"completeTreasureHunt", last}}); // Out of turn: counts nothing.
+    EXPECT_EQ(coins(), 100);
+    batch(steps);
+    batch(steps); // A batch whose answer was lost.
+    steps.emplace_back("completeTreasureHunt", last);
+    batch(steps);
+    batch(steps);
+    EXPECT_EQ(coins(), 600);
+    EXPECT_EQ(state()["helpers"][0]["amount"], 2); // The smash boosters of the game data.
+
+    // The pause between runs: no seed, and no start.
+    const Value pause = state()["treasureHunt"];
+    EXPECT_FALSE(pause.has("seed"));
+    EXPECT_GT(pause["nextCooldownTimer"].toInt(), 0);
+    batch({{"startTreasureHunt", R"({"seed": 35550004, "cooldownTimer": 600})"}});
+    EXPECT_FALSE(state()["treasureHunt"].has("seed"));
+    wait(pause["nextCooldownTimer"].toInt());
+    batch({{"startTreasureHunt", R"({"seed": 35550004, "cooldownTimer": 600})"}});
+    EXPECT_EQ(state()["treasureHunt"]["seed"], 35550004);
+}
+
+TEST_F(GameServerTest, AClimbFallsBackOnALossAndAChestPaysOnce) {
+    batch({{"startClimb", R"({"seed": 11230004, "cooldownTimer": 600})"},
+           {"completeClimb", R"({"questId": 1, "endTreasureClimb": false, "rewards": {}})"},
+           {"registerClimbLevelEntry", "{}"}});
+    EXPECT_EQ(state()["treasureClimb"]["isLevelActive"], true);
+    batch({{"failClimb", R"({"questId": 2, "isCloseAttempt": true})"}});
+    const Value climb = state()["treasureClimb"];
+    EXPECT_EQ(climb["currentQuest"], 1);
+    EXPECT_EQ(climb["isLevelActive"], false);
+    EXPECT_EQ(climb["questHistory"], Value::list({Value::list({1, 0, 0, 0})}));
+
+    for (int levelNo = 1; levelNo <= 4; ++levelNo)
+        batch({{"single/saveUserData", result(levelNo, 100, 1, 1)}});
+    const int before = coins();
+    batch({{"startChests", R"({"id": 5})"}}); // Beyond the furthest level won.
+    EXPECT_FALSE(state()["treasureChests"].has("id"));
+    const Calls chest{{"startChests", R"({"id": 4})"},
+                      {"completeChests", R"({"chestId": 1, "endChest": false, "rewards": {"coins": 70}})"}};
+    batch(chest);
+    batch(chest);
+    EXPECT_EQ(coins(), before + 70);
+    EXPECT_EQ(state()["treasureChests"]["id"], 4);
+    EXPECT_EQ(state()["treasureChests"]["currentQuest"], 2);
 }
 
 } // namespace

@@ -273,8 +273,8 @@ void CallsMap::skipDailyQuest(OnAnswer onComplete, const RewardsObject& rewards,
     queue("skipDailyQuest", {{"questId", questId}, {"rewards", toValue(rewards)}}, onComplete);
 }
 
-void CallsMap::skipWaitingForDailyQuest(OnAnswer onComplete) {
-    queueWithoutParams("noWaitDailyQuest", onComplete);
+void CallsMap::skipWaitingForDailyQuest(OnAnswer onComplete, int questId) {
+    queue("noWaitDailyQuest", {{"questId", questId}}, onComplete);
 }
 
 void CallsMap::startTreasureHunt(int seed, int cooldownTimer, OnAnswer onAnswer, Action onError) {

@@ -68,9 +68,9 @@ public:
     void startDailyQuest(int seed, OnAnswer onAnswer, Action onError = {});
     void saveDailyQuestProgress(int questId, const RewardsObject& rewards);
     void saveDailyQuestFailure(int questId, bool isCloseAttempt);
-    /// The step goes along, so that a batch that arrives twice skips it once.
+    // The step goes along, so that a batch that arrives twice skips once.
     void skipDailyQuest(OnAnswer onComplete, const RewardsObject& rewards, int questId);
-    void skipWaitingForDailyQuest(OnAnswer onComplete);
+    void skipWaitingForDailyQuest(OnAnswer onComplete, int questId);
     void startTreasureHunt(int seed, int cooldownTimer, OnAnswer onAnswer = {}, Action onError = {});
     void saveTreasureHuntProgress(int questId, OnAnswer onAnswer, const Reward& rewards);
     void saveTreasureHuntFailure(int questId, bool isCloseAttempt);

@@ -13,6 +13,7 @@ Features::Features() {
     addGates(*this);
     addKeys(*this);
     addDailyQuest(*this);
+    addTreasures(*this);
 }
 
 const Features::Endpoint* Features::find(std::string_view endpoint) const {

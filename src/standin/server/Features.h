@@ -68,5 +68,6 @@ void addLives(Features& features);
 void addProgress(Features& features);
 void addServices(Features& features);
 void addShop(Features& features);
+void addTreasures(Features& features);
 
 } // namespace lumbrook::standin

@@ -29,6 +29,17 @@ TEST_F(Elements, BombAndLadybugGoOffWithoutTheirClips) {
     }
 }
 
+TEST_F(Elements, CocoonWithoutItsClipCracksUnseenAndPopsAtTheNextBlow) {
+    play({"e3 2"});
+    Context::assetsManager().removeAssets({"/assets/graphics/mobile/animations/Bubbles.zip"});
+    shootAt(1, 0, 1);
+    EXPECT_EQ(picture(), "cocoon 2 / 1");
+    EXPECT_EQ(game().score, 0);
+    smash(at(0, 0));
+    EXPECT_EQ(picture(), "- 2 / 1");
+    EXPECT_EQ(faultAtRest(), "");
+}
+
 TEST_F(Elements, ProtectedCocoonThatSurvivesASmashIsNoLongerDueToPop) {
     play({"zzzz e2 - e3"});
     smash(at(0, 1));

@@ -131,6 +131,18 @@ TEST_F(LauncherTest, SpecialShotsQueueUpAndAMeteoritePushesTheLoadedOneBack) {
     EXPECT_EQ(game().activeHelper(), "");
 }
 
+TEST_F(LauncherTest, AMeteoriteLosesNoneOfTheFireballsWaitingBehindIt) {
+    play({"1 2 3"});
+    cannon().loadSpecial(Bubble::FIREBALL_TYPE, 3, false);
+    cannon().loadSpecial(Bubble::METEORITE_TYPE);
+    std::vector<Bubble::Type> fired;
+    for (int column = 4; column < 9; ++column) {
+        shootAt(0, column);
+        fired.push_back(cannon().shotBubble()->type());
+    }
+    EXPECT_THAT(fired, testing::ElementsAre("meteorite", "fireball", "fireball", "fireball", "bubble"));
+}
+
 TEST_F(LauncherTest, ARainbowPopsEveryGroupItTouchesAndARocketAllInItsWay) {
     play({"4 - - 1 1 2 - - 3"});
     use("rainbow");

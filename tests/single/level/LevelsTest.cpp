@@ -132,5 +132,26 @@ TEST_F(CatalogueTest, ChangesABuyersShotsOnce) {
         std::vector({15, 20, 22}));
 }
 
+TEST_F(CatalogueTest, ReadsGatesAndStarChestsUnderTheirOwnNames) {
+    levels().loadLocks(json::parse(
+        R"([{"id": 3, "level": 201, "price": 900, "cooldown": 600, "helpers": [{"name": "rocket", "amount": 2}]}])"));
+    const LockVO* gate = levels().getLock(3);
+    ASSERT_TRUE(gate);
+    EXPECT_EQ(std::vector({gate->lockNo, gate->levelNo, gate->price, gate->cooldown}), std::vector({3, 201, 900, 600}));
+    ASSERT_EQ(gate->helpers.size(), 1u);
+    EXPECT_EQ(gate->helpers[0].name, "rocket");
+    EXPECT_EQ(levels().getLockByLevel(201), gate);
+
+    levels().loadChests(
+        json::parse(R"([[1, 20, {"coins": 50, "cash": 2}, "120,340", 2], [2, 40, {"coins": 80}, "", 3]])"));
+    const ChestVO* first = levels().getChest(1);
+    const ChestVO* second = levels().getChest(2);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(std::vector({first->stars, first->coins, first->cash, first->map}), std::vector({20, 50, 2, 2}));
+    EXPECT_EQ(first->pos, Point(120, 340));
+    EXPECT_EQ(std::vector({second->coins, second->cash, second->map}), std::vector({80, 0, 3}));
+    EXPECT_EQ(second->pos, Point());
+}
+
 } // namespace
 } // namespace lumbrook

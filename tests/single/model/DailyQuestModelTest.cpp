@@ -99,6 +99,7 @@ TEST_F(DailyQuestModelTest, AQuestWithoutLevelsIsNotOfferedAndANewPlayerStartsAR
     EXPECT_EQ(unloaded->currentQuest(), 1);
     EXPECT_EQ(unloaded->questsLeft(), 25);
     EXPECT_NE(unloaded->currentDailyQuestLevel(), 0);
+    EXPECT_EQ(unloaded->seed() % 10000, 1); // A player who has won nothing enters at level 1.
     EXPECT_EQ(unloaded->timeLeft(),
               DailyQuestModel::secondsToMidnight(runtime().clock().wallMillis(), services().device->utcOffsetMinutes));
     const std::vector<std::string> calls = takeCalls();
@@ -121,9 +122,18 @@ TEST_F(DailyQuestModelTest, AnUnsoundRunFromTheServerIsLeftAlone) {
         EXPECT_FALSE(quest().isDailyQuestFeatureEnabled()) << step;
         EXPECT_EQ(quest().currentDailyQuestLevel(), 0) << step;
     }
-    EXPECT_THAT(takeCalls(), IsEmpty());
+    for (const char* seed : {R"("x")", "-5", "3.5", "[1]"}) {
+        quest().loadData(json::parse(fmt::format(R"({{"seed": {}, "currentQuest": 2, "isActive": true}})", seed)));
+        EXPECT_FALSE(quest().isDailyQuestFeatureEnabled()) << seed;
+    }
+    EXPECT_THAT(takeCalls(), IsEmpty()); // Nor does one start a run of the game's own.
     load(3, 99, false);
     EXPECT_EQ(quest().missedQuestsTotal(), 25);
+
+    // Without the time to midnight, the day ends at the player's own.
+    quest().loadData(json::parse(R"({"seed": 12340001, "currentQuest": 3, "isActive": true})"));
+    EXPECT_EQ(quest().timeLeft(),
+              DailyQuestModel::secondsToMidnight(runtime().clock().wallMillis(), services().device->utcOffsetMinutes));
 }
 
 TEST_F(DailyQuestModelTest, AWinPaysTheStepsRewardAndClosesTheDay) {

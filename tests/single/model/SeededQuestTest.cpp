@@ -185,6 +185,8 @@ TEST_F(SeededQuestTest, ADurationReplacesTheRunLengthAndTimeIsCountedFromTheReco
     EXPECT_EQ(quest->runLength(), 2 * SeededQuestModel::SECONDS_PER_DAY);
     quest->loadData(run(R"({"seed": 28120005, "currentQuest": 4, "cooldownTimer": 90})"));
     EXPECT_EQ(quest->runLength(), 2 * SeededQuestModel::SECONDS_PER_DAY);
+    quest->loadData(run(R"({"seed": 28120005, "currentQuest": 4, "cooldownTimer": 90, "duration": 0.5})"));
+    EXPECT_EQ(quest->runLength(), SeededQuestModel::SECONDS_PER_DAY / 2);
     wait(100);
     EXPECT_LT(quest->timeLeft(), 0);
     EXPECT_EQ(quest->getTimeLeft(), "00:00:00");

@@ -156,6 +156,26 @@ TEST_F(TutorialsModelTest, AnExplanationLeavesTheBoosterLevelsOnce) {
     EXPECT_FALSE(model().isBoosterTutorial(7));
 }
 
+TEST_F(TutorialsModelTest, ATapBesideTheButtonClosesOnlyOnceTheTutorialHasBeenReadable) {
+    load({{"level40_1_a", "shot", {}, {}}, {"level40_2_b", "shot", {}, Value::object({{"hideButton", true}})}});
+    const auto tapBeside = [] {
+        Context::stage().touch(TouchPhase::Began, {40, 40});
+        Context::stage().touch(TouchPhase::Ended, {40, 40});
+    };
+    trigger("shot");
+    step(5);
+    tapBeside();
+    EXPECT_EQ(shown(), "level40_1_a") << "too soon";
+    step(30);
+    tapBeside();
+    EXPECT_EQ(shown(), "");
+
+    trigger("shot");
+    step(60);
+    tapBeside();
+    EXPECT_EQ(shown(), "level40_2_b") << "without a button, only the game closes it";
+}
+
 TEST_F(TutorialsModelTest, TheDimmerLetsTouchesThroughOnlyInsideItsAreas) {
     TutorialScreen dimmer(nullptr);
     dimmer.bubbles = {{.type = "rect", .x = 100, .y = 100, .width = 50, .height = 50},

@@ -37,7 +37,10 @@ const Command BENCH("bench", [](Driver& driver, Arguments& arguments) {
     const std::size_t frames = arguments.count();
     if (frames == 0)
         fail("a benchmark needs at least one frame");
-    const bool isDrawn = arguments.remaining() == 0 || arguments.word() != "undrawn";
+    const std::string manner = arguments.remaining() > 0 ? arguments.word() : "drawn";
+    if (manner != "drawn" && manner != "undrawn")
+        fail("a benchmark is \"drawn\" or \"undrawn\"");
+    const bool isDrawn = manner == "drawn";
     // A player's window has been drawing all along, so what is on the stage now is already uploaded.
     if (isDrawn)
         driver.draw().finish();

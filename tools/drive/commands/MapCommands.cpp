@@ -1,4 +1,5 @@
 #include "core/managers/AssetsManager.h"
+#include "core/managers/LayersManager.h"
 #include "core/managers/PopUpManager.h"
 #include "core/managers/ScreensManager.h"
 #include "core/ui/TouchSheet.h"
@@ -14,6 +15,7 @@
 #include "single/model/LevelsModel.h"
 #include "single/model/ProfileModel.h"
 #include "single/model/UserModel.h"
+#include "single/model/quests/ChestsModel.h"
 #include "single/view/components/map/Map3.h"
 #include "single/view/components/map/MapLevel3.h"
 #include "single/view/screens/MapScreen.h"
@@ -26,16 +28,29 @@ constexpr int HOME_ROUNDS = 120;
 constexpr int ROUND_FRAMES = 30;
 
 /// The buttons that lead towards the map without spending anything, the most direct first.
-constexpr std::string_view WAYS_HOME[] = {"exitGameAlert/exitButton", "endButton",     "closeButton",
-                                          "startGameButton",          "missOutButton", "exitButton"};
+constexpr std::string_view WAYS_HOME[] = {"exitGameAlert/exitButton",
+                                          "endButton",
+                                          "closeButton",
+                                          "startGameButton",
+                                          "missOutButton",
+                                          "exitButton",
+                                          "claimButton"};
 
 Ref<Map3> shownMap() {
     const auto screen = Context::hasInstance() ? MapScreen::current() : nullptr;
     return screen ? screen->map() : nullptr;
 }
 
+/// Whatever still covers the map, such as a reward that waits to be claimed, keeps a finger from its buttons. A
+/// treasure chest that was won opens once the panels have gone, and is claimed on the way too.
+bool isChestOpening() {
+    const auto top = Context::layersManager().getLayer(LayersManager::TOP_LAYER);
+    return Context::chestsModel().isQuestActive() || (top && top->childByName("chestAward"));
+}
+
 bool isHome() {
-    return shownMap() && Context::popUpManager().panels().empty() && AutoPopController::events.empty();
+    return shownMap() && Context::popUpManager().panels().empty() && AutoPopController::events.empty() &&
+           reachNamed("settingsButton") && !isChestOpening();
 }
 
 std::optional<Point> nextTapHome() {
@@ -59,7 +74,8 @@ const Command HOME("home", [](Driver& driver, Arguments&) {
         waitForScreen(driver);
         driver.step(ROUND_FRAMES);
         waitForScreen(driver);
-        if (isHome())
+        // What the last panel leaves behind takes a moment to come up.
+        if (isHome() && (driver.step(ROUND_FRAMES), isHome()))
             return Value();
         if (const auto point = nextTapHome())
             driver.tap(*point);

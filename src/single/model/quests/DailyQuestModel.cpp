@@ -25,11 +25,6 @@ constexpr std::int64_t MILLIS_PER_DAY = 86'400'000;
 constexpr std::int64_t MILLIS_PER_MINUTE = 60'000;
 constexpr int EVENT_TYPE = 0;
 
-int priceOf(std::string_view booster) {
-    const Ref<HelperVO> helper = Context::helpersModel().getHelper(booster);
-    return helper ? helper->cost : 0;
-}
-
 /// A count of days from the server, kept within a run.
 int daysFrom(const Value& value) {
     return std::clamp(value.toInt(), 0, DailyQuestModel::QUESTS_MAX);
@@ -43,6 +38,11 @@ DailyQuestModel::DailyQuestModel()
                         .eventType = EVENT_TYPE,
                         .rowKey = "row_",
                         .stepsPerRow = STEPS_PER_ROW}) {}
+
+int DailyQuestModel::priceOf(std::string_view skip) {
+    const Ref<HelperVO> helper = Context::helpersModel().getHelper(skip);
+    return helper ? helper->cost : 0;
+}
 
 int DailyQuestModel::secondsToMidnight(std::int64_t wallMillis, int utcOffsetMinutes) {
     const std::int64_t local = wallMillis + utcOffsetMinutes * MILLIS_PER_MINUTE;
@@ -75,12 +75,15 @@ void DailyQuestModel::loadData(const Value& data) {
     const Value& section = config();
     if (section.isNone())
         return;
-    if (data["seed"].toInt() != 0)
+    // No run is an absent seed or 0; any other seed is the server's run, sound or not.
+    const Value& seed = data["seed"];
+    const bool hasRun = !seed.isNone() && !(seed.isNumber() && seed.toNumber() == 0);
+    if (hasRun)
         _unlock = true;
     if (!section["enabled"].toBool() || (SetupMap::FIRST_SESSION && !_unlock))
         return;
 
-    if (data["seed"].toInt() == 0) {
+    if (!hasRun) {
         startRun();
         generateLevels();
         fillCounters(newHistory());
@@ -88,7 +91,11 @@ void DailyQuestModel::loadData(const Value& data) {
         _isLevelActive = data["isActive"].toBool();
         _missedQuests = daysFrom(data["questDelta"]);
         _missedQuestsTotal = daysFrom(data["missedQuests"]);
-        endAfter(data["cooldownTimer"].toInt());
+        // A record without the time to midnight would otherwise end the day at once, and miss it.
+        if (const int seconds = data["cooldownTimer"].toInt(); seconds > 0)
+            endAfter(seconds);
+        else
+            endDayAtMidnight();
         generateLevels();
         fillCounters(data["questHistory"]);
     } else {
@@ -207,7 +214,7 @@ void DailyQuestModel::onLevelSkipped(const Value&) {
 void DailyQuestModel::skipWaiting() {
     if (_isLevelActive)
         return;
-    Context::callsMap().skipWaitingForDailyQuest({this, &DailyQuestModel::onWaitingSkipped});
+    Context::callsMap().skipWaitingForDailyQuest({this, &DailyQuestModel::onWaitingSkipped}, currentQuest());
 }
 
 void DailyQuestModel::onWaitingSkipped(const Value&) {

@@ -53,6 +53,8 @@ public:
     /// Buys the wait for the next step, likewise.
     void skipWaiting();
 
+    /// The coins that a skip costs: of the step, or of the wait.
+    static int priceOf(std::string_view skip);
     /// Whole seconds from a moment to the next midnight of a time zone.
     static int secondsToMidnight(std::int64_t wallMillis, int utcOffsetMinutes);
 

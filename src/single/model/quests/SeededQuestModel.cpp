@@ -113,8 +113,9 @@ void SeededQuestModel::loadData(const Value& data) {
     if (data.isObject()) {
         if (data["seed"].toInt() != 0)
             SetupMap::FIRST_SESSION = false;
-        if (const auto days = wholeNumber(data["duration"]); days && *days > 0)
-            _runLength = static_cast<int>(std::min<double>(*days * double(SECONDS_PER_DAY), INT32_MAX));
+        // Days, which may have a fraction.
+        if (const double days = data["duration"].toNumber(); std::isfinite(days) && days > 0)
+            _runLength = static_cast<int>(std::min<double>(days * SECONDS_PER_DAY, INT32_MAX));
     }
     if (!isFeatureEnabled())
         return;

@@ -10,6 +10,7 @@ constexpr int QUESTS_MAX = 25;
 constexpr std::int64_t MILLIS_PER_DAY = 86'400'000;
 constexpr double MILLIS_PER_HOUR = 3'600'000;
 constexpr double LARGEST_OFFSET_HOURS = 14;
+constexpr std::int64_t LATE_WIN_MILLIS = 3'600'000;
 enum HistoryColumn { STEP = 0, ATTEMPTS = 1, FAILURES = 2, CLOSE_FAILURES = 3 };
 
 /// One run of the daily quest: a level a day, for 25 days. The game draws the levels from the seed; this keeps where
@@ -65,8 +66,8 @@ std::vector<int>& historyOf(DailyQuest& quest, int step) {
 }
 
 /// Moves on after a step that was won or bought. A call for another step is one that came before, or again.
-bool advance(DailyQuest& quest, const Params& params) {
-    const bool isCurrent = quest.isRunning() && params.whole("questId", 1, QUESTS_MAX) == quest.currentQuest;
+bool advance(DailyQuest& quest, int step) {
+    const bool isCurrent = quest.isActive && quest.isRunning() && step == quest.currentQuest;
     if (isCurrent && ++quest.currentQuest <= QUESTS_MAX)
         historyOf(quest, quest.currentQuest);
     return isCurrent;
@@ -85,12 +86,18 @@ Value startDailyQuest(Player& player, const Params& params) {
 
 void completeDailyQuest(Player& player, const Params& params) {
     DailyQuest& quest = player.state<DailyQuest>();
+    const int step = params.whole("questId", 1, QUESTS_MAX);
     quest.gmtOffset = readOffset(params);
-    passDays(quest, player.now());
-    if (quest.isActive && advance(quest, params)) {
+    // The game holds back its midnight while a level is played, so a win that comes soon after it counts for the day
+    // that the level began on.
+    const bool isLateWin = quest.dayEnds.isOver(player.now()) && player.now() - quest.dayEnds.at < LATE_WIN_MILLIS;
+    if (!isLateWin)
+        passDays(quest, player.now());
+    if (advance(quest, step)) {
         grantRewards(player, params["rewards"]);
         quest.isActive = false;
     }
+    passDays(quest, player.now());
 }
 
 void failDailyQuest(Player& player, const Params& params) {
@@ -109,17 +116,19 @@ void failDailyQuest(Player& player, const Params& params) {
 /// The coins were taken by a call of their own.
 void skipDailyQuest(Player& player, const Params& params) {
     DailyQuest& quest = player.state<DailyQuest>();
+    const int step = params.whole("questId", 1, QUESTS_MAX);
     passDays(quest, player.now());
-    if (quest.isActive && advance(quest, params)) {
+    if (advance(quest, step)) {
         grantRewards(player, params["rewards"]);
         quest.missedQuests = std::max(0, quest.missedQuests - 1);
     }
 }
 
-void skipWaiting(Player& player) {
+void skipWaiting(Player& player, const Params& params) {
     DailyQuest& quest = player.state<DailyQuest>();
+    const int step = params.whole("questId", 1, QUESTS_MAX + 1);
     passDays(quest, player.now());
-    if (quest.seed && !quest.isActive) {
+    if (quest.seed && !quest.isActive && step == quest.currentQuest) {
         quest.isActive = true;
         quest.missedQuests = std::max(0, quest.missedQuests - 1);
     }

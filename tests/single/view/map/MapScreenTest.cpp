@@ -46,6 +46,13 @@ protected:
         map().updateMap(levelNo);
     }
 
+    /// The map's own button: the treasure chests show copies of some levels on their barricade.
+    static void tapLevel(int levelNo) {
+        const Point centre = level(levelNo).level()->boundsIn(nullptr).center();
+        Context::stage().touch(TouchPhase::Began, centre);
+        Context::stage().touch(TouchPhase::Ended, centre);
+    }
+
     static int count(std::string_view name) {
         return static_cast<int>(std::ranges::count(map().levels()->children(), name, &DisplayObject::name));
     }
@@ -162,14 +169,14 @@ TEST_F(MapScreenTest, TheViewIsKeptOverTheCampAndALanguageChange) {
 TEST_F(MapScreenTest, APressMeetsTheGateThenTheLives) {
     startOnMap(10);
     closeGateAt(11);
-    tap("level11");
+    tapLevel(11);
     EXPECT_THAT(openPanels(), ElementsAre("unlockPanel"));
     show(GameApp::MAP_SCREEN);
 
     const auto& refusals = record(OpenAlertEvent::NO_LIVES_ALERT);
     while (Context::livesModel().fullLives() > 0)
         Context::livesModel().removeLife(10);
-    tap("level10");
+    tapLevel(10);
     ASSERT_EQ(refusals.size(), 1u);
     EXPECT_EQ(refusals[0].get<LevelStartData>().levelNo, 10);
 }

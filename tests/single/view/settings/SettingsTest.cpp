@@ -1,3 +1,5 @@
+#include "core/managers/LangManager.h"
+#include "core/service/ServiceCaller.h"
 #include "platform/services/UrlOpener.h"
 #include "single/controller/CallsMap.h"
 #include "single/model/UserModel.h"
@@ -30,6 +32,19 @@ TEST_F(SettingsTest, LeavingByTheFansCloseButtonKeepsTheLevelPausedUnderTheExitA
     tap("cancelButton");
     step(SLIDE_FRAMES);
     EXPECT_FALSE(isPaused());
+}
+
+TEST_F(SettingsTest, AChosenLanguageIsWrittenDownAndToldToTheServerAtOnce) {
+    start(5);
+    ASSERT_TRUE(reachScreen(GameApp::START_SCREEN));
+    openPanel(OpenPanelEvent::LOCALES_PANEL);
+    step(SLIDE_FRAMES);
+    tap("locale_de");
+    tap("selectButton");
+    ASSERT_TRUE(
+        stepUntil([&] { return http->count("changeLocale") > 0 && !Context::serviceCaller().hasCallsInQueue(); }));
+    EXPECT_EQ(usersFile()->userData()["userData"]["locale"].toText(), "de");
+    EXPECT_EQ(Context::langManager().locale(), "de");
 }
 
 class SupportMailTest : public GameTest {};

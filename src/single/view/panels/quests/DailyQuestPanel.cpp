@@ -14,7 +14,6 @@
 #include "single/model/quests/DailyQuestModel.h"
 #include "single/model/vos/DailyBonusData.h"
 #include "single/model/vos/DailyQuestMissedData.h"
-#include "single/model/vos/HelperVO.h"
 #include "single/model/vos/LevelStartData.h"
 #include "single/model/vos/UserVO.h"
 #include "single/view/components/quests/DailyQuestAvatar.h"
@@ -36,11 +35,6 @@ DailyQuestModel& quest() {
     return Context::dailyQuestModel();
 }
 
-int priceOf(std::string_view booster) {
-    const Ref<HelperVO> helper = Context::helpersModel().getHelper(booster);
-    return helper ? helper->cost : 0;
-}
-
 bool isPanelOpen(OpenPanelEvent::Type id) {
     return std::ranges::any_of(Context::popUpManager().panels(),
                                [&](const Ref<Panel>& panel) { return panel->id == id.name; });
@@ -56,8 +50,10 @@ void DailyQuestPanel::createChildren() {
     createCommonChildren("DailyQuestPanel", lang("panel_dailyQuest_title"));
     _ui.image("path", "dailyQuest/path");
     _greenPath = add<Sprite>();
+    _greenPath->name = "greenPath";
     _greenPath->touchable = false;
     _steps = add<Sprite>();
+    _steps->name = "steps";
     _playButton = _ui.button("playButton", "panels/playButton", {this, &DailyQuestPanel::onPlay}, lang("button_play"));
     _ui.decoration("coinSymbol", "bars/coin");
     _txtCost = _ui.label("txtCost");
@@ -75,8 +71,8 @@ void DailyQuestPanel::createChildren() {
 
     refresh();
     announceContentReady();
-    if (quest().missedQuests() > 0)
-        openPanel(OpenPanelEvent::DAILY_QUEST_MISSED_PANEL, DailyQuestMissedData{quest().missedQuests()});
+    // Once this one is open, so that the notice lies on top of it.
+    delayedCall(frames(0), {this, &DailyQuestPanel::tellMissedDays});
     if (quest().freeSpins() > 0)
         delayedCall(SLOTS_DELAY, {this, &DailyQuestPanel::openQuestSlots});
 }
@@ -124,7 +120,8 @@ void DailyQuestPanel::createAvatar() {
         _avatar->update(*player);
     const int step = std::min(quest().currentQuest(), DailyQuestModel::QUESTS_MAX);
     _avatar->setPosition(_ui.point(numbered("avatar_", step)));
-    const bool hasWalked = quest().advancedByLevel();
+    // Past the last step the player stays on it.
+    const bool hasWalked = quest().advancedByLevel() && quest().currentQuest() <= DailyQuestModel::QUESTS_MAX;
     quest().setAdvancedByLevel(false);
     if (hasWalked && step > 1) {
         _avatar->setPosition(_ui.point(numbered("avatar_", step - 1)));
@@ -149,7 +146,7 @@ void DailyQuestPanel::showState() {
     _purchaseButton->setLabel(lang(isOpen ? "button_skipLevel" : "button_skipWaiting"));
     _purchaseButton->action =
         isOpen ? Action(this, &DailyQuestPanel::onSkipLevel) : Action(this, &DailyQuestPanel::onSkipWaiting);
-    _txtCost->setText(std::to_string(priceOf(booster)));
+    _txtCost->setText(std::to_string(DailyQuestModel::priceOf(booster)));
     updateDaysLeft();
 }
 
@@ -179,9 +176,13 @@ void DailyQuestPanel::openQuestSlots() {
 
 void DailyQuestPanel::onReset() {
     refresh();
+    tellMissedDays();
+    setButtonsEnabled(true);
+}
+
+void DailyQuestPanel::tellMissedDays() {
     if (quest().missedQuests() > 0)
         openPanel(OpenPanelEvent::DAILY_QUEST_MISSED_PANEL, DailyQuestMissedData{quest().missedQuests()});
-    setButtonsEnabled(true);
 }
 
 void DailyQuestPanel::onLevelSkipped() {
@@ -220,7 +221,7 @@ void DailyQuestPanel::onSkipWaiting() {
 
 // The model charges the price once the server has taken the purchase, and its news enables the buttons again.
 bool DailyQuestPanel::canPay(std::string_view booster) {
-    if (Context::userModel().coins() < priceOf(booster)) {
+    if (Context::userModel().coins() < DailyQuestModel::priceOf(booster)) {
         openAlert(OpenAlertEvent::NO_CURRENCY_ALERT, std::string(UserModel::COINS_CURRENCY));
         return false;
     }

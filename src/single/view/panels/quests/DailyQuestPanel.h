@@ -22,6 +22,7 @@ private:
     void updateTimer();
     void setButtonsEnabled(bool enabled);
     void openQuestSlots();
+    void tellMissedDays();
 
     void onReset();
     void onLevelSkipped();

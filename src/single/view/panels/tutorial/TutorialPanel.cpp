@@ -42,6 +42,7 @@ constexpr const char* TOXIC_TUTORIAL = "level501_2_toxic";
 constexpr int TOXIC_TALL_BOARD = 21;
 constexpr double TOXIC_LIFT = 28;
 constexpr double TOXIC_SPAN = 3.5; // Slot widths.
+constexpr double SWING_MARGIN = 48;
 constexpr Duration TOUCH_UNLOCK_DELAY = frames(30);
 constexpr Duration ANIMATION_START_DELAY = frames(10);
 constexpr Duration FADE_DURATION = frames(30);
@@ -237,8 +238,14 @@ void TutorialPanel::cut(const TutorialHighlight& h, std::vector<TutorialHighligh
             const double span = TOXIC_SPAN * slot;
             return cutShape(h.type, {centre.x - span / 2, centre.y - span / 2, span, span}, h.rectRadius);
         }
-        for (int k = 0; k < std::max(1, h.columns); ++k)
-            cutImage("bubble/bubble2", {h.x + k * slot, h.y, slot - 1, slot});
+        const BoardUtils* board = BoardUtils::instance();
+        const bool swings = board && board->board().isCageLevel();
+        for (int k = 0; k < std::max(1, h.columns); ++k) {
+            const Rectangle cell{h.x + k * slot, h.y, slot - 1, slot};
+            // A swinging board moves on under the dimmer: a wider, softer light keeps the cell in it.
+            swings ? cutImage("roundCutout", cell.inflated(SWING_MARGIN, SWING_MARGIN))
+                   : cutImage("bubble/bubble2", cell);
+        }
         return;
     }
     if (h.type == TutorialsModel::TUTORIAL_BUBBLE_ELLIPSE && h.width == slot && h.height == slot)

@@ -16,9 +16,12 @@ int Cocoon::crack() {
     if (isProtected() || isDisposed() || std::exchange(_isCracked, true))
         return 0;
     GameEffects::playSound("cocoon");
+    const Ref<AnimationClip> clip = GameEffects::createBubbleClip("cocoon");
+    if (!clip)
+        return 0; // It keeps its look, but the next blow pops it.
     sendScore(COCOON_TYPE);
     setType(NORMAL_TYPE);
-    playClipHere(GameEffects::createBubbleClip("cocoon"), CRACK_FPS);
+    playClipHere(clip, CRACK_FPS);
     return CRACK_WAIT;
 }
 
