@@ -170,5 +170,36 @@ TEST_F(TourneyTest, ARunEndsOnlyOnAFreeMapAndSendsItsEndOnce) {
     EXPECT_GT(server["rank"].toInt(), 3);
 }
 
+TEST_F(TourneyTest, APlacesRewardIsStillClaimedAfterItsPanelHasClosed) {
+    ASSERT_TRUE(stepUntil([] { return model().hasStandings(); }));
+    loadRun(3, 1);
+    model().myself()->stars = 100;
+    ASSERT_TRUE(stepUntil(
+        [] {
+            AutoPopController::events.clear();
+            if (!Context::popUpManager().hasPanel<TourneyPanel>())
+                Context::popUpManager().closeAllPanels();
+            return Context::popUpManager().hasPanel<TourneyPanel>();
+        },
+        20 * 60));
+    ASSERT_EQ(model().myself()->rank, 1);
+    step(60);
+    tap("sendButton");
+    ASSERT_TRUE(stepUntil([] { return find("claimButton") != nullptr; }));
+    step(SLIDE_FRAMES * 3);
+
+    const int coins = Context::userModel().coins();
+    const int rockets = helper("rocket").amount;
+    // The back key, say: the dimmer lies over the panel.
+    Context::popUpManager().getPanel<TourneyPanel>()->close();
+    step(SLIDE_FRAMES);
+    EXPECT_THAT(openPanels(), testing::Not(Contains("tourneyPanel")));
+    tap("claimButton");
+    step(2);
+    EXPECT_EQ(Context::userModel().coins(), coins + 500);
+    EXPECT_EQ(helper("rocket").amount, rockets + 2);
+    EXPECT_FALSE(find("claimButton"));
+}
+
 } // namespace
 } // namespace lumbrook
