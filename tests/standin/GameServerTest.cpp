@@ -12,7 +12,8 @@ namespace {
 
 constexpr const char* GAME_DATA = R"({
     "CONFIG": {"FREE_LIFE_TIME": 1800, "STARS_PRIZE": [10, 25, 45], "RATE_PANEL_BONUS": 7,
-               "UPDATE_PANEL_COIN_REWARD": 9, "MERGE_GUEST_BONUS": 200,
+               "UPDATE_PANEL_COIN_REWARD": 9, "MERGE_GUEST_BONUS": 200, "KEYS": {"keysToCollect": [2]},
+               "TOURNEY": {"rewards": [{"id": 2, "reward": [{"coins": 40}, {"smash": 1}]}]},
                "TREASURE_HUNT": {"rewards": [{"id": 1, "reward": [{"coins": 500}, {"smash": 2}]}]},
                "CHESTS": {"chests": [{"levels": 1, "reward": [{"coins": 70}]}]}},
     "EXPERIENCE_LEVELS": [[], [1000, 0, 0], [2000, 1, 20], [3000, 2, 30]],
@@ -32,7 +33,11 @@ protected:
 
     GameServerTest() {
         addToPackage("assets/mobileData.bin", zlib::compress(amf3::encode(json::parse(GAME_DATA))));
-        addToPackage("server/config.json", R"({"newPlayer": {"coins": 100, "lifeSlots": 5}, "helperMode": true})");
+        addToPackage("server/config.json", R"({"newPlayer": {"coins": 100, "lifeSlots": 5}, "helperMode": true,
+            "tournament": {"players": 30, "names": ["Ada", "Fern"], "pauseSeconds": 600},
+            "dailyBonus": {"spinPrice": 30, "freeSpinSeconds": 72000, "payTable": [
+                {"id": 4, "combination": [1, 1, 1], "award": {"coins": 10}, "weight": 5},
+                {"id": 9, "combination": [9, 9, 9], "jackpot": {"coins": 500}, "weight": 500}]}})");
         addToPackage("server/revision.json", R"({"dataRev": 6})");
         restart();
         user = init("unidentified")["userData"]["userId"].toText();
@@ -426,6 +431,79 @@ TEST_F(GameServerTest, AClimbFallsBackOnALossAndAChestPaysOnce) {
     EXPECT_EQ(coins(), before + 70);
     EXPECT_EQ(state()["treasureChests"]["id"], 4);
     EXPECT_EQ(state()["treasureChests"]["currentQuest"], 2);
+}
+
+TEST_F(GameServerTest, KeepsATournamentRunUntilItsEndIsReportedAndPaysThePlaceOnce) {
+    const auto tournament = [this] { return init(user)["tournament"]; };
+    EXPECT_EQ(tournament()["cooldownTimer"], 0);
+    EXPECT_EQ(tournament()["nextCooldownTimer"], 0);
+    EXPECT_TRUE(tournament()["seed"].isAbsent());
+
+    const Calls start{{"startTournament", R"({"league": 2, "seed": 41230020})"}};
+    const Value first = batch(start)[0];
+    EXPECT_EQ(batch(start)[0], first);
+    std::set<std::string> ids;
+    for (const Value& rival : first["leaderboard"].items())
+        ids.insert(rival["userId"].toText());
+    EXPECT_EQ(ids.size(), 30u);
+    EXPECT_TRUE(
+        std::ranges::all_of(ids, [](const std::string& id) { return id.find_first_not_of("0123456789") == id.npos; }));
+    EXPECT_EQ(tournament()["seed"], 41230020);
+    EXPECT_EQ(tournament()["league"], 2);
+
+    const std::string owed = R"({"coins": 40, "helpers": [{"helper": "smash", "amount": 1}]})";
+    const Calls end{{"saveTourneyProgress", R"({"stars": 7, "rank": 2, "isEnd": true, "reward": )" + owed + "}"}};
+    batch({{"saveTourneyProgress", R"({"stars": 5, "rank": 0, "isEnd": false, "reward": {}})"}});
+    batch(end);
+    EXPECT_EQ(coins(), 100) << "paid before the end";
+    EXPECT_EQ(tournament()["stars"], 5);
+
+    wait(3 * 24 * 3600);
+    // Over, and still there for the game to rank, until it says so.
+    EXPECT_EQ(tournament()["cooldownTimer"], 0);
+    EXPECT_GT(tournament()["nextCooldownTimer"].toInt(), 0);
+    EXPECT_EQ(tournament()["leaderboard"], first["leaderboard"]);
+    batch({{"saveTourneyProgress", R"({"stars": 7, "rank": 2, "isEnd": true, "reward": {"coins": 900}})"}});
+    batch(end);
+    batch(end);
+    EXPECT_EQ(coins(), 140);
+    EXPECT_EQ(state()["helpers"][0]["amount"], 1);
+    EXPECT_TRUE(tournament()["seed"].isAbsent());
+    EXPECT_EQ(tournament()["nextCooldownTimer"], 600);
+    EXPECT_EQ(tournament()["rank"], 2);
+}
+
+TEST_F(GameServerTest, TheSlotMachineDrawsGrantsAndChargesItsOwnSpins) {
+    const auto spin = [this](bool paid, bool quest) {
+        const HttpResponse answer =
+            post("single/awardDailyBonus", user,
+                 json::write(Value::object({{"paid", paid}, {"quest", quest}, {"jackpot", true}})));
+        return answer.status == 200 ? json::parse(answer.body) : Value();
+    };
+    const Value bonus = init(user)["dailyBonus"];
+    EXPECT_EQ(bonus["freeSpin"], true);
+    EXPECT_TRUE(bonus["config"]["payTable"][0]["weight"].isAbsent());
+
+    // Free spins never draw what only the jackpot view can show.
+    EXPECT_EQ(spin(false, false), 4);
+    EXPECT_EQ(coins(), 110);
+    EXPECT_FALSE(spin(false, false)) << "a second free spin";
+    EXPECT_EQ(init(user)["dailyBonus"]["timeOut"], 72000);
+
+    EXPECT_FALSE(spin(false, true)) << "a quest spin that nobody won";
+    batch({{"collectKeys",
+            fmt::format(R"({{"keysCollected": 2, "currentRound": 1, "keysHash": "{}"}})", digest::md5("2121"))},
+           {"collectKeys",
+            fmt::format(R"({{"keysCollected": 2, "currentRound": 1, "keysHash": "{}"}})", digest::md5("2121"))}});
+    EXPECT_TRUE(spin(false, true));
+    EXPECT_FALSE(spin(false, true)) << "the round's spin twice";
+
+    const int before = coins();
+    const Value paid = spin(true, false);
+    EXPECT_EQ(coins(), before - 30 + (paid == 4 ? 10 : 500));
+    batch({{"removeCoins", fmt::format(R"({{"amount": {}}})", coins() - 29)}});
+    EXPECT_FALSE(spin(true, false)) << "a spin that the balance does not cover";
+    EXPECT_EQ(coins(), 29);
 }
 
 } // namespace

@@ -12,6 +12,8 @@ Features::Features() {
     addShop(*this);
     addGates(*this);
     addKeys(*this);
+    addDailyBonus(*this);
+    addTournament(*this);
     addDailyQuest(*this);
     addTreasures(*this);
 }
