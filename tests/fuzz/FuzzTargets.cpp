@@ -9,8 +9,12 @@ namespace lumbrook::fuzz {
 namespace {
 
 constexpr std::array TARGETS{
-    Target{"amf3", fuzzAmf3},         Target{"decoders", fuzzDecoders}, Target{"users", fuzzUsersFile},
-    Target{"gamedata", fuzzGameData}, Target{"bundle", fuzzBundle},     Target{"init", fuzzInitAnswer},
+    Target{"amf3", fuzzAmf3},
+    Target{"decoders", fuzzDecoders},
+    Target{"users", fuzzUsersFile, Wrapping::Amf3},
+    Target{"gamedata", fuzzGameData, Wrapping::Amf3},
+    Target{"bundle", fuzzBundle, Wrapping::Zip},
+    Target{"init", fuzzInitAnswer},
     Target{"requests", fuzzRequests},
 };
 

@@ -7,11 +7,16 @@
 
 namespace lumbrook::fuzz {
 
+/// How an input is wrapped. Mutations on a wrapped input are also made to what it wraps, which the wrapping would
+/// otherwise keep out of reach: a changed byte of a deflated zip rarely leaves it readable.
+enum class Wrapping { None, Amf3, Zip };
+
 /// One kind of outside input and the code that takes it in. `test` may refuse the bytes in any way that the game
 /// survives; it aborts on anything else. It may be called any number of times in one process.
 struct Target {
     std::string_view name;
     void (*test)(BytesView bytes);
+    Wrapping wrapping = Wrapping::None;
 };
 
 std::span<const Target> targets();
