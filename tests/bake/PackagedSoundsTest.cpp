@@ -110,8 +110,8 @@ void expectSeamless(const Pcm& pcm, const std::string& name) {
     constexpr float SILENT = 0.001F; // -60 dB.
     constexpr double LONGEST_HUSH = 0.01;
     const auto isSilent = [&](std::size_t frame) {
-        return std::all_of(&all[frame * channels], &all[frame * channels + channels],
-                           [](float sample) { return std::abs(sample) < SILENT; });
+        const auto first = all.begin() + static_cast<std::ptrdiff_t>(frame * channels);
+        return std::all_of(first, first + channels, [](float sample) { return std::abs(sample) < SILENT; });
     };
     std::size_t hush = 0;
     while (hush < pcm.frames() && isSilent(hush))

@@ -1,11 +1,16 @@
+#include "core/managers/LayersManager.h"
 #include "core/managers/PopUpManager.h"
 #include "core/service/ServiceCaller.h"
+#include "platform/clips/AnimationClip.h"
+#include "platform/display/TextField.h"
+#include "platform/display/Touch.h"
 #include "platform/net/Network.h"
 #include "single/controller/AutoPopController.h"
 #include "single/model/ProfileModel.h"
 #include "single/model/quests/TourneyModel.h"
 #include "single/model/vos/GameEndData.h"
 #include "single/view/panels/quests/TourneyPanel.h"
+#include "single/view/panels/quests/TourneySlot.h"
 #include "support/LevelScreenTest.h"
 
 namespace lumbrook {
@@ -143,6 +148,40 @@ TEST_F(TourneyTest, TheLeaderboardIsOfferedAfterLevelsOnlyOnceThereAreStandings)
     EXPECT_FALSE(offeredAfterALevel());
     loadRun(3);
     EXPECT_TRUE(offeredAfterALevel());
+}
+
+TEST_F(TourneyTest, AChestsTooltipTellsTheRewardsOfThePlaceThatTheRowShowsNow) {
+    const auto texts = [](const auto& self, const Sprite& within, std::string& all) -> void {
+        for (const Ref<DisplayObject>& child : within.children()) {
+            if (const auto field = as<TextField>(child))
+                all += field->text() + " ";
+            else if (const auto sprite = as<Sprite>(child))
+                self(self, *sprite, all);
+        }
+    };
+    const auto tooltipOf = [&](TourneySlot& row) {
+        const Point chest = row.chest()->boundsIn(nullptr).center();
+        Context::stage().touch(TouchPhase::Began, chest);
+        std::string shown;
+        const auto top = Context::layersManager().getLayer(LayersManager::TOP_LAYER);
+        if (top && top->numChildren() > 0)
+            if (const auto tooltip = as<Sprite>(top->children().back()))
+                texts(texts, *tooltip, shown);
+        Context::stage().touch(TouchPhase::Ended, chest);
+        return shown;
+    };
+    const auto user = std::make_shared<TourneyUserVO>(TourneyUserVO{.userId = "501", .username = "bot", .rank = 2});
+    const auto row = make<TourneySlot>(user);
+    Context::root().addChild(row);
+    ASSERT_TRUE(row->chest());
+    EXPECT_THAT(tooltipOf(*row), testing::HasSubstr("300"));
+    user->rank = 3;
+    row->update(user);
+    ASSERT_TRUE(row->chest());
+    const std::string third = tooltipOf(*row);
+    EXPECT_THAT(third, testing::HasSubstr("150"));
+    EXPECT_THAT(third, testing::Not(testing::HasSubstr("300")));
+    row->dispose();
 }
 
 TEST_F(TourneyTest, ARunEndsOnlyOnAFreeMapAndSendsItsEndOnce) {
