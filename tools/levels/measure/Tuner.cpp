@@ -21,7 +21,9 @@ constexpr std::uint64_t FIRST_CHECK_SEED = 500; // Within the level's own. Surve
 constexpr int MOST_SHOTS = 70;
 
 constexpr int SPARE_SHOT_POINTS = 270; // What the finale makes of one, on average.
-constexpr double THREE_STAR_SHARE = 0.25;
+// Of the surveyed wins, those that reach the third star. Real games end in a richer finale than the surveys allow
+// for, so this lies below the quarter of wins that should see three stars: 0.25 gave a third of them.
+constexpr double THREE_STAR_SHARE = 0.18;
 constexpr double TWO_STAR_SHARE = 0.7;
 constexpr int LEAST_BUBBLE_POINTS = 15; // Every bubble pops or falls in a win, but a few may do so for nothing.
 constexpr int SCORE_STEP = 100;
