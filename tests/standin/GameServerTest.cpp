@@ -12,7 +12,10 @@ namespace {
 
 constexpr const char* GAME_DATA = R"({
     "CONFIG": {"FREE_LIFE_TIME": 1800, "STARS_PRIZE": [10, 25, 45], "RATE_PANEL_BONUS": 7,
-               "UPDATE_PANEL_COIN_REWARD": 9, "MERGE_GUEST_BONUS": 200},
+               "UPDATE_PANEL_COIN_REWARD": 9, "MERGE_GUEST_BONUS": 200, "KEYS": {"keysToCollect": [2]},
+               "TOURNEY": {"rewards": [{"id": 2, "reward": [{"coins": 40}, {"smash": 1}]}]},
+               "TREASURE_HUNT": {"rewards": [{"id": 1, "reward": [{"coins": 500}, {"smash": 2}]}]},
+               "CHESTS": {"chests": [{"levels": 1, "reward": [{"coins": 70}]}]}},
     "EXPERIENCE_LEVELS": [[], [1000, 0, 0], [2000, 1, 20], [3000, 2, 30]],
     "HELPERS": [["smash", "inGame", 50, "coins", true, 1, {"amount": 3, "coolDown": 60}],
                 ["lifeRefill", "fixed", 40, "coins", true, 1, {}]],
@@ -30,7 +33,11 @@ protected:
 
     GameServerTest() {
         addToPackage("assets/mobileData.bin", zlib::compress(amf3::encode(json::parse(GAME_DATA))));
-        addToPackage("server/config.json", R"({"newPlayer": {"coins": 100, "lifeSlots": 5}, "helperMode": true})");
+        addToPackage("server/config.json", R"({"newPlayer": {"coins": 100, "lifeSlots": 5}, "helperMode": true,
+            "tournament": {"players": 30, "names": ["Ada", "Fern"], "pauseSeconds": 600},
+            "dailyBonus": {"spinPrice": 30, "freeSpinSeconds": 72000, "payTable": [
+                {"id": 4, "combination": [1, 1, 1], "award": {"coins": 10}, "weight": 5},
+                {"id": 9, "combination": [9, 9, 9], "jackpot": {"coins": 500}, "weight": 500}]}})");
         addToPackage("server/revision.json", R"({"dataRev": 6})");
         restart();
         user = init("unidentified")["userData"]["userId"].toText();
@@ -358,6 +365,145 @@ TEST_F(GameServerTest, ADailyQuestLevelWonJustAfterMidnightCountsForTheDayItBega
     EXPECT_EQ(state()["dailyQuest"]["missedQuests"], 1);
     EXPECT_EQ(state()["dailyQuest"]["isActive"], false);
     EXPECT_EQ(coins(), 180);
+}
+
+TEST_F(GameServerTest, TreasureRunsAreTheGamesToStartAndPayEachStepOnce) {
+    // A new player has no run, only leave to start one.
+    for (const char* feature : {"treasureHunt", "treasureClimb", "treasureChests"}) {
+        const Value record = state()[feature];
+        EXPECT_EQ(record["cooldownTimer"], 0) << feature;
+        EXPECT_EQ(record["nextCooldownTimer"], 0) << feature;
+        EXPECT_FALSE(record.has("seed") || record.has("id")) << feature;
+    }
+
+    batch({{"startTreasureHunt", R"({"seed": 21230004, "cooldownTimer": 600})"},
+           {"startTreasureHunt", R"({"seed": 35550004, "cooldownTimer": 600})"}});
+    EXPECT_EQ(state()["treasureHunt"]["seed"], 21230004);
+    EXPECT_EQ(state()["treasureHunt"]["cooldownTimer"], 259200);
+
+    // What the game reports is only a sign that the step pays: the game data says what.
+    const std::string last = R"({"questId": 10, "endTreasureHunt": true, "rewards": {"coins": 9000, "helpers": []}})";
+    Calls steps;
+    for (int step = 1; step <= 9; ++step)
+        steps.emplace_back("completeTreasureHunt",
+                           fmt::format(R"({{"questId": {}, "endTreasureHunt": false, "rewards": {{}}}})", step));
+    batch({{"completeTreasureHunt", last}}); // Out of turn: counts nothing.
+    EXPECT_EQ(coins(), 100);
+    batch(steps);
+    batch(steps); // A batch whose answer was lost.
+    steps.emplace_back("completeTreasureHunt", last);
+    batch(steps);
+    batch(steps);
+    EXPECT_EQ(coins(), 600);
+    EXPECT_EQ(state()["helpers"][0]["amount"], 2); // The smash boosters of the game data.
+
+    // The pause between runs: no seed, and no start.
+    const Value pause = state()["treasureHunt"];
+    EXPECT_FALSE(pause.has("seed"));
+    EXPECT_GT(pause["nextCooldownTimer"].toInt(), 0);
+    batch({{"startTreasureHunt", R"({"seed": 35550004, "cooldownTimer": 600})"}});
+    EXPECT_FALSE(state()["treasureHunt"].has("seed"));
+    wait(pause["nextCooldownTimer"].toInt());
+    batch({{"startTreasureHunt", R"({"seed": 35550004, "cooldownTimer": 600})"}});
+    EXPECT_EQ(state()["treasureHunt"]["seed"], 35550004);
+}
+
+TEST_F(GameServerTest, AClimbFallsBackOnALossAndAChestPaysOnce) {
+    batch({{"startClimb", R"({"seed": 11230004, "cooldownTimer": 600})"},
+           {"completeClimb", R"({"questId": 1, "endTreasureClimb": false, "rewards": {}})"},
+           {"registerClimbLevelEntry", "{}"}});
+    EXPECT_EQ(state()["treasureClimb"]["isLevelActive"], true);
+    batch({{"failClimb", R"({"questId": 2, "isCloseAttempt": true})"}});
+    const Value climb = state()["treasureClimb"];
+    EXPECT_EQ(climb["currentQuest"], 1);
+    EXPECT_EQ(climb["isLevelActive"], false);
+    EXPECT_EQ(climb["questHistory"], Value::list({Value::list({1, 0, 0, 0})}));
+
+    for (int levelNo = 1; levelNo <= 4; ++levelNo)
+        batch({{"single/saveUserData", result(levelNo, 100, 1, 1)}});
+    const int before = coins();
+    batch({{"startChests", R"({"id": 5})"}}); // Beyond the furthest level won.
+    EXPECT_FALSE(state()["treasureChests"].has("id"));
+    const Calls chest{{"startChests", R"({"id": 4})"},
+                      {"completeChests", R"({"chestId": 1, "endChest": false, "rewards": {"coins": 70}})"}};
+    batch(chest);
+    batch(chest);
+    EXPECT_EQ(coins(), before + 70);
+    EXPECT_EQ(state()["treasureChests"]["id"], 4);
+    EXPECT_EQ(state()["treasureChests"]["currentQuest"], 2);
+}
+
+TEST_F(GameServerTest, KeepsATournamentRunUntilItsEndIsReportedAndPaysThePlaceOnce) {
+    const auto tournament = [this] { return init(user)["tournament"]; };
+    EXPECT_EQ(tournament()["cooldownTimer"], 0);
+    EXPECT_EQ(tournament()["nextCooldownTimer"], 0);
+    EXPECT_TRUE(tournament()["seed"].isAbsent());
+
+    const Calls start{{"startTournament", R"({"league": 2, "seed": 41230020})"}};
+    const Value first = batch(start)[0];
+    EXPECT_EQ(batch(start)[0], first);
+    std::set<std::string> ids;
+    for (const Value& rival : first["leaderboard"].items())
+        ids.insert(rival["userId"].toText());
+    EXPECT_EQ(ids.size(), 30u);
+    EXPECT_TRUE(
+        std::ranges::all_of(ids, [](const std::string& id) { return id.find_first_not_of("0123456789") == id.npos; }));
+    EXPECT_EQ(tournament()["seed"], 41230020);
+    EXPECT_EQ(tournament()["league"], 2);
+
+    const std::string owed = R"({"coins": 40, "helpers": [{"helper": "smash", "amount": 1}]})";
+    const Calls end{{"saveTourneyProgress", R"({"stars": 7, "rank": 2, "isEnd": true, "reward": )" + owed + "}"}};
+    batch({{"saveTourneyProgress", R"({"stars": 5, "rank": 0, "isEnd": false, "reward": {}})"}});
+    batch(end);
+    EXPECT_EQ(coins(), 100) << "paid before the end";
+    EXPECT_EQ(tournament()["stars"], 5);
+
+    wait(3 * 24 * 3600);
+    // Over, and still there for the game to rank, until it says so.
+    EXPECT_EQ(tournament()["cooldownTimer"], 0);
+    EXPECT_GT(tournament()["nextCooldownTimer"].toInt(), 0);
+    EXPECT_EQ(tournament()["leaderboard"], first["leaderboard"]);
+    batch({{"saveTourneyProgress", R"({"stars": 7, "rank": 2, "isEnd": true, "reward": {"coins": 900}})"}});
+    batch(end);
+    batch(end);
+    EXPECT_EQ(coins(), 140);
+    EXPECT_EQ(state()["helpers"][0]["amount"], 1);
+    EXPECT_TRUE(tournament()["seed"].isAbsent());
+    EXPECT_EQ(tournament()["nextCooldownTimer"], 600);
+    EXPECT_EQ(tournament()["rank"], 2);
+}
+
+TEST_F(GameServerTest, TheSlotMachineDrawsGrantsAndChargesItsOwnSpins) {
+    const auto spin = [this](bool paid, bool quest) {
+        const HttpResponse answer =
+            post("single/awardDailyBonus", user,
+                 json::write(Value::object({{"paid", paid}, {"quest", quest}, {"jackpot", true}})));
+        return answer.status == 200 ? json::parse(answer.body) : Value();
+    };
+    const Value bonus = init(user)["dailyBonus"];
+    EXPECT_EQ(bonus["freeSpin"], true);
+    EXPECT_TRUE(bonus["config"]["payTable"][0]["weight"].isAbsent());
+
+    // Free spins never draw what only the jackpot view can show.
+    EXPECT_EQ(spin(false, false), 4);
+    EXPECT_EQ(coins(), 110);
+    EXPECT_FALSE(spin(false, false)) << "a second free spin";
+    EXPECT_EQ(init(user)["dailyBonus"]["timeOut"], 72000);
+
+    EXPECT_FALSE(spin(false, true)) << "a quest spin that nobody won";
+    batch({{"collectKeys",
+            fmt::format(R"({{"keysCollected": 2, "currentRound": 1, "keysHash": "{}"}})", digest::md5("2121"))},
+           {"collectKeys",
+            fmt::format(R"({{"keysCollected": 2, "currentRound": 1, "keysHash": "{}"}})", digest::md5("2121"))}});
+    EXPECT_TRUE(spin(false, true));
+    EXPECT_FALSE(spin(false, true)) << "the round's spin twice";
+
+    const int before = coins();
+    const Value paid = spin(true, false);
+    EXPECT_EQ(coins(), before - 30 + (paid == 4 ? 10 : 500));
+    batch({{"removeCoins", fmt::format(R"({{"amount": {}}})", coins() - 29)}});
+    EXPECT_FALSE(spin(true, false)) << "a spin that the balance does not cover";
+    EXPECT_EQ(coins(), 29);
 }
 
 } // namespace

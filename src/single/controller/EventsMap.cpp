@@ -11,6 +11,7 @@
 #include "single/view/alerts/level/OutOfMovesAlert.h"
 #include "single/view/alerts/level/OutOfTimeAlert.h"
 #include "single/view/alerts/level/PausedGameAlert.h"
+#include "single/view/alerts/quests/QuestOverAlert.h"
 #include "single/view/alerts/shop/NoCurrencyAlert.h"
 #include "single/view/alerts/shop/NoLivesAlert.h"
 #include "single/view/alerts/system/ConnectAlert.h"
@@ -29,9 +30,14 @@
 #include "single/view/panels/more/MorePanel.h"
 #include "single/view/panels/more/RatePanel.h"
 #include "single/view/panels/more/UpdatePanel.h"
+#include "single/view/panels/quests/DailyBonusPanel.h"
 #include "single/view/panels/quests/DailyQuestEndPanel.h"
 #include "single/view/panels/quests/DailyQuestMissedPanel.h"
 #include "single/view/panels/quests/DailyQuestPanel.h"
+#include "single/view/panels/quests/KeysPanel.h"
+#include "single/view/panels/quests/QuestIntroPanel.h"
+#include "single/view/panels/quests/TourneyIntroPanel.h"
+#include "single/view/panels/quests/TourneyPanel.h"
 #include "single/view/panels/settings/LocalesPanel.h"
 #include "single/view/panels/shop/AddCurrencyPanel.h"
 #include "single/view/panels/shop/AddLivesPanel.h"
@@ -89,6 +95,7 @@ constexpr Route<OpenAlertEvent> ALERTS[] = {
     {OpenAlertEvent::NO_LIVES_ALERT, create<NoLivesAlert>},
 
     // Quests.
+    {OpenAlertEvent::QUEST_OVER_ALERT, create<QuestOverAlert>},
 };
 
 constexpr Route<OpenPanelEvent> PANELS[] = {
@@ -125,9 +132,14 @@ constexpr Route<OpenPanelEvent> PANELS[] = {
     {OpenPanelEvent::WELCOME_PANEL, create<WelcomePanel>},
 
     // Quests.
+    {OpenPanelEvent::DAILY_BONUS_PANEL, create<DailyBonusPanel>},
     {OpenPanelEvent::DAILY_QUEST_END_PANEL, create<DailyQuestEndPanel>},
     {OpenPanelEvent::DAILY_QUEST_MISSED_PANEL, create<DailyQuestMissedPanel>},
     {OpenPanelEvent::DAILY_QUEST_PANEL, create<DailyQuestPanel>},
+    {OpenPanelEvent::KEYS_PANEL, create<KeysPanel>},
+    {OpenPanelEvent::QUEST_INTRO_PANEL, create<QuestIntroPanel>},
+    {OpenPanelEvent::TOURNEY_INTRO_PANEL, create<TourneyIntroPanel>},
+    {OpenPanelEvent::TOURNEY_PANEL, create<TourneyPanel>},
 
     // Settings and other games.
     {OpenPanelEvent::CROSS_PROMOTION_PANEL, create<CrossPromotionPanel>},

@@ -118,7 +118,7 @@ void GameModel::setUp() {
 void GameModel::startGame(int levelNo, const std::vector<std::string>& boosters, bool asQuest) {
     UserModel& player = Context::userModel();
     StatsController& stats = Context::statsController();
-    killDelayedCalls(&Context::tourneyModel(), &TourneyModel::indicateStarsAdded);
+    Context::tourneyModel().cancelStarsAdded();
     stats.setRoundHash();
     bubblesSupplied = 0;
     const Ref<LevelVO> level = Context::levelsModel().getLevel(levelNo);

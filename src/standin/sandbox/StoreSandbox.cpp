@@ -92,8 +92,15 @@ void StoreSandbox::makePurchase(const std::string& productId) {
     else if (isAndroid() && std::ranges::count(_orders, productId, &Order::productId) > 0)
         report(BillingEvent::PURCHASE_FAILED, {.errorCode = BillingEvent::ALREADY_OWNED});
     else
-        _host->ask(confirmation(_prices[productId]),
-                   {this, [this, productId](const std::string& choice) { onChoice(productId, choice); }});
+        ask(productId);
+}
+
+void StoreSandbox::ask(const std::string& productId) {
+    // The App Store tells of a purchase as soon as it begins.
+    if (!isAndroid())
+        report(BillingEvent::PURCHASES_UPDATED, {.purchases = {{productId, State::Purchasing}}});
+    _host->ask(confirmation(_prices[productId]),
+               {this, [this, productId](const std::string& choice) { onChoice(productId, choice); }});
 }
 
 void StoreSandbox::onChoice(const std::string& productId, const std::string& choice) {

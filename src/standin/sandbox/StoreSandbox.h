@@ -36,6 +36,7 @@ private:
         StorePurchase toPurchase() const;
     };
 
+    void ask(const std::string& productId);
     void onChoice(const std::string& productId, const std::string& choice);
     void pay(const std::string& productId, bool isGenuine);
     std::vector<StorePurchase> purchases() const;

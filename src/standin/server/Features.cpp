@@ -12,7 +12,10 @@ Features::Features() {
     addShop(*this);
     addGates(*this);
     addKeys(*this);
+    addDailyBonus(*this);
+    addTournament(*this);
     addDailyQuest(*this);
+    addTreasures(*this);
 }
 
 const Features::Endpoint* Features::find(std::string_view endpoint) const {

@@ -60,6 +60,7 @@ private:
 
 void addAccount(Features& features);
 void addBoosters(Features& features);
+void addDailyBonus(Features& features);
 void addDailyQuest(Features& features);
 void addFriends(Features& features);
 void addGates(Features& features);
@@ -68,5 +69,7 @@ void addLives(Features& features);
 void addProgress(Features& features);
 void addServices(Features& features);
 void addShop(Features& features);
+void addTournament(Features& features);
+void addTreasures(Features& features);
 
 } // namespace lumbrook::standin

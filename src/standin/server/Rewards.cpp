@@ -10,6 +10,8 @@ void grantRewards(Player& player, const Value& rewards) {
     const Params amounts(rewards);
     if (rewards["coins"])
         alterCoins(player, amounts.whole("coins"));
+    if (rewards["spins"])
+        grantSpins(player, amounts.whole("spins"));
     if (rewards["unlimitedLives"])
         grantUnlimitedLives(player, amounts.whole("unlimitedLives") * SECONDS_PER_HOUR);
     for (const Value& entry : rewards["helpers"].items()) {

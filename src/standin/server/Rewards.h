@@ -18,7 +18,13 @@ void refillLives(Player& player);
 void grantLifeSlots(Player& player, int slots);
 void grantUnlimitedLives(Player& player, std::int64_t seconds);
 
-/// Grants the {coins, unlimitedLives (hours), helpers: [{helper, amount}]} of a claim. Throws Refusal when malformed.
+/// Spins of the slot machine, for the next spins that the game asks for without paying.
+void grantSpins(Player& player, int spins);
+/// The spin of a round of keys, once for each round.
+void grantKeysSpin(Player& player, int round);
+
+/// Grants the {coins, spins, unlimitedLives (hours), helpers: [{helper, amount}]} of a claim. Throws Refusal when
+/// malformed.
 void grantRewards(Player& player, const Value& rewards);
 
 } // namespace lumbrook::standin

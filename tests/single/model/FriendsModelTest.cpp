@@ -94,7 +94,9 @@ TEST_F(FriendsTest, PhotosThatFailOrComeLateDoNoHarm) {
     std::vector<Ref<Image>> spoilt;
     for (const std::string& address : {onDisk, content + "nothing.png", content + "mobileData.bin"})
         spoilt.push_back(addPortrait(ui, "picture", address));
-    addPortrait(ui, "picture", content + "graphics/friends/fox.png")->dispose();
+    const Ref<Image> gone = addPortrait(ui, "picture", content + "graphics/friends/fox.png");
+    gone->dispose();
+    spoilt.push_back(gone);
     const Ref<Image> sound = addPortrait(ui, "picture", content + "graphics/friends/owl.png");
     runtime().step(3);
 

@@ -4,6 +4,7 @@
 #include "single/ads/AdOffer.h"
 #include "single/ads/event/AdEvent.h"
 #include "single/events/OpenPanelEvent.h"
+#include "single/model/vos/ConfirmBuyData.h"
 #include "single/model/vos/LevelStartData.h"
 
 namespace lumbrook {
@@ -79,18 +80,6 @@ TEST_F(AdvertsTest, EveryRequestGetsOneAnswerAlsoAfterThePlacementsAreLoadedAgai
     EXPECT_THAT(outcomes, ElementsAre("dismissed"));
 }
 
-/// The topmost object of a name, or null.
-Ref<DisplayObject> findNamed(const Sprite& within, std::string_view name) {
-    for (const Ref<DisplayObject>& child : within.children()) {
-        if (child->name == name)
-            return child;
-        if (const auto sprite = as<Sprite>(child))
-            if (auto found = findNamed(*sprite, name))
-                return found;
-    }
-    return nullptr;
-}
-
 TEST_F(AdvertsTest, ALockedBoosterOffersNoAdvertOnTheStartPanel) {
     ads().loadConfig(json::parse(R"([
         {"name": "addMovesBonus", "position": "rewarded", "adshow": true, "cap": 9,
@@ -104,10 +93,33 @@ TEST_F(AdvertsTest, ALockedBoosterOffersNoAdvertOnTheStartPanel) {
     // Twelve levels won: the extra bubbles are open, the fireballs wait for level 58.
     const Ref<Panel> start = open(OpenPanelEvent::LEVEL_START_PANEL, LevelStartData{.levelNo = 13});
     wait(1);
-    const Ref<DisplayObject> open = findNamed(*start, "addMovesBonus");
+    const Ref<DisplayObject> open = find("addMovesBonus", *start);
     ASSERT_TRUE(open);
     EXPECT_TRUE(open->visible);
-    EXPECT_FALSE(findNamed(*start, "addBombs"));
+    EXPECT_FALSE(find("addBombs", *start));
+}
+
+TEST_F(AdvertsTest, TheBoosterConfirmationUsesNoUnknownBoosterAndNoAwardThatIsNotThere) {
+    ads().loadConfig(json::parse(R"([
+        {"name": "addRainbow", "position": "rewarded", "adshow": true, "cap": 9,
+         "awards": [{"name": "coins", "amount": 5}]},
+        {"name": "addRocket", "position": "rewarded", "adshow": true, "cap": 9,
+         "awards": [{"name": "rocket", "type": "helper", "amount": 2}]}])"));
+    ads().init();
+    wait(1);
+    ASSERT_TRUE(ads().isAdReadyForTrigger("addRainbow"));
+
+    openPanel(OpenPanelEvent::CONFIRM_BUY_PANEL, ConfirmBuyData{"no such booster"});
+    wait(1);
+    EXPECT_EQ(count("confirmBuyPanel"), 0);
+    const std::pair<const char*, bool> cases[] = {{"rainbow", false}, {"rocket", true}};
+    for (const auto& [booster, hasAdvert] : cases) {
+        const Ref<Panel> panel = open(OpenPanelEvent::CONFIRM_BUY_PANEL, ConfirmBuyData{booster});
+        EXPECT_EQ(find("btnAdvFree", *panel) != nullptr, hasAdvert) << booster;
+        Context::popUpManager().closeAllPanels();
+        wait(1);
+    }
+    EXPECT_EQ(gained(), 0);
 }
 
 TEST_F(AdvertsTest, NoneIsOfferedWithoutConsent) {

@@ -61,6 +61,19 @@ TEST_P(BillingTest, TappingAPackageAgainAfterALostAnswerDoesNotSellItTwice) {
     EXPECT_EQ(unfinished(), 0);
 }
 
+TEST_P(BillingTest, AnAnswerSettlesThePurchaseThatWasSentWhateverOrderItNames) {
+    http->tamper = [](const HttpRequest& request, HttpResponse& response) {
+        if (request.url.find("erify") == std::string::npos)
+            return;
+        Value answer = json::parse(response.body);
+        answer.set("orderId", "GPA.0000-0000-0000-00000");
+        response.body = json::write(answer);
+    };
+    EXPECT_THAT(buy("3"), ElementsAre("paid 3"));
+    EXPECT_EQ(unfinished(), 0);
+    EXPECT_EQ(gained(), 1500);
+}
+
 TEST_P(BillingTest, WhatTheCatalogueLacksIsNeitherGrantedNorFinished) {
     http->tamper = [](const HttpRequest&, HttpResponse& response) {
         response.body = R"({"transactionStatus": 800, "packageId": 999})";
@@ -101,6 +114,36 @@ TEST_F(ShopTest, ARepeatedAndroidPurchaseEndsWhenItsConsumptionOrItsListFails) {
     choose("store", "noList");
     EXPECT_THAT(buy("3"), ElementsAre("failed"));
     EXPECT_EQ(gained(), 8500);
+}
+
+class BrokenStoreTest : public ShopTest {
+protected:
+    BrokenStoreTest() : ShopTest("Android", "noSetup") {}
+
+    static void reconnect() {
+        services().network->setCondition(Network::Condition::Down);
+        settle();
+        services().network->setCondition(Network::Condition::Up);
+        settle();
+        Context::popUpManager().closeAllPanels();
+    }
+};
+
+TEST_F(BrokenStoreTest, AnAndroidStoreIsStartedAgainWhenTheNetworkReturnsUntilItListsTheProducts) {
+    EXPECT_FALSE(shop().paymentsServiceReady());
+    open(OpenPanelEvent::ADD_CURRENCY_PANEL, UserModel::COINS_CURRENCY);
+    settle();
+    EXPECT_THAT(openPanels(), ElementsAre("serverErrorAlert"));
+
+    choose("store", "emptyList");
+    reconnect();
+    EXPECT_TRUE(shop().paymentsServiceReady());
+    EXPECT_FALSE(shop().productsLoaded());
+
+    choose("store", "ask");
+    reconnect();
+    EXPECT_TRUE(shop().productsLoaded());
+    EXPECT_THAT(buy("3"), ElementsAre("paid 3"));
 }
 
 TEST_F(ShopTest, TheServerHoldsAReceiptToItsPackageItsOrderAndItsPlayer) {

@@ -92,6 +92,18 @@ TEST_F(ShopTest, ADealCannotBeBoughtAgainWhileItsLivesAreAwaitedOrWithoutItsProd
     EXPECT_FALSE(button(unknown, "buyButton")->isEnabled());
 }
 
+TEST_F(ShopTest, ADealThatComesBackWithTheProfileStacksItsButtonUnderTheOthers) {
+    // As after a login on the map.
+    Context::profileModel().loadProfile(json::parse(R"({"specialSale": {"saleId": "31", "cooldown": 600}})"));
+    runtime().step(2 * FRAMES_PER_SECOND);
+    ASSERT_TRUE(find("specialSaleButton")->parent()->visible);
+
+    const Rectangle special = find("specialSaleButton")->boundsIn(nullptr);
+    const Rectangle offer = find("newSaleButton")->boundsIn(nullptr);
+    EXPECT_NEAR(special.right(), offer.right(), 1);
+    EXPECT_LE(offer.bottom(), special.top());
+}
+
 TEST_F(ShopTest, TheCoinShopJudgesSuccessByTheProductAndNotByTheBalance) {
     Context::dispatcher().on(ProductEvent::PAYMENT_SUCCESS, listener.get(),
                              [] { Context::userModel().alterCoins(-Context::userModel().coins()); });

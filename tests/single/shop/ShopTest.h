@@ -16,9 +16,11 @@ class ShopTest : public GameTest {
 protected:
     using Texts = std::vector<std::string>;
 
-    explicit ShopTest(const char* platform = "Android") {
+    /// `storeFault` is a choice of the sandbox store's topic "store".
+    explicit ShopTest(const char* platform = "Android", const char* storeFault = "ask") {
         options.platform = platform;
         prepare(12);
+        choose("store", storeFault);
         for (const char* topic : {"tracking", "notifications", "adConsent"})
             choose(topic, "allow");
         choose("purchase", "buy");
@@ -55,6 +57,18 @@ protected:
     static Ref<Panel> open(OpenPanelEvent::Type id, InitObj initObj = {}) {
         openPanel(id, std::move(initObj));
         return Context::popUpManager().panels().back();
+    }
+
+    /// The topmost object of a name, or null.
+    static Ref<DisplayObject> find(std::string_view name, const Sprite& within = Context::root()) {
+        for (auto child = within.children().rbegin(); child != within.children().rend(); ++child) {
+            if ((*child)->name == name)
+                return *child;
+            if (const auto sprite = as<Sprite>(*child))
+                if (auto found = find(name, *sprite))
+                    return found;
+        }
+        return nullptr;
     }
 
     static Ref<Button> button(const Ref<Panel>& panel, std::string_view name) {

@@ -1,4 +1,5 @@
 #include "core/managers/AssetsManager.h"
+#include "core/managers/LayersManager.h"
 #include "core/managers/PopUpManager.h"
 #include "core/managers/ScreensManager.h"
 #include "core/ui/TouchSheet.h"
@@ -14,6 +15,7 @@
 #include "single/model/LevelsModel.h"
 #include "single/model/ProfileModel.h"
 #include "single/model/UserModel.h"
+#include "single/model/quests/ChestsModel.h"
 #include "single/view/components/map/Map3.h"
 #include "single/view/components/map/MapLevel3.h"
 #include "single/view/screens/MapScreen.h"
@@ -39,10 +41,16 @@ Ref<Map3> shownMap() {
     return screen ? screen->map() : nullptr;
 }
 
-/// Whatever still covers the map, such as a reward that waits to be claimed, keeps a finger from its buttons.
+/// Whatever still covers the map, such as a reward that waits to be claimed, keeps a finger from its buttons. A
+/// treasure chest that was won opens once the panels have gone, and is claimed on the way too.
+bool isChestOpening() {
+    const auto top = Context::layersManager().getLayer(LayersManager::TOP_LAYER);
+    return Context::chestsModel().isQuestActive() || (top && top->childByName("chestAward"));
+}
+
 bool isHome() {
     return shownMap() && Context::popUpManager().panels().empty() && AutoPopController::events.empty() &&
-           reachNamed("settingsButton");
+           reachNamed("settingsButton") && !isChestOpening();
 }
 
 std::optional<Point> nextTapHome() {

@@ -91,7 +91,8 @@ void Arrival::queueEvents() {
     if (Context::dailyQuestModel().isDailyQuestFeatureEnabled() && _rules.takeLaunchTurn("dailyQuest"))
         queuePanel(OpenPanelEvent::DAILY_QUEST_PANEL);
     queueIntros();
-    if (_result)
+    // The tournament counts the map's levels, and its chests are the map's.
+    if (_result && !_isOnQuestScreen)
         queueLeaderboard();
     if (Context::keysModel().isFeatureEnabled() && Context::keysModel().prizeWaiting())
         queuePanel(OpenPanelEvent::KEYS_PANEL);

@@ -101,6 +101,10 @@ void finishMapLevel(const GameEndData& result, bool fuuu) {
     const int levelNo = result.levelNo;
     const bool isFirstWin = isWon(result) && player.getBestScore(levelNo) == 0;
     const auto isChestLevel = [&] { return chests.isFeatureEnabled() && chests.isQuestActive(); };
+    // Offline the chests are off and record nothing. The attempt still ends, or the next level won would open the
+    // chest.
+    if (chests.isQuestActive() && !chests.isFeatureEnabled())
+        chests.setQuestActive(false);
 
     if (isWon(result))
         forgetAttemptTimes(levelNo);

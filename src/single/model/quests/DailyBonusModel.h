@@ -1,27 +1,92 @@
 #pragma once
 
-#include "platform/data/Value.h"
+#include "platform/data/Record.h"
+#include "platform/runtime/Callback.h"
 #include "platform/runtime/Event.h"
-#include "platform/runtime/Object.h"
+#include "platform/tween/Timer.h"
+#include "single/model/Stopwatch.h"
+
+#include <cmath>
 
 namespace lumbrook {
 
-/// The slot machine's free spin and prizes.
-class DailyBonusModel : public Object { // UNBUILT
+/// One result of the slot machine, as the server's pay table lists it.
+struct PayTableEntry {
+    int id = 0;
+    std::vector<int> combination; // The middle symbol of each reel.
+    Value award;                  // {coins}, {helper}, {cash} or {lives}.
+    Value jackpot;                // {coins, spins, unlimitedLives, helpers: {name: amount}} on a jackpot.
+    RECORD_FIELDS(id, combination, award, jackpot)
+};
+
+/// The slot machine's data: the server's pay table and price, today's free spin and the wait for the next one. It
+/// spins each of the machine's three kinds and, when the server has answered, spends the free spin or charges the
+/// price. The server draws the prize and grants it; the machine shows it and adds it to the game's own copy.
+class DailyBonusModel : public Object {
 public:
+    // The kinds of machine.
+    static constexpr int TYPE_DAILY = 1;
+    static constexpr int TYPE_QUEST = 2;
+    static constexpr int TYPE_KEYS = 3;
+    /// Seconds from a spent free spin to the next.
+    static constexpr double FREE_SPIN_WAIT = 72000;
+
+    /// The machine's jackpot view, which sells the paid spins.
     static inline bool ENABLE_JACKPOT = true;
+    /// The server's {payTable, spinPrice, spinCostCurrency, ...}; empty without one.
     static inline Value DAILY_BONUS_CONFIG;
     /// On the global dispatcher, once a second while there is a time to the next free spin.
     static constexpr EventType<Event> CURRENT_TIME_UPDATE{"currentTimeUpdate"};
+    // Between the machine and its panel.
+    static constexpr EventType<Event> SWITCH_TO_JACKPOT_VIEW{"switchToJackpotView"};
+    static constexpr EventType<Event> PREPARE_CLOSE_BUTTON_JACKPOT_VIEW{"prepareCloseButton"};
 
-    void loadDailyBonus(const Value&) {}
-    bool loaded() const { return true; }
+    /// The paid spin that is under way; the machine clears it before each request.
+    bool isPaid = false;
+    /// The kind of the last spin asked for.
+    int slotType = TYPE_DAILY;
+
+    /// Takes the init answer's `dailyBonus`, or none.
+    void loadDailyBonus(const Value& data);
+    bool loaded() const { return _loaded; }
     bool isFreeSpin() const { return _isFreeSpin; }
     void resetFreeSpin() { _isFreeSpin = true; }
-    double getTimeToNextDailyBonus() const { return 0; }
+    /// Seconds, a little below 0 once it has run out; NaN when the server gave none.
+    double getTimeToNextDailyBonus() const { return _timeOut; }
+    /// Starts the wait anew once it has run out.
+    void setTimeToNextDailyBonus();
+
+    /// Whether a kind of machine has a spin that costs nothing.
+    bool hasFreeSpin(int type) const;
+    static int spinPrice() { return DAILY_BONUS_CONFIG["spinPrice"].toInt(); }
+    static std::string spinCurrency();
+    /// The player can pay for a spin, in the currency that it costs.
+    static bool canAffordSpin();
+
+    /// Asks the server for a spin of a kind. `callback` gets its answer after this has spent or charged the spin; a
+    /// failed call reaches `onError` alone and spends nothing.
+    void spinSlots(int type, Callback<void(const Value&)> callback, Action onError = {});
+    /// The id of the last prize.
+    int spinAwardId() const { return _award ? _award->id : 0; }
+    /// The pay table's entry of an id, or none.
+    static std::optional<PayTableEntry> findEntry(int id);
+
+protected:
+    void onDispose() override;
 
 private:
+    void tick();
+    void onSpinAnswer(const Value& answer, bool paid);
+    void consumeSpin(bool paid);
+    void spendFreeSpin();
+
+    bool _loaded = false;
     bool _isFreeSpin = false;
+    int _returnDays = 0;
+    double _timeOut = std::nan("");
+    std::optional<PayTableEntry> _award;
+    Timer _timer;
+    Stopwatch _stopwatch;
 };
 
 } // namespace lumbrook

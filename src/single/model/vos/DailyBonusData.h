@@ -6,6 +6,7 @@ namespace lumbrook {
 struct DailyBonusData {
     bool isQuest = false; // The daily quest's spins.
     bool isKeys = false;  // The keys' prize.
+    bool jackpot = false; // Set by the machine itself for its jackpot view.
 };
 
 } // namespace lumbrook

@@ -50,6 +50,9 @@ void Board::setUp() {
     RefillSystem::applyLayout(*this);
     if (_isCageLevel)
         delayedCall(BEFORE_SWING, {this, [this] { _scroll.swingBoard(); }});
+    // The pots show their prices while the boosters fly in, once the screen has laid the board out and set up its
+    // backdrop. Nothing falls before the board starts.
+    delayedCall(frames(0), {this, [this] { _dropSystem->createPhysicSpace(); }});
     _systems.push_back(make<RigUtils>(*this));
 }
 

@@ -1,11 +1,18 @@
 #pragma once
 
-#include "core/ui/Screen.h"
+#include "single/view/screens/TreasureScreen.h"
 
 namespace lumbrook {
 
-/// The map of the treasure hunt.
-class TreasureHuntScreen : public Screen { // UNBUILT
+/// The map of the treasure hunt: ten steps along a path that scrolls up to the chest.
+class TreasureHuntScreen : public TreasureScreen {
+public:
+    TreasureHuntScreen();
+
+protected:
+    SeededQuestModel& model() const override;
+    int mapId() const override;
+    void subscribe() override;
 };
 
 } // namespace lumbrook

@@ -1,5 +1,6 @@
 #include "platform/data/Digest.h"
 #include "standin/server/Features.h"
+#include "standin/server/Rewards.h"
 
 namespace lumbrook::standin {
 
@@ -18,6 +19,11 @@ void collectKeys(Player& player, const Params& params) {
     if (params.text("keysHash") != digest::md5(fmt::format("{0}{1}{0}{1}", keys.keysCollected, keys.currentRound)))
         throw Refusal("the hash does not match");
     player.state<Keys>() = keys;
+    // The round's target wins a spin of the slot machine.
+    const std::vector<int> targets = fromValue<std::vector<int>>(player.content().config("KEYS")["keysToCollect"]);
+    const std::size_t round = std::max(1, keys.currentRound);
+    if (!targets.empty() && keys.keysCollected >= targets[std::min(round, targets.size()) - 1])
+        grantKeysSpin(player, keys.currentRound);
 }
 
 void merge(Keys& account, const Keys& guest) {

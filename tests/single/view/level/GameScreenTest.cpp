@@ -11,6 +11,7 @@
 #include "single/view/bars/player/LivesBar.h"
 #include "single/view/components/Background.h"
 #include "single/view/components/boosters/NeedBoostOffer.h"
+#include "single/view/game/Pot.h"
 #include "support/LevelScreenTest.h"
 
 namespace lumbrook {
@@ -51,8 +52,10 @@ TEST_F(GameScreenTest, BoostersFlyInOneByOneBeforeTheBoardStarts) {
     changeScreen(GameApp::GAME_SCREEN, GameStartData{levelNo, {"guide", "unknown", "movesBonus", "bombs"}});
     ASSERT_TRUE(stepUntil([] { return game().started(); }));
     const int shots = game().bubblesLeft();
+    step(1);
+    EXPECT_EQ(board().dropSystem().pots().size(), std::size_t{Pot::COUNT}) << "The pots show their prices at once.";
 
-    step(30 + 230);
+    step(30 + 230 - 1);
     EXPECT_TRUE(GameScreen::ENABLE_EXTENDED_AIM);
     EXPECT_EQ(game().bubblesLeft(), shots);
     step(120);

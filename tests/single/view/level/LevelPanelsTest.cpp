@@ -1,8 +1,10 @@
 #include "core/events/ScreenEvent.h"
+#include "platform/data/Json.h"
 #include "single/controller/AutoPopController.h"
 #include "single/events/ProductEvent.h"
 #include "single/events/TreasureClimbEvent.h"
 #include "single/model/LivesModel.h"
+#include "single/model/quests/TreasureClimbModel.h"
 #include "single/model/vos/ConfirmBuyData.h"
 #include "single/model/vos/GameEndData.h"
 #include "single/model/vos/LevelStartData.h"
@@ -159,6 +161,29 @@ TEST_F(LevelPanelsTest, EitherWayOutOfALostClimbStepReportsTheFall) {
         EXPECT_THAT(openPanels(), IsEmpty());
     }
     EXPECT_EQ(falls, 2);
+}
+
+TEST_F(LevelPanelsTest, AClimbIsFinishedByItsLastWinAndNotTheOneBefore) {
+    SetupMap::FIRST_SESSION = false;
+    configure("TREASURE_CLIMB", json::parse(R"({"minLevel": 0, "levelPool": {"easy": [2, 3, 4, 5, 6, 7]},
+        "difficultyProbability": [{"range": [0, 9999], "l_1": [1], "l_2": [1], "l_3": [1], "l_4": [1], "l_5": [1]}],
+        "rewards": [{"id": 1, "reward": [{"coins": 10}]}]})"));
+    TreasureClimbModel& climb = Context::treasureClimbModel();
+    climb.loadData(json::parse(
+        R"({"seed": 10010001, "currentQuest": 4, "cooldownTimer": 900, "nextCooldownTimer": 5, "activeFlag": true})"));
+    ASSERT_TRUE(climb.isFeatureEnabled());
+    const GameEndData won{.levelNo = levelNo,
+                          .ending = std::string(GameModel::END_SUCCESS),
+                          .isQuest = true,
+                          .questType = GameModel::QUEST_TREASURE_CLIMB};
+    for (const bool finishes : {false, true}) {
+        climb.registerQuestAttempt();
+        climb.saveQuestProgress();
+        open(OpenPanelEvent::LEVEL_END_PANEL, won);
+        tap("continueButton");
+        EXPECT_EQ(climb.isFeatureFinished(), finishes) << "at step " << climb.currentQuest();
+        EXPECT_FALSE(climb.isQuestActive());
+    }
 }
 
 TEST_F(LevelPanelsTest, MoreMovesCostMoreTheSecondTimeAndTheOfferRunsOut) {

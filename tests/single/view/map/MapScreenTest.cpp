@@ -264,6 +264,9 @@ TEST_F(MapScreenTest, TheVipSlotOffersTheLoungeOrTellsTheTimeLeft) {
 TEST_F(MapScreenTest, TheDailyBonusButtonWakesUpWhenASpinComesDue) {
     MapScreen::ENABLE_VIP_LOUNGE = false;
     startOnMap(30);
+    // The server's free spin has been spun, and it sells none.
+    Context::dailyBonusModel().loadDailyBonus(Value::object({{"freeSpin", false}}));
+    show(GameApp::MAP_SCREEN);
     const auto bonus = [] { return as<Button>(find("dailyBonusButton")); };
     const auto expectAsleep = [&] {
         EXPECT_FALSE(bonus()->isEnabled()) << "there is no free spin, and spins cost nothing";

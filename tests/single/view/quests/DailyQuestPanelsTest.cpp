@@ -2,6 +2,7 @@
 #include "platform/display/Touch.h"
 #include "platform/net/Network.h"
 #include "single/events/OpenPanelEvent.h"
+#include "single/model/quests/ChestsModel.h"
 #include "single/model/quests/DailyQuestModel.h"
 #include "single/model/vos/GameEndData.h"
 #include "single/view/components/quests/DailyQuestTooltip.h"
@@ -35,6 +36,8 @@ protected:
         config.set("DAILY_QUESTS", json::parse(CONFIG));
         Context::registerConfig(config);
         SetupMap::FIRST_SESSION = false;
+        // No treasure chests run, which would reopen the map when the network goes.
+        Context::chestsModel().loadData(Value());
         setCoins(1000);
         AutoPopController::events.clear();
         Context::popUpManager().closeAllPanels();

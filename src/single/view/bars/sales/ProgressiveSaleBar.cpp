@@ -21,9 +21,7 @@ void ProgressiveSaleBar::setUp() {
 void ProgressiveSaleBar::update() {
     const ProfileModel& profile = Context::profileModel();
     _txtTimer->setText(StringUtil::formatTime(profile.getProgressiveSaleCooldown()));
-    const bool isShown = profile.isProgressiveSale() && Context::isOnline();
-    if (std::exchange(visible, isShown) != isShown)
-        dispatch(Event::CHANGE);
+    setShown(profile.isProgressiveSale() && Context::isOnline());
 }
 
 } // namespace lumbrook

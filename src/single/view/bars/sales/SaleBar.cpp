@@ -20,4 +20,9 @@ ViewBuilder SaleBar::createButton(std::string layoutKey, std::string_view textur
     return ui;
 }
 
+void SaleBar::setShown(bool isShown) {
+    if (std::exchange(visible, isShown) != isShown)
+        dispatch(Event::CHANGE);
+}
+
 } // namespace lumbrook

@@ -11,6 +11,8 @@ protected:
     /// `sale` completes the keys of the label and the tooltip. Returns a builder for the rest of the layout key.
     ViewBuilder createButton(std::string layoutKey, std::string_view texture, const std::string& sale,
                              OpenPanelEvent::Type panel);
+    /// Shows or hides the bar, and tells the map when that changes, so that the bars close up.
+    void setShown(bool isShown);
 };
 
 } // namespace lumbrook

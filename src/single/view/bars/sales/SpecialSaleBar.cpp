@@ -18,7 +18,7 @@ void SpecialSaleBar::setUp() {
 }
 
 void SpecialSaleBar::update() {
-    visible = Context::profileModel().isDeal();
+    setShown(Context::profileModel().isDeal());
     _txtTimer->setText(StringUtil::formatTime(Context::profileModel().getSaleCooldown()));
 }
 

@@ -39,8 +39,11 @@ void anchor(Ptr<DisplayObject> object, double bottomMargin) {
 void MapCornerButtons::setUp() {
     Sprite::setUp();
     const ViewBuilder ui(this, "MapScreen");
-    if (MapScreen::ENABLE_SPECIAL_SALE)
+    // The map also restacks on a sale's events, but may hear them before the bars do.
+    if (MapScreen::ENABLE_SPECIAL_SALE) {
         _specialSaleBar = ui.place("specialSaleBar", make<SpecialSaleBar>());
+        _specialSaleBar->on(Event::CHANGE, this, &MapCornerButtons::repositionSaleBar);
+    }
     _progressiveSaleBar = ui.place("progressiveSaleBar", make<ProgressiveSaleBar>());
     _progressiveSaleBar->on(Event::CHANGE, this, &MapCornerButtons::repositionSaleBar);
     _newSaleBar = ui.place("newPlayerSaleBar", make<NewSaleBar>());

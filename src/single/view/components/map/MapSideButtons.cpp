@@ -151,10 +151,8 @@ void MapSideButtons::updateDailyBonusButton() {
     _dailyBonusButton->setEnabled(canSpin);
     _dailyBonusButton->setLabel(canSpin ? dailyBonusLabel() : " ");
     _freeSpinBadge->setValue(canSpin && bonus.isFreeSpin() ? 1 : 0);
-    if (canSpin)
-        Context::dispatcher().off(DailyBonusModel::CURRENT_TIME_UPDATE, this);
-    else
-        Context::dispatcher().on(DailyBonusModel::CURRENT_TIME_UPDATE, this, &MapSideButtons::updateDailyBonus);
+    // Also while spins are sold: the free one still comes due.
+    Context::dispatcher().on(DailyBonusModel::CURRENT_TIME_UPDATE, this, &MapSideButtons::updateDailyBonus);
 
     // With the lounge switched on, the slot machine is for its members.
     if (_vipLoungeButton) {
@@ -166,8 +164,9 @@ void MapSideButtons::updateDailyBonusButton() {
 void MapSideButtons::updateDailyBonus() {
     DailyBonusModel& bonus = Context::dailyBonusModel();
     if (const double wait = bonus.getTimeToNextDailyBonus(); wait > 0) {
-        _dailyBonusButton->setLabel(StringUtil::formatTime(std::floor(wait), StringUtil::SS_FORMAT));
-    } else {
+        if (!_dailyBonusButton->isEnabled())
+            _dailyBonusButton->setLabel(StringUtil::formatTime(std::floor(wait), StringUtil::SS_FORMAT));
+    } else if (!bonus.isFreeSpin()) {
         bonus.resetFreeSpin();
         updateDailyBonusButton();
     }

@@ -26,7 +26,10 @@ void RewardDisplay::setUp() {
     const Point center = AlignUtil::screenCenter();
     const Point place = center + Point{0, _options.rewardsY};
 
-    if (const auto light = addChild(Context::assetsManager().createAnimationClip("treasureWon", "LevelEndings"))) {
+    // Levels have this clip in their endings, the map in its own bundle.
+    const AssetsManager& assets = Context::assetsManager();
+    const char* bundle = assets.hasAnimationClip("treasureWon", "LevelEndings") ? "LevelEndings" : "Level";
+    if (const auto light = addChild(assets.createAnimationClip("treasureWon", bundle))) {
         light->touchable = false;
         light->setPosition(place);
         light->playSequence("idle");

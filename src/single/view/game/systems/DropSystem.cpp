@@ -54,6 +54,8 @@ void DropSystem::onDispose() {
 }
 
 void DropSystem::createPhysicSpace() {
+    if (!_pots.empty())
+        return;
     const Rectangle space = _board.boardSpace;
     const Rectangle wall{0, space.top() - WALL_OVERHANG, WALL_THICKNESS, space.height + WALL_OVERHANG};
     const auto bounds = make<PhysicsBody>(PhysicsBody::Kind::Static);

@@ -14,7 +14,7 @@ class DropSystem : public Object {
 public:
     explicit DropSystem(Board& board) : _board(board) {}
 
-    /// Builds the walls and the pots, once the board is laid out.
+    /// Builds the walls and the pots, once the board is laid out. Once is enough, however often it is called.
     void createPhysicSpace();
     /// Gives a bubble a falling body where it stands.
     Ref<PhysicsBody> dropBubble(Bubble& bubble, Point velocity);

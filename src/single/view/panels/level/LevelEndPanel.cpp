@@ -57,9 +57,10 @@ private:
     }
 };
 
+/// A run is finished once its last step is won. The step has moved on by then, so the last win leaves it past the end.
 template <class Quest>
 void settleStep(Quest& quest, bool isWon) {
-    if (isWon && quest.currentQuest() >= Quest::QUESTS_MAX)
+    if (isWon && quest.currentQuest() > Quest::QUESTS_MAX)
         quest.setFeatureFinished(true);
     quest.setQuestActive(false);
 }

@@ -1,0 +1,120 @@
+#include "single/model/quests/DailyBonusModel.h"
+
+#include "single/controller/CallsMap.h"
+#include "single/controller/Context.h"
+#include "single/controller/StatsController.h"
+#include "single/model/KeysModel.h"
+#include "single/model/UserModel.h"
+#include "single/model/quests/DailyQuestModel.h"
+
+namespace lumbrook {
+
+void DailyBonusModel::onDispose() {
+    _timer.stop();
+    Object::onDispose();
+}
+
+void DailyBonusModel::loadDailyBonus(const Value& data) {
+    _loaded = true;
+    if (data.isObject()) {
+        DAILY_BONUS_CONFIG = data["config"].isObject() ? data["config"] : Value::object();
+        _isFreeSpin = data["freeSpin"].toBool();
+        _returnDays = data["returnDays"].toInt();
+        _timeOut = data["timeOut"].isNone() ? std::nan("") : data["timeOut"].toNumber();
+    } else {
+        DAILY_BONUS_CONFIG = Value::object();
+    }
+    if (!_timer.isRunning()) {
+        _stopwatch.reset();
+        _timer.start(Stopwatch::TICK_MILLIS, {this, &DailyBonusModel::tick});
+    }
+}
+
+void DailyBonusModel::tick() {
+    // Lapped also while there is nothing to count down, so that a wait given later loses nothing.
+    const double elapsed = _stopwatch.lap();
+    if (std::isnan(_timeOut))
+        return;
+    if (_timeOut > 0)
+        _timeOut -= elapsed;
+    Context::dispatcher().dispatch(CURRENT_TIME_UPDATE);
+}
+
+void DailyBonusModel::setTimeToNextDailyBonus() {
+    if (_timeOut <= 0)
+        _timeOut = FREE_SPIN_WAIT;
+}
+
+bool DailyBonusModel::hasFreeSpin(int type) const {
+    switch (type) {
+    case TYPE_QUEST:
+        return Context::dailyQuestModel().freeSpins() > 0;
+    case TYPE_KEYS:
+        return Context::keysModel().freeSpins() > 0;
+    default:
+        return _isFreeSpin;
+    }
+}
+
+std::string DailyBonusModel::spinCurrency() {
+    const std::string currency = DAILY_BONUS_CONFIG["spinCostCurrency"].toText();
+    return currency.empty() ? "coins" : currency;
+}
+
+bool DailyBonusModel::canAffordSpin() {
+    const UserModel& user = Context::userModel();
+    return (spinCurrency() == "cash" ? user.cash() : user.coins()) >= spinPrice();
+}
+
+void DailyBonusModel::spinSlots(int type, Callback<void(const Value&)> callback, Action onError) {
+    slotType = type;
+    if (!hasFreeSpin(type))
+        isPaid = true;
+    else if (type != TYPE_QUEST && type != TYPE_KEYS)
+        isPaid = false;
+    // The spin is spent here even when the panel that asked for it has gone.
+    const CallsMap::OnAnswer onAnswer(this, [this, callback, paid = isPaid](const Value& answer) {
+        onSpinAnswer(answer, paid);
+        callback(answer);
+    });
+    Context::callsMap().spinSlots(isPaid, type, onAnswer, std::move(onError));
+    if (isPaid)
+        Context::statsController().helperStat("paid_spin", spinPrice());
+}
+
+void DailyBonusModel::onSpinAnswer(const Value& answer, bool paid) {
+    if (auto entry = findEntry(answer.toInt()))
+        _award = std::move(entry);
+    consumeSpin(paid);
+}
+
+// What was asked for is what is spent, whatever changed while the answer was on its way.
+void DailyBonusModel::consumeSpin(bool paid) {
+    if (paid)
+        Context::userModel().alterCurrency(-spinPrice(), spinCurrency());
+    else if (slotType == TYPE_QUEST)
+        Context::dailyQuestModel().setFreeSpins(std::max(0, Context::dailyQuestModel().freeSpins() - 1));
+    else if (slotType == TYPE_KEYS)
+        Context::keysModel().setFreeSpins(std::max(0, Context::keysModel().freeSpins() - 1));
+    else
+        spendFreeSpin();
+}
+
+// The wait for the next one starts with the answer, so that nothing that counts it down can take the spin for due
+// while the reels still turn, or after their panel has gone.
+void DailyBonusModel::spendFreeSpin() {
+    _isFreeSpin = false;
+    setTimeToNextDailyBonus();
+}
+
+std::optional<PayTableEntry> DailyBonusModel::findEntry(int id) {
+    std::optional<PayTableEntry> found;
+    for (const Value& entry : DAILY_BONUS_CONFIG["payTable"].items()) {
+        // With several equal ids the last one counts.
+        if (entry["id"].toInt() == id)
+            found = fromValue<PayTableEntry>(entry);
+    }
+    return found;
+}
+
+} // namespace lumbrook

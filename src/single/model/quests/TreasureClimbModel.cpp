@@ -1,0 +1,72 @@
+#include "single/model/quests/TreasureClimbModel.h"
+
+#include "core/managers/PopUpManager.h"
+#include "core/managers/ScreensManager.h"
+#include "single/controller/CallsMap.h"
+#include "single/controller/Context.h"
+#include "single/controller/SetupMap.h"
+#include "single/controller/StatsController.h"
+#include "single/events/TreasureClimbEvent.h"
+#include "single/model/GameModel.h"
+#include "single/model/UserModel.h"
+#include "single/view/GameApp.h"
+
+namespace lumbrook {
+
+void TreasureClimbModel::loadData(const Value& data) {
+    _isSwitchedOn = data.isObject() ? data["activeFlag"].toBool() : true;
+    SeededQuestModel::loadData(data);
+    // A level that was started and never finished counts as lost, and the climb starts over.
+    if (!levels().empty() && data["isLevelActive"].toBool() && data["seed"].toInt() == seed()) {
+        Context::callsMap().saveTreasureClimbFailure(currentQuest(), false);
+        setCurrentQuest(1);
+    }
+}
+
+bool TreasureClimbModel::isFeatureEnabled() const {
+    const Value& section = config();
+    return section.isObject() && _isSwitchedOn && !manualDisable && !SetupMap::FIRST_SESSION &&
+           currentQuest() <= QUESTS_MAX && Context::userModel().maxCompletedLevel() >= section["minLevel"].toInt();
+}
+
+void TreasureClimbModel::sendStart(int seed, int runLength) {
+    Context::callsMap().startTreasureClimb(seed, runLength);
+}
+
+void TreasureClimbModel::sendFailure(int step, bool fuuu) {
+    Context::callsMap().saveTreasureClimbFailure(step, fuuu);
+}
+
+void TreasureClimbModel::registerQuestAttempt() {
+    SeededQuestModel::registerQuestAttempt();
+    Context::callsMap().registerTreasureClimbLevelEntry();
+}
+
+void TreasureClimbModel::saveQuestProgress() {
+    const int step = currentQuest();
+    if (step < 1 || step > QUESTS_MAX)
+        return;
+    CallsMap::Reward rewards;
+    if (step == QUESTS_MAX) {
+        rewards = QuestRewards::claimRewardsObject(currentReward().reward);
+        Context::statsController().awardTreasureClimb(*rewards);
+    }
+    // The lives come with the claim of the final reward.
+    Context::callsMap().saveTreasureClimbProgress(
+        step, {this, [] { Context::dispatcher().dispatch(TreasureClimbEvent::ON_PROGRESS); }}, rewards);
+    setCurrentQuest(step + 1);
+}
+
+void TreasureClimbModel::onTick() {
+    Context::dispatcher().dispatch(TreasureClimbEvent::ON_COOLDOWN);
+    const std::string& screen = Context::screensManager().currentScreenName();
+    const bool isOnItsScreen = screen == GameApp::TREASURE_CLIMB_SCREEN || screen == GameApp::MAP_SCREEN;
+    const bool isComplete = isFeatureFinished() || currentQuest() > QUESTS_MAX;
+    if (timeLeft() > 0 || !isOnItsScreen || isComplete || isQuestActive() || Context::popUpManager().panelsNo() > 0)
+        return;
+    // The climb screen switches the climb off once the player has read the alert.
+    Context::dispatcher().dispatch(TreasureClimbEvent::ON_TIME_UP);
+    endRun(GameModel::QUEST_TREASURE_CLIMB);
+}
+
+} // namespace lumbrook

@@ -1,0 +1,62 @@
+#include "single/model/quests/TreasureHuntModel.h"
+
+#include "core/managers/PopUpManager.h"
+#include "core/managers/ScreensManager.h"
+#include "single/controller/CallsMap.h"
+#include "single/controller/Context.h"
+#include "single/controller/StatsController.h"
+#include "single/events/TreasureHuntEvent.h"
+#include "single/model/GameModel.h"
+#include "single/model/LivesModel.h"
+#include "single/view/GameApp.h"
+
+namespace lumbrook {
+
+void TreasureHuntModel::loadData(const Value& data) {
+    SeededQuestModel::loadData(data);
+    const std::string seedText = std::to_string(seed());
+    const int digit = levels().empty() || seedText.empty() ? 1 : seedText.front() - '0';
+    _mapId = digit >= 1 && digit <= MAP_COUNT ? digit : 1;
+}
+
+void TreasureHuntModel::sendStart(int seed, int runLength) {
+    Context::callsMap().startTreasureHunt(seed, runLength);
+}
+
+void TreasureHuntModel::sendFailure(int step, bool fuuu) {
+    Context::callsMap().saveTreasureHuntFailure(step, fuuu);
+}
+
+void TreasureHuntModel::saveQuestProgress() {
+    const int step = currentQuest();
+    if (step < 1 || step > QUESTS_MAX)
+        return;
+    CallsMap::Reward rewards;
+    if (step == QUESTS_MAX) {
+        rewards = QuestRewards::claimRewardsObject(currentReward().reward);
+        Context::statsController().awardTreasureHunt(*rewards);
+    }
+    Context::callsMap().saveTreasureHuntProgress(step, {this, &TreasureHuntModel::onProgressSaved}, rewards);
+    setCurrentQuest(step + 1);
+}
+
+void TreasureHuntModel::onProgressSaved() {
+    // The last step's reward may hold unlimited lives, which only the server knows of.
+    if (currentQuest() >= QUESTS_MAX)
+        Context::livesModel().getLives();
+    Context::dispatcher().dispatch(TreasureHuntEvent::ON_PROGRESS);
+}
+
+void TreasureHuntModel::onTick() {
+    Context::dispatcher().dispatch(TreasureHuntEvent::ON_COOLDOWN);
+    const std::string& screen = Context::screensManager().currentScreenName();
+    const bool isOnItsScreen = screen == GameApp::TREASURE_HUNT_SCREEN || screen == GameApp::MAP_SCREEN;
+    // A run that is complete has nothing left to lose, even before its last level's panel has closed.
+    const bool isComplete = isFeatureFinished() || currentQuest() > QUESTS_MAX;
+    if (timeLeft() > 0 || !isOnItsScreen || isComplete || isQuestActive() || Context::popUpManager().panelsNo() > 0)
+        return;
+    manualDisable = true;
+    endRun(GameModel::QUEST_TREASURE_HUNT);
+}
+
+} // namespace lumbrook

@@ -1,0 +1,96 @@
+#include "single/view/components/quests/ChestsBarricade.h"
+
+#include "core/managers/AssetsManager.h"
+#include "core/ui/Button.h"
+#include "core/ui/ViewBuilder.h"
+#include "platform/clips/AnimationClip.h"
+#include "platform/tween/Tween.h"
+#include "single/controller/Context.h"
+#include "single/events/ProfileEvent.h"
+#include "single/model/LevelsModel.h"
+#include "single/model/quests/ChestsModel.h"
+#include "single/view/components/map/MapLevel3.h"
+
+#include <fmt/core.h>
+
+namespace lumbrook {
+
+namespace {
+
+constexpr const char* LAYOUT = "ChestsBarricade";
+constexpr double FPS = 15;
+constexpr double LEVEL_SCALE = 0.8;
+constexpr double CHEST_SCALE = 1.2;
+constexpr double CHEST_NUDGE = 22;
+constexpr int DROP_INTERVAL = 10; // Frames, from one chest to the next.
+// Shown until the first tick of the clock.
+constexpr const char* PLACEHOLDER_TIME = "12:12:23";
+
+} // namespace
+
+void ChestsBarricade::setUp() {
+    Sprite::setUp();
+    name = "chestsBarricade";
+    const ViewBuilder ui(this, LAYOUT);
+    _clip = addChild(Context::assetsManager().createAnimationClip("barricade_chests", "Level"));
+    if (_clip) {
+        _clip->touchable = false;
+        _clip->loop = true;
+        _clip->setFps(FPS);
+        _clip->gotoAndPlay(1);
+    }
+    ui.label("label", lang("chests_sign_label"));
+    _txtDate = ui.label("date", PLACEHOLDER_TIME);
+    _levels = add<Sprite>();
+    _levels->setPosition(ui.point("level_2"));
+    Context::dispatcher().on(ProfileEvent::TICK, this, &ChestsBarricade::onTick);
+}
+
+void ChestsBarricade::onTick() {
+    _txtDate->setText(Context::chestsModel().getTimeLeft());
+}
+
+void ChestsBarricade::addLevel(int chest, int levelNo) {
+    const auto levelVO = Context::levelsModel().getLevel(levelNo);
+    if (!levelVO)
+        return;
+    if (const auto old = _chestLevels[chest])
+        old->dispose();
+    const auto level = _levels->add<MapLevel3>(levelVO);
+    level->initializeForChest(chest, Context::chestsModel().getChestReward(chest));
+    // Not to be taken for the map's own button of the level.
+    level->name = fmt::format("chestLevel{}", chest);
+    if (level->level())
+        level->level()->name = fmt::format("chestLevel{}Button", chest);
+    level->x = (chest - 1) * LEVEL_SPACING;
+    level->setScale(LEVEL_SCALE);
+    if (level->chest) {
+        level->chest->setScale(CHEST_SCALE);
+        level->chest->x += CHEST_NUDGE; // Clear of the level's number.
+    }
+    _chestLevels[chest] = level;
+
+    const Rectangle bounds = _levels->localBounds();
+    _levels->pivotX = bounds.center().x;
+    _levels->pivotY = bounds.bottom();
+}
+
+void ChestsBarricade::dropChests() {
+    for (const auto& [chest, level] : _chestLevels)
+        delayedCall(frames(chest * DROP_INTERVAL), {level.get(), [level = level.get()] { level->dropChest(); }});
+}
+
+void ChestsBarricade::hideLevel(int chest) {
+    if (const auto found = _chestLevels.find(chest); found != _chestLevels.end())
+        found->second->visible = false;
+}
+
+void ChestsBarricade::setVisible(bool isVisible) {
+    visible = isVisible;
+    if (_clip && isVisible)
+        _clip->gotoAndPlay(1);
+    else if (_clip)
+        _clip->stop();
+}
+
+} // namespace lumbrook

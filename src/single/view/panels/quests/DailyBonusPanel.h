@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/ui/Panel.h"
+#include "single/model/vos/DailyBonusData.h"
+
+namespace lumbrook {
+
+class Slots;
+struct PayTableEntry;
+
+/// The slot machine, for the day's free spin, the daily quest's spins or the keys' prize. It shows and grants each
+/// prize that the server draws; once its free spins are spent it sells spins, in the jackpot view where there is one.
+class DailyBonusPanel : public Panel {
+public:
+    // The kinds of machine, as DailyBonusModel has them.
+    static constexpr int TYPE_DAILY = 1;
+    static constexpr int TYPE_QUEST = 2;
+    static constexpr int TYPE_KEYS = 3;
+
+protected:
+    void createChildren() override;
+
+private:
+    void createShareButton(const ViewBuilder& ui);
+    void showCountdown();
+    /// The close button and the header are hidden while a quest or keys spin waits, unless the game is offline.
+    void showClosing(bool shown);
+    void onSpinStarted();
+    void onSpinEnded();
+    void onSpinFailed();
+    void showPrize(const PayTableEntry& entry);
+    void onPrepareCloseButton();
+    void onSwitchToJackpotView();
+    void onShare();
+    void awardJackpot(const Value& jackpot);
+
+    int _slotType = TYPE_DAILY;
+    DailyBonusData _data;
+    Ref<Slots> _slots;
+    Ref<TextField> _lblTotalBonus;
+    Ref<TextField> _txtTotalBonus;
+    Ref<TextField> _txtGoodLuck;
+    Ref<TextField> _txtTimer;
+    Ref<Button> _shareButton;
+    bool _switchesToJackpot = false;
+};
+
+} // namespace lumbrook

@@ -1,0 +1,307 @@
+#include "single/view/screens/TreasureScreen.h"
+
+#include "core/events/ScreenEvent.h"
+#include "core/managers/AssetsManager.h"
+#include "core/managers/LayersManager.h"
+#include "core/managers/PopUpManager.h"
+#include "core/managers/SoundsManager.h"
+#include "core/ui/ViewBuilder.h"
+#include "core/utils/AlignUtil.h"
+#include "platform/clips/AnimationClip.h"
+#include "platform/display/Image.h"
+#include "platform/display/Touch.h"
+#include "platform/tween/Tween.h"
+#include "single/controller/AssetsMap.h"
+#include "single/controller/AutoPopController.h"
+#include "single/controller/Context.h"
+#include "single/controller/Navigation.h"
+#include "single/controller/SetupMap.h"
+#include "single/controller/SoundsMap.h"
+#include "single/model/quests/SeededQuestModel.h"
+#include "single/model/vos/MapShowData.h"
+#include "single/view/GameApp.h"
+#include "single/view/bars/player/LivesBar.h"
+#include "single/view/bars/player/TimerBar.h"
+#include "single/view/components/quests/DailyQuestTooltip.h"
+#include "single/view/components/quests/RewardDisplay.h"
+#include "single/view/components/quests/TreasureHuntLevel.h"
+#include "single/view/panels/settings/SettingsPanel2.h"
+
+#include <fmt/core.h>
+
+namespace lumbrook {
+
+namespace {
+
+constexpr double MOBILE_SCALE = 0.87;
+// From the middle of the stage: the rewards a little below it, and the claim button under them.
+constexpr double REWARDS_Y = 40;
+constexpr double CLAIM_BUTTON_Y = 270;
+constexpr Duration END_POLL = frames(60);
+constexpr Duration REWARDS_FLIGHT = frames(60);
+constexpr double TOOLTIP_SHIFT = 10;
+constexpr double MIRRORED_TOOLTIP_SHIFT = 50;
+constexpr double CHEST_VIEW_SHARE = 0.4; // Of the stage's height, where the opening chest comes to rest.
+constexpr Duration CHEST_SCROLL = frames(30);
+constexpr double STEP_MARGIN = 120;       // A step closer to an edge of the stage than this is brought into view,
+constexpr double ACTIVE_STEP_SHARE = 0.6; // to this share of the stage's height.
+
+void playMusic(const char* track, std::initializer_list<const char*> stopping) {
+    SoundsMap::startMusic(track);
+    for (const char* other : stopping)
+        Context::soundsManager().stopSound(other);
+}
+
+} // namespace
+
+std::vector<std::string> TreasureScreen::getRequiredAssets(const InitObj&) {
+    return AssetsMap::join({AssetsMap::getCommonAssets(), getAssetsToUnload()});
+}
+
+std::vector<std::string> TreasureScreen::getAssetsToUnload() {
+    return AssetsMap::getTreasureHuntAssets(mapId() + _kind.mapOffset);
+}
+
+void TreasureScreen::show(const InitObj& startObj) {
+    Screen::show(startObj);
+    if (!created)
+        build();
+    subscribe();
+    layOutLevels();
+    showActiveStep();
+    AutoPopController::showAutoPopElements();
+    playMusic(SoundsMap::TREASURE_MUSIC, {SoundsMap::GAME_MUSIC, SoundsMap::FIRE_MUSIC, SoundsMap::MENU_MUSIC});
+}
+
+void TreasureScreen::hide() {
+    Context::dispatcher().off(this);
+    removeRewards();
+    endScope(this);
+    disposeChildren();
+    _levelNodes.clear();
+    _container = nullptr;
+    _background = nullptr;
+    _closeButton = nullptr;
+    _settingsPanel2 = nullptr;
+    _livesBar = nullptr;
+    _timerBar = nullptr;
+    _chestAnimation = nullptr;
+    _treasureTooltip = nullptr;
+    _isEnding = false;
+    _swiping = false;
+    created = false;
+    Screen::hide();
+}
+
+void TreasureScreen::subscribe() {
+    Context::dispatcher().on(ScreenEvent::RESIZE, this, &TreasureScreen::placeControls);
+}
+
+void TreasureScreen::build() {
+    const ViewBuilder ui(this, _kind.layout);
+    _mobileScale = MOBILE_SCALE;
+    _container = add<Sprite>();
+    _container->name = "treasureMap";
+    _background = _container->add<Image>(ViewBuilder::texture(fmt::format("bg_{}", mapId() + _kind.mapOffset)));
+    if (const double width = _background->width(); width > 0) {
+        const double factor = AlignUtil::STAGE_WIDTH / width;
+        _background->setScale(factor);
+        _mobileScale *= factor;
+    }
+    _container->y = _kind.isAnchoredBelow ? AlignUtil::STAGE_HEIGHT - _background->height() : 0;
+    _container->on(TouchEvent::TOUCH, this, &TreasureScreen::onContainerTouch);
+
+    _closeButton = ui.button("closeButton", "panels/closeButton", {this, &TreasureScreen::leave});
+    _settingsPanel2 = SettingsPanel2::addTo(*this);
+
+    _chestAnimation = Context::assetsManager().createAnimationClip("treasureChestOpen", "treasureChestOpen");
+    if (_chestAnimation) {
+        _chestAnimation->name = "treasureChest";
+        _chestAnimation->loop = true;
+        _chestAnimation->playSequence("idle");
+        _chestAnimation->setPosition(ui.point(fmt::format("treasure{}", mapId())) * _mobileScale);
+        _chestAnimation->setScale(_kind.chestScale);
+        _chestAnimation->on(TouchEvent::TOUCH, this, &TreasureScreen::onChestTouch);
+        _container->addChild(_chestAnimation);
+    }
+
+    const Point topOffset{0, static_cast<double>(SetupMap::TOP_OFFSET)};
+    _livesBar = addChild(make<LivesBar>());
+    _livesBar->setPosition(ui.point("livesBar") + topOffset);
+    _timerBar = addChild(make<TimerBar>(_kind.questType));
+    _timerBar->setPosition(ui.point("timerBar") + topOffset);
+    addChild(_settingsPanel2);
+    placeControls();
+    created = true;
+}
+
+/// The close button keeps its distance from the right edge, and the settings stay in the bottom left corner.
+void TreasureScreen::placeControls() {
+    const std::string key = fmt::format("{}.closeButton", _kind.layout);
+    LayoutManager::apply(_closeButton, key);
+    const double fromRight = LayoutManager::getDefaultLayoutSize().x - LayoutManager::askPoint(key).x;
+    _closeButton->x = AlignUtil::STAGE_WIDTH - fromRight;
+    _closeButton->y += SetupMap::TOP_OFFSET;
+    _settingsPanel2->setPosition({0, static_cast<double>(AlignUtil::STAGE_HEIGHT)});
+}
+
+void TreasureScreen::layOutLevels() {
+    for (const auto& node : std::exchange(_levelNodes, {}))
+        node->dispose();
+    const SeededQuestModel& quest = model();
+    const ViewBuilder ui(this, _kind.layout);
+    for (int step = 1; step <= static_cast<int>(quest.levels().size()); ++step) {
+        const auto node = make<TreasureHuntLevel>(step, _kind.questType);
+        if (step < quest.currentQuest())
+            node->setPassed();
+        else if (step == quest.currentQuest())
+            node->setActive();
+        node->updateMapFriends();
+        node->setPosition(ui.point(fmt::format("l{}_{}", mapId(), step)) * _mobileScale);
+        node->setScale(_mobileScale);
+        _container->addChild(node);
+        _levelNodes.push_back(node);
+    }
+    if (quest.currentQuest() > quest.questsMax()) {
+        killDelayedCalls(this, &TreasureScreen::pollEnd);
+        delayedCall(END_POLL, {this, &TreasureScreen::pollEnd});
+    }
+    // The controls stay above the picture.
+    for (const Ref<DisplayObject>& control : {Ref<DisplayObject>(_settingsPanel2), _livesBar, _timerBar})
+        if (control)
+            addChild(control);
+}
+
+/// Where the picture is taller than the stage, the step to play may lie outside it: the picture is then moved so that
+/// the step is in view.
+void TreasureScreen::showActiveStep() {
+    const auto active = std::ranges::find_if(_levelNodes, [](const auto& node) { return node->isActive(); });
+    if (active == _levelNodes.end())
+        return;
+    const double onStage = _container->y + (*active)->y;
+    if (onStage > STEP_MARGIN && onStage < AlignUtil::STAGE_HEIGHT - STEP_MARGIN)
+        return;
+    const double wanted = AlignUtil::STAGE_HEIGHT * ACTIVE_STEP_SHARE - (*active)->y;
+    _container->y = std::clamp(wanted, std::min(lowestY(), 0.0), 0.0);
+}
+
+void TreasureScreen::onContainerTouch(const TouchEvent& event) {
+    const Touch* touch = event.touchOn(_container);
+    if (!touch)
+        return;
+    if (touch->phase != TouchPhase::Moved) {
+        _swiping = touch->phase == TouchPhase::Began;
+        return;
+    }
+    const double shift = std::trunc(touch->movement().y);
+    if (!_swiping || shift == 0)
+        return;
+    const double wanted = _container->y + shift;
+    _container->y = std::clamp(wanted, std::min(lowestY(), 0.0), 0.0);
+    _swiping = _container->y == wanted;
+}
+
+double TreasureScreen::lowestY() const {
+    return _kind.isAnchoredBelow ? AlignUtil::STAGE_HEIGHT - _background->height()
+                                 : -(_container->height() - AlignUtil::STAGE_HEIGHT);
+}
+
+void TreasureScreen::onChestTouch(const TouchEvent& event) {
+    const Touch* touch = event.touchOn(_chestAnimation);
+    if (!touch)
+        return release(_treasureTooltip);
+    if (touch->phase == TouchPhase::Began) {
+        if (!_treasureTooltip) {
+            _treasureTooltip = make<DailyQuestTooltip>(model().currentReward().reward);
+            _treasureTooltip->touchable = false;
+            _treasureTooltip->setPosition(
+                {_chestAnimation->x + TOOLTIP_SHIFT, _chestAnimation->y - _treasureTooltip->height() / 2});
+            if (_container->localToGlobal(_treasureTooltip->position()).x + _treasureTooltip->width() >
+                AlignUtil::STAGE_WIDTH) {
+                _treasureTooltip->revert();
+                _treasureTooltip->x -= _treasureTooltip->width() + MIRRORED_TOOLTIP_SHIFT;
+            }
+        }
+        _container->addChild(_treasureTooltip);
+    } else if (touch->phase == TouchPhase::Ended && _treasureTooltip) {
+        _treasureTooltip->removeFromParent();
+    }
+}
+
+// The end of the run.
+
+bool TreasureScreen::isEndDue() const {
+    return Context::popUpManager().panelsNo() == 0 && !model().isQuestActive();
+}
+
+void TreasureScreen::pollEnd() {
+    killDelayedCalls(this, &TreasureScreen::pollEnd);
+    if (_isEnding)
+        return;
+    if (isEndDue())
+        startEnd();
+    else
+        delayedCall(END_POLL, {this, &TreasureScreen::pollEnd});
+}
+
+void TreasureScreen::startEnd() {
+    _isEnding = true;
+    if (!_chestAnimation)
+        return showRewards();
+    // The chest may lie off the stage, up the map: the picture first scrolls to it.
+    const double wanted = AlignUtil::STAGE_HEIGHT * CHEST_VIEW_SHARE - _chestAnimation->y;
+    const double target = std::clamp(wanted, std::min(lowestY(), 0.0), 0.0);
+    tween(_container, CHEST_SCROLL).y(target).onComplete({this, &TreasureScreen::openChest});
+}
+
+void TreasureScreen::openChest() {
+    Context::soundsManager().playSound("questReward");
+    _chestAnimation->loop = false;
+    _chestAnimation->on(Event::COMPLETE, this, &TreasureScreen::showRewards);
+    _chestAnimation->playSequence("chestOpening");
+}
+
+void TreasureScreen::showRewards() {
+    if (_chestAnimation)
+        _chestAnimation->off(this);
+    if (_rewardDisplay)
+        return;
+    Context::popUpManager().addBackgroundScreen();
+    _isDimming = true;
+    const RewardList rewards = model().currentReward().reward;
+    const Point from =
+        _chestAnimation ? _container->localToGlobal(_chestAnimation->position()) : AlignUtil::screenCenter();
+    _rewardDisplay = make<RewardDisplay>(
+        rewards,
+        RewardDisplay::Options{
+            .from = from, .flight = REWARDS_FLIGHT, .rewardsY = REWARDS_Y, .buttonY = CLAIM_BUTTON_Y},
+        Action(this, [this, rewards] { claim(rewards); }));
+    Context::layersManager().addChild(_rewardDisplay, LayersManager::TOP_LAYER);
+}
+
+void TreasureScreen::claim(const RewardList& rewards) {
+    beforeClaim();
+    // Spins and unlimited lives reach the player through the server only.
+    QuestRewards::claim(rewards);
+    removeRewards();
+    leave();
+}
+
+void TreasureScreen::removeRewards() {
+    if (const auto display = std::exchange(_rewardDisplay, nullptr))
+        display->dispose();
+    if (std::exchange(_isDimming, false))
+        Context::popUpManager().removeBackgroundScreen();
+}
+
+void TreasureScreen::endQuest() {
+    model().manualDisable = true;
+    leave();
+}
+
+void TreasureScreen::leave() {
+    playMusic(SoundsMap::MENU_MUSIC, {SoundsMap::GAME_MUSIC, SoundsMap::FIRE_MUSIC, SoundsMap::TREASURE_MUSIC});
+    changeScreen(GameApp::MAP_SCREEN, MapShowData{});
+}
+
+} // namespace lumbrook

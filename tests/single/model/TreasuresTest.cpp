@@ -1,0 +1,246 @@
+#include "core/managers/AssetsManager.h"
+#include "core/managers/LayersManager.h"
+#include "platform/net/Network.h"
+#include "single/account/AccountTest.h"
+#include "single/controller/AssetsMap.h"
+#include "single/controller/AutoPopController.h"
+#include "single/controller/Navigation.h"
+#include "single/events/OpenAlertEvent.h"
+#include "single/events/TreasureClimbEvent.h"
+#include "single/model/GameModel.h"
+#include "single/model/LevelsModel.h"
+#include "single/model/ProfileModel.h"
+#include "single/model/levels/AttemptReport.h"
+#include "single/model/quests/ChestsModel.h"
+#include "single/model/quests/TreasureClimbModel.h"
+#include "single/model/quests/TreasureHuntModel.h"
+#include "single/model/vos/GameEndData.h"
+#include "single/view/GameApp.h"
+#include "single/view/components/map/Map3.h"
+
+namespace lumbrook {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+constexpr const char* CHESTS = R"({"enabled": true, "minLevel": 3, "cooldownTimer": 600,
+    "chests": [{"levels": 1, "reward": [{"coins": 100}]},
+               {"levels": 3, "reward": [{"coins": 200}, {"rocket": 1}]},
+               {"levels": 5, "reward": [{"fairy": 1}]}]})";
+
+/// The hunt, the climb and the chests, with the test as their server.
+class TreasuresTest : public AccountTest {
+protected:
+    TreasuresTest() {
+        configure("CHESTS", CHESTS);
+        SetupMap::FIRST_SESSION = false;
+        winLevels(20);
+        takeCalls();
+        listenFor(OpenAlertEvent::QUEST_OVER_ALERT);
+    }
+
+    static void winLevels(int last) {
+        for (int levelNo = 1; levelNo <= last; ++levelNo) {
+            user().setCurrentLevel(levelNo);
+            user().saveUserScore(1000, 3, 0, false, true);
+        }
+    }
+
+    static ChestsModel& chests() { return Context::chestsModel(); }
+    static TreasureHuntModel& hunt() { return Context::treasureHuntModel(); }
+    static TreasureClimbModel& climb() { return Context::treasureClimbModel(); }
+
+    /// A run that the server says may start now.
+    static Value newRun() { return json::parse(R"({"cooldownTimer": 0, "nextCooldownTimer": 0})"); }
+
+    static void winMapLevel(int levelNo) {
+        AttemptReport::begin(levelNo, false, 0);
+        AttemptReport::finish(
+            GameEndData{.levelNo = levelNo, .score = 5000, .stars = 2, .ending = std::string(GameModel::END_SUCCESS)},
+            false);
+        runtime().step(10);
+    }
+
+    bool hasCall(std::string_view endpoint) {
+        return std::ranges::any_of(takeCalls(), [&](const std::string& call) { return call.starts_with(endpoint); });
+    }
+};
+
+/// The hunt's and the climb's pools hold levels of the game data, enough for any run, and every player finds a band
+/// whose rows can draw. The lowest band draws only levels that a player who qualifies has already met.
+TEST_F(TreasuresTest, TheConfiguredRunsCanAlwaysBeDrawn) {
+    const int lastLevel = Context::levelsModel().maxLevel();
+    for (const auto& [key, steps] : {std::pair{"TREASURE_HUNT", 10}, std::pair{"TREASURE_CLIMB", 5}}) {
+        SCOPED_TRACE(key);
+        const Value& quest = Context::config()[key];
+        for (const char* pool : {"easy", "medium", "hard"}) {
+            EXPECT_GE(quest["levelPool"][pool].size(), static_cast<std::size_t>(steps)) << pool;
+            for (const Value& level : quest["levelPool"][pool].items())
+                EXPECT_TRUE(Context::levelsModel().getLevel(level.toInt())) << pool << " " << level.toInt();
+        }
+        for (int player = 1; player <= lastLevel; ++player) {
+            const auto band = std::ranges::find_if(quest["difficultyProbability"].items(), [&](const Value& each) {
+                return each["range"][0].toInt() <= player && player <= each["range"][1].toInt();
+            });
+            ASSERT_NE(band, quest["difficultyProbability"].items().end()) << "no band for " << player;
+            for (int step = 1; step <= steps; ++step) {
+                const Value& row = (*band)[fmt::format("l_{}", step)];
+                EXPECT_GT(row[0].toInt() + row[1].toInt() + row[2].toInt(), 0) << player << " step " << step;
+            }
+        }
+        const Value& lowest = quest["difficultyProbability"][0];
+        for (int step = 1; step <= steps; ++step)
+            EXPECT_EQ(lowest[fmt::format("l_{}", step)][1].toInt() + lowest[fmt::format("l_{}", step)][2].toInt(), 0);
+        for (const Value& level : quest["levelPool"]["easy"].items())
+            EXPECT_LT(level.toInt(), quest["minLevel"].toInt());
+    }
+}
+
+TEST_F(TreasuresTest, ChestsStandBeyondTheGateAndNotPastTheLastLevel) {
+    chests().loadData(newRun());
+    ASSERT_TRUE(chests().currentGate());
+    EXPECT_THAT(chests().currentGate()->levels, ElementsAre(21, 23, 25));
+    EXPECT_EQ(chests().getCurrentQuestLevel(), 21);
+    EXPECT_FALSE(chests().introDisplayed());
+    EXPECT_THAT(takeCalls(), ElementsAre(R"(startChests{"id":20})"));
+
+    const int lastLevel = Context::levelsModel().maxLevel();
+    EXPECT_FALSE(chests().makeGate(lastLevel - 4));
+    EXPECT_TRUE(chests().makeGate(lastLevel - 5));
+}
+
+TEST_F(TreasuresTest, ChestsPassedElsewhereAreReportedUnpaid) {
+    chests().loadData(json::parse(R"({"id": 17, "currentQuest": 1, "cooldownTimer": 500, "nextCooldownTimer": 90})"));
+    // Levels 18 and 20 are won already; 22 is not.
+    EXPECT_THAT(takeCalls(), ElementsAre(HasSubstr(R"("chestId":1,"endChest":false,"rewards":{"coins":0)"),
+                                         HasSubstr(R"("chestId":2,"endChest":false,"rewards":{"coins":0)")));
+    EXPECT_EQ(chests().currentQuest(), 3);
+    EXPECT_EQ(chests().getCurrentQuestLevel(), 22);
+}
+
+TEST_F(TreasuresTest, AChestLevelEndedOfflineLeavesNoChestForTheNextLevelToOpen) {
+    chests().loadData(newRun());
+    takeCalls();
+    AttemptReport::begin(21, false, 0);
+    ASSERT_TRUE(chests().isQuestActive());
+
+    services().network->setCondition(Network::Condition::Down);
+    winMapLevel(21);
+    EXPECT_FALSE(chests().isQuestActive());
+
+    services().network->setCondition(Network::Condition::Up);
+    runtime().step(2);
+    winMapLevel(22);
+    EXPECT_FALSE(hasCall("completeChests"));
+    EXPECT_EQ(chests().currentQuest(), 1);
+}
+
+TEST_F(TreasuresTest, TheAwardPlaysWithoutTheMapItWasBuiltOnAndDoesNotKeepThatMap) {
+    Context::assetsManager().loadAssets(AssetsMap::getMapAssets(30));
+    runtime().step(30);
+    chests().loadData(newRun());
+    Weak<Map3> gone;
+    {
+        const auto map = make<Map3>();
+        chests().createChildren(*map);
+        chests().updateChestLevels(); // The zone has no buttons: every chest level is absent.
+        gone = map;
+        map->dispose();
+    }
+    runtime().step(2);
+    EXPECT_TRUE(gone.expired());
+
+    chests().registerQuestAttempt();
+    chests().saveQuestProgress();
+    chests().awardPrize();
+    EXPECT_FALSE(chests().isQuestActive());
+    const auto top = Context::layersManager().getLayer(LayersManager::TOP_LAYER);
+    EXPECT_TRUE(top->childByName("chestAward"));
+    chests().endFeature();
+}
+
+TEST_F(TreasuresTest, AHuntRunsOnTheMapOfItsSeedAndPaysAtItsLastStep) {
+    hunt().loadData(json::parse(
+        R"({"seed": 30420020, "currentQuest": 9, "cooldownTimer": 900, "nextCooldownTimer": 0, "questHistory": []})"));
+    EXPECT_EQ(hunt().mapId(), 3);
+    ASSERT_EQ(hunt().levels().size(), 10u);
+
+    hunt().registerQuestAttempt();
+    hunt().saveQuestProgress();
+    hunt().registerQuestAttempt();
+    hunt().saveQuestProgress();
+    EXPECT_THAT(takeCalls(),
+                ElementsAre(R"(completeTreasureHunt{"endTreasureHunt":false,"questId":9,"rewards":{}})",
+                            AllOf(HasSubstr(R"("endTreasureHunt":true,"questId":10)"), HasSubstr(R"("coins":500)"))));
+    EXPECT_EQ(hunt().currentQuest(), 11);
+    EXPECT_FALSE(hunt().isFeatureEnabled());
+}
+
+TEST_F(TreasuresTest, ACompleteHuntTellsNoTimeUpThoughItsLastPanelClosedUnsettled) {
+    changeScreen(GameApp::MAP_SCREEN);
+    runtime().step(120);
+    AutoPopController::events.clear();
+    Context::popUpManager().closeAllPanels();
+    runtime().step(30);
+    ASSERT_EQ(Context::popUpManager().panelsNo(), 0);
+    const Value run = json::parse(
+        R"({"seed": 10420020, "currentQuest": 10, "cooldownTimer": 5, "nextCooldownTimer": 0, "questHistory": []})");
+
+    hunt().loadData(run);
+    hunt().registerQuestAttempt();
+    hunt().saveQuestProgress();
+    hunt().setQuestActive(false);
+    wait(10);
+    wait(1);
+    EXPECT_THAT(heard, IsEmpty());
+
+    // A run with a step to go does end.
+    hunt().loadData(run);
+    wait(10);
+    wait(1);
+    EXPECT_THAT(heard, ElementsAre("questOverAlert"));
+}
+
+TEST_F(TreasuresTest, TheClimbsTimeUpWaitsForItsLevelAndItsScreenAndLeavesTheSwitchToIt) {
+    listenFor(TreasureClimbEvent::ON_TIME_UP);
+    changeScreen(GameApp::CAMP_SCREEN);
+    runtime().step(120);
+    climb().loadData(json::parse(R"({"seed": 10420020, "currentQuest": 2, "cooldownTimer": 5, "nextCooldownTimer": 0,
+        "activeFlag": true, "questHistory": []})"));
+    climb().registerQuestAttempt();
+    wait(10);
+    wait(1);
+    EXPECT_THAT(heard, IsEmpty()); // Neither while its level is played, nor away from the map.
+
+    climb().setQuestActive(false);
+    wait(1);
+    EXPECT_THAT(heard, IsEmpty());
+
+    changeScreen(GameApp::MAP_SCREEN);
+    runtime().step(120);
+    AutoPopController::events.clear();
+    Context::popUpManager().closeAllPanels();
+    runtime().step(30);
+    wait(1);
+    EXPECT_THAT(heard, ElementsAre("TreasureClimbEvent:onTimeUp", "questOverAlert"));
+    EXPECT_FALSE(climb().manualDisable);
+}
+
+TEST_F(TreasuresTest, AClimbLevelLeftUnfinishedCountsAsLost) {
+    climb().loadData(json::parse(R"({"seed": 10420020, "currentQuest": 4, "cooldownTimer": 900,
+        "nextCooldownTimer": 0, "activeFlag": true, "isLevelActive": true, "questHistory": []})"));
+    EXPECT_THAT(takeCalls(), ElementsAre(R"(failClimb{"isCloseAttempt":false,"questId":4})"));
+    EXPECT_EQ(climb().currentQuest(), 1);
+    EXPECT_TRUE(climb().isFeatureEnabled());
+
+    climb().loadData(json::parse(R"({"seed": 10420020, "currentQuest": 4, "cooldownTimer": 900,
+        "nextCooldownTimer": 0, "questHistory": []})"));
+    EXPECT_FALSE(climb().isFeatureEnabled());
+}
+
+} // namespace
+} // namespace lumbrook

@@ -1,0 +1,200 @@
+#include "core/managers/PopUpManager.h"
+#include "platform/net/Network.h"
+#include "single/controller/AutoPopController.h"
+#include "single/model/KeysModel.h"
+#include "single/model/quests/DailyBonusModel.h"
+#include "single/model/quests/DailyQuestModel.h"
+#include "single/model/vos/DailyBonusData.h"
+#include "support/LevelScreenTest.h"
+
+#include <cmath>
+
+namespace lumbrook {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+constexpr int PRICE = 50;
+
+struct SlotsTest : LevelScreenTest {
+    void SetUp() override {
+        define({"1"});
+        clearPopUps();
+    }
+
+    static DailyBonusModel& model() { return Context::dailyBonusModel(); }
+    static void clearPopUps() {
+        AutoPopController::events.clear();
+        Context::popUpManager().closeAllPanels();
+        step(SLIDE_FRAMES);
+    }
+
+    /// The machine's own table and price, and the server's answer to every spin.
+    void configure(Value payTable, std::string currency, std::string answer, bool freeSpin = false,
+                   Value timeOut = Value()) {
+        model().loadDailyBonus(Value::object({{"freeSpin", freeSpin},
+                                              {"timeOut", std::move(timeOut)},
+                                              {"config", Value::object({{"payTable", std::move(payTable)},
+                                                                        {"spinPrice", PRICE},
+                                                                        {"spinCostCurrency", std::move(currency)}})}}));
+        http->tamper = [answer](const HttpRequest& request, HttpResponse& response) {
+            if (request.url.ends_with("single/awardDailyBonus"))
+                response = {.status = 200, .body = answer};
+        };
+    }
+    static Value entry(int id, Value combination) {
+        return Value::object(
+            {{"id", id}, {"combination", std::move(combination)}, {"award", Value::object({{"coins", 5}})}});
+    }
+    static void setCash(int cash) { Context::userModel().alterCash(cash - Context::userModel().cash(), true); }
+
+    /// Spins the model alone and says whether the answer came.
+    static bool spin(int type) {
+        bool answered = false;
+        model().spinSlots(type, {&Context::root(), [&answered] { answered = true; }});
+        return stepUntil([&] { return answered; });
+    }
+
+    /// Counts the countdown's ticks over some seconds.
+    static int ticksIn(int seconds) {
+        const auto ticks = std::make_shared<int>(0);
+        Context::dispatcher().on(DailyBonusModel::CURRENT_TIME_UPDATE, &Context::root(), [ticks] { ++*ticks; });
+        step(seconds * 60 + 1);
+        Context::dispatcher().off(DailyBonusModel::CURRENT_TIME_UPDATE, &Context::root());
+        return *ticks;
+    }
+};
+
+TEST_F(SlotsTest, TheWaitForTheFreeSpinCountsDownOnceASecondAndRestartsOnlyOnceOver) {
+    struct Case {
+        Value timeOut;
+        int ticks;
+        double after; // NaN: not given.
+        double restarted;
+    };
+    const Case cases[] = {{0, 6, 0, DailyBonusModel::FREE_SPIN_WAIT},
+                          {5.5, 6, -0.5, DailyBonusModel::FREE_SPIN_WAIT},
+                          {100, 6, 94, 94},
+                          {Value(), 0, NAN, NAN}};
+    for (const Case& each : cases) {
+        // Loaded again and again, as after a login or a reconnection: one timer goes on.
+        for (int load = 0; load < 3; ++load)
+            model().loadDailyBonus(Value::object({{"freeSpin", false}, {"timeOut", each.timeOut}}));
+        step(1);
+        EXPECT_EQ(ticksIn(6), each.ticks) << each.after;
+        const double left = model().getTimeToNextDailyBonus();
+        model().setTimeToNextDailyBonus();
+        if (std::isnan(each.after)) {
+            EXPECT_TRUE(std::isnan(left));
+            EXPECT_TRUE(std::isnan(model().getTimeToNextDailyBonus()));
+        } else {
+            EXPECT_NEAR(left, each.after, 0.02);
+            EXPECT_NEAR(model().getTimeToNextDailyBonus(), each.restarted, 0.02);
+        }
+    }
+}
+
+TEST_F(SlotsTest, TheSpentFreeSpinStartsTheWaitForTheNextAtOnce) {
+    configure(Value::list({entry(1, Value::list({1, 1, 1}))}), "coins", "1", true, 0);
+    ASSERT_TRUE(spin(DailyBonusModel::TYPE_DAILY));
+    EXPECT_FALSE(model().isPaid);
+    EXPECT_FALSE(model().isFreeSpin());
+    // The reels turn for three seconds after this, and the map resets a spin whose wait is over.
+    EXPECT_NEAR(model().getTimeToNextDailyBonus(), DailyBonusModel::FREE_SPIN_WAIT, 1);
+}
+
+TEST_F(SlotsTest, APaidSpinIsPricedAndChargedInItsOwnCurrency) {
+    configure(Value::list({entry(7, Value::list({1, 1, 1}))}), "cash", R"("7")");
+    Context::userModel().alterCoins(1000, true);
+    setCash(PRICE - 1);
+    EXPECT_FALSE(DailyBonusModel::canAffordSpin());
+    setCash(PRICE + 10);
+    ASSERT_TRUE(DailyBonusModel::canAffordSpin());
+
+    const int coins = Context::userModel().coins();
+    ASSERT_TRUE(spin(DailyBonusModel::TYPE_DAILY));
+    EXPECT_TRUE(model().isPaid);
+    EXPECT_EQ(model().spinAwardId(), 7);
+    EXPECT_EQ(Context::userModel().cash(), 10);
+    EXPECT_EQ(Context::userModel().coins(), coins);
+}
+
+TEST_F(SlotsTest, TheQuestsSpinsAreSpentBeforeAnyIsPaidFor) {
+    configure(Value::list({entry(2, Value::list({1, 1, 1}))}), "coins", "2");
+    Context::dailyQuestModel().setFreeSpins(2);
+    const int coins = Context::userModel().coins();
+    std::vector<bool> paid;
+    for (int i = 0; i < 3; ++i) {
+        model().isPaid = false;
+        ASSERT_TRUE(spin(DailyBonusModel::TYPE_QUEST));
+        paid.push_back(model().isPaid);
+    }
+    EXPECT_THAT(paid, ElementsAre(false, false, true));
+    EXPECT_EQ(Context::dailyQuestModel().freeSpins(), 0);
+    EXPECT_EQ(Context::userModel().coins(), coins - PRICE);
+}
+
+TEST_F(SlotsTest, AnAcceptedSpinDisarmsTheLeverAndTheButtonUntilTheReelsStop) {
+    configure(Value::list({entry(3, Value::list({2, 2, 2}))}), "coins", "3", true);
+    openPanel(OpenPanelEvent::DAILY_BONUS_PANEL);
+    step(SLIDE_FRAMES);
+    tap("spinButton");
+    step(2);
+    EXPECT_FALSE(find("lever")->touchable);
+    EXPECT_FALSE(find("spinButton")->visible);
+    tap("lever");
+    step(5 * 60);
+    EXPECT_TRUE(find("spinButton")->visible);
+    EXPECT_EQ(http->count("awardDailyBonus"), 1);
+    EXPECT_EQ(text("txtTotalBonus"), lang("panel_dailyBonus_won_coins", 5));
+}
+
+TEST_F(SlotsTest, ACombinationThatTheReelsCannotShowIsAnErrorAndClosesTheMachine) {
+    for (const Value& combination : {Value::list({0, 12, 3}), Value::list({-1, 0, 0}), Value::list({1, 1})}) {
+        configure(Value::list({entry(5, combination)}), "coins", "5", true);
+        openPanel(OpenPanelEvent::DAILY_BONUS_PANEL);
+        step(SLIDE_FRAMES);
+        tap("spinButton");
+        step(SLIDE_FRAMES * 2);
+        EXPECT_THAT(openPanels(), ElementsAre("serverErrorAlert"));
+        clearPopUps();
+    }
+}
+
+TEST_F(SlotsTest, OfflineTheKeysAndQuestMachinesCanBeLeftWithTheirSpins) {
+    configure(Value::list({entry(5, Value::list({1, 1, 1}))}), "coins", "5");
+    Context::keysModel().setFreeSpins(1);
+    Context::dailyQuestModel().setFreeSpins(1);
+    for (const DailyBonusData data : {DailyBonusData{.isKeys = true}, DailyBonusData{.isQuest = true}}) {
+        openPanel(OpenPanelEvent::DAILY_BONUS_PANEL, data);
+        step(SLIDE_FRAMES);
+        EXPECT_FALSE(find("closeButton")->visible) << "online, the spin is to be spun";
+        clearPopUps();
+
+        // The map is shown anew when the network goes.
+        services().network->setCondition(Network::Condition::Down);
+        ASSERT_TRUE(stepUntil([] { return !Context::isOnline() && !Context::screensManager().isChanging(); }));
+        step(60);
+        clearPopUps();
+        openPanel(OpenPanelEvent::DAILY_BONUS_PANEL, data);
+        step(SLIDE_FRAMES);
+        tap("spinButton");
+        step(SLIDE_FRAMES);
+        EXPECT_THAT(openPanels(), Contains("serverErrorAlert"));
+        Context::popUpManager().closePanel(Context::popUpManager().panels().back());
+        step(SLIDE_FRAMES);
+        tap("closeButton");
+        step(SLIDE_FRAMES);
+        EXPECT_THAT(openPanels(), Not(Contains("dailyBonusPanel")));
+        services().network->setCondition(Network::Condition::Up);
+        step(SLIDE_FRAMES);
+        clearPopUps();
+    }
+    EXPECT_EQ(Context::keysModel().freeSpins(), 1);
+    EXPECT_EQ(Context::dailyQuestModel().freeSpins(), 1);
+}
+
+} // namespace
+} // namespace lumbrook

@@ -1,0 +1,174 @@
+#include "core/managers/PopUpManager.h"
+#include "core/service/ServiceCaller.h"
+#include "platform/net/Network.h"
+#include "single/controller/AutoPopController.h"
+#include "single/model/ProfileModel.h"
+#include "single/model/quests/TourneyModel.h"
+#include "single/model/vos/GameEndData.h"
+#include "single/view/panels/quests/TourneyPanel.h"
+#include "support/LevelScreenTest.h"
+
+namespace lumbrook {
+namespace {
+
+using testing::Contains;
+
+struct TourneyTest : LevelScreenTest {
+    void SetUp() override { define({"1"}); }
+
+    static TourneyModel& model() { return Context::tourneyModel(); }
+
+    /// A run that is on, with `players` others named by the server.
+    static void loadRun(int players, int secondsLeft = 100000, int seed = 12340020) {
+        Value leaderboard = Value::list();
+        for (int i = 0; i < players; ++i)
+            leaderboard.push(Value::object({{"userId", std::to_string(500 + i)}, {"username", "bot"}}));
+        model().manualDisable = false;
+        model().loadData(Value::object({{"cooldownTimer", secondsLeft},
+                                        {"nextCooldownTimer", 1},
+                                        {"seed", seed},
+                                        {"league", 1},
+                                        {"stars", 0},
+                                        {"leaderboard", leaderboard}}));
+    }
+
+    struct Snapshot {
+        std::vector<std::vector<int>> marks;
+        std::vector<bool> chasers;
+        bool operator==(const Snapshot&) const = default;
+    };
+    static Snapshot snapshot() {
+        Snapshot taken;
+        for (const Ref<TourneyUserVO>& player : model().getTourneyPlayers()) {
+            if (player == model().myself())
+                continue;
+            std::vector<int> marks;
+            for (const TourneyProgressEntry& step : player->progress)
+                marks.insert(marks.end(), {step.time, step.stars, step.starsDistance});
+            taken.marks.push_back(marks);
+            taken.chasers.push_back(player->isChaser);
+        }
+        return taken;
+    }
+};
+
+TEST_F(TourneyTest, TheSameSeedPlaysTheSameRivalsAndChasersStayBehindThePlayer) {
+    loadRun(30);
+    const Snapshot first = snapshot();
+    loadRun(30);
+    EXPECT_EQ(snapshot(), first);
+    EXPECT_THAT(first.chasers, Contains(true));
+    loadRun(30, 100000, 56780020);
+    EXPECT_NE(snapshot(), first);
+
+    for (const int stars : {0, 3, 40}) {
+        model().myself()->stars = stars;
+        for (const Ref<TourneyUserVO>& player : model().getTourneyPlayers()) {
+            if (!player->isChaser || player->progress.empty())
+                continue;
+            const auto due =
+                std::ranges::find_if(player->progress, [](const auto& step) { return step.time <= 100000; });
+            const int distance = (due != player->progress.end() ? *due : player->progress.back()).starsDistance;
+            EXPECT_EQ(player->stars, std::max(0, stars - distance)) << stars;
+        }
+    }
+}
+
+TEST_F(TourneyTest, EqualStarsKeepOneOrderAndThePlayerAfterTheRivals) {
+    // Enough of them for a sort that is not stable to mix them up.
+    constexpr int PLAYERS = TourneyModel::MAX_PLAYERS;
+    loadRun(PLAYERS, 100000);
+    // Everybody without stars, whatever the seed drew.
+    for (const Ref<TourneyUserVO>& player : model().getTourneyPlayers()) {
+        player->isChaser = false;
+        for (TourneyProgressEntry& step : player->progress)
+            step.stars = 0;
+    }
+    const auto order = [] {
+        std::vector<std::string> ids;
+        for (const Ref<TourneyUserVO>& player : model().getTourneyPlayers())
+            ids.push_back(player->userId + "#" + std::to_string(player->rank));
+        return ids;
+    };
+    const std::string me = model().myself()->userId;
+    std::vector<std::string> expected;
+    for (int i = 0; i < PLAYERS; ++i)
+        expected.push_back(std::to_string(500 + i) + "#" + std::to_string(i + 1));
+    expected.push_back(me + "#" + std::to_string(PLAYERS + 1));
+    EXPECT_EQ(order(), expected);
+    EXPECT_EQ(order(), order());
+    model().myself()->stars = 1;
+    EXPECT_EQ(order().front(), me + "#1");
+}
+
+TEST_F(TourneyTest, LeaguesMoveByThePlaceOfTheLastRunWithinTheBandOfTheLevel) {
+    TourneyModel::Config config = fromValue<TourneyModel::Config>(Context::config()["TOURNEY"]);
+    config.stayInLeagueRange = {4, 12};
+    const std::tuple<int, int, int, int> cases[] = {// league, last rank, level, chosen
+                                                    {1, 3, 20, 2},  {1, 4, 20, 1}, {2, 12, 20, 2}, {2, 13, 20, 1},
+                                                    {1, 0, 20, 1},  {3, 1, 20, 3}, {0, 40, 20, 1}, {9, 5, 20, 3},
+                                                    {2, 1, 500, 2}, {5, 0, 500, 2}};
+    for (const auto& [league, rank, level, chosen] : cases) {
+        const auto found = TourneyModel::chooseLeague(config, league, rank, level);
+        ASSERT_TRUE(found);
+        EXPECT_EQ(found->id, chosen) << league << " " << rank << " " << level;
+    }
+    config.leagues.clear();
+    EXPECT_FALSE(TourneyModel::chooseLeague(config, 1, 1, 20));
+}
+
+TEST_F(TourneyTest, TheFinalStatisticsReadTheStartLevelBackFromTheSeed) {
+    for (const auto& [seed, level] : {std::pair{7, 7}, {99999999, 9999}, {12340020, 20}}) {
+        loadRun(0, 1000, seed);
+        EXPECT_EQ(model().getFinalStats().player_start_level, level) << seed;
+    }
+}
+
+TEST_F(TourneyTest, TheLeaderboardIsOfferedAfterLevelsOnlyOnceThereAreStandings) {
+    Value config = Context::config();
+    config.set("SHOW_TOURNEY_LEADERBOARD", Value::object({{"showAfterGames", 1}, {"showChance", 1}}));
+    Context::registerConfig(config);
+    const auto offeredAfterALevel = [] {
+        AutoPopController::events.clear();
+        AutoPopController::registerGameEndData({.levelNo = 3, .stars = 1, .ending = "endExit"});
+        AutoPopController::showAutoPopElements();
+        return AutoPopController::isQueued(OpenPanelEvent::TOURNEY_PANEL);
+    };
+    // A new run waits for the server's answer, which does not come offline.
+    services().network->setCondition(Network::Condition::Down);
+    model().manualDisable = false;
+    model().loadData(Value::object({{"cooldownTimer", 0}, {"nextCooldownTimer", 0}}));
+    ASSERT_TRUE(model().isFeatureEnabled());
+    EXPECT_FALSE(model().hasStandings());
+    EXPECT_FALSE(offeredAfterALevel());
+    loadRun(3);
+    EXPECT_TRUE(offeredAfterALevel());
+}
+
+TEST_F(TourneyTest, ARunEndsOnlyOnAFreeMapAndSendsItsEndOnce) {
+    ASSERT_TRUE(stepUntil([] { return model().hasStandings(); }));
+    const int seed = launch->server()->inspect(Context::userModel().userId())["tournament"]["seed"].toInt();
+    ASSERT_NE(seed, 0);
+    openPanel(OpenPanelEvent::KEYS_PANEL);
+    runtime().clock().skip(3 * 24 * 3600 * 1000LL);
+    step(10 * 60);
+    EXPECT_LE(model().timeLeft(), 0);
+    EXPECT_NE(model().cooldown(), -1) << "ended behind another panel";
+
+    // The other timed features end too, and have their say first.
+    for (int second = 0; second < 20 && model().cooldown() != -1; ++second) {
+        AutoPopController::events.clear();
+        Context::popUpManager().closeAllPanels();
+        step(60);
+    }
+    EXPECT_EQ(model().cooldown(), -1);
+    EXPECT_THAT(openPanels(), Contains("tourneyPanel"));
+    EXPECT_FALSE(model().isFeatureEnabled());
+    ASSERT_TRUE(stepUntil([] { return !Context::serviceCaller().hasCallsInQueue(); }));
+    const Value server = launch->server()->inspect(Context::userModel().userId())["tournament"];
+    EXPECT_TRUE(server["seed"].isAbsent());
+    EXPECT_GT(server["rank"].toInt(), 3);
+}
+
+} // namespace
+} // namespace lumbrook

@@ -1,0 +1,98 @@
+#include "platform/data/Json.h"
+#include "single/controller/AutoPopController.h"
+#include "single/events/TreasureClimbEvent.h"
+#include "single/model/LivesModel.h"
+#include "single/model/quests/TreasureClimbModel.h"
+#include "single/model/quests/TreasureHuntModel.h"
+#include "single/model/vos/LevelStartData.h"
+#include "single/view/components/quests/TreasureHuntLevel.h"
+#include "support/LevelScreenTest.h"
+
+namespace lumbrook {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// The hunt's and the climb's screens, each shown over a run of the test's making.
+class TreasureScreensTest : public LevelScreenTest {
+protected:
+    void SetUp() override {
+        define({"1 1 2 2"});
+        SetupMap::FIRST_SESSION = false;
+        AutoPopController::oneTimeFlags.insert({"treasureHunt", "treasureClimb", "treasureChests"});
+    }
+
+    static Value run(int step) {
+        return json::parse(fmt::format(R"({{"seed": 10420030, "currentQuest": {}, "cooldownTimer": 900,
+            "nextCooldownTimer": 5, "activeFlag": true, "questHistory": []}})",
+                                       step));
+    }
+
+    static void show(const char* screenName) {
+        AutoPopController::events.clear();
+        Context::popUpManager().closeAllPanels();
+        changeScreen(screenName);
+        ASSERT_TRUE(reachScreen(screenName));
+        step(SLIDE_FRAMES);
+    }
+
+    static Ref<TreasureHuntLevel> node(int step) { return as<TreasureHuntLevel>(find(fmt::format("step{}", step))); }
+
+    /// Each step's state: n(ew), a(ctive) or p(assed).
+    static std::string states(int steps) {
+        std::string shown;
+        for (int step = 1; step <= steps; ++step)
+            shown += node(step)->isActive() ? 'a' : node(step)->isNew() ? 'n' : 'p';
+        return shown;
+    }
+};
+
+TEST_F(TreasureScreensTest, OnlyTheStepToPlayOpensItsLevelAndOnlyOnce) {
+    TreasureHuntModel& hunt = Context::treasureHuntModel();
+    hunt.loadData(run(4));
+    show(GameApp::TREASURE_HUNT_SCREEN);
+    EXPECT_EQ(states(10), "pppannnnnn");
+
+    const auto& starts = record(OpenPanelEvent::LEVEL_START_PANEL);
+    tap("treasureStep3");
+    tap("treasureStep5");
+    EXPECT_THAT(starts, IsEmpty());
+    tap("treasureStep4");
+    step(SLIDE_FRAMES);
+    tap("treasureStep4");
+    step(SLIDE_FRAMES);
+    ASSERT_EQ(starts.size(), 1u);
+    const auto start = starts[0].get<LevelStartData>();
+    EXPECT_EQ(start.levelNo, hunt.getQuestLevel(4));
+    EXPECT_TRUE(start.isQuest);
+    EXPECT_EQ(start.questType, GameModel::QUEST_TREASURE_HUNT);
+    EXPECT_THAT(openPanels(), ElementsAre("levelStarPanel"));
+
+    Context::popUpManager().closeAllPanels();
+    step(SLIDE_FRAMES);
+    const auto& refusals = record(OpenAlertEvent::NO_LIVES_ALERT);
+    while (Context::livesModel().fullLives() > 0)
+        Context::livesModel().removeLife(levelNo);
+    tap("treasureStep4");
+    EXPECT_EQ(refusals.size(), 1u);
+}
+
+TEST_F(TreasureScreensTest, ALostClimbFadesBackFromItsHighestStepToTheFirst) {
+    TreasureClimbModel& climb = Context::treasureClimbModel();
+    climb.loadData(run(3));
+    show(GameApp::TREASURE_CLIMB_SCREEN);
+    EXPECT_EQ(states(5), "ppann");
+
+    Context::dispatcher().dispatch(TreasureClimbEvent::ON_FAIL);
+    EXPECT_EQ(climb.currentQuest(), 1);
+    // Step 3 fades from frame 20, step 2 from 40 and step 1 from 60, which is the one to play again at frame 90.
+    step(50);
+    EXPECT_EQ(states(5), "ppnnn");
+    step(45);
+    EXPECT_EQ(states(5), "annnn");
+    EXPECT_TRUE(node(1)->touchable);
+}
+
+} // namespace
+} // namespace lumbrook
