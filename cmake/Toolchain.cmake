@@ -1,6 +1,7 @@
 # Compiler settings shared by every target, and the helper that turns a folder into a library.
 
 option(LUMBROOK_SANITIZE "Build with the address, leak and undefined-behaviour sanitizers" OFF)
+option(LUMBROOK_FUZZ "Build the fuzzers of tests/fuzz with Clang, instrumented for libFuzzer and the sanitizers" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -12,7 +13,12 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2")
 set(CMAKE_CXX_FLAGS_DEBUG "-O0 -g1")
 
 # Records are filled with designated initializers that leave most fields at their defaults.
-add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+if(LUMBROOK_FUZZ)
+    # Clang has warnings of its own, which need not stop a fuzzing build.
+    add_compile_options(-Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+else()
+    add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+endif()
 # The same seed has to give the same run whatever the optimiser does.
 add_compile_options(-ffp-contract=off)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
@@ -24,6 +30,12 @@ if(LUMBROOK_SANITIZE)
     add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
                         -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(LUMBROOK_FUZZ)
+    set(CMAKE_CXX_FLAGS_RELEASE "-O1 -gline-tables-only")
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
 endif()
 

@@ -243,7 +243,7 @@ TEST_F(BakeTest, BadContentIsRejectedWithFileAndReason) {
         {"layout/bad.json", R"({"P": {"use": "P"}})", "uses itself"},
         {"text/de/bad.json", R"({"level": "Level %1"})", "placeholders [%0]"},
         {"text/de/bad.json", R"({"level": "Уровень %0"})", "U+0423"},
-        {"text/de/bad.json", R"({"lvl": "Level"})", "\"level\" is missing in de"},
+        {"text/de/bad.json", R"({"lvl": "Level"})", "\"lvl\" is not an English key"},
         {"levels/bad.txt", "level 1\nlevel 1", "bad.txt:2: error: level 1 is already"},
         {"levels/bad.txt", "level 1\nstar 1", "bad.txt:2: error: cannot read"},
         {"levels/bad.txt",

@@ -1,5 +1,6 @@
-// Feeds arbitrary bytes to every decoder of outside data. Each may refuse them; none may crash, hang or balloon.
+// The codecs of outside data. Each may refuse the bytes; none may crash, hang or balloon.
 
+#include "FuzzTargets.h"
 #include "platform/data/Amf3.h"
 #include "platform/data/Base64.h"
 #include "platform/data/Json.h"
@@ -8,9 +9,7 @@
 #include "platform/data/Zip.h"
 #include "platform/data/Zlib.h"
 
-#include <cstdlib>
-
-using namespace lumbrook;
+namespace lumbrook::fuzz {
 
 namespace {
 
@@ -24,20 +23,21 @@ void attempt(Decode decode) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const BytesView bytes(reinterpret_cast<const char*>(data), size);
-
+/// Whatever is read must also write, and read back to the same bytes.
+void fuzzAmf3(BytesView bytes) {
     Value value;
     attempt([&] { value = amf3::decode(bytes); });
     const Bytes encoded = amf3::encode(value);
-    if (amf3::encode(amf3::decode(encoded)) != encoded)
-        std::abort();
+    expect(amf3::encode(amf3::decode(encoded)) == encoded, "an AMF3 value does not survive being written and read");
+}
 
+void fuzzDecoders(BytesView bytes) {
     json::write(json::tryParse(bytes));
     url::decodeForm(bytes);
     base64::decode(bytes);
     attempt([&] { zlib::decompress(bytes); });
     attempt([&] { zip::read(bytes); });
     attempt([&] { xml::parse(bytes); });
-    return 0;
 }
+
+} // namespace lumbrook::fuzz

@@ -330,13 +330,17 @@ TEST_F(GameServerTest, KeepsTheDailyQuestByThePlayersDaysAndPaysEachStepOnce) {
     EXPECT_EQ(told["missedQuests"], 2);
     EXPECT_EQ(told["cooldownTimer"], 86400 - 3600);
 
+    // The game plays the next step only once the skip of the wait is answered, so a skip that arrives again finds
+    // the day open.
     const Calls waitSkipped{
         {"completeDailyQuest", R"({"questId": 3, "gmtOffset": 1, "rewards": {"coins": 0, "helpers": []}})"},
-        {"noWaitDailyQuest", R"({"questId": 4})"},
-        {"completeDailyQuest", R"({"questId": 4, "gmtOffset": 1, "rewards": {"coins": 0, "helpers": []}})"}};
+        {"noWaitDailyQuest", "{}"}};
     batch(waitSkipped);
     batch(waitSkipped);
     EXPECT_EQ(state()["dailyQuest"]["missedQuests"], 1);
+    EXPECT_EQ(state()["dailyQuest"]["currentQuest"], 4);
+    EXPECT_EQ(state()["dailyQuest"]["isActive"], true);
+    batch({{"completeDailyQuest", R"({"questId": 4, "gmtOffset": 1, "rewards": {"coins": 0, "helpers": []}})"}});
     EXPECT_EQ(state()["dailyQuest"]["currentQuest"], 5);
     EXPECT_EQ(state()["dailyQuest"]["isActive"], false);
 

@@ -21,6 +21,15 @@ constexpr std::string_view QUEUE_KEY = "callsQueue";
 constexpr std::string_view TOKEN_PARAM = "token";
 constexpr int MESSAGE_ID_LENGTH = 8;
 
+/// Set while requests go unanswered, so that an outage is reported once rather than for every request.
+bool isUnanswered = false;
+
+/// "http://host:port" of an address, whose path may hold an access token.
+std::string_view originOf(std::string_view url) {
+    const std::size_t hostStart = url.find("://");
+    return url.substr(0, url.find('/', hostStart == url.npos ? 0 : hostStart + 3));
+}
+
 /// Its own inverse.
 Bytes applyCipher(Bytes bytes) {
     const std::string& key = ServiceCaller::CIPHER_KEY;
@@ -91,9 +100,14 @@ void ServiceCaller::call(const std::string& url, Callback<void(const Bytes&)> on
         request.body = url::encodeForm(variables);
     }
     services().http->send(std::move(request), HttpCallback::detached([=](const HttpResponse& response) {
+                              if (response.status != 0)
+                                  isUnanswered = false;
                               if (response.isOk())
                                   return onComplete(response.body);
-                              // The address stays out of the log: some have an access token in their path.
+                              if (response.status == 0 && !std::exchange(isUnanswered, true))
+                                  logWarning("No answer from {} ({}): the game plays on, and asks again later",
+                                             originOf(url), response.error);
+                              // The path stays out of the log: some have an access token in it.
                               logInfo("A request failed with status {}. {}", response.status, response.error);
                               onError();
                           }));

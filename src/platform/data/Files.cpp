@@ -130,10 +130,51 @@ std::string Folder::setAside(std::string_view name) const {
     return freeName;
 }
 
-FolderLock::FolderLock(const fs::path& folder) {
-    std::error_code error;
+namespace {
+
+/// Makes a missing folder, for its owner alone.
+void makeFolder(const fs::path& folder, std::error_code& error) {
     if (fs::create_directories(folder, error))
         fs::permissions(folder, fs::perms::owner_all, error);
+}
+
+/// Why files cannot be made in a folder, which is created if need be; empty when they can.
+std::string writeFault(const fs::path& folder) {
+    std::error_code error;
+    makeFolder(folder, error);
+    if (error)
+        return error.message();
+    std::string probe = folder / ".writable-XXXXXX";
+    const int descriptor = mkstemp(probe.data());
+    if (descriptor < 0)
+        return std::error_code(errno, std::generic_category()).message();
+    close(descriptor);
+    fs::remove(probe, error);
+    return {};
+}
+
+} // namespace
+
+RunFolder::RunFolder(fs::path wanted) : _path(std::move(wanted)), _fault(writeFault(_path)) {
+    if (_fault.empty())
+        return;
+    std::string copy = fs::temp_directory_path() / "lumbrook-XXXXXX";
+    if (!mkdtemp(copy.data()))
+        fail(copy);
+    std::error_code unreadable; // What cannot be read is left out, as if it were not there.
+    fs::copy(_path, copy, fs::copy_options::recursive, unreadable);
+    _path = copy;
+}
+
+RunFolder::~RunFolder() {
+    std::error_code ignored;
+    if (!_fault.empty())
+        fs::remove_all(_path, ignored);
+}
+
+FolderLock::FolderLock(const fs::path& folder) {
+    std::error_code error;
+    makeFolder(folder, error);
     if (error)
         fail(folder, error);
 

@@ -39,6 +39,24 @@ struct Files {
     Folder data;
 };
 
+/// The data folder of one run: the folder asked for, or, where that cannot be made or written, a copy of what it holds
+/// in a temporary folder, which goes at the end of the run. So play goes on, but nothing of it is kept.
+class RunFolder {
+public:
+    explicit RunFolder(std::filesystem::path wanted);
+    RunFolder(const RunFolder&) = delete;
+    RunFolder& operator=(const RunFolder&) = delete;
+    ~RunFolder();
+
+    const std::filesystem::path& path() const { return _path; }
+    /// Why the folder asked for cannot be written; empty when it is the one in use.
+    const std::string& fault() const { return _fault; }
+
+private:
+    std::filesystem::path _path;
+    std::string _fault;
+};
+
 /// Keeps other running copies of the game out of a data folder, which it creates for its owner alone.
 class FolderLock {
 public:

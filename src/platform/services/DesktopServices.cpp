@@ -32,10 +32,13 @@ std::string obtainDeviceId(const Folder& data) {
 
 } // namespace
 
-DesktopServices::DesktopServices(const Options& options) : _lock(options.dataFolder) {
+DesktopServices::DesktopServices(const Options& options) : _dataFolder(options.dataFolder), _lock(_dataFolder.path()) {
     using Pace = CurlHttpClient::Pace;
+    if (!_dataFolder.fault().empty())
+        logWarning("The data folder {} cannot be written ({}): the game plays on, but keeps nothing of this run",
+                   options.dataFolder.string(), _dataFolder.fault());
     Services& all = services();
-    all.files = std::make_shared<Files>(Folder(options.packageFolder), Folder(options.dataFolder));
+    all.files = std::make_shared<Files>(Folder(options.packageFolder), Folder(_dataFolder.path()));
     all.device = std::make_shared<DeviceInfo>(options.device);
     all.device->uniqueId = obtainDeviceId(all.files->data);
     all.network = make<Network>();

@@ -18,11 +18,13 @@ public:
         bool isScripted = false;
     };
 
-    /// Throws DataError when the data folder cannot be used.
+    /// Where the data folder cannot be written, the run plays on a copy of it, and says so. Throws DataError when
+    /// another copy of the game uses the folder.
     explicit DesktopServices(const Options& options);
     ~DesktopServices();
 
 private:
+    RunFolder _dataFolder;
     FolderLock _lock;
 };
 

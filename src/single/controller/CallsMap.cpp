@@ -269,12 +269,12 @@ void CallsMap::saveDailyQuestFailure(int questId, bool isCloseAttempt) {
     queue("failDailyQuest", {{"questId", questId}, {"gmtOffset", gmtOffset()}, {"isCloseAttempt", isCloseAttempt}});
 }
 
-void CallsMap::skipDailyQuest(OnAnswer onComplete, const RewardsObject& rewards, int questId) {
-    queue("skipDailyQuest", {{"questId", questId}, {"rewards", toValue(rewards)}}, onComplete);
+void CallsMap::skipDailyQuest(OnAnswer onComplete, const RewardsObject& rewards, int questId, Action onError) {
+    queue("skipDailyQuest", {{"questId", questId}, {"rewards", toValue(rewards)}}, onComplete, onError);
 }
 
-void CallsMap::skipWaitingForDailyQuest(OnAnswer onComplete, int questId) {
-    queue("noWaitDailyQuest", {{"questId", questId}}, onComplete);
+void CallsMap::skipWaitingForDailyQuest(OnAnswer onComplete, Action onError) {
+    queueWithoutParams("noWaitDailyQuest", onComplete, onError);
 }
 
 void CallsMap::startTreasureHunt(int seed, int cooldownTimer, OnAnswer onAnswer, Action onError) {

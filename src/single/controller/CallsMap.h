@@ -68,9 +68,10 @@ public:
     void startDailyQuest(int seed, OnAnswer onAnswer, Action onError = {});
     void saveDailyQuestProgress(int questId, const RewardsObject& rewards);
     void saveDailyQuestFailure(int questId, bool isCloseAttempt);
-    // The step goes along, so that a batch that arrives twice skips once.
-    void skipDailyQuest(OnAnswer onComplete, const RewardsObject& rewards, int questId);
-    void skipWaitingForDailyQuest(OnAnswer onComplete, int questId);
+    // The step goes along, so that a batch that arrives twice skips once: a skip leaves the day open, so a repeat
+    // would look like the skip of the next step. A skip of the wait needs none, since it finds the day open.
+    void skipDailyQuest(OnAnswer onComplete, const RewardsObject& rewards, int questId, Action onError = {});
+    void skipWaitingForDailyQuest(OnAnswer onComplete, Action onError = {});
     void startTreasureHunt(int seed, int cooldownTimer, OnAnswer onAnswer = {}, Action onError = {});
     void saveTreasureHuntProgress(int questId, OnAnswer onAnswer, const Reward& rewards);
     void saveTreasureHuntFailure(int questId, bool isCloseAttempt);

@@ -50,5 +50,28 @@ TEST(FolderLock, AdmitsOneHolderAtATime) {
     EXPECT_NO_THROW(FolderLock{data});
 }
 
+TEST(RunFolder, IsTheFolderAskedForWhereThatCanBeWritten) {
+    const TemporaryFolder place;
+    const fs::path data = place.path() / "new/data";
+    const RunFolder run(data);
+    EXPECT_EQ(run.path(), data);
+    EXPECT_EQ(run.fault(), "");
+    EXPECT_EQ(fs::status(data).permissions(), fs::perms::owner_all);
+    EXPECT_EQ(fs::directory_iterator(data), fs::directory_iterator()) << "the probe is left behind";
+}
+
+TEST(RunFolder, ElsewhereIsATemporaryOneThatGoesWithTheRun) {
+    const TemporaryFolder place;
+    replaceFile(place.path() / "file", "");
+    fs::path used;
+    {
+        const RunFolder run(place.path() / "file/data");
+        used = run.path();
+        EXPECT_NE(run.fault(), "");
+        EXPECT_NO_THROW(Folder(used).write("users", "x"));
+    }
+    EXPECT_FALSE(fs::exists(used));
+}
+
 } // namespace
 } // namespace lumbrook

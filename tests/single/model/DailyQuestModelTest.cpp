@@ -252,6 +252,35 @@ TEST_F(DailyQuestModelTest, AnAnsweredSkipOfTheWaitOpensTheStep) {
     EXPECT_THAT(heard, ElementsAre("waitingSkipped"));
 }
 
+// A panel opened again while a skip is unanswered offers it once more; each answer would be charged and move on,
+// while the server takes the step once.
+TEST_F(DailyQuestModelTest, ASkipIsSentOnceWhileItsAnswerIsAwaited) {
+    struct Skip {
+        bool isActive;
+        void (DailyQuestModel::*buy)();
+        const char* booster;
+        const char* call;
+    };
+    for (const Skip& skip :
+         {Skip{true, &DailyQuestModel::skipLevel, HelpersModel::QUEST_SKIP_LEVEL, "skipDailyQuest"},
+          Skip{false, &DailyQuestModel::skipWaiting, HelpersModel::QUEST_SKIP_WAITING, "noWaitDailyQuest"}}) {
+        user().alterCoins(1000 - user().coins(), true);
+        load(4, 0, skip.isActive);
+        answerAll();
+        (quest().*skip.buy)();
+        EXPECT_TRUE(quest().isSkipPending());
+        (quest().*skip.buy)();
+        const Value& queued = stored("callsQueue");
+        ASSERT_EQ(queued.size(), 1u) << skip.call;
+        EXPECT_EQ(queued[0]["endpoint"], skip.call);
+        answerAll();
+        EXPECT_FALSE(quest().isSkipPending());
+        EXPECT_EQ(user().coins(), 1000 - Context::helpersModel().getHelper(skip.booster)->cost) << skip.call;
+        EXPECT_EQ(quest().currentQuest(), skip.isActive ? 5 : 4) << skip.call;
+        EXPECT_TRUE(quest().isLevelActive());
+    }
+}
+
 TEST_F(DailyQuestModelTest, TheAttemptCountersFollowTheStepPlayed) {
     load(2, 0, true);
     const int level = quest().currentDailyQuestLevel();

@@ -121,6 +121,23 @@ TEST_F(SlotsTest, APaidSpinIsPricedAndChargedInItsOwnCurrency) {
     EXPECT_EQ(Context::userModel().coins(), coins);
 }
 
+TEST_F(SlotsTest, AMachineThatSellsItsSpinsAsksForTheCurrencyThatTheyCost) {
+    for (const std::string currency : {"cash", "coins"}) {
+        configure(Value::list({entry(7, Value::list({1, 1, 1}))}), currency, "7");
+        // Rich in the other currency.
+        Context::userModel().alterCoins((currency == "coins" ? PRICE - 1 : 1000) - Context::userModel().coins(), true);
+        setCash(currency == "cash" ? PRICE - 1 : 1000);
+        openPanel(OpenPanelEvent::DAILY_BONUS_PANEL);
+        step(SLIDE_FRAMES);
+        tap("spinButton");
+        step(SLIDE_FRAMES);
+        ASSERT_THAT(openPanels(), Contains("noCurrencyAlert")) << currency;
+        EXPECT_EQ(Context::popUpManager().panels().back()->initObj.get<std::string>(), currency);
+        EXPECT_EQ(http->count("awardDailyBonus"), 0);
+        clearPopUps();
+    }
+}
+
 TEST_F(SlotsTest, TheQuestsSpinsAreSpentBeforeAnyIsPaidFor) {
     configure(Value::list({entry(2, Value::list({1, 1, 1}))}), "coins", "2");
     Context::dailyQuestModel().setFreeSpins(2);
@@ -134,6 +151,19 @@ TEST_F(SlotsTest, TheQuestsSpinsAreSpentBeforeAnyIsPaidFor) {
     EXPECT_THAT(paid, ElementsAre(false, false, true));
     EXPECT_EQ(Context::dailyQuestModel().freeSpins(), 0);
     EXPECT_EQ(Context::userModel().coins(), coins - PRICE);
+}
+
+TEST_F(SlotsTest, EachAnswerSpendsTheSpinOfTheMachineThatAskedForIt) {
+    configure(Value::list({entry(2, Value::list({1, 1, 1}))}), "coins", "2");
+    Context::keysModel().setFreeSpins(1);
+    Context::dailyQuestModel().setFreeSpins(1);
+    int answers = 0;
+    // The second request goes out before the first is answered.
+    for (const int type : {DailyBonusModel::TYPE_KEYS, DailyBonusModel::TYPE_QUEST})
+        model().spinSlots(type, {&Context::root(), [&answers] { ++answers; }});
+    ASSERT_TRUE(stepUntil([&] { return answers == 2; }));
+    EXPECT_EQ(Context::keysModel().freeSpins(), 0);
+    EXPECT_EQ(Context::dailyQuestModel().freeSpins(), 0);
 }
 
 TEST_F(SlotsTest, AnAcceptedSpinDisarmsTheLeverAndTheButtonUntilTheReelsStop) {

@@ -1,11 +1,16 @@
+#include "core/managers/LayersManager.h"
 #include "core/managers/PopUpManager.h"
 #include "core/service/ServiceCaller.h"
+#include "platform/clips/AnimationClip.h"
+#include "platform/display/TextField.h"
+#include "platform/display/Touch.h"
 #include "platform/net/Network.h"
 #include "single/controller/AutoPopController.h"
 #include "single/model/ProfileModel.h"
 #include "single/model/quests/TourneyModel.h"
 #include "single/model/vos/GameEndData.h"
 #include "single/view/panels/quests/TourneyPanel.h"
+#include "single/view/panels/quests/TourneySlot.h"
 #include "support/LevelScreenTest.h"
 
 namespace lumbrook {
@@ -145,6 +150,40 @@ TEST_F(TourneyTest, TheLeaderboardIsOfferedAfterLevelsOnlyOnceThereAreStandings)
     EXPECT_TRUE(offeredAfterALevel());
 }
 
+TEST_F(TourneyTest, AChestsTooltipTellsTheRewardsOfThePlaceThatTheRowShowsNow) {
+    const auto texts = [](const auto& self, const Sprite& within, std::string& all) -> void {
+        for (const Ref<DisplayObject>& child : within.children()) {
+            if (const auto field = as<TextField>(child))
+                all += field->text() + " ";
+            else if (const auto sprite = as<Sprite>(child))
+                self(self, *sprite, all);
+        }
+    };
+    const auto tooltipOf = [&](TourneySlot& row) {
+        const Point chest = row.chest()->boundsIn(nullptr).center();
+        Context::stage().touch(TouchPhase::Began, chest);
+        std::string shown;
+        const auto top = Context::layersManager().getLayer(LayersManager::TOP_LAYER);
+        if (top && top->numChildren() > 0)
+            if (const auto tooltip = as<Sprite>(top->children().back()))
+                texts(texts, *tooltip, shown);
+        Context::stage().touch(TouchPhase::Ended, chest);
+        return shown;
+    };
+    const auto user = std::make_shared<TourneyUserVO>(TourneyUserVO{.userId = "501", .username = "bot", .rank = 2});
+    const auto row = make<TourneySlot>(user);
+    Context::root().addChild(row);
+    ASSERT_TRUE(row->chest());
+    EXPECT_THAT(tooltipOf(*row), testing::HasSubstr("300"));
+    user->rank = 3;
+    row->update(user);
+    ASSERT_TRUE(row->chest());
+    const std::string third = tooltipOf(*row);
+    EXPECT_THAT(third, testing::HasSubstr("150"));
+    EXPECT_THAT(third, testing::Not(testing::HasSubstr("300")));
+    row->dispose();
+}
+
 TEST_F(TourneyTest, ARunEndsOnlyOnAFreeMapAndSendsItsEndOnce) {
     ASSERT_TRUE(stepUntil([] { return model().hasStandings(); }));
     const int seed = launch->server()->inspect(Context::userModel().userId())["tournament"]["seed"].toInt();
@@ -168,6 +207,37 @@ TEST_F(TourneyTest, ARunEndsOnlyOnAFreeMapAndSendsItsEndOnce) {
     const Value server = launch->server()->inspect(Context::userModel().userId())["tournament"];
     EXPECT_TRUE(server["seed"].isAbsent());
     EXPECT_GT(server["rank"].toInt(), 3);
+}
+
+TEST_F(TourneyTest, APlacesRewardIsStillClaimedAfterItsPanelHasClosed) {
+    ASSERT_TRUE(stepUntil([] { return model().hasStandings(); }));
+    loadRun(3, 1);
+    model().myself()->stars = 100;
+    ASSERT_TRUE(stepUntil(
+        [] {
+            AutoPopController::events.clear();
+            if (!Context::popUpManager().hasPanel<TourneyPanel>())
+                Context::popUpManager().closeAllPanels();
+            return Context::popUpManager().hasPanel<TourneyPanel>();
+        },
+        20 * 60));
+    ASSERT_EQ(model().myself()->rank, 1);
+    step(60);
+    tap("sendButton");
+    ASSERT_TRUE(stepUntil([] { return find("claimButton") != nullptr; }));
+    step(SLIDE_FRAMES * 3);
+
+    const int coins = Context::userModel().coins();
+    const int rockets = helper("rocket").amount;
+    // The back key, say: the dimmer lies over the panel.
+    Context::popUpManager().getPanel<TourneyPanel>()->close();
+    step(SLIDE_FRAMES);
+    EXPECT_THAT(openPanels(), testing::Not(Contains("tourneyPanel")));
+    tap("claimButton");
+    step(2);
+    EXPECT_EQ(Context::userModel().coins(), coins + 500);
+    EXPECT_EQ(helper("rocket").amount, rockets + 2);
+    EXPECT_FALSE(find("claimButton"));
 }
 
 } // namespace

@@ -69,11 +69,26 @@ void backOut(Driver& driver) {
         driver.tap(*point);
 }
 
-const Command HOME("home", [](Driver& driver, Arguments&) {
+bool isPanelOpen(std::string_view id) {
+    return std::ranges::any_of(Context::popUpManager().panels(),
+                               [id](const Ref<Panel>& panel) { return panel->id == id; });
+}
+
+// With a pop-up's id it stops as soon as that one is open, closing whatever else comes up before it.
+const Command HOME("home", [](Driver& driver, Arguments& arguments) {
+    const std::string awaited = arguments.remaining() > 0 ? arguments.word() : "";
     for (int round = 0; round < HOME_ROUNDS; ++round) {
         waitForScreen(driver);
         driver.step(ROUND_FRAMES);
         waitForScreen(driver);
+        if (!awaited.empty()) {
+            // A reward that waits to be claimed may lie over it; an alert of its own may not.
+            const auto& panels = Context::popUpManager().panels();
+            if (isPanelOpen(awaited) && (reachNamed(awaited) || panels.back()->id != awaited))
+                return Value();
+            if (isHome())
+                continue;
+        }
         // What the last panel leaves behind takes a moment to come up.
         if (isHome() && (driver.step(ROUND_FRAMES), isHome()))
             return Value();
@@ -84,6 +99,8 @@ const Command HOME("home", [](Driver& driver, Arguments&) {
         else if (Bot::isLevelRunning() && Context::userModel().maxCompletedLevel() == 0)
             Bot(driver).playUntil([] { return false; }); // The first level has no way out but through.
     }
+    if (!awaited.empty())
+        fail("\"{}\" did not come up; in reach: {}", awaited, fmt::join(namesInReach(), ", "));
     fail("found no way to the map past: {}", fmt::join(namesInReach(), ", "));
 });
 
@@ -102,7 +119,8 @@ const StateKey MAP("map", [](Driver&) {
     return Value::object({{"zone", map->zone()},
                           {"levels", inView},
                           {"starsPending", starsPending},
-                          {"gate", map->levels()->childByName("gate") != nullptr}});
+                          {"gate", map->levels()->childByName("gate") != nullptr},
+                          {"next", fmt::format("level{}", Context::userModel().nextLevel())}});
 });
 
 /// On the map `bench` throws it down to the zone's first level and up to its last, by turns.

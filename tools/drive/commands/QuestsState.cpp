@@ -1,8 +1,10 @@
+#include "core/managers/PopUpManager.h"
 #include "drive/Registry.h"
 #include "single/controller/Context.h"
 #include "single/model/KeysModel.h"
 #include "single/model/quests/DailyBonusModel.h"
 #include "single/model/quests/TourneyModel.h"
+#include "single/view/panels/quests/DailyBonusPanel.h"
 
 #include <cmath>
 
@@ -26,12 +28,22 @@ Value keysState() {
                           {"freeSpins", keys.freeSpins()}});
 }
 
+/// Whether the machine on top, if any, is in its jackpot view.
+bool isJackpotViewShown() {
+    const auto& panels = Context::popUpManager().panels();
+    for (auto panel = panels.rbegin(); panel != panels.rend(); ++panel)
+        if (const auto machine = std::dynamic_pointer_cast<DailyBonusPanel>(*panel))
+            return machine->isJackpotView();
+    return false;
+}
+
 Value slotsState() {
     const DailyBonusModel& bonus = Context::dailyBonusModel();
     const double wait = bonus.getTimeToNextDailyBonus();
     return Value::object({{"freeSpin", bonus.isFreeSpin()},
                           {"timeOut", std::isnan(wait) ? Value() : Value(std::floor(wait))},
-                          {"award", bonus.spinAwardId()}});
+                          {"award", bonus.spinAwardId()},
+                          {"jackpotView", isJackpotViewShown()}});
 }
 
 /// The tournament, the keys and the slot machine, as the game sees them.

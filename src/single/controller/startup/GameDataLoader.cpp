@@ -32,14 +32,10 @@ std::string cacheVersion() {
     return stamp.empty() ? SetupMap::VERSION : SetupMap::VERSION + "+" + stamp;
 }
 
-bool isGameData(const Value& data) {
-    return data["CONFIG"].isObject() && data["LAYOUT"].isObject();
-}
-
 /// Throws DataError.
 Value decode(BytesView bytes) {
     Value data = amf3::decode(zlib::decompress(bytes));
-    if (!isGameData(data))
+    if (!GameDataLoader::isGameData(data))
         throw DataError("it is not game data");
     return data;
 }
@@ -57,6 +53,10 @@ void offerToCache(const Value& data) {
 }
 
 } // namespace
+
+bool GameDataLoader::isGameData(const Value& data) {
+    return data["CONFIG"].isObject() && data["LAYOUT"].isObject();
+}
 
 void GameDataLoader::chooseVariant(int starredLevel) {
     if (starredLevel <= fullBinLevel(0)) {

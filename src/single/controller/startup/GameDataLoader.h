@@ -10,6 +10,8 @@ namespace lumbrook {
 /// the cache, and in the last resort from the package. New players get a smaller file until they have come far enough.
 class GameDataLoader : public Object {
 public:
+    /// Whether a decoded file has what every game data has; anything else is not used.
+    static bool isGameData(const Value& data);
     /// Selects the new-player file for a player whose highest level with stars is low enough.
     static void chooseVariant(int starredLevel);
 

@@ -185,15 +185,18 @@ void DailyQuestModel::sendFailure(int step, bool fuuu) {
 }
 
 void DailyQuestModel::skipLevel() {
-    if (isRunOver() || !_isLevelActive)
+    if (isRunOver() || !_isLevelActive || _isSkipPending)
         return;
+    _isSkipPending = true;
     setCurrentReward(getReward(currentQuest()));
     const RewardsObject claimed = claimRewardsObject();
-    Context::callsMap().skipDailyQuest({this, &DailyQuestModel::onLevelSkipped}, claimed, currentQuest());
+    Context::callsMap().skipDailyQuest({this, &DailyQuestModel::onLevelSkipped}, claimed, currentQuest(),
+                                       {this, &DailyQuestModel::onSkipRefused});
     Context::statsController().awardDailyQuest(claimed);
 }
 
 void DailyQuestModel::onLevelSkipped(const Value&) {
+    _isSkipPending = false;
     const int price = priceOf(HelpersModel::QUEST_SKIP_LEVEL);
     Context::userModel().alterCoins(-price);
     if (_missedQuestsTotal > 0)
@@ -212,12 +215,20 @@ void DailyQuestModel::onLevelSkipped(const Value&) {
 }
 
 void DailyQuestModel::skipWaiting() {
-    if (_isLevelActive)
+    if (_isLevelActive || _isSkipPending)
         return;
-    Context::callsMap().skipWaitingForDailyQuest({this, &DailyQuestModel::onWaitingSkipped}, currentQuest());
+    _isSkipPending = true;
+    Context::callsMap().skipWaitingForDailyQuest({this, &DailyQuestModel::onWaitingSkipped},
+                                                 {this, &DailyQuestModel::onSkipRefused});
+}
+
+// An answer that cannot be read buys nothing, and the skip may be tried again from a panel opened anew.
+void DailyQuestModel::onSkipRefused() {
+    _isSkipPending = false;
 }
 
 void DailyQuestModel::onWaitingSkipped(const Value&) {
+    _isSkipPending = false;
     if (_missedQuestsTotal > 0)
         --_missedQuestsTotal;
     const int price = priceOf(HelpersModel::QUEST_SKIP_WAITING);

@@ -52,6 +52,9 @@ public:
     void skipLevel();
     /// Buys the wait for the next step, likewise.
     void skipWaiting();
+    /// A skip was sent and its answer has not come yet. Another is refused meanwhile, since each answer is charged and
+    /// moves on, while the server takes one skip only.
+    bool isSkipPending() const { return _isSkipPending; }
 
     /// The coins that a skip costs: of the step, or of the wait.
     static int priceOf(std::string_view skip);
@@ -72,6 +75,7 @@ private:
     void onStartAnswer(const Value& answer);
     void onLevelSkipped(const Value& answer);
     void onWaitingSkipped(const Value& answer);
+    void onSkipRefused();
 
     bool _unlock = false; // The server sent a run, which opens the quest even in the first session.
     bool _isLevelActive = false;
@@ -79,6 +83,7 @@ private:
     int _missedQuestsTotal = 0;
     int _freeSpins = 0;
     bool _advancedByLevel = false;
+    bool _isSkipPending = false;
 };
 
 } // namespace lumbrook

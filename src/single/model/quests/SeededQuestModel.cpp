@@ -1,5 +1,7 @@
 #include "single/model/quests/SeededQuestModel.h"
 
+#include "core/managers/PopUpManager.h"
+#include "core/managers/ScreensManager.h"
 #include "core/utils/MathUtil.h"
 #include "core/utils/StringUtil.h"
 #include "platform/runtime/Log.h"
@@ -12,6 +14,7 @@
 #include "single/model/ProfileModel.h"
 #include "single/model/UserModel.h"
 #include "single/model/vos/QuestOverData.h"
+#include "single/view/GameApp.h"
 
 #include <array>
 #include <cmath>
@@ -306,6 +309,14 @@ void SeededQuestModel::listenToClock() {
 
 void SeededQuestModel::stopListening() {
     Context::dispatcher().off(ProfileEvent::TICK, this);
+}
+
+bool SeededQuestModel::isTimeUpDue(std::string_view ownScreen) const {
+    const std::string& screen = Context::screensManager().currentScreenName();
+    const bool isOnItsScreen = screen == ownScreen || screen == GameApp::MAP_SCREEN;
+    const bool isComplete = isFeatureFinished() || currentQuest() > questsMax();
+    return timeLeft() <= 0 && isOnItsScreen && !isComplete && !isQuestActive() &&
+           Context::popUpManager().panelsNo() == 0;
 }
 
 void SeededQuestModel::endRun(int questType) {

@@ -1,7 +1,5 @@
 #include "single/model/quests/TreasureClimbModel.h"
 
-#include "core/managers/PopUpManager.h"
-#include "core/managers/ScreensManager.h"
 #include "single/controller/CallsMap.h"
 #include "single/controller/Context.h"
 #include "single/controller/SetupMap.h"
@@ -59,10 +57,7 @@ void TreasureClimbModel::saveQuestProgress() {
 
 void TreasureClimbModel::onTick() {
     Context::dispatcher().dispatch(TreasureClimbEvent::ON_COOLDOWN);
-    const std::string& screen = Context::screensManager().currentScreenName();
-    const bool isOnItsScreen = screen == GameApp::TREASURE_CLIMB_SCREEN || screen == GameApp::MAP_SCREEN;
-    const bool isComplete = isFeatureFinished() || currentQuest() > QUESTS_MAX;
-    if (timeLeft() > 0 || !isOnItsScreen || isComplete || isQuestActive() || Context::popUpManager().panelsNo() > 0)
+    if (!isTimeUpDue(GameApp::TREASURE_CLIMB_SCREEN))
         return;
     // The climb screen switches the climb off once the player has read the alert.
     Context::dispatcher().dispatch(TreasureClimbEvent::ON_TIME_UP);

@@ -1,7 +1,5 @@
 #include "single/model/quests/TreasureHuntModel.h"
 
-#include "core/managers/PopUpManager.h"
-#include "core/managers/ScreensManager.h"
 #include "single/controller/CallsMap.h"
 #include "single/controller/Context.h"
 #include "single/controller/StatsController.h"
@@ -49,11 +47,7 @@ void TreasureHuntModel::onProgressSaved() {
 
 void TreasureHuntModel::onTick() {
     Context::dispatcher().dispatch(TreasureHuntEvent::ON_COOLDOWN);
-    const std::string& screen = Context::screensManager().currentScreenName();
-    const bool isOnItsScreen = screen == GameApp::TREASURE_HUNT_SCREEN || screen == GameApp::MAP_SCREEN;
-    // A run that is complete has nothing left to lose, even before its last level's panel has closed.
-    const bool isComplete = isFeatureFinished() || currentQuest() > QUESTS_MAX;
-    if (timeLeft() > 0 || !isOnItsScreen || isComplete || isQuestActive() || Context::popUpManager().panelsNo() > 0)
+    if (!isTimeUpDue(GameApp::TREASURE_HUNT_SCREEN))
         return;
     manualDisable = true;
     endRun(GameModel::QUEST_TREASURE_HUNT);

@@ -124,11 +124,11 @@ void skipDailyQuest(Player& player, const Params& params) {
     }
 }
 
-void skipWaiting(Player& player, const Params& params) {
+/// Only a closed day can be opened, so a call that arrives again finds the day open and changes nothing.
+void skipWaiting(Player& player) {
     DailyQuest& quest = player.state<DailyQuest>();
-    const int step = params.whole("questId", 1, QUESTS_MAX + 1);
     passDays(quest, player.now());
-    if (quest.seed && !quest.isActive && step == quest.currentQuest) {
+    if (quest.seed && !quest.isActive) {
         quest.isActive = true;
         quest.missedQuests = std::max(0, quest.missedQuests - 1);
     }

@@ -93,6 +93,12 @@ TEST_F(DailyQuestPanelsTest, AnUnansweredSkipLeavesTheCloseButtonUsable) {
     tap("closeButton");
     step(SLIDE_FRAMES);
     EXPECT_THAT(openPanels(), IsEmpty());
+
+    // Opened again, it still waits for the answer, and can be closed.
+    open(OpenPanelEvent::DAILY_QUEST_PANEL);
+    EXPECT_FALSE(button("purchaseButton")->isEnabled());
+    EXPECT_FALSE(button("playButton")->isEnabled());
+    EXPECT_TRUE(button("closeButton")->isEnabled());
 }
 
 TEST_F(DailyQuestPanelsTest, AStepWithoutARewardEntryPaysNothing) {

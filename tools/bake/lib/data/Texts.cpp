@@ -4,6 +4,8 @@
 
 #include <glib.h>
 
+#include <cstdio>
+
 namespace lumbrook::bake {
 
 namespace {
@@ -52,10 +54,10 @@ Value readLocales(const Path& folder, const std::set<char32_t>& drawable) {
         for (const auto& [key, text] : texts.merged().members())
             if (const auto fault = faultOf(text, english.merged()[key], drawable))
                 faults.push_back(fmt::format("{}: error: \"{}\" {}", texts.fileOf({key}), key, *fault));
+        // Until every language has caught up with new English texts, the game shows their keys.
         for (const auto& [key, text] : english.merged().members())
             if (!texts.merged().has(key))
-                faults.push_back(
-                    fmt::format("{}: error: \"{}\" is missing in {}", english.fileOf({key}), key, language));
+                fmt::print(stderr, "{}: warning: \"{}\" is missing in {}\n", english.fileOf({key}), key, language);
         locales.push_back(Value::object({{"id", language}, {"keys", texts.merged()}}));
     }
     if (!faults.empty())

@@ -1,5 +1,7 @@
 #include "sound/Recording.h"
 
+#include "sound/Loudness.h"
+
 #include <fluidsynth.h>
 #include <lame/lame.h>
 
@@ -118,19 +120,20 @@ void Recording::trimEnd() {
         _samples[_samples.size() - 1 - left] *= static_cast<float>(left) / static_cast<float>(fade);
 }
 
-void Recording::normalise(double level, double window) {
+void Recording::mixDown() {
+    for (std::size_t index = 0; index < _samples.size(); index += CHANNELS)
+        _samples[index] = _samples[index + 1] = (_samples[index] + _samples[index + 1]) / 2;
+}
+
+void Recording::normalise(double loudness, double window) {
     constexpr double INAUDIBLE = 1e-5;
     if (peak() < INAUDIBLE)
         reject("it makes no sound; are the notes within the instrument's range?");
-    const std::size_t span = samplesIn(window);
-    double energy = 0;
-    double loudest = 0;
-    for (std::size_t index = 0; index < _samples.size(); ++index) {
-        const double leaving = index < span ? 0 : _samples[index - span];
-        energy += static_cast<double>(_samples[index]) * _samples[index] - leaving * leaving;
-        loudest = std::max(loudest, energy);
-    }
-    const double gain = std::min(level / std::sqrt(loudest / static_cast<double>(span)), HIGHEST_PEAK / peak());
+    std::vector<float> mono(_samples.size() / CHANNELS);
+    for (std::size_t index = 0; index < mono.size(); ++index)
+        mono[index] = (_samples[index * CHANNELS] + _samples[index * CHANNELS + 1]) / 2;
+    const double gain =
+        std::min(std::pow(10, (loudness - loudnessOf(mono, SAMPLE_RATE, window)) / 20), HIGHEST_PEAK / peak());
     for (float& sample : _samples)
         sample *= static_cast<float>(gain);
 }

@@ -16,8 +16,11 @@ public:
     void closeLoop(double seconds);
     /// Drops the silence at the end and fades out what is left.
     void trimEnd();
-    /// Brings the loudest stretch of `window` seconds to an RMS level, as far as the peaks allow. Rejects silence.
-    void normalise(double level, double window);
+    /// Makes both sides the same, as a mono file will hold them, so that the peaks are measured as they will be.
+    void mixDown();
+    /// Brings the loudest stretch of `window` seconds of both sides mixed to a loudness in LUFS (see loudnessOf), as
+    /// far as the peaks allow. Rejects silence.
+    void normalise(double loudness, double window);
 
     std::string toMonoWav() const;
     std::string toMp3() const;

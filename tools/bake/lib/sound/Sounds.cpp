@@ -12,28 +12,33 @@ const Path SOUNDS_FOLDER = "package/assets/sounds";
 /// How a kind of piece is read and how loud it ends up.
 struct Style {
     double tempo;
-    double tail;   // Seconds.
-    double level;  // RMS...
-    double window; // ...of the loudest stretch of this many seconds.
+    double tail;     // Seconds.
+    double loudness; // LUFS...
+    double window;   // ...of the loudest stretch of this many seconds.
 };
-constexpr Style EFFECT{600, 1.2, 0.18, 0.1};
-constexpr Style MUSIC{100, 4, 0.15, 3};
+constexpr Style EFFECT{600, 1.2, -18, 0.4};
+constexpr Style MUSIC{100, 4, -17, 3};
 
 Recipe recipeOf(const Element& source, const Path& soundFont) {
     const bool isMusic = source.tag == "music";
     const Style style = isMusic ? MUSIC : EFFECT;
     const Score score = Score::read(source, style.tempo);
     const double tail = std::clamp(source.number("tail", style.tail), 0.0, MUSIC.tail);
+    // An effect with a length in beats is played in a loop, like the music.
+    const bool loops = isMusic || source.has("beats");
     const auto record = [=] {
         Recording recording(score, tail, soundFont);
-        if (isMusic)
+        if (loops)
             recording.closeLoop(score.length);
         else
             recording.trimEnd();
-        recording.normalise(style.level, style.window);
+        if (!isMusic)
+            recording.mixDown();
+        recording.normalise(style.loudness, style.window);
         return isMusic ? recording.toMp3() : recording.toMonoWav();
     };
-    return {fingerprint(fmt::format("{} {} {} {} {}", source.tag, tail, style.level, style.window, score.text())),
+    return {fingerprint(
+                fmt::format("{} {} {} {} {} {}", source.tag, loops, tail, style.loudness, style.window, score.text())),
             [record, where = source.where] { return located(where, record); }};
 }
 

@@ -107,6 +107,10 @@ void DailyBonusPanel::createChildren() {
     announceContentReady();
 }
 
+bool DailyBonusPanel::isJackpotView() const {
+    return _slots && _slots->isJackpot();
+}
+
 void DailyBonusPanel::createShareButton(const ViewBuilder& ui) {
     const Action share(this, &DailyBonusPanel::onShare);
     if (Context::isFBConnected())

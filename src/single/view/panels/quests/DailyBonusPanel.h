@@ -17,6 +17,9 @@ public:
     static constexpr int TYPE_QUEST = 2;
     static constexpr int TYPE_KEYS = 3;
 
+    /// The machine sells its spins in the jackpot view.
+    bool isJackpotView() const;
+
 protected:
     void createChildren() override;
 

@@ -70,6 +70,7 @@ void DailyQuestPanel::createChildren() {
     Context::dispatcher().on(DailyQuestEvent::ON_COOLDOWN, this, &DailyQuestPanel::updateTimer);
 
     refresh();
+    setButtonsEnabled(true);
     announceContentReady();
     // Once this one is open, so that the notice lies on top of it.
     delayedCall(frames(0), {this, &DailyQuestPanel::tellMissedDays});
@@ -161,7 +162,9 @@ void DailyQuestPanel::updateTimer() {
 }
 
 // The close button stays usable while a purchase waits for the server, which may never answer.
+// A skip still unanswered keeps the purchase and the level closed, in a panel opened again too.
 void DailyQuestPanel::setButtonsEnabled(bool enabled) {
+    enabled = enabled && !quest().isSkipPending();
     _purchaseButton->setEnabled(enabled);
     _playButton->setEnabled(enabled);
     if (closeButton)

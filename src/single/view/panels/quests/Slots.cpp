@@ -109,7 +109,7 @@ void Slots::onSpin() {
         return;
     // The price is compared with the balance of the currency that it is paid in.
     if (!bonus.hasFreeSpin(_slotType) && !DailyBonusModel::canAffordSpin()) {
-        openAlert(OpenAlertEvent::NO_CURRENCY_ALERT, std::string("coins"));
+        openAlert(OpenAlertEvent::NO_CURRENCY_ALERT, DailyBonusModel::spinCurrency());
         return;
     }
     // Until the machine is armed again nothing else may start a spin, neither the button nor the lever.

@@ -33,6 +33,7 @@ public:
     void enableSpinAgain();
     /// Stops the machine from taking touches, for good.
     void lock();
+    bool isJackpot() const { return _isJackpot; }
 
 protected:
     void setUp() override;

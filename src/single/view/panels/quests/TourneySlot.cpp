@@ -71,6 +71,10 @@ void TourneySlot::show() {
 
 void TourneySlot::showChest(int rank) {
     removeChest();
+    // A row shown again may hold another place, whose rewards its old tooltip does not tell.
+    if (_tooltip)
+        _tooltip->dispose();
+    _tooltip = nullptr;
     if (rank < 1 || rank > std::ssize(CHESTS))
         return;
     _rewards = Context::tourneyModel().getChestReward(rank);
