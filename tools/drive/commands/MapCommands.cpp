@@ -2,6 +2,7 @@
 #include "core/managers/LayersManager.h"
 #include "core/managers/PopUpManager.h"
 #include "core/managers/ScreensManager.h"
+#include "core/ui/Button.h"
 #include "core/ui/TouchSheet.h"
 #include "drive/Arguments.h"
 #include "drive/Driver.h"
@@ -53,7 +54,31 @@ bool isHome() {
            reachNamed("settingsButton") && !isChestOpening();
 }
 
+/// An enabled button of that name in reach.
+std::optional<Point> reachEnabled(std::string_view name) {
+    for (const DisplayObject* object : touchables([&](const DisplayObject& each) { return each.name == name; }))
+        if (const auto* button = dynamic_cast<const Button*>(object); button && button->isEnabled())
+            if (const auto point = reach(*button))
+                return point;
+    return std::nullopt;
+}
+
+/// The slot machine hides its close button until its free spin is made, and a won tournament locks it until its
+/// chest is claimed: their prize's button is the way on.
+std::optional<Point> nextTapToPrize() {
+    const auto& panels = Context::popUpManager().panels();
+    if (panels.empty() || (panels.back()->id != "dailyBonusPanel" && panels.back()->id != "tourneyPanel") ||
+        reachEnabled("closeButton"))
+        return std::nullopt;
+    for (const std::string_view name : {"shareButton", "sendButton", "claimButton", "spinButton"})
+        if (const auto point = reachEnabled(name))
+            return point;
+    return std::nullopt;
+}
+
 std::optional<Point> nextTapHome() {
+    if (const auto point = nextTapToPrize())
+        return point;
     for (const std::string_view button : WAYS_HOME)
         if (const auto point = reachNamed(button))
             return point;

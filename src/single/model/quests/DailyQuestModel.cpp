@@ -201,9 +201,14 @@ void DailyQuestModel::onLevelSkipped(const Value&) {
     Context::userModel().alterCoins(-price);
     if (_missedQuestsTotal > 0)
         --_missedQuestsTotal;
-    openPanel(OpenPanelEvent::DAILY_QUEST_END_PANEL, GameEndData{.ending = std::string(GameModel::END_SUCCESS),
-                                                                 .isQuest = true,
-                                                                 .questType = GameModel::QUEST_DAILY});
+    // A late answer, sent again once a level has begun, opens nothing over that level, since the panel's way on
+    // starts another: the reward is simply taken.
+    if (Context::gameModel().started())
+        QuestRewards::claim(currentReward().reward);
+    else
+        openPanel(OpenPanelEvent::DAILY_QUEST_END_PANEL, GameEndData{.ending = std::string(GameModel::END_SUCCESS),
+                                                                     .isQuest = true,
+                                                                     .questType = GameModel::QUEST_DAILY});
     setCurrentQuest(currentQuest() + 1);
     if (isRunOver()) {
         resetDailyQuest();
