@@ -202,6 +202,50 @@ TEST_F(BakeTest, OnlyWhatChangedIsMadeAgainAndChangedDataGetsAHigherRevision) {
     EXPECT_GT(revision(), first);
 }
 
+TEST_F(BakeTest, EveryLanguageHasTheTextsOfEnglishWithTheirPlaceholdersInLettersOfTheTypeface) {
+    write("config/a.json", R"({"CONFIG": {"A": 1}})");
+    write("text/en/a.json", R"({"level": "Level %0", "gift": "%0 sent you %1", "ok": "OK"})");
+    write("text/en/b.json", R"({"bye": "Bye!%nSee you"})");
+    const std::string b = R"({"bye": "Tschüss!"})";
+    struct Case {
+        std::string a; // text/de/a.json
+        std::string b; // text/de/b.json, or none
+        std::string file;
+        std::string reason;
+    };
+    const std::vector<Case> cases = {
+        {R"({"level": "Stufe %0", "gift": "%1 von %0", "ok": "OK"})", b, "", ""},
+        {R"({"level": "Stufe %0", "gift": "%1 von %0"})", b, "text/de/a.json", "\"ok\" is missing in de"},
+        {R"({"level": "Stufe %0", "gift": "%1 von %0", "ok": "OK"})", "", "text/de/b.json", "\"bye\" is missing"},
+        {R"({"level": "Stufe %0", "gift": "%1 von %0", "ok": "OK", "bye": "Tschüss"})", "", "text/de/a.json",
+         "\"bye\" belongs in b.json"},
+        {R"({"level": "Stufe %0", "gift": "%1 von %0", "ok": "OK", "lvl": "Stufe"})", b, "text/de/a.json",
+         "\"lvl\" is not an English key"},
+        {R"({"level": "Stufe %1", "gift": "%1 von %0", "ok": "OK"})", b, "text/de/a.json",
+         "\"level\" should have the placeholders [%0]"},
+        {R"({"level": "Stufe", "gift": "%1 von %0", "ok": "OK"})", b, "text/de/a.json", "placeholders [%0]"},
+        {R"({"level": "Stufe %0", "gift": "%0 schickt dir etwas", "ok": "OK"})", b, "text/de/a.json",
+         "\"gift\" should have the placeholders [%0 %1]"},
+        {R"({"level": "Stufe %0 von %10", "gift": "%1 von %0", "ok": "OK"})", b, "text/de/a.json", "placeholders [%0]"},
+        {R"({"level": "Уровень %0", "gift": "%1 von %0", "ok": "OK"})", b, "text/de/a.json",
+         "\"У\" (U+0423), which the typeface lacks"},
+        {R"({"level": "Stufe %0", "gift": "%1 von %0", "ok": ""})", b, "text/de/a.json", "\"ok\" should be a text"},
+        {R"({"level": "Stufe %0", "gift": "%1 von %0", "ok": 1})", b, "text/de/a.json", "\"ok\" should be a text"},
+    };
+    for (const auto& [a, b, file, reason] : cases) {
+        fs::remove_all(root / "content/text/de");
+        write("text/de/a.json", a);
+        if (!b.empty())
+            write("text/de/b.json", b);
+        if (reason.empty())
+            EXPECT_NO_THROW(bake()) << a;
+        else
+            EXPECT_THAT([this] { bake(); },
+                        testing::ThrowsMessage<ContentError>(AllOf(HasSubstr(file + ": error: "), HasSubstr(reason))))
+                << a;
+    }
+}
+
 TEST_F(BakeTest, BadContentIsRejectedWithFileAndReason) {
     write("config/a.json", R"({"CONFIG": {"A": 1}})");
     write("text/en/a.json", R"({"level": "Level %0"})");
@@ -241,9 +285,6 @@ TEST_F(BakeTest, BadContentIsRejectedWithFileAndReason) {
         {"layout/bad.json", "{\n\"P\": }", "line 2"},
         {"layout/bad.json", R"({"P": {"a": {"use": "titel"}}})", "P.a: there is no preset"},
         {"layout/bad.json", R"({"P": {"use": "P"}})", "uses itself"},
-        {"text/de/bad.json", R"({"level": "Level %1"})", "placeholders [%0]"},
-        {"text/de/bad.json", R"({"level": "Уровень %0"})", "U+0423"},
-        {"text/de/bad.json", R"({"lvl": "Level"})", "\"lvl\" is not an English key"},
         {"levels/bad.txt", "level 1\nlevel 1", "bad.txt:2: error: level 1 is already"},
         {"levels/bad.txt", "level 1\nstar 1", "bad.txt:2: error: cannot read"},
         {"levels/bad.txt",

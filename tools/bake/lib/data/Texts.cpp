@@ -4,8 +4,6 @@
 
 #include <glib.h>
 
-#include <cstdio>
-
 namespace lumbrook::bake {
 
 namespace {
@@ -32,7 +30,8 @@ std::optional<std::string> faultOf(const Value& value, const Value& english, con
     // The JSON parser has made sure that this is UTF-8.
     for (const char* at = text.c_str(); *at; at = g_utf8_next_char(at))
         if (*at != '\n' && !drawable.contains(g_utf8_get_char(at)))
-            return fmt::format("has U+{:04X}, which the typeface lacks", g_utf8_get_char(at));
+            return fmt::format("has \"{}\" (U+{:04X}), which the typeface lacks",
+                               std::string_view(at, g_utf8_next_char(at) - at), g_utf8_get_char(at));
     return std::nullopt;
 }
 
@@ -46,18 +45,28 @@ Value readLocales(const Path& folder, const std::set<char32_t>& drawable) {
         languages.insert(*file.lexically_relative(folder).begin());
     }
 
-    const JsonFolder english(folder / REFERENCE_LANGUAGE);
+    const Path englishFolder = folder / REFERENCE_LANGUAGE;
+    const JsonFolder english(englishFolder);
+    // Where a language keeps a text: in the file named like the English one.
+    const auto placeOf = [&](const std::string& key, const std::string& language) {
+        return folder / language / Path(english.fileOf({key})).lexically_relative(englishFolder);
+    };
     Value::List locales;
     std::vector<std::string> faults;
     for (const std::string& language : languages) {
         const JsonFolder texts(folder / language);
-        for (const auto& [key, text] : texts.merged().members())
-            if (const auto fault = faultOf(text, english.merged()[key], drawable))
-                faults.push_back(fmt::format("{}: error: \"{}\" {}", texts.fileOf({key}), key, *fault));
-        // Until every language has caught up with new English texts, the game shows their keys.
+        for (const auto& [key, text] : texts.merged().members()) {
+            const Path file = texts.fileOf({key});
+            auto fault = faultOf(text, english.merged()[key], drawable);
+            if (!fault && file != placeOf(key, language))
+                fault = fmt::format("belongs in {}, as in English", placeOf(key, language).filename().string());
+            if (fault)
+                faults.push_back(fmt::format("{}: error: \"{}\" {}", file.string(), key, *fault));
+        }
         for (const auto& [key, text] : english.merged().members())
             if (!texts.merged().has(key))
-                fmt::print(stderr, "{}: warning: \"{}\" is missing in {}\n", english.fileOf({key}), key, language);
+                faults.push_back(
+                    fmt::format("{}: error: \"{}\" is missing in {}", placeOf(key, language).string(), key, language));
         locales.push_back(Value::object({{"id", language}, {"keys", texts.merged()}}));
     }
     if (!faults.empty())
