@@ -54,6 +54,9 @@ using BenchActivity = Registered<void(Driver&)>;
 
 /// The value at a dotted key of the state: "level.shots", "panels.0". "panels.length" counts a list.
 Value stateAt(Driver& driver, std::string_view key);
+/// `expected` is a plain value, JSON such as `[]` or `null`, a bound (`>N`, `>=N`, `<N`, `<=N`), or `!` before one of
+/// these. A list matches when one of its items does.
+bool matches(const Value& actual, std::string_view expected);
 
 /// A list of the items of a range.
 template <class Range>

@@ -75,6 +75,15 @@ Value Script::runCommand(Arguments& arguments) {
         _remembered.set(arguments.word(), value);
         return Value::object({{"value", value}});
     }
+    if (name == "unless") {
+        const std::string key = arguments.word();
+        if (matches(stateAt(_driver, key), arguments.word())) {
+            while (arguments.remaining() > 0)
+                arguments.word();
+            return Value::object({{"skipped", true}});
+        }
+        return runCommand(arguments);
+    }
     if (name == "restart") {
         for (_outcome.restartFlags.emplace(); arguments.remaining() > 0;)
             _outcome.restartFlags->push_back(arguments.word());

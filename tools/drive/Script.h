@@ -13,6 +13,8 @@ class Driver;
 ///
 /// Two commands are its own. `remember KEY NAME` keeps a value of the state, for which later words may hold `$NAME`,
 /// `$NAME+N` or `$NAME-N`. `restart [FLAGS]` asks for a new process, which takes up the script at the next line.
+/// `unless KEY VALUE COMMAND...` runs the command only while the state does not match, for steps that chance may
+/// have made needless.
 class Script {
 public:
     struct Outcome {

@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 
 #include <algorithm>
 #include <array>
@@ -19,6 +20,10 @@ constexpr int EFFECT_CHANNELS = 32;
 
 class EffectChannel;
 class StreamChannel;
+
+/// The sound library tells its reasons for finding no device itself, line after line, before the one warning below.
+void ignoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                     const char* /*format*/, ...) {}
 
 /// The open device. Its sounds and channels share it, so it closes after the last of them.
 class MixerAudio : public Audio, public std::enable_shared_from_this<MixerAudio> {
@@ -226,6 +231,7 @@ Ref<StreamChannel> MixerAudio::audibleStream() {
 } // namespace
 
 Ref<Audio> openAudio() {
+    snd_lib_error_set_handler(ignoreAlsaError);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
         if (Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, MIX_DEFAULT_CHANNELS, BUFFER_FRAMES) == 0) {
             Mix_AllocateChannels(EFFECT_CHANNELS);

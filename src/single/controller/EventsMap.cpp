@@ -54,6 +54,7 @@
 #include "single/view/panels/social/SharePanel.h"
 #include "single/view/panels/social/TopPassedPanel.h"
 #include "single/view/panels/social/WelcomePanel.h"
+#include "single/view/panels/tutorial/TutorialPanel.h"
 
 namespace lumbrook {
 
@@ -147,6 +148,9 @@ constexpr Route<OpenPanelEvent> PANELS[] = {
     {OpenPanelEvent::MORE_PANEL, create<MorePanel>},
     {OpenPanelEvent::RATE_PANEL, create<RatePanel>},
     {OpenPanelEvent::UPDATE_PANEL, create<UpdatePanel>},
+
+    // Tutorials open their panel themselves, with a fade; the route is there for anyone who asks for it by id.
+    {OpenPanelEvent::TUTORIAL_PANEL, create<TutorialPanel>},
 };
 
 PanelOptions placementOf(const OpenAlertEvent& request) {

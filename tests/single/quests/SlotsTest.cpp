@@ -153,6 +153,19 @@ TEST_F(SlotsTest, TheQuestsSpinsAreSpentBeforeAnyIsPaidFor) {
     EXPECT_EQ(Context::userModel().coins(), coins - PRICE);
 }
 
+TEST_F(SlotsTest, EachAnswerSpendsTheSpinOfTheMachineThatAskedForIt) {
+    configure(Value::list({entry(2, Value::list({1, 1, 1}))}), "coins", "2");
+    Context::keysModel().setFreeSpins(1);
+    Context::dailyQuestModel().setFreeSpins(1);
+    int answers = 0;
+    // The second request goes out before the first is answered.
+    for (const int type : {DailyBonusModel::TYPE_KEYS, DailyBonusModel::TYPE_QUEST})
+        model().spinSlots(type, {&Context::root(), [&answers] { ++answers; }});
+    ASSERT_TRUE(stepUntil([&] { return answers == 2; }));
+    EXPECT_EQ(Context::keysModel().freeSpins(), 0);
+    EXPECT_EQ(Context::dailyQuestModel().freeSpins(), 0);
+}
+
 TEST_F(SlotsTest, AnAcceptedSpinDisarmsTheLeverAndTheButtonUntilTheReelsStop) {
     configure(Value::list({entry(3, Value::list({2, 2, 2}))}), "coins", "3", true);
     openPanel(OpenPanelEvent::DAILY_BONUS_PANEL);

@@ -1,6 +1,7 @@
 #include "drive/Arguments.h"
 #include "drive/Driver.h"
 #include "drive/Registry.h"
+#include "platform/display/Stage.h"
 #include "platform/display/render/Renderer.h"
 
 #include <algorithm>
@@ -30,6 +31,25 @@ const Command PICTURE("picture", [](Driver& driver, Arguments& arguments) {
     const Renderer& renderer = driver.draw();
     renderer.readPixels().savePng(file);
     return Value::object({{"file", file}, {"drawCalls", renderer.drawCalls()}});
+});
+
+// The rows of the window, at its top and at its foot, where nothing covers the stage's own colour: a backdrop that
+// falls short of a tall or a wide screen.
+const StateKey BARE("bare", [](Driver& driver) {
+    const Bitmap frame = driver.draw().readPixels();
+    const std::uint32_t ground = 0xff000000U | driver.stage().color;
+    const auto isBare = [&](int y) {
+        for (int x = 0; x < frame.size.width; ++x)
+            if (frame.pixelAt(x, y) != ground)
+                return false;
+        return true;
+    };
+    int rows = 0;
+    for (int y = 0; y < frame.size.height && isBare(y); ++y)
+        ++rows;
+    for (int y = frame.size.height - 1; y >= rows && isBare(y); --y)
+        ++rows;
+    return Value(rows);
 });
 
 // `bench FRAMES undrawn` only steps the game, to show how fast it runs when nothing is drawn.

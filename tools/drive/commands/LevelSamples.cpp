@@ -3,6 +3,7 @@
 #include "single/model/GameModel.h"
 #include "single/model/HelpersModel.h"
 #include "single/model/LevelsModel.h"
+#include "single/model/TutorialsModel.h"
 #include "single/model/UserModel.h"
 #include "single/model/vos/GameEndData.h"
 #include "single/model/vos/GameStartData.h"
@@ -34,6 +35,14 @@ GameEndData loss(int questType = 0) {
             .isQuest = questType != 0,
             .questType = questType};
 }
+
+// A lesson on an element, which shows no cut-out of the board.
+const Sample LESSON("tutorialPanel", [](Driver&) {
+    const Ref<TutorialVO> tutorial = Context::tutorialsModel().getTutorial("level21_1_frogs");
+    if (!tutorial)
+        fail("the game data has no lesson on the frogs");
+    return InitObj(*tutorial);
+});
 
 const Sample GAME("gameScreen", [](Driver&) { return GameStartData{nextLevel()}; });
 

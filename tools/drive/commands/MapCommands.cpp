@@ -144,7 +144,8 @@ const StateKey MAP("map", [](Driver&) {
     return Value::object({{"zone", map->zone()},
                           {"levels", inView},
                           {"starsPending", starsPending},
-                          {"gate", map->levels()->childByName("gate") != nullptr}});
+                          {"gate", map->levels()->childByName("gate") != nullptr},
+                          {"next", fmt::format("level{}", Context::userModel().nextLevel())}});
 });
 
 /// On the map `bench` throws it down to the zone's first level and up to its last, by turns.

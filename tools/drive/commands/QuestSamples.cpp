@@ -8,6 +8,8 @@
 #include "single/model/quests/DailyQuestModel.h"
 #include "single/model/vos/DailyQuestMissedData.h"
 #include "single/model/vos/GameEndData.h"
+#include "single/model/vos/QuestIntroData.h"
+#include "single/model/vos/QuestOverData.h"
 #include "single/view/GameApp.h"
 
 namespace lumbrook::drive {
@@ -45,6 +47,21 @@ const Sample TOOLTIP("dailyQuestPanel:tooltip", [](Driver&) {
 
 const Sample MISSED("dailyQuestMissedPanel", [](Driver&) { return InitObj(DailyQuestMissedData{MISSED_DAYS}); });
 const Sample MISSED_ONE("dailyQuestMissedPanel:one", [](Driver&) { return InitObj(DailyQuestMissedData{1}); });
+
+// The three timed features' introductions, and the alerts that tell that one of them or the VIP lounge has run out.
+Sample introduction(const std::string& name, int questType) {
+    return {name, [questType](Driver&) { return InitObj(QuestIntroData{questType}); }};
+}
+Sample ending(const std::string& name, int questType) {
+    return {name, [questType](Driver&) { return InitObj(QuestOverData{.questType = questType, .timeUp = true}); }};
+}
+const Sample INTRODUCTIONS[] = {introduction("questIntroPanel", GameModel::QUEST_TREASURE_CHESTS),
+                                introduction("questIntroPanel:hunt", GameModel::QUEST_TREASURE_HUNT),
+                                introduction("questIntroPanel:climb", GameModel::QUEST_TREASURE_CLIMB)};
+const Sample ENDINGS[] = {ending("questOverAlert", GameModel::QUEST_TREASURE_HUNT),
+                          ending("questOverAlert:climb", GameModel::QUEST_TREASURE_CLIMB),
+                          ending("questOverAlert:chests", GameModel::QUEST_TREASURE_CHESTS),
+                          ending("questOverAlert:vip", GameModel::QUEST_VIP_LOUNGE)};
 
 } // namespace
 

@@ -20,13 +20,6 @@ Value stateAt(Driver& driver, std::string_view key) {
     return value.value_or(Value());
 }
 
-namespace {
-
-constexpr int DEFAULT_PATIENCE_FRAMES = 60 * FRAMES_PER_SECOND;
-constexpr std::array CONTENT_KINDS{"texture", "clip", "sound", "layout", "text"};
-
-/// `expected` is a plain value, JSON such as `[]` or `null`, a bound (`>N`, `>=N`, `<N`, `<=N`), or `!` before one of
-/// these. A list matches when one of its items does.
 bool matches(const Value& actual, std::string_view expected) {
     if (expected.starts_with('!'))
         return !matches(actual, expected.substr(1));
@@ -41,6 +34,11 @@ bool matches(const Value& actual, std::string_view expected) {
     }
     return actual.toText() == expected;
 }
+
+namespace {
+
+constexpr int DEFAULT_PATIENCE_FRAMES = 60 * FRAMES_PER_SECOND;
+constexpr std::array CONTENT_KINDS{"texture", "clip", "sound", "layout", "text"};
 
 Value await(Driver& driver, const std::string& key, const std::string& expected, int maxFrames) {
     const std::int64_t start = runtime().clock().frame();

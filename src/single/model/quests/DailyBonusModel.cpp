@@ -73,8 +73,8 @@ void DailyBonusModel::spinSlots(int type, Callback<void(const Value&)> callback,
     else if (type != TYPE_QUEST && type != TYPE_KEYS)
         isPaid = false;
     // The spin is spent here even when the panel that asked for it has gone.
-    const CallsMap::OnAnswer onAnswer(this, [this, callback, paid = isPaid](const Value& answer) {
-        onSpinAnswer(answer, paid);
+    const CallsMap::OnAnswer onAnswer(this, [this, callback, type, paid = isPaid](const Value& answer) {
+        onSpinAnswer(answer, type, paid);
         callback(answer);
     });
     Context::callsMap().spinSlots(isPaid, type, onAnswer, std::move(onError));
@@ -82,19 +82,19 @@ void DailyBonusModel::spinSlots(int type, Callback<void(const Value&)> callback,
         Context::statsController().helperStat("paid_spin", spinPrice());
 }
 
-void DailyBonusModel::onSpinAnswer(const Value& answer, bool paid) {
+void DailyBonusModel::onSpinAnswer(const Value& answer, int type, bool paid) {
     if (auto entry = findEntry(answer.toInt()))
         _award = std::move(entry);
-    consumeSpin(paid);
+    consumeSpin(type, paid);
 }
 
 // What was asked for is what is spent, whatever changed while the answer was on its way.
-void DailyBonusModel::consumeSpin(bool paid) {
+void DailyBonusModel::consumeSpin(int type, bool paid) {
     if (paid)
         Context::userModel().alterCurrency(-spinPrice(), spinCurrency());
-    else if (slotType == TYPE_QUEST)
+    else if (type == TYPE_QUEST)
         Context::dailyQuestModel().setFreeSpins(std::max(0, Context::dailyQuestModel().freeSpins() - 1));
-    else if (slotType == TYPE_KEYS)
+    else if (type == TYPE_KEYS)
         Context::keysModel().setFreeSpins(std::max(0, Context::keysModel().freeSpins() - 1));
     else
         spendFreeSpin();

@@ -76,8 +76,8 @@ protected:
 
 private:
     void tick();
-    void onSpinAnswer(const Value& answer, bool paid);
-    void consumeSpin(bool paid);
+    void onSpinAnswer(const Value& answer, int type, bool paid);
+    void consumeSpin(int type, bool paid);
     void spendFreeSpin();
 
     bool _loaded = false;

@@ -103,10 +103,13 @@ void TreasureScreen::build() {
     _container = add<Sprite>();
     _container->name = "treasureMap";
     _background = _container->add<Image>(ViewBuilder::texture(fmt::format("bg_{}", mapId() + _kind.mapOffset)));
-    if (const double width = _background->width(); width > 0) {
-        const double factor = AlignUtil::STAGE_WIDTH / width;
+    // The picture spans the stage's width and, on a screen taller than the picture, its height too, its sides then
+    // cut alike.
+    if (const double width = _background->width(), height = _background->height(); width > 0 && height > 0) {
+        const double factor = std::max(AlignUtil::STAGE_WIDTH / width, AlignUtil::STAGE_HEIGHT / height);
         _background->setScale(factor);
         _mobileScale *= factor;
+        _container->x = (AlignUtil::STAGE_WIDTH - width * factor) / 2;
     }
     _container->y = _kind.isAnchoredBelow ? AlignUtil::STAGE_HEIGHT - _background->height() : 0;
     _container->on(TouchEvent::TOUCH, this, &TreasureScreen::onContainerTouch);

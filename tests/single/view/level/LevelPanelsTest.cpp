@@ -1,4 +1,5 @@
 #include "core/events/ScreenEvent.h"
+#include "core/managers/StorageManager.h"
 #include "platform/data/Json.h"
 #include "single/controller/AutoPopController.h"
 #include "single/events/ProductEvent.h"
@@ -8,8 +9,10 @@
 #include "single/model/vos/ConfirmBuyData.h"
 #include "single/model/vos/GameEndData.h"
 #include "single/model/vos/LevelStartData.h"
+#include "single/view/alerts/level/OutOfMovesAlert.h"
 #include "single/view/game/RigUtils.h"
 #include "single/view/panels/level/BoostersSelector.h"
+#include "single/view/panels/tutorial/TutorialPanel.h"
 #include "support/LevelScreenTest.h"
 
 namespace lumbrook {
@@ -227,8 +230,17 @@ TEST_F(LevelPanelsTest, AClimbIsGivenUpOnlyAtTheSecondAsking) {
     runOutOfMoves();
     game().isQuest = true;
     game().questType = GameModel::QUEST_TREASURE_CLIMB;
+    Context::tutorialsModel().loadTutorials(Context::storageManager().gameData()["TUTORIALS"]);
     const auto close = as<Button>(find("closeButton"));
     close->action();
+    // The warning is read between the top of the stage and the alert.
+    const auto warning = Context::popUpManager().getPanel<TutorialPanel>();
+    const auto alert = Context::popUpManager().getPanel<OutOfMovesAlert>();
+    ASSERT_TRUE(warning && alert);
+    step(SLIDE_FRAMES);
+    const Rectangle box = find("support", *warning)->boundsIn(nullptr);
+    EXPECT_GE(box.y, 0);
+    EXPECT_LE(box.bottom(), find("support", *alert)->boundsIn(nullptr).y);
     step(30 * FRAMES_PER_SECOND);
     EXPECT_TRUE(game().started());
     close->action();

@@ -45,6 +45,8 @@ void SendLivesPanel::createChildren() {
     if (isLoginLimited())
         addSocialButton(ui, "facebookButton", "panels/facebookButton", {this, &SendLivesPanel::onRelogin},
                         lang("btn_fbFullFeatures"));
+    else
+        _noFriendsPicture = ui.picture("noFriendsPicture", "helpers/lives_big");
 
     fill();
     Context::dispatcher().on(UserEvent::FRIENDS_CHANGE, this, &SendLivesPanel::fill);
@@ -60,6 +62,8 @@ void SendLivesPanel::fill() {
 
     const int mode = FriendsModel::SELECT_ALL_FRIENDS_MODE;
     _txtNoFriends->visible = _items.empty();
+    if (_noFriendsPicture)
+        _noFriendsPicture->visible = _items.empty();
     _selectAllButton->visible = mode != FriendsModel::NO_SELECT_ALL && !_items.empty();
     _selectAllButton->setSelected(mode == FriendsModel::SELECT_ALL_CHECKED);
     onSelectAll();

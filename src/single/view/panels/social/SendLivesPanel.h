@@ -25,6 +25,7 @@ private:
     Ref<Button> _selectAllButton;
     Ref<Button> _sendButton;
     Ref<TextField> _txtNoFriends;
+    Ref<DisplayObject> _noFriendsPicture;
 };
 
 } // namespace lumbrook
