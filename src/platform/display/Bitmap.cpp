@@ -57,7 +57,11 @@ std::optional<Bitmap> Bitmap::decode(std::string_view bytes) {
                              SDL_FreeSurface);
     if (!decoded || PixelSize{decoded->w, decoded->h} != *size)
         return std::nullopt;
-    const SdlSurface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    // Most of our pictures come out of the decoder as RGBA already, and a copy of a large atlas costs a frame.
+    const bool isRgba = decoded->format->format == SDL_PIXELFORMAT_RGBA32;
+    const SdlSurface converted(isRgba ? nullptr : SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0),
+                               SDL_FreeSurface);
+    const SDL_Surface* const rgba = isRgba ? decoded.get() : converted.get();
     if (!rgba)
         return std::nullopt;
 

@@ -232,6 +232,21 @@ TEST_F(Rendering, PicturesAreKnownByContentAndDamagedOnesDoNoHarm) {
     EXPECT_FALSE(TextureAtlas::fromXml("<TextureAtlas", framed));
 }
 
+// A PNG's colours come back premultiplied and in their order, whatever the decoder's own layout.
+TEST(Bitmaps, ComeBackFromAPngPremultiplied) {
+    const TemporaryFolder folder;
+    const std::filesystem::path file = folder.path() / "translucent.png";
+    const Bitmap original{{2, 1}, {200, 100, 50, 128, 10, 20, 30, 255}};
+    original.savePng(file);
+    const std::optional<Bitmap> decoded = Bitmap::decode(readFile(file));
+    ASSERT_TRUE(decoded);
+    ASSERT_EQ(decoded->size, original.size);
+    const std::vector<std::uint8_t> expected{100, 50, 25, 128, 10, 20, 30, 255};
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_NEAR(decoded->pixels[i], expected[i], 1) << "byte " << i;
+    EXPECT_FALSE(decoded->isOpaque());
+}
+
 TEST_F(Rendering, ABakedJpegAsTheSplashCoversTheStageAndItsTouches) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(packageFolder()))
         if (!stage->splash && entry.is_regular_file() && readFile(entry).starts_with("\xFF\xD8"))

@@ -14,10 +14,11 @@ const std::string SHORT = "1 1 1 2 2 2 3 3 3 1";
 Value record(int number, std::string_view task, const std::vector<std::string>& rows, std::string_view extra = "{}") {
     Value settings = json::parse(R"({"bubbles": 20, "colorsNum": 1, "score": 1000})");
     settings.set("tasks", Value::list({Value::object({{"taskType", task}, {"target", 1}, {"amount", 2}})}));
+    Value stars = Value::list({100, 150, 200});
     const Value additions = json::parse(extra);
     for (const auto& [key, value] : additions.members())
-        settings.set(key, value);
-    return Value::list({number, "color", Value::list({100, 150, 200}), settings, toValue(rows)});
+        (key == "stars" ? stars : settings.edit(key)) = value;
+    return Value::list({number, "color", stars, settings, toValue(rows)});
 }
 
 TEST(SlotCodes, NameTheObjectItsColoursItsStateAndItsCycle) {
@@ -51,6 +52,12 @@ TEST(LevelRules, AcceptSoundLevelsAndNameEachFault) {
         {record(9, "cageTask", cage), nullptr},
         {Value::list({9, "color"}), "no settings"},
         {record(9, "colorTask", {TOP}, R"({"tasks": []})"), "no goal"},
+        {record(9, "colorTask", {TOP}, R"({"tasks": [{"taskType": "colorTask", "target": 1, "amount": 2},
+                                                     {"taskType": "nutTask", "target": 0, "amount": 1}]})"),
+         "exactly one goal"},
+        {record(9, "colorTask", {TOP}, R"({"stars": [100, 100, 200]})"), "three rising stars"},
+        {record(9, "colorTask", {TOP}, R"({"stars": [0, 50, 100]})"), "three rising stars"},
+        {record(9, "colorTask", {TOP}, R"({"stars": [60, 100]})"), "three rising stars"},
         {record(9, "colorTask", {TOP}, R"({"colorsNum": 0})"), "colorsNum"},
         {record(9, "colorTask", {TOP}, R"({"bubbles": 0})"), "no shots"},
         {record(9, "colorTask", {}), "no rows"},
@@ -63,7 +70,12 @@ TEST(LevelRules, AcceptSoundLevelsAndNameEachFault) {
         {record(9, "beeTask", {TOP}), "needs a bee"},
         {record(9, "toadTask", {"1 CT1 O 2 2 2 2 2 2 1 1", "O O O - - - - - - -", "- O O - - - - - - - -"}),
          "three colours"},
+        {record(9, "toadTask", {"1 CT1 O 2 2 3 3 2 2 1 1", "O O O - - - - - - -", "- O O - - - - - - - -"}), nullptr},
+        {record(9, "toadTask", {"1 CT1 O 2 2 2 2 2 2 1 1", "O O O - - - - - - -", "- O O - - - - - - - -"},
+                R"({"colorsNum": 3})"),
+         nullptr},
         {record(9, "nutTask", {TOP, "1 CN1 1 2 2 2 3 3 3 1"}), "2 of 1 nuts"},
+        {record(9, "nutTask", {TOP, "1 CN1 1 2 2 2 3 3 CN 1"}), nullptr},
         {record(9, "cageTask", {TOP}), "exactly one cage"},
         {record(9, "cageTask", cage, R"({"cageRange": 70})"), "swings out"},
         {record(5, "colorTask", {TOP, "1 b 1 2 2 2 3 3 3 1"}), "first-run assets"},

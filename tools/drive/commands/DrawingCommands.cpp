@@ -1,12 +1,18 @@
 #include "drive/Arguments.h"
 #include "drive/Driver.h"
 #include "drive/Registry.h"
+#include "platform/display/Image.h"
 #include "platform/display/Stage.h"
 #include "platform/display/render/Renderer.h"
+#include "single/controller/Context.h"
+#include "single/events/GameEvent.h"
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
+#include <fstream>
 #include <numeric>
+#include <unistd.h>
 
 namespace lumbrook::drive {
 
@@ -14,8 +20,49 @@ namespace {
 
 using std::chrono::steady_clock;
 
+// Taken before main(), so launch times count nearly all of the start.
+const steady_clock::time_point PROCESS_START = steady_clock::now();
+
+constexpr int FLOOR_SPRITES = 200;
+// The finale's weighing goes on this long after the level ends, over the saving of the result.
+constexpr int AFTER_END_FRAMES = 2 * FRAMES_PER_SECOND;
+constexpr int MAX_FRAMES_TO_FINALE = 60 * FRAMES_PER_SECOND;
+constexpr int FLOOR_SPRITE_PIXELS = 64;
+
 double millisSince(steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(steady_clock::now() - start).count();
+}
+
+/// The CPU time of every thread of the process, the renderer's workers too.
+double cpuMillis() {
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1000 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+double residentMegabytes() {
+    long pages = 0;
+    long resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return std::round(static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e5) / 10;
+}
+
+/// An opaque backdrop the size of the stage and a round sprite with soft edges, made here so that the floor
+/// depends on no art.
+Bitmap floorBitmap(int width, int height, bool isRound) {
+    Bitmap bitmap{{width, height}, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4)};
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const double dx = (x + 0.5) / width * 2 - 1;
+            const double dy = (y + 0.5) / height * 2 - 1;
+            const double alpha = isRound ? std::clamp((1 - std::hypot(dx, dy)) * 8, 0.0, 1.0) : 1;
+            std::uint8_t* pixel = &bitmap.pixels[(static_cast<std::size_t>(y) * width + x) * 4];
+            pixel[0] = static_cast<std::uint8_t>((40 + 150 * x / width) * alpha);
+            pixel[1] = static_cast<std::uint8_t>((90 + 120 * y / height) * alpha);
+            pixel[2] = static_cast<std::uint8_t>(200 * alpha);
+            pixel[3] = static_cast<std::uint8_t>(255 * alpha);
+        }
+    return bitmap;
 }
 
 Value summary(std::vector<double> millis) {
@@ -61,41 +108,140 @@ const Command BENCH("bench", [](Driver& driver, Arguments& arguments) {
     if (manner != "drawn" && manner != "undrawn")
         fail("a benchmark is \"drawn\" or \"undrawn\"");
     const bool isDrawn = manner == "drawn";
+    // `bench FRAMES drawn finale` plays on to the level's finale and weighs only its frames.
+    const bool isFinaleOnly = arguments.remaining() > 0 && arguments.word() == "finale";
+    bool isWeighing = !isFinaleOnly;
+    int framesToEnd = -1;
+    int framesToFinale = MAX_FRAMES_TO_FINALE;
+    const auto listener = make<Object>();
+    Context::dispatcher().on(GameEvent::GRAND_FINALE, listener.get(), [&] { isWeighing = true; });
+    Context::dispatcher().on(GameEvent::END_GAME, listener.get(), [&] { framesToEnd = AFTER_END_FRAMES; });
     // A player's window has been drawing all along, so what is on the stage now is already uploaded.
     if (isDrawn)
         driver.draw().finish();
 
     std::vector<double> updateMillis;
     std::vector<double> frameMillis;
+    std::vector<double> cpuFrameMillis;
     int drawCalls = 0;
     driver.aroundStep = [&](const std::function<void()>& step) {
         const auto start = steady_clock::now();
+        const double cpuStart = cpuMillis();
         step();
-        updateMillis.push_back(millisSince(start));
-        if (!isDrawn)
+        if (framesToEnd > 0)
+            --framesToEnd;
+        if (!isWeighing) {
+            if (--framesToFinale == 0)
+                fail("no finale within {} frames", MAX_FRAMES_TO_FINALE);
+            // Finished as a window's frame would be, so that none of its work is left over for the weighed ones.
+            if (isDrawn)
+                driver.draw().finish();
             return;
+        }
+        updateMillis.push_back(millisSince(start));
+        if (!isDrawn) {
+            cpuFrameMillis.push_back(cpuMillis() - cpuStart);
+            return;
+        }
         const Renderer& renderer = driver.draw();
         renderer.finish();
         frameMillis.push_back(millisSince(start));
+        cpuFrameMillis.push_back(cpuMillis() - cpuStart);
         drawCalls = std::max(drawCalls, renderer.drawCalls());
     };
-    while (updateMillis.size() < frames) {
+    while (updateMillis.size() < frames && !(isFinaleOnly && framesToEnd == 0)) {
         for (const auto& [name, activity] : BenchActivity::all())
             activity(driver);
         driver.step();
     }
     driver.aroundStep = nullptr;
+    if (updateMillis.empty())
+        fail("the level ended without a finale");
 
     const double updateSeconds = std::accumulate(updateMillis.begin(), updateMillis.end(), 0.0) / 1000;
-    Value result =
-        Value::object({{"frames", updateMillis.size()},
-                       {"updateMs", summary(updateMillis)},
-                       {"updatesPerSecond", std::lround(static_cast<double>(updateMillis.size()) / updateSeconds)}});
+    Value result = Value::object(
+        {{"frames", updateMillis.size()},
+         {"updateMs", summary(updateMillis)},
+         {"updatesPerSecond", std::lround(static_cast<double>(updateMillis.size()) / updateSeconds)},
+         {"cpuMs", summary(cpuFrameMillis)},
+         {"cpuMsTotal", std::lround(std::accumulate(cpuFrameMillis.begin(), cpuFrameMillis.end(), 0.0))}});
     if (isDrawn) {
         result.set("frameMs", summary(frameMillis));
         result.set("drawCalls", drawCalls);
     }
     return result;
+});
+
+// The floor that the game's frames are weighed against: the stage's own content hidden, a bare backdrop and
+// FLOOR_SPRITES round sprites drifting over it, drawn without stepping the game.
+const Command BENCH_FLOOR("benchFloor", [](Driver& driver, Arguments& arguments) {
+    const std::size_t frames = arguments.count();
+    if (frames == 0)
+        fail("a benchmark needs at least one frame");
+    Stage& stage = driver.stage();
+    std::vector<Ref<DisplayObject>> shown;
+    for (const auto& child : stage.children())
+        if (child && child->visible) {
+            child->visible = false;
+            shown.push_back(child);
+        }
+    const auto width = static_cast<int>(stage.stageWidth());
+    const auto height = static_cast<int>(stage.stageHeight());
+    const auto floor = stage.addChild(make<Sprite>());
+    floor->addChild(make<Image>(Texture::fromBitmap(floorBitmap(width, height, false))))->readjustSize();
+    const Ref<Texture> ball = Texture::fromBitmap(floorBitmap(FLOOR_SPRITE_PIXELS, FLOOR_SPRITE_PIXELS, true));
+    std::vector<Ref<Image>> sprites;
+    for (int i = 0; i < FLOOR_SPRITES; ++i) {
+        sprites.push_back(floor->addChild(make<Image>(ball)));
+        sprites.back()->readjustSize();
+    }
+    driver.draw().finish();
+
+    std::vector<double> frameMillis;
+    std::vector<double> cpuFrameMillis;
+    for (std::size_t frame = 0; frame < frames; ++frame) {
+        const auto start = steady_clock::now();
+        const double cpuStart = cpuMillis();
+        for (std::size_t i = 0; i < sprites.size(); ++i) {
+            const double turn = static_cast<double>(frame + i * 37) / 97;
+            sprites[i]->x = (std::sin(turn + i) * 0.5 + 0.5) * (width - FLOOR_SPRITE_PIXELS);
+            sprites[i]->y = (std::cos(turn * 0.7 + i * 3) * 0.5 + 0.5) * (height - FLOOR_SPRITE_PIXELS);
+        }
+        driver.draw().finish();
+        frameMillis.push_back(millisSince(start));
+        cpuFrameMillis.push_back(cpuMillis() - cpuStart);
+    }
+    const int drawCalls = driver.draw().drawCalls();
+    stage.removeChild(floor);
+    for (const auto& child : shown)
+        child->visible = true;
+    return Value::object({{"frames", frames},
+                          {"frameMs", summary(frameMillis)},
+                          {"cpuMs", summary(cpuFrameMillis)},
+                          {"drawCalls", drawCalls}});
+});
+
+// How long since the process began, and what it has used.
+const Command PROCESS("process", [](Driver&, Arguments&) {
+    return Value::object({{"sinceStartMs", std::round(millisSince(PROCESS_START) * 10) / 10},
+                          {"cpuMs", std::lround(cpuMillis())},
+                          {"residentMb", residentMegabytes()},
+                          {"frame", runtime().clock().frame()}});
+});
+
+// Steps the game without touching or drawing it, as the loop does while the game is in the background, and tells
+// how much of one core that takes.
+const Command BENCH_IDLE("benchIdle", [](Driver& driver, Arguments& arguments) {
+    const int frames = arguments.count();
+    if (frames == 0)
+        fail("a benchmark needs at least one frame");
+    const double cpuStart = cpuMillis();
+    driver.step(frames);
+    const double cpu = cpuMillis() - cpuStart;
+    const double gameMillis = 1000.0 * frames / FRAMES_PER_SECOND;
+    return Value::object({{"frames", frames},
+                          {"cpuMsTotal", std::round(cpu * 10) / 10},
+                          {"corePercent", std::round(cpu / gameMillis * 10000) / 100}});
 });
 
 } // namespace

@@ -58,11 +58,23 @@ const Command LEVEL("level", [](Driver& driver, Arguments& arguments) {
     return Value();
 });
 
+// For a scenario that is about what follows a win rather than about the level: the measured shots leave the bot a
+// fair chance to lose.
+const Command SHOTS("shots", [](Driver& driver, Arguments& arguments) {
+    const int shots = arguments.count();
+    if (!isInLevel() || !Context::gameModel().playing)
+        fail("no level is being played");
+    Context::gameModel().setBubblesLeft(shots);
+    driver.step();
+    return Value();
+});
+
 const StateKey LEVEL_STATE("level", [](Driver&) {
     if (!isInLevel())
         return Value();
     const GameModel& game = Context::gameModel();
     const InputSystem* input = InputSystem::instance();
+    const Ref<LevelVO> record = Context::levelsModel().getLevel(Context::userModel().currentLevel());
     // The types of the bubbles in the launcher, the one to be fired first.
     Value loaded = Value::list();
     if (BoardUtils::instance())
@@ -73,6 +85,7 @@ const StateKey LEVEL_STATE("level", [](Driver&) {
     return Value::object({
         {"number", Context::userModel().currentLevel()},
         {"shots", game.bubblesLeft()},
+        {"given", record ? Value(record->bubbles) : Value()},
         {"score", game.score},
         {"achieved", game.tasks.front().achieved},
         {"booster", game.activeHelper()},

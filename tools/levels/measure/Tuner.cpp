@@ -11,7 +11,9 @@ constexpr Target OPENING{0.9, 1, 1};
 constexpr Target ORDINARY{0.5, 0.72, 0.9};
 constexpr Target AFTER_HARD{0.7, 0.8, 0.9};
 constexpr Target HARD{0.2, 0.36, 0.5};
-constexpr double OPENING_ALLOWANCE = 1.4; // A beginner needs more shots than the bot at its worst.
+// A beginner needs more shots than the bot at its worst, and a few to spare even where the bot needs hardly any.
+constexpr double OPENING_ALLOWANCE = 1.4;
+constexpr int OPENING_SPARE_SHOTS = 2;
 
 constexpr int FIRST_SURVEYS = 16;
 constexpr int LATER_SURVEYS = 8;
@@ -21,7 +23,9 @@ constexpr std::uint64_t FIRST_CHECK_SEED = 500; // Within the level's own. Surve
 constexpr int MOST_SHOTS = 70;
 
 constexpr int SPARE_SHOT_POINTS = 270; // What the finale makes of one, on average.
-constexpr double THREE_STAR_SHARE = 0.25;
+// Of the surveyed wins, those that reach the third star. Real games end in a richer finale than the surveys allow
+// for, so this lies below the quarter of wins that should see three stars: 0.25 gave a third of them.
+constexpr double THREE_STAR_SHARE = 0.18;
 constexpr double TWO_STAR_SHARE = 0.7;
 constexpr int LEAST_BUBBLE_POINTS = 15; // Every bubble pops or falls in a win, but a few may do so for nothing.
 constexpr int SCORE_STEP = 100;
@@ -110,7 +114,7 @@ int Tuner::chooseShots() const {
     while (shots < MOST_SHOTS && winRateWith(shots) < _target.aim)
         ++shots;
     if (_target.aim == 1)
-        return std::min(MOST_SHOTS, static_cast<int>(std::ceil(shots * OPENING_ALLOWANCE)));
+        return std::min(MOST_SHOTS, static_cast<int>(std::ceil(shots * OPENING_ALLOWANCE)) + OPENING_SPARE_SHOTS);
     const bool isOneLessCloser = _target.aim - winRateWith(shots - 1) < winRateWith(shots) - _target.aim;
     return std::max(1, shots - isOneLessCloser);
 }
