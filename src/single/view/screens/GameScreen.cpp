@@ -80,6 +80,10 @@ void GameScreen::show(const InitObj& startObj) {
         createChildren();
 
     const auto start = startObj.get<GameStartData>();
+    // A start panel can come up over a running level, as a quest's late answer may bring one: its Play gives that
+    // level up, as logging out does, since its board is gone and the model would refuse the new one.
+    if (Context::gameModel().started())
+        Context::gameModel().endGame(GameModel::END_LOGOUT);
     Context::gameModel().startGame(start.level, start.boosters, start.isQuest);
     if (Context::gameModel().started())
         delayedCall(START_DELAY, {this, &GameScreen::distributeBoosters});

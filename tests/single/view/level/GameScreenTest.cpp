@@ -79,6 +79,17 @@ TEST_F(GameScreenTest, ALevelThatDoesNotExistLeadsBackToTheMap) {
     EXPECT_TRUE(reachScreen(GameApp::MAP_SCREEN));
 }
 
+TEST_F(GameScreenTest, ALevelStartedOverARunningOneGivesThatOneUpAndBeginsWithABoard) {
+    define(ROWS);
+    changeScreen(GameApp::GAME_SCREEN, GameStartData{levelNo});
+    ASSERT_TRUE(stepUntil([] { return game().started() && BoardUtils::instance() && board().playing(); }));
+    // A start panel over the level, as a quest's late answer can bring up, starts it again.
+    changeScreen(GameApp::GAME_SCREEN, GameStartData{levelNo, {"bombs"}});
+    step(600);
+    ASSERT_TRUE(game().started() && BoardUtils::instance());
+    EXPECT_TRUE(board().playing());
+}
+
 TEST_F(GameScreenTest, AShotFiredWhileMovesAreBeingAddedStaysSpent) {
     play(ROWS);
     const int shots = game().bubblesLeft();
