@@ -326,4 +326,10 @@ void SeededQuestModel::endRun(int questType) {
         openAlert(OpenAlertEvent::QUEST_OVER_ALERT, QuestOverData{.questType = questType, .timeUp = true});
 }
 
+std::optional<RewardsObject> SeededQuestModel::claimOfStep(int step) const {
+    if (step != questsMax())
+        return std::nullopt;
+    return QuestRewards::claimRewardsObject(currentReward().reward);
+}
+
 } // namespace lumbrook

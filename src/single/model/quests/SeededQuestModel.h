@@ -122,6 +122,8 @@ protected:
     void endAfter(int seconds);
     void setEnded() { _cooldown = -1; }
     void setCurrentReward(QuestReward reward) { _currentReward = std::move(reward); }
+    /// What a win of `step` claims: the current reward at the run's last step, nothing before it.
+    std::optional<RewardsObject> claimOfStep(int step) const;
 
     /// Adds a start of the current step's level to its session attempts.
     void countAttempt();

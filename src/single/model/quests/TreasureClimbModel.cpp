@@ -44,11 +44,9 @@ void TreasureClimbModel::saveQuestProgress() {
     const int step = currentQuest();
     if (step < 1 || step > QUESTS_MAX)
         return;
-    CallsMap::Reward rewards;
-    if (step == QUESTS_MAX) {
-        rewards = QuestRewards::claimRewardsObject(currentReward().reward);
+    const CallsMap::Reward rewards = claimOfStep(step);
+    if (rewards)
         Context::statsController().awardTreasureClimb(*rewards);
-    }
     // The lives come with the claim of the final reward.
     Context::callsMap().saveTreasureClimbProgress(
         step, {this, [] { Context::dispatcher().dispatch(TreasureClimbEvent::ON_PROGRESS); }}, rewards);

@@ -29,11 +29,9 @@ void TreasureHuntModel::saveQuestProgress() {
     const int step = currentQuest();
     if (step < 1 || step > QUESTS_MAX)
         return;
-    CallsMap::Reward rewards;
-    if (step == QUESTS_MAX) {
-        rewards = QuestRewards::claimRewardsObject(currentReward().reward);
+    const CallsMap::Reward rewards = claimOfStep(step);
+    if (rewards)
         Context::statsController().awardTreasureHunt(*rewards);
-    }
     Context::callsMap().saveTreasureHuntProgress(step, {this, &TreasureHuntModel::onProgressSaved}, rewards);
     setCurrentQuest(step + 1);
 }
