@@ -6,6 +6,7 @@
 #include "platform/data/Files.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextureAtlas.h"
+#include "platform/display/render/Preloader.h"
 #include "platform/net/HttpClient.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
@@ -15,7 +16,7 @@ namespace lumbrook {
 
 namespace {
 
-constexpr int FILES_PER_FRAME = 4; // Cheap: a picture's pixels are decoded when it is first drawn.
+constexpr int FILES_PER_FRAME = 4; // Cheap: a picture's pixels are decoded apart, by the Preloader.
 constexpr int STEP_MILLIS = 10;    // Less than a frame, so that there is one step in each.
 constexpr double SHARE_OF_READING = 0.9;
 constexpr std::string_view FIRST_RUN_BUNDLE = "FirstRun";
@@ -159,9 +160,13 @@ void AssetsManager::read(const Asset& asset) {
         if (!_conversionTimer.isRunning())
             _conversionTimer.startOnce(STEP_MILLIS, {this, &AssetsManager::convertNextBundle});
     } else if (asset.kind == Asset::Kind::Picture) {
-        if (auto texture = Texture::fromFile(package().locate(asset.path)))
+        if (auto texture = Texture::fromFile(package().locate(asset.path))) {
+            Preloader::shared().add(texture->surface());
             _textures[asset.name] = std::move(texture);
+        }
     } else if (auto atlas = TextureAtlas::fromFile(package().locate(asset.path))) {
+        if (!atlas->textures().empty())
+            Preloader::shared().add(atlas->textures().begin()->second->surface());
         _atlases[asset.name] = std::move(atlas);
         _textures.erase(asset.name);
     }
@@ -181,9 +186,17 @@ void AssetsManager::convertNextBundle() {
     completeIfIdle();
 }
 
+bool AssetsManager::isLoading() const {
+    return !_passes.empty() || !_conversions.empty() || Preloader::shared().isBusy();
+}
+
 void AssetsManager::completeIfIdle() {
-    if (isLoading())
+    if (isLoading()) {
+        // The pictures are readied on a thread of their own, which calls nobody back.
+        if (!_waiters.empty() && !_readyTimer.isRunning())
+            _readyTimer.startOnce(STEP_MILLIS, {this, &AssetsManager::completeIfIdle});
         return;
+    }
     for (const Waiter& waiter : std::exchange(_waiters, {})) {
         runtime().guard([&] {
             waiter.onProgress(1);

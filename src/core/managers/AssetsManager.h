@@ -45,7 +45,8 @@ public:
     /// completes at once; otherwise once, when no load is left running. A file that cannot be read stays absent.
     bool loadAssets(const Paths& paths, Action onComplete = {}, Progress onProgress = {});
     void removeAssets(const Paths& paths);
-    bool isLoading() const { return !_passes.empty() || !_conversions.empty(); }
+    /// Pictures count until the Preloader has readied them, while a window draws.
+    bool isLoading() const;
 
     /// Null, and recorded as missing, when no loaded picture or atlas has that name.
     Ref<Texture> getTexture(std::string_view name) const;
@@ -120,6 +121,7 @@ private:
     std::vector<Waiter> _waiters;
     Timer _readTimer;
     Timer _conversionTimer;
+    Timer _readyTimer;
 };
 
 } // namespace lumbrook

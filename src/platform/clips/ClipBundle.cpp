@@ -5,6 +5,7 @@
 #include "platform/data/Json.h"
 #include "platform/data/Zip.h"
 #include "platform/display/TextureAtlas.h"
+#include "platform/display/render/Preloader.h"
 #include "platform/runtime/Log.h"
 
 #include <bit>
@@ -71,8 +72,10 @@ ClipData readClip(const Value& description, const TextureAtlas& atlas, std::stri
 Ref<ClipBundle> ClipBundle::read(std::string_view archive) {
     try {
         zip::Entries files = zip::read(archive);
-        const auto atlas = TextureAtlas::fromXml(files["atlas.xml"], Texture::fromBytes(std::move(files["atlas.png"])));
+        const auto sheet = Texture::fromBytes(std::move(files["atlas.png"]));
+        const auto atlas = TextureAtlas::fromXml(files["atlas.xml"], sheet);
         require(atlas != nullptr, "the atlas is unreadable");
+        Preloader::shared().add(sheet->surface());
         const Value descriptions = json::parse(files["clips.json"]);
         require(descriptions.isList(), "there is no list of clips");
 

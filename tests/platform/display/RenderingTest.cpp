@@ -9,12 +9,16 @@
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/display/TextureAtlas.h"
+#include "platform/display/render/Preloader.h"
 #include "platform/display/render/Renderer.h"
+#include "platform/display/render/Surface.h"
 #include "platform/display/window/Window.h"
 #include "platform/runtime/Runtime.h"
 #include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
+
+#include <thread>
 
 namespace lumbrook {
 namespace {
@@ -230,6 +234,42 @@ TEST_F(Rendering, PicturesAreKnownByContentAndDamagedOnesDoNoHarm) {
     for (const char* bytes : {"", "<html>", "\xFF\xD8\xFF\xE0", "\x89PNG\r\n\x1A\n"})
         EXPECT_FALSE(Texture::fromBytes(bytes));
     EXPECT_FALSE(TextureAtlas::fromXml("<TextureAtlas", framed));
+}
+
+// The first frame that shows a picture loaded meanwhile must not have to decode and upload it.
+TEST_F(Rendering, PicturesQueuedWhileFramesAreDrawnAreUploadedBeforeTheFrameThatShowsThem) {
+    const TemporaryFolder folder;
+    framedBitmap().savePng(folder.path() / "framed.png");
+    const auto load = [&] { return Texture::fromFile(folder.path() / "framed.png"); };
+    Preloader& preloader = Preloader::shared();
+    const Ref<Texture> early = load();
+    preloader.add(early->surface());
+    EXPECT_FALSE(preloader.isBusy()) << "nothing is readied while no frames are drawn";
+    window.draw();
+    EXPECT_FALSE(window.renderer().holds(*early->surface()));
+
+    preloader.setDrawing(true);
+    std::filesystem::resize_file(folder.path() / "framed.png", 60);
+    const Ref<Texture> damaged = load();
+    preloader.add(damaged->surface());
+    for (int frame = 0; frame < 1000 && preloader.isBusy(); ++frame) {
+        window.draw();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_FALSE(preloader.isBusy());
+    EXPECT_TRUE(window.renderer().holds(*early->surface()));
+    EXPECT_TRUE(window.renderer().holds(*damaged->surface()));
+
+    // One that is drawn at once, whether or not it has been decoded yet, leaves nothing behind.
+    framedBitmap().savePng(folder.path() / "framed.png");
+    const Ref<Texture> late = load();
+    preloader.add(late->surface());
+    exhibit("early", {{{20, 10}, RED}, {{25, 30}, GREEN}}).add<Image>(early);
+    exhibit("late", {{{35, 30}, BLUE}}).add<Image>(late);
+    exhibit("damaged", {{{20, 30}, BACKGROUND}}).add<Image>(damaged);
+    checkPicture();
+    EXPECT_FALSE(preloader.isBusy());
+    preloader.setDrawing(false);
 }
 
 // A PNG's colours come back premultiplied and in their order, whatever the decoder's own layout.
