@@ -9,6 +9,7 @@
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/display/TextureAtlas.h"
+#include "platform/display/render/Painter.h"
 #include "platform/display/render/Preloader.h"
 #include "platform/display/render/Renderer.h"
 #include "platform/display/render/Surface.h"
@@ -195,25 +196,55 @@ TEST_F(Rendering, EveryFeatureIsDrawnAndComesBackAfterALostContext) {
     EXPECT_TRUE(checkPicture().pixels == picture.pixels);
 }
 
-TEST_F(Rendering, SpritesAndTextShareADrawCallAndWhatIsOutOfViewCostsNone) {
+TEST_F(Rendering, SpritesAndTextShareFewDrawCallsAndWhatIsOutOfViewCostsNone) {
     stage->add<Image>(Texture::fromColor(720, 1280, BACKGROUND));
     const std::array sheets{framed, Texture::fromBitmap(framedBitmap())};
     std::vector<Ref<Sprite>> bubbles;
+    std::vector<Ref<Image>> hidden;
     for (int i = 0; i < 200; ++i) {
         auto bubble = bubbles.emplace_back(stage->add<Sprite>());
         bubble->setPosition(Point(i % 11 * 64, i / 11 * 60));
         bubble->add<Image>(sheets[i % 2]);
         if (i % 10 == 0)
             bubble->add<TextField>(60, 60, std::to_string(i), 24, WHITE, i % 20 == 0)->glow = GlowFilter{.color = 0};
-        auto hidden = stage->add<Image>(Texture::fromColor(60, 60));
-        hidden->y = -61;
+        hidden.push_back(stage->add<Image>(Texture::fromColor(60, 60)));
+        hidden.back()->y = -61;
     }
-    // The bubbles drift from frame to frame, in and out of view, and the batches stay the same.
+    // The bubbles drift from frame to frame, in and out of view, and take a handful of calls, not one each.
     for (int frame = 0; frame < 3; ++frame) {
         window.draw();
-        EXPECT_EQ(window.renderer().drawCalls(), 2);
+        const int drawCalls = window.renderer().drawCalls();
+        EXPECT_LE(drawCalls, 16);
+        for (const auto& image : hidden)
+            image->visible = false;
+        window.draw();
+        EXPECT_EQ(window.renderer().drawCalls(), drawCalls);
+        for (const auto& image : hidden)
+            image->visible = true;
         for (const auto& bubble : bubbles)
             bubble->setPosition(bubble->position() + Point(7, -23));
+    }
+}
+
+// A software renderer samples every surface of a batch at each of its pixels, so batches share surfaces only over
+// small areas.
+TEST_F(Rendering, ABatchSharesSurfacesOnlyOverASmallArea) {
+    struct Case {
+        const char* what;
+        double side;
+        bool isOneBatch;
+    };
+    const std::array sheets{framed, Texture::fromBitmap(framedBitmap())};
+    for (const auto& [what, side, isOneBatch] : {Case{"small sprites", 10, true}, Case{"cards", 200, false}}) {
+        const auto scene = make<Sprite>();
+        for (int i = 0; i < 16; ++i)
+            scene->add<Image>(sheets[i % 2])->setSize(side, side);
+        DrawList list;
+        list.size = {720, 1280};
+        Painter(list, {1, 0, 0, 1}).paint(*scene);
+        EXPECT_EQ(list.batches.size() == 1, isOneBatch) << what;
+        for (const Batch& batch : list.batches)
+            EXPECT_TRUE(batch.surfaces.size() == 1 || batch.area * batch.surfaces.size() < 0.25 * 720 * 1280) << what;
     }
 }
 
