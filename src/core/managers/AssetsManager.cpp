@@ -89,13 +89,17 @@ void AssetsManager::onDispose() {
     EventDispatcher::onDispose();
 }
 
-bool AssetsManager::loadAssets(const Paths& paths, Action onComplete, Progress onProgress) {
+bool AssetsManager::loadAssets(const Paths& paths, Action onComplete, Progress onProgress, bool isShownSoon) {
     Pass pass;
     bool isAllPresent = true;
     for (const auto& path : paths) {
         Asset asset(path);
-        if (isPresent(asset))
+        asset.isShownSoon = isShownSoon;
+        if (isPresent(asset)) {
+            if (isShownSoon)
+                readyPresent(asset);
             continue;
+        }
         isAllPresent = false;
         if (!isPending(asset))
             pass.assets.push_back(std::move(asset));
@@ -126,6 +130,19 @@ bool AssetsManager::isPresent(const Asset& asset) const {
         break;
     }
     return true;
+}
+
+void AssetsManager::readyPresent(const Asset& asset) const {
+    Preloader& preloader = Preloader::shared();
+    if (asset.kind == Asset::Kind::Other)
+        return;
+    if (asset.kind == Asset::Kind::Bundle) {
+        preloader.add(_bundles.at(asset.name)->sheet());
+    } else if (const auto atlas = findIn(_atlases, asset.name); atlas && !atlas->textures().empty()) {
+        preloader.add(atlas->textures().begin()->second->surface());
+    } else if (const auto texture = findIn(_textures, asset.name)) {
+        preloader.add(texture->surface());
+    }
 }
 
 bool AssetsManager::isPending(const Asset& asset) const {
@@ -160,16 +177,14 @@ void AssetsManager::read(const Asset& asset) {
         if (!_conversionTimer.isRunning())
             _conversionTimer.startOnce(STEP_MILLIS, {this, &AssetsManager::convertNextBundle});
     } else if (asset.kind == Asset::Kind::Picture) {
-        if (auto texture = Texture::fromFile(package().locate(asset.path))) {
-            Preloader::shared().add(texture->surface());
+        if (auto texture = Texture::fromFile(package().locate(asset.path)))
             _textures[asset.name] = std::move(texture);
-        }
     } else if (auto atlas = TextureAtlas::fromFile(package().locate(asset.path))) {
-        if (!atlas->textures().empty())
-            Preloader::shared().add(atlas->textures().begin()->second->surface());
         _atlases[asset.name] = std::move(atlas);
         _textures.erase(asset.name);
     }
+    if (asset.isShownSoon && asset.kind != Asset::Kind::Bundle && isPresent(asset))
+        readyPresent(asset);
 }
 
 void AssetsManager::convertNextBundle() {
@@ -181,6 +196,8 @@ void AssetsManager::convertNextBundle() {
     const auto archive = readFromPackage(asset.path);
     if (auto bundle = archive ? ClipBundle::read(*archive) : nullptr) {
         _bundles[asset.name] = std::move(bundle);
+        if (asset.isShownSoon)
+            readyPresent(asset);
         runtime().guard([&] { dispatch(AssetEvent::COMPLETE, {.bundleConverted = asset.name}); });
     }
     completeIfIdle();

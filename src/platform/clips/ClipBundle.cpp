@@ -5,7 +5,6 @@
 #include "platform/data/Json.h"
 #include "platform/data/Zip.h"
 #include "platform/display/TextureAtlas.h"
-#include "platform/display/render/Preloader.h"
 #include "platform/runtime/Log.h"
 
 #include <bit>
@@ -75,11 +74,11 @@ Ref<ClipBundle> ClipBundle::read(std::string_view archive) {
         const auto sheet = Texture::fromBytes(std::move(files["atlas.png"]));
         const auto atlas = TextureAtlas::fromXml(files["atlas.xml"], sheet);
         require(atlas != nullptr, "the atlas is unreadable");
-        Preloader::shared().add(sheet->surface());
         const Value descriptions = json::parse(files["clips.json"]);
         require(descriptions.isList(), "there is no list of clips");
 
         auto bundle = std::make_shared<ClipBundle>();
+        bundle->_sheet = sheet->surface();
         std::string_view poses = files["poses.bin"];
         for (const Value& description : descriptions.items())
             bundle->_clips[description["name"].toText()] =

@@ -77,11 +77,13 @@ TEST_F(AssetsManagerTest, OverlappingLoadsEachCompleteOnceUnlessTheirOwnerIsGone
 }
 
 // So that the screen they are for does not have to decode and upload them in its first frame.
-TEST_F(AssetsManagerTest, WhileFramesAreDrawnALoadEndsOnceARendererHasTakenItsPictures) {
+TEST_F(AssetsManagerTest, WhileFramesAreDrawnALoadForTheScreenEndsOnceARendererHasTakenItsPictures) {
     addToPackage("backdrop.jpg", whitePng(64, 32));
     Preloader& preloader = Preloader::shared();
     preloader.setDrawing(true);
-    assets->loadAssets({"/backdrop.jpg"}, note("done"));
+    addToPackage("spare.jpg", whitePng(64, 32));
+    assets->loadAssets({"/spare.jpg"}, note("spare"));
+    assets->loadAssets({"/backdrop.jpg"}, note("done"), {}, true);
     runtime().step(AMPLE_FRAMES);
     EXPECT_THAT(log, IsEmpty());
 
@@ -93,8 +95,9 @@ TEST_F(AssetsManagerTest, WhileFramesAreDrawnALoadEndsOnceARendererHasTakenItsPi
     EXPECT_EQ(decoded.first, assets->getTexture("backdrop")->surface());
     ASSERT_TRUE(decoded.second);
     EXPECT_EQ(decoded.second->size, PixelSize(64, 32));
+    EXPECT_THAT(preloader.takeQueued(), IsEmpty()) << "what is not shown soon stays encoded";
     runtime().step(AMPLE_FRAMES);
-    EXPECT_THAT(log, ElementsAre("done"));
+    EXPECT_THAT(log, ElementsAre("spare", "done"));
     preloader.setDrawing(false);
 }
 

@@ -273,13 +273,14 @@ TEST_F(Rendering, PicturesQueuedWhileFramesAreDrawnAreUploadedBeforeTheFrameThat
     framedBitmap().savePng(folder.path() / "framed.png");
     const auto load = [&] { return Texture::fromFile(folder.path() / "framed.png"); };
     Preloader& preloader = Preloader::shared();
-    const Ref<Texture> early = load();
-    preloader.add(early->surface());
-    EXPECT_FALSE(preloader.isBusy()) << "nothing is readied while no frames are drawn";
-    window.draw();
-    EXPECT_FALSE(window.renderer().holds(*early->surface()));
-
+    const Ref<Texture> unseen = load();
+    preloader.add(unseen->surface());
     preloader.setDrawing(true);
+    EXPECT_FALSE(preloader.isBusy()) << "what is loaded while no frames are drawn is not readied";
+
+    const Ref<Texture> ahead = load();
+    preloader.add(ahead->surface());
+    preloader.add(ahead->surface());
     std::filesystem::resize_file(folder.path() / "framed.png", 60);
     const Ref<Texture> damaged = load();
     preloader.add(damaged->surface());
@@ -288,16 +289,20 @@ TEST_F(Rendering, PicturesQueuedWhileFramesAreDrawnAreUploadedBeforeTheFrameThat
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     EXPECT_FALSE(preloader.isBusy());
-    EXPECT_TRUE(window.renderer().holds(*early->surface()));
+    EXPECT_TRUE(window.renderer().holds(*ahead->surface()));
     EXPECT_TRUE(window.renderer().holds(*damaged->surface()));
+    EXPECT_FALSE(window.renderer().holds(*unseen->surface()));
+    preloader.add(ahead->surface());
+    EXPECT_FALSE(preloader.isBusy()) << "what has been uploaded needs no readying";
 
     // One that is drawn at once, whether or not it has been decoded yet, leaves nothing behind.
     framedBitmap().savePng(folder.path() / "framed.png");
     const Ref<Texture> late = load();
     preloader.add(late->surface());
-    exhibit("early", {{{20, 10}, RED}, {{25, 30}, GREEN}}).add<Image>(early);
+    exhibit("ahead", {{{20, 10}, RED}, {{25, 30}, GREEN}}).add<Image>(ahead);
     exhibit("late", {{{35, 30}, BLUE}}).add<Image>(late);
     exhibit("damaged", {{{20, 30}, BACKGROUND}}).add<Image>(damaged);
+    exhibit("unseen", {{{35, 30}, BLUE}}).add<Image>(unseen);
     checkPicture();
     EXPECT_FALSE(preloader.isBusy());
     preloader.setDrawing(false);

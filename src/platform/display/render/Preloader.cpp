@@ -29,10 +29,15 @@ Preloader::~Preloader() {
 }
 
 void Preloader::add(const Ref<Surface>& surface) {
-    if (!surface || !std::holds_alternative<Surface::Encoded>(surface->source()))
+    if (!surface || surface->wasUploaded() || !std::holds_alternative<Surface::Encoded>(surface->source()))
         return;
     const std::scoped_lock lock(_mutex);
     std::erase_if(_queue, std::mem_fn(&Weak<Surface>::expired));
+    const bool isKnown =
+        _decoding == surface || (_decoded && isSame(_decoded->surface, *surface)) ||
+        std::ranges::any_of(_queue, [&](const Weak<Surface>& queued) { return isSame(queued, *surface); });
+    if (!_isDrawing || isKnown)
+        return;
     _queue.push_back(surface);
     _changed.notify_all();
 }

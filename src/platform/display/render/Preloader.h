@@ -17,8 +17,9 @@ class Surface;
 /// its first frame: decoding a large atlas takes longer than several frames.
 ///
 /// A thread of its own decodes the pictures one at a time, and the Renderer uploads each, one a frame, after it has
-/// drawn that frame. It works only while a window draws every frame: a game in the background, or the driver between
-/// its pictures, keeps them encoded until they are first drawn, and holds no decoded pixels meanwhile.
+/// drawn that frame. It works only while a window draws every frame: what a game in the background, or the driver
+/// between its pictures, loads stays encoded until it is first drawn, as do the pictures that were queued when frames
+/// stop, and no decoded pixels are held meanwhile.
 class Preloader {
 public:
     /// The one that the renderers take from.
@@ -29,7 +30,8 @@ public:
     Preloader& operator=(const Preloader&) = delete;
     ~Preloader();
 
-    /// Queues the picture, unless it holds no encoded picture. It stays queued until a renderer takes it.
+    /// Queues the picture while frames are drawn, unless it holds no encoded picture, has been uploaded already or is
+    /// queued. It stays queued until a renderer takes it.
     void add(const Ref<Surface>& surface);
     /// Whether a window draws every frame. Decoded pixels that no renderer has taken yet are let go when it stops.
     void setDrawing(bool isDrawing);

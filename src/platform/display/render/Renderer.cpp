@@ -159,6 +159,7 @@ void Renderer::refresh(const Ref<Surface>& surface, std::optional<Bitmap> decode
         return;
     if (!copy.texture)
         copy.texture = createTexture();
+    surface->noteUpload();
     glBindTexture(GL_TEXTURE_2D, copy.texture);
 
     const PixelSize size = surface->size();
