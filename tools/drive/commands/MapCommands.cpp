@@ -8,6 +8,7 @@
 #include "drive/Driver.h"
 #include "drive/Reach.h"
 #include "drive/bot/Bot.h"
+#include "drive/commands/Home.h"
 #include "drive/commands/Samples.h"
 #include "platform/display/Stage.h"
 #include "single/controller/AssetsMap.h"
@@ -36,11 +37,6 @@ constexpr std::string_view WAYS_HOME[] = {"exitGameAlert/exitButton",
                                           "missOutButton",
                                           "exitButton",
                                           "claimButton"};
-
-Ref<Map3> shownMap() {
-    const auto screen = Context::hasInstance() ? MapScreen::current() : nullptr;
-    return screen ? screen->map() : nullptr;
-}
 
 /// Whatever still covers the map, such as a reward that waits to be claimed, keeps a finger from its buttons. A
 /// treasure chest that was won opens once the panels have gone, and is claimed on the way too.
@@ -101,32 +97,8 @@ bool isPanelOpen(std::string_view id) {
 
 // With a pop-up's id it stops as soon as that one is open, closing whatever else comes up before it.
 const Command HOME("home", [](Driver& driver, Arguments& arguments) {
-    const std::string awaited = arguments.remaining() > 0 ? arguments.word() : "";
-    for (int round = 0; round < HOME_ROUNDS; ++round) {
-        waitForScreen(driver);
-        driver.step(ROUND_FRAMES);
-        waitForScreen(driver);
-        if (!awaited.empty()) {
-            // A reward that waits to be claimed may lie over it; an alert of its own may not.
-            const auto& panels = Context::popUpManager().panels();
-            if (isPanelOpen(awaited) && (reachNamed(awaited) || panels.back()->id != awaited))
-                return Value();
-            if (isHome())
-                continue;
-        }
-        // What the last panel leaves behind takes a moment to come up.
-        if (isHome() && (driver.step(ROUND_FRAMES), isHome()))
-            return Value();
-        if (const auto point = nextTapHome())
-            driver.tap(*point);
-        else if (!Context::popUpManager().panels().empty())
-            backOut(driver);
-        else if (Bot::isLevelRunning() && Context::userModel().maxCompletedLevel() == 0)
-            Bot(driver).playUntil([] { return false; }); // The first level has no way out but through.
-    }
-    if (!awaited.empty())
-        fail("\"{}\" did not come up; in reach: {}", awaited, fmt::join(namesInReach(), ", "));
-    fail("found no way to the map past: {}", fmt::join(namesInReach(), ", "));
+    goHome(driver, arguments.remaining() > 0 ? arguments.word() : "");
+    return Value();
 });
 
 const StateKey MAP("map", [](Driver&) {
@@ -176,5 +148,38 @@ const Sample CAMP_UPGRADE("campUpgradePanel", [](Driver& driver) {
 });
 
 } // namespace
+
+void goHome(Driver& driver, std::string_view awaited) {
+    for (int round = 0; round < HOME_ROUNDS; ++round) {
+        waitForScreen(driver);
+        driver.step(ROUND_FRAMES);
+        waitForScreen(driver);
+        if (!awaited.empty()) {
+            // A reward that waits to be claimed may lie over it; an alert of its own may not.
+            const auto& panels = Context::popUpManager().panels();
+            if (isPanelOpen(awaited) && (reachNamed(awaited) || panels.back()->id != awaited))
+                return;
+            if (isHome())
+                continue;
+        }
+        // What the last panel leaves behind takes a moment to come up.
+        if (isHome() && (driver.step(ROUND_FRAMES), isHome()))
+            return;
+        if (const auto point = nextTapHome())
+            driver.tap(*point);
+        else if (!Context::popUpManager().panels().empty())
+            backOut(driver);
+        else if (Bot::isLevelRunning() && Context::userModel().maxCompletedLevel() == 0)
+            Bot(driver).playUntil([] { return false; }); // The first level has no way out but through.
+    }
+    if (!awaited.empty())
+        fail("\"{}\" did not come up; in reach: {}", awaited, fmt::join(namesInReach(), ", "));
+    fail("found no way to the map past: {}", fmt::join(namesInReach(), ", "));
+}
+
+Ref<Map3> shownMap() {
+    const auto screen = Context::hasInstance() ? MapScreen::current() : nullptr;
+    return screen ? screen->map() : nullptr;
+}
 
 } // namespace lumbrook::drive

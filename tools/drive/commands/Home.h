@@ -1,0 +1,17 @@
+#pragma once
+
+#include "single/view/components/map/Map3.h"
+
+namespace lumbrook::drive {
+
+class Driver;
+
+/// Goes to the map by taps, closing whatever is open and giving up a running level (a new player wins the first).
+/// With a pop-up's id it stops once that one is open, closing whatever comes up before it, and fails when it does not
+/// come.
+void goHome(Driver& driver, std::string_view awaited = {});
+
+/// The map on the screen, if it is up.
+Ref<Map3> shownMap();
+
+} // namespace lumbrook::drive
