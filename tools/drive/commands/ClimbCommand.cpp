@@ -142,6 +142,7 @@ const Command CLIMB("climb", [](Driver& driver, Arguments& arguments) {
     const int goal = arguments.count();
     Climb climb;
     const PopUpWatch watch(driver, climb.popUps);
+    takeBackedOutOf();
     // The way home also waits for the player's data, and gets past what the last win brought up.
     for (goHome(driver); Context::userModel().maxCompletedLevel() < goal; goHome(driver)) {
         // Behind a gate that is still shut, the map offers the last level won again: its button is the way to the gate.
@@ -164,7 +165,8 @@ const Command CLIMB("climb", [](Driver& driver, Arguments& arguments) {
                                {"hardest", climb.hardest},
                                {"hardestAttempts", climb.hardestAttempts},
                                {"played", climb.played},
-                               {"popUps", listOf(climb.popUps)}});
+                               {"popUps", listOf(climb.popUps)},
+                               {"backKeys", listOf(takeBackedOutOf())}});
     return lastClimb;
 });
 

@@ -11,6 +11,9 @@ class Driver;
 /// come.
 void goHome(Driver& driver, std::string_view awaited = {});
 
+/// The pop-ups that the way home left by the back key since the last call, for want of a button.
+std::vector<std::string> takeBackedOutOf();
+
 /// The map on the screen, if it is up.
 Ref<Map3> shownMap();
 

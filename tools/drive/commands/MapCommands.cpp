@@ -8,6 +8,7 @@
 #include "drive/Driver.h"
 #include "drive/Reach.h"
 #include "drive/bot/Bot.h"
+#include "drive/bot/PopUps.h"
 #include "drive/commands/Home.h"
 #include "drive/commands/Samples.h"
 #include "platform/display/Stage.h"
@@ -16,6 +17,7 @@
 #include "single/controller/Context.h"
 #include "single/model/LevelsModel.h"
 #include "single/model/ProfileModel.h"
+#include "single/model/TutorialsModel.h"
 #include "single/model/UserModel.h"
 #include "single/model/quests/ChestsModel.h"
 #include "single/view/components/map/Map3.h"
@@ -30,13 +32,8 @@ constexpr int HOME_ROUNDS = 120;
 constexpr int ROUND_FRAMES = 30;
 
 /// The buttons that lead towards the map without spending anything, the most direct first.
-constexpr std::string_view WAYS_HOME[] = {"exitGameAlert/exitButton",
-                                          "endButton",
-                                          "closeButton",
-                                          "startGameButton",
-                                          "missOutButton",
-                                          "exitButton",
-                                          "claimButton"};
+constexpr std::string_view WAYS_HOME[] = {"exitGameAlert/exitButton", "endButton",     "closeButton", "cancelButton",
+                                          "startGameButton",          "missOutButton", "exitButton",  "claimButton"};
 
 /// Whatever still covers the map, such as a reward that waits to be claimed, keeps a finger from its buttons. A
 /// treasure chest that was won opens once the panels have gone, and is claimed on the way too.
@@ -82,8 +79,13 @@ std::optional<Point> nextTapHome() {
 }
 
 /// An alert that ignores the back key has only its OK.
+std::vector<std::string> panelsBackedOutOf;
+
 void backOut(Driver& driver) {
     const Ref<Panel> top = Context::popUpManager().panels().back();
+    const Ref<TutorialVO> lesson = Context::tutorialsModel().currentTutorial();
+    panelsBackedOutOf.push_back(lesson && top->id == "tutorialPanel" ? fmt::format("{}:{}", top->id, lesson->id)
+                                                                     : top->id);
     driver.back();
     driver.step(ROUND_FRAMES);
     if (const auto point = reachNamed("okButton"); point && !top->isDisposed())
@@ -167,6 +169,8 @@ void goHome(Driver& driver, std::string_view awaited) {
             return;
         if (const auto point = nextTapHome())
             driver.tap(*point);
+        else if (Context::tutorialsModel().isTutorialDisplayed())
+            answerPopUp(driver); // Does what the lesson shows.
         else if (!Context::popUpManager().panels().empty())
             backOut(driver);
         else if (Bot::isLevelRunning() && Context::userModel().maxCompletedLevel() == 0)
@@ -175,6 +179,10 @@ void goHome(Driver& driver, std::string_view awaited) {
     if (!awaited.empty())
         fail("\"{}\" did not come up; in reach: {}", awaited, fmt::join(namesInReach(), ", "));
     fail("found no way to the map past: {}", fmt::join(namesInReach(), ", "));
+}
+
+std::vector<std::string> takeBackedOutOf() {
+    return std::exchange(panelsBackedOutOf, {});
 }
 
 Ref<Map3> shownMap() {
