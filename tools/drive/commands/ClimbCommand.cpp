@@ -28,6 +28,7 @@ constexpr double DRAG_SHARE = 0.4; // Of the screen's height, at most, in one dr
 constexpr int MOST_LOSSES_IN_A_ROW = 60;
 constexpr int MOST_WAYS_IN = 12; // Tries to start one attempt.
 constexpr int MOST_LESSON_STEPS = 10;
+constexpr int ADVERT_FRAMES = 10 * FRAMES_PER_SECOND;
 
 Value lastClimb;
 
@@ -37,6 +38,7 @@ struct Climb {
     int losses = 0;
     int lossesInARow = 0;
     double waited = 0; // Seconds.
+    int freeLives = 0; // Taken for an advert.
     int hardest = 0;
     int hardestAttempts = 0;
     Value played = Value::list(); // [level, stars] of each attempt, no stars for a loss.
@@ -74,6 +76,22 @@ void wait(Driver& driver, Climb& climb, int seconds) {
     driver.step(FRAMES_PER_SECOND);
 }
 
+/// The alert's way to more lives, and there the advert that gives one for nothing, while adverts are to be had.
+bool takeFreeLife(Driver& driver) {
+    for (const std::string_view name : {"addLivesButton", "btnAdvFree"}) {
+        std::optional<Point> point;
+        if (!driver.stepUntil([&] { return (point = reachEnabled(name)).has_value(); }, OPENING_FRAMES))
+            return false;
+        driver.tap(*point);
+    }
+    // The advert network's own dialog.
+    std::optional<Point> watch;
+    if (!driver.stepUntil([&] { return (watch = reachNamed("sandbox_watch")).has_value(); }, OPENING_FRAMES))
+        return false;
+    driver.tap(*watch);
+    return driver.stepUntil([] { return Context::livesModel().fullLives() > 0; }, ADVERT_FRAMES);
+}
+
 /// Scrolls the map by drags until the level's button is in reach.
 std::optional<Point> findOnMap(Driver& driver, int levelNo) {
     const std::string name = fmt::format("level{}", levelNo);
@@ -108,7 +126,10 @@ bool startAttempt(Driver& driver, Climb& climb, int levelNo) {
         return false;
     }
     if (isPanelOpen(OpenAlertEvent::NO_LIVES_ALERT.name)) {
-        wait(driver, climb, Context::livesModel().timeToNextLife());
+        if (takeFreeLife(driver))
+            ++climb.freeLives;
+        else
+            wait(driver, climb, Context::livesModel().timeToNextLife());
         return false;
     }
     if (!isPanelOpen(OpenPanelEvent::LEVEL_START_PANEL.name))
@@ -162,6 +183,7 @@ const Command CLIMB("climb", [](Driver& driver, Arguments& arguments) {
                                {"attempts", climb.attempts},
                                {"losses", climb.losses},
                                {"waited", climb.waited},
+                               {"freeLives", climb.freeLives},
                                {"hardest", climb.hardest},
                                {"hardestAttempts", climb.hardestAttempts},
                                {"played", climb.played},

@@ -30,6 +30,7 @@ namespace {
 
 constexpr int HOME_ROUNDS = 120;
 constexpr int ROUND_FRAMES = 30;
+constexpr int PRIZE_FRAMES = 5 * FRAMES_PER_SECOND;
 
 /// The buttons that lead towards the map without spending anything, the most direct first.
 constexpr std::string_view WAYS_HOME[] = {"exitGameAlert/exitButton", "endButton",     "closeButton", "cancelButton",
@@ -45,15 +46,6 @@ bool isChestOpening() {
 bool isHome() {
     return shownMap() && Context::popUpManager().panels().empty() && AutoPopController::events.empty() &&
            reachNamed("settingsButton") && !isChestOpening();
-}
-
-/// An enabled button of that name in reach.
-std::optional<Point> reachEnabled(std::string_view name) {
-    for (const DisplayObject* object : touchables([&](const DisplayObject& each) { return each.name == name; }))
-        if (const auto* button = dynamic_cast<const Button*>(object); button && button->isEnabled())
-            if (const auto point = reach(*button))
-                return point;
-    return std::nullopt;
 }
 
 /// The slot machine hides its close button until its free spin is made, and a won tournament locks it until its
@@ -167,13 +159,18 @@ void goHome(Driver& driver, std::string_view awaited) {
         // What the last panel leaves behind takes a moment to come up.
         if (isHome() && (driver.step(ROUND_FRAMES), isHome()))
             return;
-        if (const auto point = nextTapHome())
+        std::optional<Point> point = nextTapHome();
+        if (point)
             driver.tap(*point);
         else if (Context::tutorialsModel().isTutorialDisplayed())
             answerPopUp(driver); // Does what the lesson shows.
-        else if (!Context::popUpManager().panels().empty())
-            backOut(driver);
-        else if (Bot::isLevelRunning() && Context::userModel().maxCompletedLevel() == 0)
+        else if (!Context::popUpManager().panels().empty()) {
+            // A prize may still be on its way, or the slot machine's reels turning.
+            if (driver.stepUntil([&] { return (point = nextTapHome()).has_value(); }, PRIZE_FRAMES))
+                driver.tap(*point);
+            else
+                backOut(driver);
+        } else if (Bot::isLevelRunning() && Context::userModel().maxCompletedLevel() == 0)
             Bot(driver).playUntil([] { return false; }); // The first level has no way out but through.
     }
     if (!awaited.empty())
