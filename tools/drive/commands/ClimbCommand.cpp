@@ -63,11 +63,6 @@ private:
     Driver& _driver;
 };
 
-bool isPanelOpen(std::string_view id) {
-    return std::ranges::any_of(Context::popUpManager().panels(),
-                               [id](const Ref<Panel>& panel) { return panel->id == id; });
-}
-
 /// Lets the clock run on as a player who puts the phone away does.
 void wait(Driver& driver, Climb& climb, int seconds) {
     const int waited = std::max(seconds, 1) + 1;
@@ -178,6 +173,7 @@ const Command CLIMB("climb", [](Driver& driver, Arguments& arguments) {
         }
         const Value result = playOut(driver, Bot::Intent::Win);
         noteResult(climb, levelNo, result);
+        driver.saveClock(); // A run that is stopped halfway keeps the time that it waited.
     }
     lastClimb = Value::object({{"maxLevel", Context::userModel().maxCompletedLevel()},
                                {"attempts", climb.attempts},

@@ -14,6 +14,9 @@ void goHome(Driver& driver, std::string_view awaited = {});
 /// The pop-ups that the way home left by the back key since the last call, for want of a button.
 std::vector<std::string> takeBackedOutOf();
 
+/// Whether a pop-up of that id is open, on top or under others.
+bool isPanelOpen(std::string_view id);
+
 /// The map on the screen, if it is up.
 Ref<Map3> shownMap();
 

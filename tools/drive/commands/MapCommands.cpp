@@ -84,11 +84,6 @@ void backOut(Driver& driver) {
         driver.tap(*point);
 }
 
-bool isPanelOpen(std::string_view id) {
-    return std::ranges::any_of(Context::popUpManager().panels(),
-                               [id](const Ref<Panel>& panel) { return panel->id == id; });
-}
-
 // With a pop-up's id it stops as soon as that one is open, closing whatever else comes up before it.
 const Command HOME("home", [](Driver& driver, Arguments& arguments) {
     goHome(driver, arguments.remaining() > 0 ? arguments.word() : "");
@@ -180,6 +175,11 @@ void goHome(Driver& driver, std::string_view awaited) {
 
 std::vector<std::string> takeBackedOutOf() {
     return std::exchange(panelsBackedOutOf, {});
+}
+
+bool isPanelOpen(std::string_view id) {
+    return std::ranges::any_of(Context::popUpManager().panels(),
+                               [id](const Ref<Panel>& panel) { return panel->id == id; });
 }
 
 Ref<Map3> shownMap() {
