@@ -81,8 +81,8 @@ TEST_F(TourneyTest, TheSameSeedPlaysTheSameRivalsAndChasersStayBehindThePlayer) 
 }
 
 TEST_F(TourneyTest, AGuestIsCalledByTheNameOfTheirLanguage) {
-    loadRun(3);
     Context::langManager().setLocale("de");
+    loadRun(3);
     const auto own = make<TourneySlot>(model().myself());
     Context::root().addChild(own);
     EXPECT_EQ(text("txtName", *own), "Gast");

@@ -62,7 +62,7 @@ void TourneySlot::show() {
         _photoPath = _user->photoPath;
         _photo = addPortrait(ui, "photo", _photoPath);
     }
-    _txtName->setText(_user->username.empty() ? lang("name_guest") : shortened(_user->username, NAME_LETTERS));
+    _txtName->setText(shortened(_user->username, NAME_LETTERS));
     _txtLevel->setText(lang("levelTooltip_level", _user->level));
     _txtStars->setText(std::to_string(_user->stars));
     _txtRank->setText(std::to_string(_user->rank));
