@@ -234,6 +234,18 @@ std::vector<Ref<Texture>> AssetsManager::getTextures(std::string_view prefix) co
     return {textures.begin(), textures.end()};
 }
 
+std::vector<std::string> AssetsManager::heldAssets() const {
+    std::vector<std::string> held;
+    const auto list = [&](std::string_view kind, const auto& byName) {
+        for (const auto& name : std::views::keys(byName))
+            held.push_back(fmt::format("{}:{}", kind, name));
+    };
+    list("atlas", _atlases);
+    list("bundle", _bundles);
+    list("picture", _textures);
+    return held;
+}
+
 Ref<TextureAtlas> AssetsManager::getTextureAtlas(std::string_view name) const {
     return findIn(_atlases, name);
 }

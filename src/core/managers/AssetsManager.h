@@ -76,6 +76,9 @@ public:
     void registerSkeletonAnimations(const Value& animations) { _skeletons.registerRecords(animations); }
     bool hasArmature(std::string_view name) const { return _skeletons.hasArmature(name); }
 
+    /// What is held now, as "picture:back1", "atlas:game" and "bundle:Bubbles", sorted by kind and then by name.
+    std::vector<std::string> heldAssets() const;
+
 protected:
     void onDispose() override;
 
