@@ -84,6 +84,7 @@ void AssetsManager::onDispose() {
     _textures.clear();
     _atlases.clear();
     _bundles.clear();
+    _photos.clear();
     _waiters.clear();
     EventDispatcher::onDispose();
 }
@@ -275,16 +276,40 @@ void AssetsManager::loadPhoto(const std::string& fullPath, Ptr<Image> frame,
         onComplete(texture);
     };
     if (const auto texture = findTexture(fullPath)) {
+        if (std::ranges::find(_photos, fullPath) != _photos.end())
+            keepPhoto(fullPath);
         show(texture);
         return;
     }
     const auto store = [this, fullPath, show](const Bytes& bytes) {
-        if (auto texture = Texture::fromBytes(bytes))
-            show(_textures.try_emplace(fullPath, std::move(texture)).first->second);
-        else
+        auto texture = Texture::fromBytes(bytes);
+        if (!texture) {
             logWarning("A fetched picture cannot be read");
+            return;
+        }
+        const Ref<Texture> kept = _textures.try_emplace(fullPath, std::move(texture)).first->second;
+        keepPhoto(fullPath);
+        show(kept);
     };
     loadData(fullPath, {this, store}, std::move(onError));
+}
+
+void AssetsManager::keepPhoto(const std::string& address) {
+    std::erase(_photos, address);
+    _photos.push_back(address);
+    // A picture in view is held by its image as well as here; it stays, however old.
+    const auto isUnseen = [this](const std::string& photo) {
+        const auto found = _textures.find(photo);
+        return found == _textures.end() || found->second.use_count() == 1;
+    };
+    for (auto photo = _photos.begin(); _photos.size() > PHOTOS_KEPT && photo != _photos.end();) {
+        if (isUnseen(*photo)) {
+            _textures.erase(*photo);
+            photo = _photos.erase(photo);
+        } else {
+            ++photo;
+        }
+    }
 }
 
 const ClipBundle* AssetsManager::findBundle(std::string_view animation, std::string_view bundle) const {
