@@ -1,6 +1,7 @@
 #include "platform/display/window/RealTimeLoop.h"
 
 #include "platform/display/Stage.h"
+#include "platform/display/render/Preloader.h"
 #include "platform/display/window/Window.h"
 #include "platform/runtime/Runtime.h"
 
@@ -59,6 +60,8 @@ void runInRealTime(Window& window) {
         else
             window.awaitInput(BACKGROUND_WAKE);
         window.pollInput();
+        // Pictures are readied ahead only for a window that shows them soon.
+        Preloader::shared().setDrawing(stage.isActive());
         due = stepFrom(due);
         followSystemDate(runtime().clock());
         if (stage.isActive()) {
