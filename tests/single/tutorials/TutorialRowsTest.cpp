@@ -2,11 +2,15 @@
 #include "core/managers/LayoutManager.h"
 #include "core/managers/StorageManager.h"
 #include "core/utils/AlignUtil.h"
+#include "platform/display/TextField.h"
+#include "platform/display/text/TextLayout.h"
 #include "single/events/TutorialEvent.h"
 #include "single/model/LivesModel.h"
 #include "single/model/TutorialsModel.h"
 #include "single/model/UserModel.h"
 #include "single/model/vos/LevelStartData.h"
+#include "single/view/components/boosters/HelperToolTip.h"
+#include "single/view/panels/settings/LocalesPanel.h"
 #include "single/view/panels/tutorial/TutorialPanel.h"
 #include "support/LevelScreenTest.h"
 
@@ -22,6 +26,9 @@ const std::map<std::string, std::string> PRESSED = {
     {"level8_2_play", "playButton"},       {"level18_2_play", "playButton"},   {"level58_2_play", "playButton"},
     {"level13_2_rainbow", "rainbow"},      {"level33_2_rocket", "rocket"},     {"level38_1_undo", "undo"},
     {"level47_1_arrow", "smash"},          {"level143_1_fireball", "fairy"},   {"level3_2_swap", "swapArrows"}};
+
+/// The buttons of the in-game booster bar, whose tooltips would cover a tutorial that points at one of them.
+const std::set<std::string> BAR_BOOSTERS = {"rainbow", "rocket", "undo", "smash", "fairy"};
 
 /// Plays every level that has tutorials, firing each row as the game would and ending it as its text asks.
 class TutorialRowsTest : public LevelScreenTest {
@@ -76,6 +83,13 @@ protected:
         user.setCurrentLevel(0);
     }
 
+    static bool isToolTipShown(const Sprite& within = Context::root()) {
+        return std::ranges::any_of(within.children(), [](const Ref<DisplayObject>& child) {
+            const auto sprite = as<Sprite>(child);
+            return child->visible && (as<HelperToolTip>(child) || (sprite && isToolTipShown(*sprite)));
+        });
+    }
+
     /// Sends what the game sends for a row's trigger, or waits for the game to send it.
     void fire(const TutorialVO& row) {
         if (current() && current()->id == row.id)
@@ -93,6 +107,35 @@ protected:
                 enterLevel(row.level);
             Context::dispatcher().dispatch(TutorialEvent::TRIGGER_TUTORIAL, {.trigger = row.trigger});
         }
+    }
+
+    /// Whether the body's letters stay on the parchment and above the OK button, so that nothing runs over the frame.
+    static bool isOnParchment(const TutorialPanel& panel, const TextField& body) {
+        const Ref<DisplayObject> support = find("support", panel);
+        double bottom =
+            support->boundsIn(&panel).bottom() - LayoutManager::ask("TutorialPanel.support.foot").numberOr(0);
+        if (panel.okButton() && panel.okButton()->visible)
+            bottom = std::min(bottom, panel.okButton()->boundsIn(&panel).y);
+        const double leading = (TextLayout::LINE_HEIGHT - 1) * body.fittedFontSize();
+        return body.boundsIn(&panel).y + body.textBounds().bottom() - leading <= bottom + 1;
+    }
+
+    /// Every language's text of the row fits its box, and a text twice as long is told as overflowing unless it has
+    /// shrunk to stay on the parchment.
+    static void expectTextsFit(const TutorialVO& row, TutorialPanel& panel) {
+        const auto body = as<TextField>(find("txtBody", panel));
+        if (!body || !body->visible)
+            return;
+        const std::string shown = body->text();
+        for (const char* locale : LocalesPanel::SUPPORTED_LOCALES) {
+            body->setText(Context::langManager().getLangForced(row.text, locale));
+            EXPECT_FALSE(body->overflows()) << locale << ": " << body->text();
+            EXPECT_TRUE(isOnParchment(panel, *body)) << locale << ": " << body->text();
+        }
+        const std::string tooLong = shown + " " + shown;
+        body->setText(tooLong);
+        EXPECT_TRUE(body->overflows() || isOnParchment(panel, *body)) << "a long text runs over the frame unseen";
+        body->setText(shown);
     }
 
     /// Does what the tutorial on screen asks, by touches.
@@ -139,12 +182,19 @@ TEST_F(TutorialRowsTest, EveryRowShowsWhereTheGameAsksForItAndEndsAsItsTextSays)
             << testing::PrintToString(openPanels()) << " playing " << game().started() << " level "
             << board().levelVO().number << " viewed " << tutorials().getTutorial(row->id)->viewed;
         EXPECT_EQ(current(), row) << "the game data was loaded again";
+        expectTextsFit(*row, *tutorials().tutorialPanel());
         for (const Value& entry : row->bubbles) {
             if (!entry.isList() || !entry[4].toBool())
                 continue;
             // A board cell's highlight is on something that is there.
             const int firstRow = std::max(0, board().lastBubbleRow - Board::VISIBLE_ROWS);
             EXPECT_TRUE(at(entry[1].toInt() + firstRow, entry[0].toInt())) << "nothing at " << entry[0].toInt();
+        }
+        if (PRESSED.contains(row->id) && BAR_BOOSTERS.contains(PRESSED.at(row->id))) {
+            ASSERT_TRUE(stepUntil([&] { return find(PRESSED.at(row->id))->touchable; }, 600));
+            touch(PRESSED.at(row->id), TouchPhase::Began);
+            step(1);
+            EXPECT_FALSE(isToolTipShown()) << "a tooltip covers the tutorial";
         }
         follow(*row);
         ASSERT_TRUE(stepUntil([&] { return !current() || current()->id != row->id; }, 300)) << "it never ends";

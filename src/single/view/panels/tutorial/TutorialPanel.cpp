@@ -58,8 +58,6 @@ constexpr double HOST_BELOW_SUPPORT = 40;
 constexpr double CUT_ROUND_RADIUS = 25;
 constexpr Rectangle CUT_ROUND_GRID{25, 25, 50, 50};
 
-constexpr std::string_view BOOSTER_BAR_TUTORIALS[] = {"level13_2_rainbow", "level33_2_rocket", "level47_1_arrow",
-                                                      "level143_1_fireball", "level38_1_undo"};
 constexpr std::string_view GOAL_TUTORIALS[] = {"level15_1_colorTask", "level2_1_nutTask", "level6_2_task"};
 
 bool isOneOf(std::span<const std::string_view> ids, std::string_view id) {
@@ -128,6 +126,7 @@ void TutorialPanel::createChildren() {
     }
     applyChanges();
     hideParts();
+    keepBodyOnParchment();
     announceContentReady();
     moveByOffset();
     if (_tutorial.id == FIRST_TUTORIAL)
@@ -259,7 +258,7 @@ void TutorialPanel::cut(const TutorialHighlight& h, std::vector<TutorialHighligh
     const Point pivot = isRound ? Point{std::round(h.x + h.width / 2), std::round(h.y + h.height)} : Point();
     Point position = pivot + _offset;
     const Value& data = _tutorial.data;
-    if (isOneOf(BOOSTER_BAR_TUTORIALS, _tutorial.id)) {
+    if (isOneOf(TutorialsModel::BOOSTER_BAR_TUTORIALS, _tutorial.id)) {
         if (const GameScreen* screen = GameEffects::gameScreen(); screen && screen->helpersBar())
             position = position + screen->helpersBar()->position() - _offset;
     }
@@ -410,6 +409,19 @@ void TutorialPanel::hideParts() {
         hide(_holder);
     if (data["hideButton"].boolOr(false))
         hide(_okButton);
+}
+
+/// A text longer than the parchment has room for then shrinks, and one that cannot shrink enough is reported as
+/// overflowing, instead of running over the frame or under the OK button.
+void TutorialPanel::keepBodyOnParchment() {
+    if (!_txtBody || !support || !support->visible)
+        return;
+    const Rectangle frame = support->boundsIn(this);
+    double bottom = frame.bottom() - LayoutManager::ask("TutorialPanel.support.foot").numberOr(0);
+    if (_okButton && _okButton->visible)
+        bottom = std::min(bottom, _okButton->boundsIn(this).y);
+    if (const double room = bottom - _txtBody->y; room < _txtBody->height())
+        _txtBody->setHeight(std::max(0.0, room));
 }
 
 void TutorialPanel::moveByOffset() {
