@@ -75,10 +75,6 @@ Runtime& runtime() {
     return *current;
 }
 
-bool hasRuntime() {
-    return current != nullptr;
-}
-
 void keepUntilFrameEnds(Ref<Object> object) {
     if (current && object)
         current->_retired.push_back(std::move(object));

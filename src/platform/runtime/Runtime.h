@@ -76,7 +76,6 @@ private:
 
 /// The current runtime. Throws when there is none.
 Runtime& runtime();
-bool hasRuntime();
 
 /// Keeps an object allocated while code further up the stack may still be using it.
 void keepUntilFrameEnds(Ref<Object> object);

@@ -42,7 +42,6 @@ private:
     void moveByOffset();
     void onTouch(const TouchEvent& event);
     void onSkip();
-    void playAnimation();
     void fadeAnimationOut();
     void showSlide(std::size_t index);
     void putLauncherBack();
