@@ -120,7 +120,6 @@ protected:
     void setCurrentQuest(int step);
     /// Ends the run or the day after so many seconds on the profile clock; none left for a negative number.
     void endAfter(int seconds);
-    void setEnded() { _cooldown = -1; }
     void setCurrentReward(QuestReward reward) { _currentReward = std::move(reward); }
     /// What a win of `step` claims: the current reward at the run's last step, nothing before it.
     std::optional<RewardsObject> claimOfStep(int step) const;
