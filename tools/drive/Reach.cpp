@@ -1,5 +1,6 @@
 #include "drive/Reach.h"
 
+#include "core/ui/Button.h"
 #include "platform/display/Stage.h"
 
 #include <ranges>
@@ -54,6 +55,14 @@ std::optional<Point> reachNamed(std::string_view path) {
     for (const DisplayObject* object : touchables([&](const DisplayObject& each) { return hasPath(each, path); }))
         if (const std::optional<Point> point = reach(*object))
             return point;
+    return std::nullopt;
+}
+
+std::optional<Point> reachEnabled(std::string_view name) {
+    for (const DisplayObject* object : touchables([&](const DisplayObject& each) { return each.name == name; }))
+        if (const auto* button = dynamic_cast<const Button*>(object); button && button->isEnabled())
+            if (const auto point = reach(*button))
+                return point;
     return std::nullopt;
 }
 

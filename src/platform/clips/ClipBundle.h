@@ -18,7 +18,7 @@ struct ClipData;
 /// the atlas "atlas.png" with "atlas.xml". Clips keep what they show alive, so a bundle may be dropped while they play.
 class ClipBundle {
 public:
-    /// Null, with the reason in the log, when the bytes are not a sound bundle.
+    /// Null, with the reason in the log, when the bytes are not such an archive of animations.
     static Ref<ClipBundle> read(std::string_view archive);
 
     bool hasClip(std::string_view animation) const;

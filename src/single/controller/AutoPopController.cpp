@@ -5,6 +5,7 @@
 #include "single/controller/Context.h"
 #include "single/controller/autopop/Arrival.h"
 #include "single/controller/autopop/AutoPopRules.h"
+#include "single/model/quests/ChestsModel.h"
 
 #include <algorithm>
 
@@ -41,7 +42,8 @@ void AutoPopController::executePendingEvents() {
     if (events.empty())
         return;
     delayedCall(POLL_INTERVAL, {&Context::dispatcher(), [] { executePendingEvents(); }});
-    if (Context::popUpManager().panelsNo() > 0)
+    // An opening chest is claimed before anything else comes.
+    if (Context::popUpManager().panelsNo() > 0 || Context::chestsModel().isAwarding())
         return;
     const QueuedEvent next = std::move(events.front());
     events.pop_front();

@@ -7,6 +7,7 @@
 #include "single/model/vos/TutorialVO.h"
 
 #include <map>
+#include <string_view>
 
 namespace lumbrook {
 
@@ -43,6 +44,9 @@ public:
     static inline bool TUTORIALS_ENABLED = false;
     /// The levels whose start panel does not pick the boosters that the player chose last time.
     static inline std::vector<int> BOOSTER_TUTORIALS = {7, 12, 15, 25, 27};
+    /// The tutorials that point at a button of the in-game booster bar, which then keeps its tooltips hidden.
+    static constexpr std::string_view BOOSTER_BAR_TUTORIALS[] = {
+        "level13_2_rainbow", "level33_2_rocket", "level47_1_arrow", "level143_1_fireball", "level38_1_undo"};
     /// How long a tutorial stays away after the stage has changed its size.
     static constexpr Duration RESHOW_DELAY = milliseconds(100);
 

@@ -124,6 +124,22 @@ TEST_F(Elements, MeteoriteCostsNoSpecialShot) {
     EXPECT_THAT(fired, testing::ElementsAre("meteorite", "fireball", "fireball", "fireball", "bubble"));
 }
 
+TEST_F(Elements, TheCagesSwingStandsStillWhileTheGameIsPaused) {
+    aimFor(TaskVO::CAGE_TASK, 1);
+    play({"-", "-", "-", "-", "- - - - - n", "- - - - 1 1"});
+    ASSERT_TRUE(stepUntil([] { return board().rotation != 0; }));
+    for (int swing = 0; swing < 2; ++swing) { // In its first half and once it swings for good.
+        step(120);
+        game().pauseGame();
+        const double held = board().rotation;
+        step(60);
+        EXPECT_EQ(board().rotation, held) << swing;
+        game().resumeGame();
+        step(10);
+        EXPECT_NE(board().rotation, held) << swing;
+    }
+}
+
 TEST_F(Elements, CageMarksItsChainAndHoldsTheWinUntilItsBirdHasArrived) {
     aimFor(TaskVO::CAGE_TASK, 1);
     play({"-", "-", "-", "-", "- - - - - n", "- - - - 1 1"});

@@ -7,6 +7,7 @@
 #include "single/controller/AutoPopController.h"
 #include "single/controller/Navigation.h"
 #include "single/events/OpenAlertEvent.h"
+#include "single/events/OpenPanelEvent.h"
 #include "single/events/TreasureClimbEvent.h"
 #include "single/model/GameModel.h"
 #include "single/model/LevelsModel.h"
@@ -173,6 +174,43 @@ TEST_F(TreasuresTest, TheBarricadeShowsTheTimeLeftBeforeTheClockTicks) {
     ASSERT_TRUE(date);
     EXPECT_EQ(date->text(), chests().getTimeLeft());
     barricade->dispose();
+}
+
+// The award belongs to the map: it waits for it to be shown and for every pop-up that is open or queued, and holds the
+// queue back until its claim.
+TEST_F(TreasuresTest, AWonChestOpensOnTheMapOnceNothingCoversIt) {
+    chests().loadData(newRun());
+    chests().registerQuestAttempt();
+    chests().saveQuestProgress();
+    changeScreen(GameApp::CAMP_SCREEN);
+    runtime().step(120);
+    chests().awardPrizeWhenClear();
+    runtime().step(120);
+    EXPECT_FALSE(chests().isAwarding()) << "away from the map";
+    EXPECT_EQ(chests().currentReward().id, 1) << "the chest is still to be opened";
+
+    changeScreen(GameApp::MAP_SCREEN);
+    AutoPopController::events.push_back({"likePanel", {}, [] { openPanel(OpenPanelEvent::LIKE_PANEL); }});
+    int panelsClosed = 0;
+    for (int frame = 0; frame < 3000 && !chests().isAwarding(); ++frame) {
+        runtime().step();
+        const auto& panels = Context::popUpManager().panels();
+        ASSERT_FALSE(chests().isAwarding() && (!panels.empty() || Context::screensManager().isChanging()));
+        if (frame % 60 == 59 && !panels.empty()) {
+            Context::popUpManager().closePanel(panels.back());
+            ++panelsClosed;
+        }
+    }
+    EXPECT_GE(panelsClosed, 1);
+    ASSERT_TRUE(chests().isAwarding());
+
+    AutoPopController::events.push_back({"likePanel", {}, [] { openPanel(OpenPanelEvent::LIKE_PANEL); }});
+    AutoPopController::showAutoPopElements();
+    runtime().step(60);
+    EXPECT_EQ(Context::popUpManager().panelsNo(), 0);
+    EXPECT_FALSE(AutoPopController::events.empty());
+    AutoPopController::events.clear();
+    chests().endFeature();
 }
 
 TEST_F(TreasuresTest, AHuntRunsOnTheMapOfItsSeedAndPaysAtItsLastStep) {

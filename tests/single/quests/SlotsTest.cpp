@@ -226,5 +226,19 @@ TEST_F(SlotsTest, OfflineTheKeysAndQuestMachinesCanBeLeftWithTheirSpins) {
     EXPECT_EQ(Context::dailyQuestModel().freeSpins(), 1);
 }
 
+// Without a free spin the machine turns to its jackpot view, which has a crest of its own.
+TEST_F(SlotsTest, TheCrestOfEachViewStandsWhollyBelowThePanelsTitle) {
+    for (const bool freeSpin : {true, false}) {
+        configure(Value::list({entry(5, Value::list({1, 1, 1}))}), "coins", "5", freeSpin);
+        openPanel(OpenPanelEvent::DAILY_BONUS_PANEL);
+        step(SLIDE_FRAMES);
+        const auto title = find("header");
+        const auto crest = find(freeSpin ? "slotsTop" : "slotsTopJackpot");
+        ASSERT_TRUE(title && crest) << freeSpin;
+        EXPECT_GE(crest->boundsIn(nullptr).top(), title->boundsIn(nullptr).bottom()) << freeSpin;
+        clearPopUps();
+    }
+}
+
 } // namespace
 } // namespace lumbrook

@@ -7,6 +7,7 @@
 #include "single/model/TutorialsModel.h"
 #include "single/model/UserModel.h"
 #include "single/model/vos/LevelStartData.h"
+#include "single/view/components/boosters/HelperToolTip.h"
 #include "single/view/panels/tutorial/TutorialPanel.h"
 #include "support/LevelScreenTest.h"
 
@@ -22,6 +23,9 @@ const std::map<std::string, std::string> PRESSED = {
     {"level8_2_play", "playButton"},       {"level18_2_play", "playButton"},   {"level58_2_play", "playButton"},
     {"level13_2_rainbow", "rainbow"},      {"level33_2_rocket", "rocket"},     {"level38_1_undo", "undo"},
     {"level47_1_arrow", "smash"},          {"level143_1_fireball", "fairy"},   {"level3_2_swap", "swapArrows"}};
+
+/// The buttons of the in-game booster bar, whose tooltips would cover a tutorial that points at one of them.
+const std::set<std::string> BAR_BOOSTERS = {"rainbow", "rocket", "undo", "smash", "fairy"};
 
 /// Plays every level that has tutorials, firing each row as the game would and ending it as its text asks.
 class TutorialRowsTest : public LevelScreenTest {
@@ -74,6 +78,13 @@ protected:
         user.setCurrentLevel(level - 1);
         user.saveUserScore(1000, 1, 0, false, true);
         user.setCurrentLevel(0);
+    }
+
+    static bool isToolTipShown(const Sprite& within = Context::root()) {
+        return std::ranges::any_of(within.children(), [](const Ref<DisplayObject>& child) {
+            const auto sprite = as<Sprite>(child);
+            return child->visible && (as<HelperToolTip>(child) || (sprite && isToolTipShown(*sprite)));
+        });
     }
 
     /// Sends what the game sends for a row's trigger, or waits for the game to send it.
@@ -145,6 +156,12 @@ TEST_F(TutorialRowsTest, EveryRowShowsWhereTheGameAsksForItAndEndsAsItsTextSays)
             // A board cell's highlight is on something that is there.
             const int firstRow = std::max(0, board().lastBubbleRow - Board::VISIBLE_ROWS);
             EXPECT_TRUE(at(entry[1].toInt() + firstRow, entry[0].toInt())) << "nothing at " << entry[0].toInt();
+        }
+        if (PRESSED.contains(row->id) && BAR_BOOSTERS.contains(PRESSED.at(row->id))) {
+            ASSERT_TRUE(stepUntil([&] { return find(PRESSED.at(row->id))->touchable; }, 600));
+            touch(PRESSED.at(row->id), TouchPhase::Began);
+            step(1);
+            EXPECT_FALSE(isToolTipShown()) << "a tooltip covers the tutorial";
         }
         follow(*row);
         ASSERT_TRUE(stepUntil([&] { return !current() || current()->id != row->id; }, 300)) << "it never ends";

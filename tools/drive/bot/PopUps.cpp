@@ -5,6 +5,8 @@
 #include "single/controller/Context.h"
 #include "single/model/TutorialsModel.h"
 #include "single/view/game/LevelTutorials.h"
+#include "single/view/panels/tutorial/TutorialPanel.h"
+#include "single/view/panels/tutorial/TutorialScreen.h"
 
 namespace lumbrook::drive {
 
@@ -26,12 +28,23 @@ bool tapFirstOf(Driver& driver, const Names& names) {
     return false;
 }
 
+/// The middle of the first hole that the tutorial's dimmer leaves for a finger, in stage units.
+std::optional<Point> tutorialOpening() {
+    const Ref<TutorialPanel> panel = Context::tutorialsModel().tutorialPanel();
+    const Ref<TutorialScreen> dimmer = panel ? panel->dimmer() : nullptr;
+    if (!dimmer || dimmer->bubbles.empty())
+        return std::nullopt;
+    return dimmer->localToGlobal(dimmer->bubbles.front().rectangle().center());
+}
+
 /// A tutorial dims everything but what it wants touched.
 void followTutorial(Driver& driver) {
     if (tapFirstOf(driver, std::array{"okButton", "playButton", "swapArrows"}))
         return;
     if (const std::optional<Rectangle> area = LevelTutorials::allowedShootingArea())
         driver.tap(area->center());
+    else if (const std::optional<Point> opening = tutorialOpening())
+        driver.tap(*opening);
     else
         tapFirstOf(driver, namesInReach());
 }

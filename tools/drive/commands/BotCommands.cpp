@@ -1,6 +1,7 @@
 #include "drive/Arguments.h"
 #include "drive/Driver.h"
 #include "drive/bot/Bot.h"
+#include "drive/commands/Playing.h"
 #include "drive/commands/Samples.h"
 #include "single/controller/Context.h"
 #include "single/events/GameEvent.h"
@@ -13,41 +14,26 @@ namespace {
 
 constexpr int ENDING_FRAMES = 10 * FRAMES_PER_SECOND;
 
-Bot botFor(Driver& driver, Bot::Intent intent) {
+Value lastResult;
+
+void awaitLevel(Driver& driver) {
     waitForScreen(driver);
     if (!Bot::isLevelRunning())
         fail("no level is being played");
-    return Bot(driver, intent);
 }
 
-Value lastResult;
+Bot botFor(Driver& driver, Bot::Intent intent) {
+    awaitLevel(driver);
+    return Bot(driver, intent);
+}
 
 // `autoplay lose` misses on purpose. Either way it ends on the screen that follows the level.
 const Command AUTOPLAY("autoplay", [](Driver& driver, Arguments& arguments) {
     const std::string manner = arguments.remaining() > 0 ? arguments.word() : "win";
     if (manner != "win" && manner != "lose")
         fail("the bot can play to \"win\" or to \"lose\"");
-    Bot bot = botFor(driver, manner == "win" ? Bot::Intent::Win : Bot::Intent::Lose);
-
-    const auto firstFrame = runtime().clock().frame();
-    const auto listener = make<Object>();
-    lastResult = Value();
-    bool hadFinale = false;
-    Context::dispatcher().on(GameEvent::GRAND_FINALE, listener.get(), [&] { hadFinale = true; });
-    Context::dispatcher().on(GameEvent::END_GAME, listener.get(), [&](const GameEvent& end) {
-        lastResult = Value::object({{"won", end.endType == GameModel::END_SUCCESS},
-                                    {"finale", hadFinale},
-                                    {"stars", end.stars},
-                                    {"score", end.score},
-                                    {"shots", bot.shotsFired()},
-                                    {"frames", runtime().clock().frame() - firstFrame}});
-    });
-    bot.playUntil([] { return false; });
-    if (!driver.stepUntil([] { return !lastResult.isAbsent(); }, ENDING_FRAMES))
-        fail("the level's ending never finished");
-    driver.step();
-    waitForScreen(driver);
-    return lastResult;
+    awaitLevel(driver);
+    return playOut(driver, manner == "win" ? Bot::Intent::Win : Bot::Intent::Lose);
 });
 
 const StateKey RESULT("result", [](Driver&) { return lastResult; });
@@ -76,5 +62,28 @@ const BenchActivity PLAYING("bot", [](Driver& driver) {
 });
 
 } // namespace
+
+Value playOut(Driver& driver, Bot::Intent intent) {
+    Bot bot(driver, intent);
+    const auto firstFrame = runtime().clock().frame();
+    const auto listener = make<Object>();
+    lastResult = Value();
+    bool hadFinale = false;
+    Context::dispatcher().on(GameEvent::GRAND_FINALE, listener.get(), [&] { hadFinale = true; });
+    Context::dispatcher().on(GameEvent::END_GAME, listener.get(), [&](const GameEvent& end) {
+        lastResult = Value::object({{"won", end.endType == GameModel::END_SUCCESS},
+                                    {"finale", hadFinale},
+                                    {"stars", end.stars},
+                                    {"score", end.score},
+                                    {"shots", bot.shotsFired()},
+                                    {"frames", runtime().clock().frame() - firstFrame}});
+    });
+    bot.playUntil([] { return false; });
+    if (!driver.stepUntil([] { return !lastResult.isAbsent(); }, ENDING_FRAMES))
+        fail("the level's ending never finished");
+    driver.step();
+    waitForScreen(driver);
+    return lastResult;
+}
 
 } // namespace lumbrook::drive

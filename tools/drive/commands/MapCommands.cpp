@@ -8,6 +8,8 @@
 #include "drive/Driver.h"
 #include "drive/Reach.h"
 #include "drive/bot/Bot.h"
+#include "drive/bot/PopUps.h"
+#include "drive/commands/Home.h"
 #include "drive/commands/Samples.h"
 #include "platform/display/Stage.h"
 #include "single/controller/AssetsMap.h"
@@ -15,6 +17,7 @@
 #include "single/controller/Context.h"
 #include "single/model/LevelsModel.h"
 #include "single/model/ProfileModel.h"
+#include "single/model/TutorialsModel.h"
 #include "single/model/UserModel.h"
 #include "single/model/quests/ChestsModel.h"
 #include "single/view/components/map/Map3.h"
@@ -27,20 +30,11 @@ namespace {
 
 constexpr int HOME_ROUNDS = 120;
 constexpr int ROUND_FRAMES = 30;
+constexpr int PRIZE_FRAMES = 5 * FRAMES_PER_SECOND;
 
 /// The buttons that lead towards the map without spending anything, the most direct first.
-constexpr std::string_view WAYS_HOME[] = {"exitGameAlert/exitButton",
-                                          "endButton",
-                                          "closeButton",
-                                          "startGameButton",
-                                          "missOutButton",
-                                          "exitButton",
-                                          "claimButton"};
-
-Ref<Map3> shownMap() {
-    const auto screen = Context::hasInstance() ? MapScreen::current() : nullptr;
-    return screen ? screen->map() : nullptr;
-}
+constexpr std::string_view WAYS_HOME[] = {"exitGameAlert/exitButton", "endButton",     "closeButton", "cancelButton",
+                                          "startGameButton",          "missOutButton", "exitButton",  "claimButton"};
 
 /// Whatever still covers the map, such as a reward that waits to be claimed, keeps a finger from its buttons. A
 /// treasure chest that was won opens once the panels have gone, and is claimed on the way too.
@@ -52,15 +46,6 @@ bool isChestOpening() {
 bool isHome() {
     return shownMap() && Context::popUpManager().panels().empty() && AutoPopController::events.empty() &&
            reachNamed("settingsButton") && !isChestOpening();
-}
-
-/// An enabled button of that name in reach.
-std::optional<Point> reachEnabled(std::string_view name) {
-    for (const DisplayObject* object : touchables([&](const DisplayObject& each) { return each.name == name; }))
-        if (const auto* button = dynamic_cast<const Button*>(object); button && button->isEnabled())
-            if (const auto point = reach(*button))
-                return point;
-    return std::nullopt;
 }
 
 /// The slot machine hides its close button until its free spin is made, and a won tournament locks it until its
@@ -86,47 +71,23 @@ std::optional<Point> nextTapHome() {
 }
 
 /// An alert that ignores the back key has only its OK.
+std::vector<std::string> panelsBackedOutOf;
+
 void backOut(Driver& driver) {
     const Ref<Panel> top = Context::popUpManager().panels().back();
+    const Ref<TutorialVO> lesson = Context::tutorialsModel().currentTutorial();
+    panelsBackedOutOf.push_back(lesson && top->id == "tutorialPanel" ? fmt::format("{}:{}", top->id, lesson->id)
+                                                                     : top->id);
     driver.back();
     driver.step(ROUND_FRAMES);
     if (const auto point = reachNamed("okButton"); point && !top->isDisposed())
         driver.tap(*point);
 }
 
-bool isPanelOpen(std::string_view id) {
-    return std::ranges::any_of(Context::popUpManager().panels(),
-                               [id](const Ref<Panel>& panel) { return panel->id == id; });
-}
-
 // With a pop-up's id it stops as soon as that one is open, closing whatever else comes up before it.
 const Command HOME("home", [](Driver& driver, Arguments& arguments) {
-    const std::string awaited = arguments.remaining() > 0 ? arguments.word() : "";
-    for (int round = 0; round < HOME_ROUNDS; ++round) {
-        waitForScreen(driver);
-        driver.step(ROUND_FRAMES);
-        waitForScreen(driver);
-        if (!awaited.empty()) {
-            // A reward that waits to be claimed may lie over it; an alert of its own may not.
-            const auto& panels = Context::popUpManager().panels();
-            if (isPanelOpen(awaited) && (reachNamed(awaited) || panels.back()->id != awaited))
-                return Value();
-            if (isHome())
-                continue;
-        }
-        // What the last panel leaves behind takes a moment to come up.
-        if (isHome() && (driver.step(ROUND_FRAMES), isHome()))
-            return Value();
-        if (const auto point = nextTapHome())
-            driver.tap(*point);
-        else if (!Context::popUpManager().panels().empty())
-            backOut(driver);
-        else if (Bot::isLevelRunning() && Context::userModel().maxCompletedLevel() == 0)
-            Bot(driver).playUntil([] { return false; }); // The first level has no way out but through.
-    }
-    if (!awaited.empty())
-        fail("\"{}\" did not come up; in reach: {}", awaited, fmt::join(namesInReach(), ", "));
-    fail("found no way to the map past: {}", fmt::join(namesInReach(), ", "));
+    goHome(driver, arguments.remaining() > 0 ? arguments.word() : "");
+    return Value();
 });
 
 const StateKey MAP("map", [](Driver&) {
@@ -176,5 +137,54 @@ const Sample CAMP_UPGRADE("campUpgradePanel", [](Driver& driver) {
 });
 
 } // namespace
+
+void goHome(Driver& driver, std::string_view awaited) {
+    for (int round = 0; round < HOME_ROUNDS; ++round) {
+        waitForScreen(driver);
+        driver.step(ROUND_FRAMES);
+        waitForScreen(driver);
+        if (!awaited.empty()) {
+            // A reward that waits to be claimed may lie over it; an alert of its own may not.
+            const auto& panels = Context::popUpManager().panels();
+            if (isPanelOpen(awaited) && (reachNamed(awaited) || panels.back()->id != awaited))
+                return;
+            if (isHome())
+                continue;
+        }
+        // What the last panel leaves behind takes a moment to come up.
+        if (isHome() && (driver.step(ROUND_FRAMES), isHome()))
+            return;
+        std::optional<Point> point = nextTapHome();
+        if (point)
+            driver.tap(*point);
+        else if (Context::tutorialsModel().isTutorialDisplayed())
+            answerPopUp(driver); // Does what the lesson shows.
+        else if (!Context::popUpManager().panels().empty()) {
+            // A prize may still be on its way, or the slot machine's reels turning.
+            if (driver.stepUntil([&] { return (point = nextTapHome()).has_value(); }, PRIZE_FRAMES))
+                driver.tap(*point);
+            else
+                backOut(driver);
+        } else if (Bot::isLevelRunning() && Context::userModel().maxCompletedLevel() == 0)
+            Bot(driver).playUntil([] { return false; }); // The first level has no way out but through.
+    }
+    if (!awaited.empty())
+        fail("\"{}\" did not come up; in reach: {}", awaited, fmt::join(namesInReach(), ", "));
+    fail("found no way to the map past: {}", fmt::join(namesInReach(), ", "));
+}
+
+std::vector<std::string> takeBackedOutOf() {
+    return std::exchange(panelsBackedOutOf, {});
+}
+
+bool isPanelOpen(std::string_view id) {
+    return std::ranges::any_of(Context::popUpManager().panels(),
+                               [id](const Ref<Panel>& panel) { return panel->id == id; });
+}
+
+Ref<Map3> shownMap() {
+    const auto screen = Context::hasInstance() ? MapScreen::current() : nullptr;
+    return screen ? screen->map() : nullptr;
+}
 
 } // namespace lumbrook::drive

@@ -60,6 +60,11 @@ public:
     /// Plays the opening of the chest just won, and ends the attempt. Without the map's views the chest rises from the
     /// middle of the stage.
     void awardPrize();
+    /// Plays the award once it belongs on the stage: the map shown and still, and no pop-up open or queued. Takes the
+    /// place of an award that still waits.
+    void awardPrizeWhenClear();
+    /// The opening of a chest is on the stage until its claim.
+    bool isAwarding() const { return !_award.expired(); }
 
     int getCurrentQuestLevel() const;
     RewardList getChestReward(int chest) const;
@@ -120,6 +125,7 @@ private:
 
     Weak<ChestsBarricade> _barricade;
     Weak<ChestAward> _award; // The time-up waits for its claim.
+    Ref<Object> _prizeWait;  // Owns the checks of the award that waits.
     Weak<Map3> _map;
     std::vector<Weak<MapLevel3>> _chestLevels;
 };

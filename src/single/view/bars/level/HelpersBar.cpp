@@ -35,11 +35,6 @@ constexpr double DIMMED_ALPHA = 0.5;
 constexpr Point ICON_OFFSET{-2, -2};
 constexpr double ICON_GROWTH = 10;
 
-/// These point at a button, and a tooltip would cover them.
-constexpr std::string_view BOOSTER_TUTORIALS[] = {
-    "level13_2_rainbow", "level33_1_rocket", "level47_1_arrow", "level143_1_fireball", "level38_1_undo",
-};
-
 const HelperVO& helperNamed(std::string_view name) {
     return *Context::helpersModel().getHelper(name);
 }
@@ -58,7 +53,7 @@ bool canUndo() {
 bool isToolTipWanted(const HelperVO& helper) {
     const auto isDisplayed = [](std::string_view id) { return Context::tutorialsModel().isTutorialDisplayed(id); };
     return Context::userModel().maxCompletedLevel() < helper.minLevel ||
-           std::ranges::none_of(BOOSTER_TUTORIALS, isDisplayed);
+           std::ranges::none_of(TutorialsModel::BOOSTER_BAR_TUTORIALS, isDisplayed);
 }
 
 void setUsable(Button& button, bool isUsable) {

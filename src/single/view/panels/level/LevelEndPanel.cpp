@@ -3,7 +3,6 @@
 #include "core/managers/PopUpManager.h"
 #include "core/managers/ScreensManager.h"
 #include "core/utils/StringUtil.h"
-#include "platform/tween/Tween.h"
 #include "single/controller/AssetsMap.h"
 #include "single/controller/AutoPopController.h"
 #include "single/controller/CallsMap.h"
@@ -33,29 +32,6 @@ namespace {
 
 constexpr Point LOGO_SIZE{80, 80};
 constexpr Point LOGO_POSITION{16, 12};
-constexpr Duration CHEST_CHECK_INTERVAL = frames(10);
-
-/// Has the treasure chest award its prize once no panel is in the way. Its own delayed calls keep it alive.
-class ChestPrizeWait : public Object {
-public:
-    /// Takes the place of a wait that is still running.
-    static void start() {
-        static Weak<ChestPrizeWait> running;
-        if (const auto older = running.lock())
-            older->dispose();
-        running = make<ChestPrizeWait>();
-    }
-
-private:
-    void setUp() override { check(); }
-
-    void check() {
-        if (Context::popUpManager().panelsNo() > 0)
-            delayedCall(CHEST_CHECK_INTERVAL, {this, &ChestPrizeWait::check});
-        else
-            delayedCall(CHEST_CHECK_INTERVAL, {this, [] { Context::chestsModel().awardPrize(); }});
-    }
-};
 
 /// A run is finished once its last step is won. The step has moved on by then, so the last win leaves it past the end.
 template <class Quest>
@@ -128,7 +104,7 @@ void LevelEndPanel::close(Action onClose) {
     else if (isStepOf(GameModel::QUEST_TREASURE_CLIMB))
         settleStep(Context::treasureClimbModel(), isWon());
     if (isWon() && Context::chestsModel().isQuestActive())
-        ChestPrizeWait::start();
+        Context::chestsModel().awardPrizeWhenClear();
 
     Context::dispatcher().dispatch(ProductEvent::PROGRESSIVE_SALE_ENABLE);
     if (_result.levelNo <= SetupMap::MAX_FUNNEL_LEVEL)

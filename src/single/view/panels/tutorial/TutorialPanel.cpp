@@ -58,8 +58,6 @@ constexpr double HOST_BELOW_SUPPORT = 40;
 constexpr double CUT_ROUND_RADIUS = 25;
 constexpr Rectangle CUT_ROUND_GRID{25, 25, 50, 50};
 
-constexpr std::string_view BOOSTER_BAR_TUTORIALS[] = {"level13_2_rainbow", "level33_2_rocket", "level47_1_arrow",
-                                                      "level143_1_fireball", "level38_1_undo"};
 constexpr std::string_view GOAL_TUTORIALS[] = {"level15_1_colorTask", "level2_1_nutTask", "level6_2_task"};
 
 bool isOneOf(std::span<const std::string_view> ids, std::string_view id) {
@@ -259,7 +257,7 @@ void TutorialPanel::cut(const TutorialHighlight& h, std::vector<TutorialHighligh
     const Point pivot = isRound ? Point{std::round(h.x + h.width / 2), std::round(h.y + h.height)} : Point();
     Point position = pivot + _offset;
     const Value& data = _tutorial.data;
-    if (isOneOf(BOOSTER_BAR_TUTORIALS, _tutorial.id)) {
+    if (isOneOf(TutorialsModel::BOOSTER_BAR_TUTORIALS, _tutorial.id)) {
         if (const GameScreen* screen = GameEffects::gameScreen(); screen && screen->helpersBar())
             position = position + screen->helpersBar()->position() - _offset;
     }
