@@ -62,6 +62,10 @@ void UserModel::setUserId(const std::string& id) {
     Context::serviceCaller().setUserId(id);
 }
 
+std::string UserModel::shownName() const {
+    return username().empty() ? Context::langManager().getLang("name_guest") : username();
+}
+
 std::string UserModel::token() const {
     const Ref<SocialService>& social = services().social;
     if (!_hasToken || !social)

@@ -36,6 +36,8 @@ public:
     /// Null before the first load. Each load makes a new record.
     const Ref<UserVO>& user() const { return _user; }
     const std::string& username() const { return record().username; }
+    /// The name that the score lists show: a guest has none of their own and is called by a text of their language.
+    std::string shownName() const;
     const std::string& photoPath() const { return record().photoPath; }
     std::string locale() const { return _user ? _user->locale : DEFAULT_LOCALE; }
     int points() const { return record().points; }

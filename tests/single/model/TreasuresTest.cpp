@@ -214,6 +214,8 @@ TEST_F(TreasuresTest, AWonChestOpensOnTheMapOnceNothingCoversIt) {
 }
 
 TEST_F(TreasuresTest, AHuntRunsOnTheMapOfItsSeedAndPaysAtItsLastStep) {
+    winLevels(Context::config()["TREASURE_HUNT"]["minLevel"].toInt());
+    takeCalls();
     hunt().loadData(json::parse(
         R"({"seed": 30420020, "currentQuest": 9, "cooldownTimer": 900, "nextCooldownTimer": 0, "questHistory": []})"));
     EXPECT_EQ(hunt().mapId(), 3);
@@ -231,6 +233,7 @@ TEST_F(TreasuresTest, AHuntRunsOnTheMapOfItsSeedAndPaysAtItsLastStep) {
 }
 
 TEST_F(TreasuresTest, ACompleteHuntTellsNoTimeUpThoughItsLastPanelClosedUnsettled) {
+    winLevels(Context::config()["TREASURE_HUNT"]["minLevel"].toInt());
     changeScreen(GameApp::MAP_SCREEN);
     runtime().step(120);
     AutoPopController::events.clear();

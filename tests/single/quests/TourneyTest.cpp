@@ -1,3 +1,4 @@
+#include "core/managers/LangManager.h"
 #include "core/managers/LayersManager.h"
 #include "core/managers/PopUpManager.h"
 #include "core/service/ServiceCaller.h"
@@ -77,6 +78,15 @@ TEST_F(TourneyTest, TheSameSeedPlaysTheSameRivalsAndChasersStayBehindThePlayer) 
             EXPECT_EQ(player->stars, std::max(0, stars - distance)) << stars;
         }
     }
+}
+
+TEST_F(TourneyTest, AGuestIsCalledByTheNameOfTheirLanguage) {
+    Context::langManager().setLocale("de");
+    loadRun(3);
+    const auto own = make<TourneySlot>(model().myself());
+    Context::root().addChild(own);
+    EXPECT_EQ(text("txtName", *own), "Gast");
+    own->dispose();
 }
 
 TEST_F(TourneyTest, EqualStarsKeepOneOrderAndThePlayerAfterTheRivals) {

@@ -2,12 +2,15 @@
 #include "core/managers/LayoutManager.h"
 #include "core/managers/StorageManager.h"
 #include "core/utils/AlignUtil.h"
+#include "platform/display/TextField.h"
+#include "platform/display/text/TextLayout.h"
 #include "single/events/TutorialEvent.h"
 #include "single/model/LivesModel.h"
 #include "single/model/TutorialsModel.h"
 #include "single/model/UserModel.h"
 #include "single/model/vos/LevelStartData.h"
 #include "single/view/components/boosters/HelperToolTip.h"
+#include "single/view/panels/settings/LocalesPanel.h"
 #include "single/view/panels/tutorial/TutorialPanel.h"
 #include "support/LevelScreenTest.h"
 
@@ -106,6 +109,35 @@ protected:
         }
     }
 
+    /// Whether the body's letters stay on the parchment and above the OK button, so that nothing runs over the frame.
+    static bool isOnParchment(const TutorialPanel& panel, const TextField& body) {
+        const Ref<DisplayObject> support = find("support", panel);
+        double bottom =
+            support->boundsIn(&panel).bottom() - LayoutManager::ask("TutorialPanel.support.foot").numberOr(0);
+        if (panel.okButton() && panel.okButton()->visible)
+            bottom = std::min(bottom, panel.okButton()->boundsIn(&panel).y);
+        const double leading = (TextLayout::LINE_HEIGHT - 1) * body.fittedFontSize();
+        return body.boundsIn(&panel).y + body.textBounds().bottom() - leading <= bottom + 1;
+    }
+
+    /// Every language's text of the row fits its box, and a text twice as long is told as overflowing unless it has
+    /// shrunk to stay on the parchment.
+    static void expectTextsFit(const TutorialVO& row, TutorialPanel& panel) {
+        const auto body = as<TextField>(find("txtBody", panel));
+        if (!body || !body->visible)
+            return;
+        const std::string shown = body->text();
+        for (const char* locale : LocalesPanel::SUPPORTED_LOCALES) {
+            body->setText(Context::langManager().getLangForced(row.text, locale));
+            EXPECT_FALSE(body->overflows()) << locale << ": " << body->text();
+            EXPECT_TRUE(isOnParchment(panel, *body)) << locale << ": " << body->text();
+        }
+        const std::string tooLong = shown + " " + shown;
+        body->setText(tooLong);
+        EXPECT_TRUE(body->overflows() || isOnParchment(panel, *body)) << "a long text runs over the frame unseen";
+        body->setText(shown);
+    }
+
     /// Does what the tutorial on screen asks, by touches.
     static void follow(const TutorialVO& row) {
         const Ref<TutorialPanel> panel = tutorials().tutorialPanel();
@@ -150,6 +182,7 @@ TEST_F(TutorialRowsTest, EveryRowShowsWhereTheGameAsksForItAndEndsAsItsTextSays)
             << testing::PrintToString(openPanels()) << " playing " << game().started() << " level "
             << board().levelVO().number << " viewed " << tutorials().getTutorial(row->id)->viewed;
         EXPECT_EQ(current(), row) << "the game data was loaded again";
+        expectTextsFit(*row, *tutorials().tutorialPanel());
         for (const Value& entry : row->bubbles) {
             if (!entry.isList() || !entry[4].toBool())
                 continue;

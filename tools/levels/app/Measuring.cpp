@@ -122,7 +122,7 @@ bool calibrate(const MeasuringOptions& options) {
     const auto measure = [&](int number, Tuner& tuner) {
         if (options.recheck && session.isOnTarget(number))
             if (const Calibration row = tuner.check(session.table.at(number), session.freshSeed(number));
-                session.targetOf(number).isMetBy(row))
+                session.targetOf(number).isSurelyMetBy(row))
                 return row;
         return tuner.tune();
     };

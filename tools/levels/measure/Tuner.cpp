@@ -15,6 +15,10 @@ constexpr Target HARD{0.2, 0.36, 0.5};
 constexpr double OPENING_ALLOWANCE = 1.4;
 constexpr int OPENING_SPARE_SHOTS = 2;
 
+// A row is kept when its games land this far inside the target. Twenty games of a level that is won four times in
+// five stray out of 70 to 90 % one time in six; forty that must land within 75 to 85 % make that far rarer.
+constexpr double SAFETY_MARGIN = 0.05;
+
 constexpr int FIRST_SURVEYS = 16;
 constexpr int LATER_SURVEYS = 8;
 constexpr int MOST_ROUNDS = 8;
@@ -56,6 +60,11 @@ bool Target::isMetBy(const bake::Calibration& row) const {
     return rate >= least && rate <= most;
 }
 
+bool Target::isSurelyMetBy(const bake::Calibration& row) const {
+    const double rate = 1.0 * row.wins / row.games;
+    return rate >= std::min(least + SAFETY_MARGIN, aim) && rate <= std::max(most - SAFETY_MARGIN, aim);
+}
+
 std::string fingerprintOf(const bake::Level& level) {
     return bake::fingerprint(json::write(bake::recordOf(level, nullptr))).substr(0, FINGERPRINT_LENGTH);
 }
@@ -65,7 +74,7 @@ bake::Calibration Tuner::tune() {
         survey(round == 0 ? FIRST_SURVEYS : LATER_SURVEYS);
         const bake::Calibration row =
             check(chooseRow(), _level.number * SEEDS_PER_LEVEL + FIRST_CHECK_SEED + round * CHECK_GAMES);
-        if (_target.isMetBy(row))
+        if (_target.isSurelyMetBy(row))
             return row;
         _misses.push_back(row);
         if (row.shots == MOST_SHOTS)

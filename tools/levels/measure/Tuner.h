@@ -14,6 +14,8 @@ struct Target {
 
     static Target of(const bake::Level& level, bool followsHardLevel);
     bool isMetBy(const bake::Calibration& row) const;
+    /// Met with room to spare, so that the games of other seeds are likely to meet it too.
+    bool isSurelyMetBy(const bake::Calibration& row) const;
 };
 
 /// Changes whenever anything is changed that the level's author wrote.
@@ -25,7 +27,7 @@ std::string fingerprintOf(const bake::Level& level);
 /// them are then played for real on other seeds. If that misses the target, more surveys and a new check follow.
 class Tuner {
 public:
-    static constexpr int CHECK_GAMES = 20;
+    static constexpr int CHECK_GAMES = 40;
 
     Tuner(const bake::Level& level, Target target, Player player)
         : _level(level), _target(target), _player(std::move(player)) {}

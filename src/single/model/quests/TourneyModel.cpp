@@ -163,7 +163,7 @@ void TourneyModel::buildStandings(const Value& players) {
     _leaderboard.clear();
     _myself = std::make_shared<TourneyUserVO>();
     _myself->userId = Context::userModel().userId();
-    _myself->username = Context::userModel().username();
+    _myself->username = Context::userModel().shownName();
     _myself->photoPath = Context::userModel().photoPath();
     _myself->level = Context::userModel().maxCompletedLevel();
     if (!_currentLeague)

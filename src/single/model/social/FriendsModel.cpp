@@ -95,7 +95,7 @@ Ref<FriendVO> FriendsModel::myself() {
         return nullptr;
     const auto player = std::make_shared<FriendVO>();
     player->userId = Context::userModel().userId();
-    player->username = user->username;
+    player->username = Context::userModel().shownName();
     player->photoPath = user->photoPath;
     player->highScores = user->highScores;
     return player;

@@ -14,7 +14,8 @@ void describe(Player& player, Value& answer) {
 
     Value& user = answer.edit("userData");
     user.set("userId", player.id());
-    user.set("username", player.content().settings("newPlayer")[player.isGuest() ? "guestName" : "socialName"]);
+    // A guest has no name of their own: the game calls them by a text of their language.
+    user.set("username", player.isGuest() ? Value("") : player.content().settings("newPlayer")["socialName"]);
     user.set("locale", account.locale);
     user.set("coins", account.coins);
     user.set("cash", account.cash);

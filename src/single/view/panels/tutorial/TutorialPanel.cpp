@@ -126,6 +126,7 @@ void TutorialPanel::createChildren() {
     }
     applyChanges();
     hideParts();
+    keepBodyOnParchment();
     announceContentReady();
     moveByOffset();
     if (_tutorial.id == FIRST_TUTORIAL)
@@ -411,6 +412,19 @@ void TutorialPanel::hideParts() {
         hide(_holder);
     if (data["hideButton"].boolOr(false))
         hide(_okButton);
+}
+
+/// A text longer than the parchment has room for then shrinks, and one that cannot shrink enough is reported as
+/// overflowing, instead of running over the frame or under the OK button.
+void TutorialPanel::keepBodyOnParchment() {
+    if (!_txtBody || !support || !support->visible)
+        return;
+    const Rectangle frame = support->boundsIn(this);
+    double bottom = frame.bottom() - LayoutManager::ask("TutorialPanel.support.foot").numberOr(0);
+    if (_okButton && _okButton->visible)
+        bottom = std::min(bottom, _okButton->boundsIn(this).y);
+    if (const double room = bottom - _txtBody->y; room < _txtBody->height())
+        _txtBody->setHeight(std::max(0.0, room));
 }
 
 void TutorialPanel::moveByOffset() {

@@ -40,6 +40,7 @@ private:
     void createPointer();
     void applyChanges();
     void hideParts();
+    void keepBodyOnParchment();
     void moveByOffset();
     void onTouch(const TouchEvent& event);
     void onSkip();
