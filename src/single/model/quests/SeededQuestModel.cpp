@@ -160,7 +160,8 @@ bool SeededQuestModel::takeRun(const Value& record) {
     const auto seed = wholeNumber(record["seed"]);
     const auto step = wholeNumber(record["currentQuest"]);
     if (!seed || *seed <= 0 || !step || *step < 1 || *step > _shape.questsMax + 1) {
-        if (record.isObject())
+        // Between two runs the server names neither, which is no fault.
+        if (record.has("seed") || record.has("currentQuest"))
             logWarning("{}: the server's run (seed {}, step {}) is unsound", _shape.configKey, record["seed"].toText(),
                        record["currentQuest"].toText());
         return false;
