@@ -6,6 +6,7 @@
 #include "platform/data/Files.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextureAtlas.h"
+#include "platform/display/render/Preloader.h"
 #include "platform/net/HttpClient.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
@@ -15,7 +16,7 @@ namespace lumbrook {
 
 namespace {
 
-constexpr int FILES_PER_FRAME = 4; // Cheap: a picture's pixels are decoded when it is first drawn.
+constexpr int FILES_PER_FRAME = 4; // Cheap: a picture's pixels are decoded apart, by the Preloader.
 constexpr int STEP_MILLIS = 10;    // Less than a frame, so that there is one step in each.
 constexpr double SHARE_OF_READING = 0.9;
 constexpr std::string_view FIRST_RUN_BUNDLE = "FirstRun";
@@ -88,13 +89,17 @@ void AssetsManager::onDispose() {
     EventDispatcher::onDispose();
 }
 
-bool AssetsManager::loadAssets(const Paths& paths, Action onComplete, Progress onProgress) {
+bool AssetsManager::loadAssets(const Paths& paths, Action onComplete, Progress onProgress, bool isShownSoon) {
     Pass pass;
     bool isAllPresent = true;
     for (const auto& path : paths) {
         Asset asset(path);
-        if (isPresent(asset))
+        asset.isShownSoon = isShownSoon;
+        if (isPresent(asset)) {
+            if (isShownSoon)
+                readyPresent(asset);
             continue;
+        }
         isAllPresent = false;
         if (!isPending(asset))
             pass.assets.push_back(std::move(asset));
@@ -125,6 +130,19 @@ bool AssetsManager::isPresent(const Asset& asset) const {
         break;
     }
     return true;
+}
+
+void AssetsManager::readyPresent(const Asset& asset) const {
+    Preloader& preloader = Preloader::shared();
+    if (asset.kind == Asset::Kind::Other)
+        return;
+    if (asset.kind == Asset::Kind::Bundle) {
+        preloader.add(_bundles.at(asset.name)->sheet());
+    } else if (const auto atlas = findIn(_atlases, asset.name); atlas && !atlas->textures().empty()) {
+        preloader.add(atlas->textures().begin()->second->surface());
+    } else if (const auto texture = findIn(_textures, asset.name)) {
+        preloader.add(texture->surface());
+    }
 }
 
 bool AssetsManager::isPending(const Asset& asset) const {
@@ -165,6 +183,8 @@ void AssetsManager::read(const Asset& asset) {
         _atlases[asset.name] = std::move(atlas);
         _textures.erase(asset.name);
     }
+    if (asset.isShownSoon && asset.kind != Asset::Kind::Bundle && isPresent(asset))
+        readyPresent(asset);
 }
 
 void AssetsManager::convertNextBundle() {
@@ -176,14 +196,24 @@ void AssetsManager::convertNextBundle() {
     const auto archive = readFromPackage(asset.path);
     if (auto bundle = archive ? ClipBundle::read(*archive) : nullptr) {
         _bundles[asset.name] = std::move(bundle);
+        if (asset.isShownSoon)
+            readyPresent(asset);
         runtime().guard([&] { dispatch(AssetEvent::COMPLETE, {.bundleConverted = asset.name}); });
     }
     completeIfIdle();
 }
 
+bool AssetsManager::isLoading() const {
+    return !_passes.empty() || !_conversions.empty() || Preloader::shared().isBusy();
+}
+
 void AssetsManager::completeIfIdle() {
-    if (isLoading())
+    if (isLoading()) {
+        // The pictures are readied on a thread of their own, which calls nobody back.
+        if (!_waiters.empty() && !_readyTimer.isRunning())
+            _readyTimer.startOnce(STEP_MILLIS, {this, &AssetsManager::completeIfIdle});
         return;
+    }
     for (const Waiter& waiter : std::exchange(_waiters, {})) {
         runtime().guard([&] {
             waiter.onProgress(1);

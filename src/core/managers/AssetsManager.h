@@ -43,9 +43,12 @@ public:
 
     /// Loads what is neither present nor on its way, and says whether there was any. With everything present it
     /// completes at once; otherwise once, when no load is left running. A file that cannot be read stays absent.
-    bool loadAssets(const Paths& paths, Action onComplete = {}, Progress onProgress = {});
+    /// `isShownSoon` has the pictures readied for drawing meanwhile (see Preloader), so that the first frame that shows
+    /// them does not pay for them; pictures that are loaded and not drawn stay encoded, which costs far less memory.
+    bool loadAssets(const Paths& paths, Action onComplete = {}, Progress onProgress = {}, bool isShownSoon = false);
     void removeAssets(const Paths& paths);
-    bool isLoading() const { return !_passes.empty() || !_conversions.empty(); }
+    /// Pictures count until the Preloader has readied them, while a window draws.
+    bool isLoading() const;
 
     /// Null, and recorded as missing, when no loaded picture or atlas has that name.
     Ref<Texture> getTexture(std::string_view name) const;
@@ -91,6 +94,7 @@ private:
         std::string name;
         Kind kind = Kind::Other;
         std::string path;
+        bool isShownSoon = false;
     };
     /// The files that one call of loadAssets() found missing.
     struct Pass {
@@ -103,6 +107,8 @@ private:
     };
 
     bool isPresent(const Asset& asset) const;
+    /// Has the pictures of a present asset readied, unless they have been drawn already.
+    void readyPresent(const Asset& asset) const;
     bool isPending(const Asset& asset) const;
     void advancePass();
     void read(const Asset& asset);
@@ -120,6 +126,7 @@ private:
     std::vector<Waiter> _waiters;
     Timer _readTimer;
     Timer _conversionTimer;
+    Timer _readyTimer;
 };
 
 } // namespace lumbrook

@@ -66,7 +66,7 @@ void ScreensManager::onChangeScreen(const ScreenEvent& event) {
         _dispatcher->dispatch(ScreenEvent::LOAD_SCREEN, {.screenName = _currentName});
         required = screen->getRequiredAssets(_initObj);
     });
-    _assets->loadAssets(required, {this, &ScreensManager::swapScreens});
+    _assets->loadAssets(required, {this, &ScreensManager::swapScreens}, {}, true);
 }
 
 void ScreensManager::swapScreens() {

@@ -71,12 +71,14 @@ ClipData readClip(const Value& description, const TextureAtlas& atlas, std::stri
 Ref<ClipBundle> ClipBundle::read(std::string_view archive) {
     try {
         zip::Entries files = zip::read(archive);
-        const auto atlas = TextureAtlas::fromXml(files["atlas.xml"], Texture::fromBytes(std::move(files["atlas.png"])));
+        const auto sheet = Texture::fromBytes(std::move(files["atlas.png"]));
+        const auto atlas = TextureAtlas::fromXml(files["atlas.xml"], sheet);
         require(atlas != nullptr, "the atlas is unreadable");
         const Value descriptions = json::parse(files["clips.json"]);
         require(descriptions.isList(), "there is no list of clips");
 
         auto bundle = std::make_shared<ClipBundle>();
+        bundle->_sheet = sheet->surface();
         std::string_view poses = files["poses.bin"];
         for (const Value& description : descriptions.items())
             bundle->_clips[description["name"].toText()] =

@@ -9,6 +9,7 @@
 namespace lumbrook {
 
 class AnimationClip;
+class Surface;
 class TextureAtlas;
 struct ClipData;
 
@@ -25,8 +26,12 @@ public:
     /// A new clip, or null when the bundle has no such animation.
     Ref<AnimationClip> createClip(std::string_view animation) const;
 
+    /// The pixels of its atlas, for as long as a clip shows them.
+    Ref<Surface> sheet() const { return _sheet.lock(); }
+
 private:
     std::map<std::string, std::shared_ptr<const ClipData>, std::less<>> _clips;
+    Weak<Surface> _sheet;
 };
 
 } // namespace lumbrook

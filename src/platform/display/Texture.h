@@ -14,7 +14,8 @@ struct Bitmap;
 
 /// A picture, or a part of one, measured in stage units. Its pixels live as long as any texture refers to them.
 ///
-/// It knows its size at once; the pixels are decoded when they are first drawn, and again after a lost context.
+/// It knows its size at once; the pixels are decoded when they are first drawn (or ahead of that, by the Preloader),
+/// and again after a lost context.
 class Texture {
 public:
     /// `scale` is pixels per stage unit. These give null for anything but a PNG or a JPEG.

@@ -1,7 +1,10 @@
 #include "core/events/AssetEvent.h"
 #include "platform/clips/AnimationClip.h"
 #include "platform/data/Zip.h"
+#include "platform/display/render/Preloader.h"
 #include "support/ViewTest.h"
+
+#include <thread>
 
 namespace lumbrook {
 namespace {
@@ -71,6 +74,31 @@ TEST_F(AssetsManagerTest, OverlappingLoadsEachCompleteOnceUnlessTheirOwnerIsGone
     assets->loadAssets({addBundle("d")}, note("later"));
     runtime().step(AMPLE_FRAMES);
     EXPECT_THAT(log, ElementsAre("empty", "a", "b", "c", "first", "pending", "d", "later"));
+}
+
+// So that the screen they are for does not have to decode and upload them in its first frame.
+TEST_F(AssetsManagerTest, WhileFramesAreDrawnALoadForTheScreenEndsOnceARendererHasTakenItsPictures) {
+    addToPackage("backdrop.jpg", whitePng(64, 32));
+    Preloader& preloader = Preloader::shared();
+    preloader.setDrawing(true);
+    addToPackage("spare.jpg", whitePng(64, 32));
+    assets->loadAssets({"/spare.jpg"}, note("spare"));
+    assets->loadAssets({"/backdrop.jpg"}, note("done"), {}, true);
+    runtime().step(AMPLE_FRAMES);
+    EXPECT_THAT(log, IsEmpty());
+
+    std::pair<Ref<Surface>, std::optional<Bitmap>> decoded;
+    for (int wait = 0; wait < 1000 && !decoded.first; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        decoded = preloader.takeDecoded();
+    }
+    EXPECT_EQ(decoded.first, assets->getTexture("backdrop")->surface());
+    ASSERT_TRUE(decoded.second);
+    EXPECT_EQ(decoded.second->size, PixelSize(64, 32));
+    EXPECT_THAT(preloader.takeQueued(), IsEmpty()) << "what is not shown soon stays encoded";
+    runtime().step(AMPLE_FRAMES);
+    EXPECT_THAT(log, ElementsAre("spare", "done"));
+    preloader.setDrawing(false);
 }
 
 TEST_F(AssetsManagerTest, UnreadableFilesStayAbsentAndTheLoadStillEnds) {

@@ -9,12 +9,17 @@
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/display/TextureAtlas.h"
+#include "platform/display/render/Painter.h"
+#include "platform/display/render/Preloader.h"
 #include "platform/display/render/Renderer.h"
+#include "platform/display/render/Surface.h"
 #include "platform/display/window/Window.h"
 #include "platform/runtime/Runtime.h"
 #include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
+
+#include <thread>
 
 namespace lumbrook {
 namespace {
@@ -191,25 +196,55 @@ TEST_F(Rendering, EveryFeatureIsDrawnAndComesBackAfterALostContext) {
     EXPECT_TRUE(checkPicture().pixels == picture.pixels);
 }
 
-TEST_F(Rendering, SpritesAndTextShareADrawCallAndWhatIsOutOfViewCostsNone) {
+TEST_F(Rendering, SpritesAndTextShareFewDrawCallsAndWhatIsOutOfViewCostsNone) {
     stage->add<Image>(Texture::fromColor(720, 1280, BACKGROUND));
     const std::array sheets{framed, Texture::fromBitmap(framedBitmap())};
     std::vector<Ref<Sprite>> bubbles;
+    std::vector<Ref<Image>> hidden;
     for (int i = 0; i < 200; ++i) {
         auto bubble = bubbles.emplace_back(stage->add<Sprite>());
         bubble->setPosition(Point(i % 11 * 64, i / 11 * 60));
         bubble->add<Image>(sheets[i % 2]);
         if (i % 10 == 0)
             bubble->add<TextField>(60, 60, std::to_string(i), 24, WHITE, i % 20 == 0)->glow = GlowFilter{.color = 0};
-        auto hidden = stage->add<Image>(Texture::fromColor(60, 60));
-        hidden->y = -61;
+        hidden.push_back(stage->add<Image>(Texture::fromColor(60, 60)));
+        hidden.back()->y = -61;
     }
-    // The bubbles drift from frame to frame, in and out of view, and the batches stay the same.
+    // The bubbles drift from frame to frame, in and out of view, and take a handful of calls, not one each.
     for (int frame = 0; frame < 3; ++frame) {
         window.draw();
-        EXPECT_EQ(window.renderer().drawCalls(), 2);
+        const int drawCalls = window.renderer().drawCalls();
+        EXPECT_LE(drawCalls, 16);
+        for (const auto& image : hidden)
+            image->visible = false;
+        window.draw();
+        EXPECT_EQ(window.renderer().drawCalls(), drawCalls);
+        for (const auto& image : hidden)
+            image->visible = true;
         for (const auto& bubble : bubbles)
             bubble->setPosition(bubble->position() + Point(7, -23));
+    }
+}
+
+// A software renderer samples every surface of a batch at each of its pixels, so batches share surfaces only over
+// small areas.
+TEST_F(Rendering, ABatchSharesSurfacesOnlyOverASmallArea) {
+    struct Case {
+        const char* what;
+        double side;
+        bool isOneBatch;
+    };
+    const std::array sheets{framed, Texture::fromBitmap(framedBitmap())};
+    for (const auto& [what, side, isOneBatch] : {Case{"small sprites", 10, true}, Case{"cards", 200, false}}) {
+        const auto scene = make<Sprite>();
+        for (int i = 0; i < 16; ++i)
+            scene->add<Image>(sheets[i % 2])->setSize(side, side);
+        DrawList list;
+        list.size = {720, 1280};
+        Painter(list, {1, 0, 0, 1}).paint(*scene);
+        EXPECT_EQ(list.batches.size() == 1, isOneBatch) << what;
+        for (const Batch& batch : list.batches)
+            EXPECT_TRUE(batch.surfaces.size() == 1 || batch.area * batch.surfaces.size() < 0.25 * 720 * 1280) << what;
     }
 }
 
@@ -230,6 +265,47 @@ TEST_F(Rendering, PicturesAreKnownByContentAndDamagedOnesDoNoHarm) {
     for (const char* bytes : {"", "<html>", "\xFF\xD8\xFF\xE0", "\x89PNG\r\n\x1A\n"})
         EXPECT_FALSE(Texture::fromBytes(bytes));
     EXPECT_FALSE(TextureAtlas::fromXml("<TextureAtlas", framed));
+}
+
+// The first frame that shows a picture loaded meanwhile must not have to decode and upload it.
+TEST_F(Rendering, PicturesQueuedWhileFramesAreDrawnAreUploadedBeforeTheFrameThatShowsThem) {
+    const TemporaryFolder folder;
+    framedBitmap().savePng(folder.path() / "framed.png");
+    const auto load = [&] { return Texture::fromFile(folder.path() / "framed.png"); };
+    Preloader& preloader = Preloader::shared();
+    const Ref<Texture> unseen = load();
+    preloader.add(unseen->surface());
+    preloader.setDrawing(true);
+    EXPECT_FALSE(preloader.isBusy()) << "what is loaded while no frames are drawn is not readied";
+
+    const Ref<Texture> ahead = load();
+    preloader.add(ahead->surface());
+    preloader.add(ahead->surface());
+    std::filesystem::resize_file(folder.path() / "framed.png", 60);
+    const Ref<Texture> damaged = load();
+    preloader.add(damaged->surface());
+    for (int frame = 0; frame < 1000 && preloader.isBusy(); ++frame) {
+        window.draw();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_FALSE(preloader.isBusy());
+    EXPECT_TRUE(window.renderer().holds(*ahead->surface()));
+    EXPECT_TRUE(window.renderer().holds(*damaged->surface()));
+    EXPECT_FALSE(window.renderer().holds(*unseen->surface()));
+    preloader.add(ahead->surface());
+    EXPECT_FALSE(preloader.isBusy()) << "what has been uploaded needs no readying";
+
+    // One that is drawn at once, whether or not it has been decoded yet, leaves nothing behind.
+    framedBitmap().savePng(folder.path() / "framed.png");
+    const Ref<Texture> late = load();
+    preloader.add(late->surface());
+    exhibit("ahead", {{{20, 10}, RED}, {{25, 30}, GREEN}}).add<Image>(ahead);
+    exhibit("late", {{{35, 30}, BLUE}}).add<Image>(late);
+    exhibit("damaged", {{{20, 30}, BACKGROUND}}).add<Image>(damaged);
+    exhibit("unseen", {{{35, 30}, BLUE}}).add<Image>(unseen);
+    checkPicture();
+    EXPECT_FALSE(preloader.isBusy());
+    preloader.setDrawing(false);
 }
 
 // A PNG's colours come back premultiplied and in their order, whatever the decoder's own layout.

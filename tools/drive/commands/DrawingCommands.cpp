@@ -3,6 +3,7 @@
 #include "drive/Registry.h"
 #include "platform/display/Image.h"
 #include "platform/display/Stage.h"
+#include "platform/display/render/Preloader.h"
 #include "platform/display/render/Renderer.h"
 #include "single/controller/Context.h"
 #include "single/events/GameEvent.h"
@@ -28,6 +29,14 @@ constexpr int FLOOR_SPRITES = 200;
 constexpr int AFTER_END_FRAMES = 2 * FRAMES_PER_SECOND;
 constexpr int MAX_FRAMES_TO_FINALE = 60 * FRAMES_PER_SECOND;
 constexpr int FLOOR_SPRITE_PIXELS = 64;
+
+/// While it lives, pictures are readied ahead as for a window that draws every frame.
+struct EveryFrameDrawn {
+    explicit EveryFrameDrawn(bool isDrawn) { Preloader::shared().setDrawing(isDrawn); }
+    EveryFrameDrawn(const EveryFrameDrawn&) = delete;
+    EveryFrameDrawn& operator=(const EveryFrameDrawn&) = delete;
+    ~EveryFrameDrawn() { Preloader::shared().setDrawing(false); }
+};
 
 double millisSince(steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(steady_clock::now() - start).count();
@@ -116,9 +125,14 @@ const Command BENCH("bench", [](Driver& driver, Arguments& arguments) {
     const auto listener = make<Object>();
     Context::dispatcher().on(GameEvent::GRAND_FINALE, listener.get(), [&] { isWeighing = true; });
     Context::dispatcher().on(GameEvent::END_GAME, listener.get(), [&] { framesToEnd = AFTER_END_FRAMES; });
-    // A player's window has been drawing all along, so what is on the stage now is already uploaded.
-    if (isDrawn)
-        driver.draw().finish();
+    // A player's window has been drawing all along, so what is on the stage now is already uploaded, and so is what
+    // was loaded for it.
+    if (isDrawn) {
+        Renderer& renderer = driver.draw();
+        renderer.uploadAllQueued();
+        renderer.finish();
+    }
+    const EveryFrameDrawn drawing(isDrawn);
 
     std::vector<double> updateMillis;
     std::vector<double> frameMillis;

@@ -48,6 +48,7 @@ struct Batch {
     bool isLarge = false;       // Holds backdrops, which are kept to the cheapest shader.
     bool isTranslucent = false; // Some vertex is, whatever the surfaces hold.
     bool hasGlyphs = false;
+    double area = 0; // The pixels that its figures cover, overlaps counted twice.
 };
 
 /// A picture as batches of triangles: what a Painter writes and the Renderer reads.

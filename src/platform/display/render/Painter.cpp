@@ -13,6 +13,9 @@ namespace {
 /// A quad that covers this share of the target is drawn apart from the small ones. A software renderer pays for every
 /// surface of a batch at every pixel, which is nothing for bubbles and dear for a backdrop.
 constexpr double LARGE_SHARE = 0.1;
+/// For the same reason, a batch takes another surface only while its pixels times its surfaces stay under this share
+/// of the target: beyond it, another draw call is cheaper than sampling every surface at every pixel.
+constexpr double SHARED_SAMPLES_SHARE = 0.25;
 /// A glow is blurred on a surface so coarse that it reaches this many pixels.
 constexpr double GLOW_REACH_PIXELS = 4;
 constexpr double MAX_GLOW_SIDE = 1024;
@@ -207,8 +210,10 @@ void Painter::fillPolygon(std::span<const Point> outline, Color color, double op
 
 /// Makes the last batch one that can take a figure, and gives the vertex that the figure's own are copied from.
 Vertex Painter::prepare(const Ref<Surface>& surface, const Ink& ink, const Rectangle& pixels) {
-    const bool isLarge = pixels.width * pixels.height > LARGE_SHARE * _list.size.width * _list.size.height;
-    Batch& batch = batchFor(surface, isLarge);
+    const double area = pixels.width * pixels.height;
+    const bool isLarge = area > LARGE_SHARE * _list.size.width * _list.size.height;
+    Batch& batch = batchFor(surface, isLarge, area);
+    batch.area += area;
     Vertex vertex{.edge = static_cast<float>(ink.edge),
                   .sharpness = static_cast<float>(ink.sharpness),
                   .slot = Vertex::NO_SURFACE};
@@ -228,13 +233,16 @@ Vertex Painter::prepare(const Ref<Surface>& surface, const Ink& ink, const Recta
     return vertex;
 }
 
-Batch& Painter::batchFor(const Ref<Surface>& surface, bool isLarge) {
+Batch& Painter::batchFor(const Ref<Surface>& surface, bool isLarge, double area) {
     if (!_list.batches.empty()) {
         Batch& last = _list.batches.back();
         const bool isBound = !surface || std::ranges::find(last.surfaces, surface) != last.surfaces.end();
-        const bool hasRoom = !last.isLarge && last.surfaces.size() < Batch::MAX_SURFACES;
+        const std::size_t surfaces = last.surfaces.size() + (isBound ? 0 : 1);
+        const bool isShared = surfaces > 1 && (last.area + area) * static_cast<double>(surfaces) >
+                                                  SHARED_SAMPLES_SHARE * _list.size.width * _list.size.height;
+        const bool hasRoom = !last.isLarge && surfaces <= Batch::MAX_SURFACES;
         const bool isCheap = last.surfaces.size() <= (surface ? 1 : 0) && !last.hasGlyphs;
-        if (last.state == _now.state && (isLarge ? isBound && isCheap : isBound || hasRoom)) {
+        if (last.state == _now.state && !isShared && (isLarge ? isBound && isCheap : isBound || hasRoom)) {
             last.isLarge |= isLarge;
             return last;
         }

@@ -56,7 +56,8 @@ private:
     bool isPaintingMask() const;
 
     Vertex prepare(const Ref<Surface>& surface, const Ink& ink, const Rectangle& pixels);
-    Batch& batchFor(const Ref<Surface>& surface, bool isLarge);
+    /// `area` is the figure's, in pixels.
+    Batch& batchFor(const Ref<Surface>& surface, bool isLarge, double area);
     void addTriangle(std::size_t first, std::size_t second, std::size_t third);
 
     DrawList& _list;

@@ -2,6 +2,7 @@
 
 #include "platform/display/Stage.h"
 #include "platform/display/render/Painter.h"
+#include "platform/display/render/Preloader.h"
 #include "platform/display/render/Surface.h"
 #include "platform/runtime/Log.h"
 
@@ -111,6 +112,24 @@ void Renderer::draw(const Stage& stage, const Rectangle& viewport) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     clear(stage.color, 1);
     execute(_frame, viewport.position());
+    uploadDecodedAhead();
+}
+
+void Renderer::uploadDecodedAhead() {
+    auto [surface, bitmap] = Preloader::shared().takeDecoded();
+    if (surface)
+        refresh(surface, std::move(bitmap));
+}
+
+void Renderer::uploadAllQueued() {
+    for (const Ref<Surface>& surface : Preloader::shared().takeQueued())
+        refresh(surface);
+}
+
+bool Renderer::holds(const Surface& surface) const {
+    const auto found =
+        std::ranges::find_if(_copies, [&](const auto& entry) { return entry.first.lock().get() == &surface; });
+    return found != _copies.end() && found->second.revision == surface.revision();
 }
 
 Bitmap Renderer::readPixels() const {
@@ -134,18 +153,21 @@ void Renderer::refreshSurfacesOf(const DrawList& list) {
             refresh(surface);
 }
 
-void Renderer::refresh(const Ref<Surface>& surface) {
+void Renderer::refresh(const Ref<Surface>& surface, std::optional<Bitmap> decoded) {
     Copy& copy = _copies[surface];
     if (std::exchange(copy.revision, surface->revision()) == surface->revision())
         return;
     if (!copy.texture)
         copy.texture = createTexture();
+    surface->noteUpload();
     glBindTexture(GL_TEXTURE_2D, copy.texture);
 
     const PixelSize size = surface->size();
-    if (const auto* encoded = std::get_if<Surface::Encoded>(&surface->source()))
-        copy.isOpaque = uploadBitmap(decodeOrBlank(encoded->bytes));
-    else if (const auto* bitmap = std::get_if<Bitmap>(&surface->source()))
+    if (const auto* encoded = std::get_if<Surface::Encoded>(&surface->source())) {
+        if (!decoded)
+            decoded = Preloader::shared().take(*surface);
+        copy.isOpaque = uploadBitmap(decoded ? *decoded : decodeOrBlank(encoded->bytes));
+    } else if (const auto* bitmap = std::get_if<Bitmap>(&surface->source()))
         copy.isOpaque = uploadBitmap(*bitmap);
     else if (const auto* field = std::get_if<Surface::Glyphs>(&surface->source()))
         glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size.width, size.height, 0, GL_RED, GL_UNSIGNED_BYTE,

@@ -24,6 +24,10 @@ public:
     void finish() const;
     /// The draw calls of the latest draw().
     int drawCalls() const { return _drawCalls; }
+    /// Uploads every picture that the Preloader holds, as a window that had been drawing all along would have.
+    void uploadAllQueued();
+    /// Whether the graphics card has an up-to-date copy of the surface.
+    bool holds(const Surface& surface) const;
 
 private:
     struct Copy {
@@ -33,7 +37,10 @@ private:
     };
 
     void refreshSurfacesOf(const DrawList& list);
-    void refresh(const Ref<Surface>& surface);
+    /// `decoded` holds the pixels of an encoded picture, when they were decoded ahead.
+    void refresh(const Ref<Surface>& surface, std::optional<Bitmap> decoded = {});
+    /// One picture a frame, after the frame.
+    void uploadDecodedAhead();
     void drawInto(unsigned texture, const DrawList& list);
     /// `origin` is the corner of the viewport in the window; there is none in a texture.
     void execute(const DrawList& list, std::optional<Point> origin);

@@ -27,6 +27,10 @@ public:
     /// Tells the renderer when its copy is out of date.
     int revision() const { return _revision; }
 
+    /// Whether a renderer has made a copy of it: a picture that has been drawn needs no readying ahead.
+    bool wasUploaded() const { return _wasUploaded; }
+    void noteUpload() { _wasUploaded = true; }
+
     template <class Kind>
     Kind& edit() {
         ++_revision;
@@ -37,6 +41,7 @@ private:
     PixelSize _size;
     Source _source;
     int _revision = 0;
+    bool _wasUploaded = false;
 };
 
 } // namespace lumbrook

@@ -1,6 +1,7 @@
 #include "platform/display/window/RealTimeLoop.h"
 
 #include "platform/display/Stage.h"
+#include "platform/display/render/Preloader.h"
 #include "platform/display/window/Window.h"
 #include "platform/runtime/Runtime.h"
 
@@ -53,6 +54,8 @@ void runInRealTime(Window& window) {
     for (auto due = steady_clock::now(); !stage.isExitRequested();) {
         std::this_thread::sleep_until(due);
         window.pollInput();
+        // Pictures are readied ahead only for a window that shows them soon.
+        Preloader::shared().setDrawing(stage.isActive());
         due = stepFrom(due);
         followSystemDate(runtime().clock());
         if (stage.isActive()) {

@@ -127,10 +127,12 @@ void MapScreen::adoptMergedProgress() {
 
 void MapScreen::loadMapAnimations(int centerOnLevel) {
     Context::assetsManager().loadAssets(AssetsMap::getMapAnimations(),
-                                        {_map, [this, centerOnLevel] {
+                                        {_map,
+                                         [this, centerOnLevel] {
                                              if (std::exchange(SetupMap::HAS_MERGED, false))
                                                  _map->updateMap(centerOnLevel);
-                                         }});
+                                         }},
+                                        {}, true);
 }
 
 void MapScreen::build(int centerOnLevel, int showLevelWon) {

@@ -300,7 +300,7 @@ void Map3::updateZone(int zone) {
     for (const std::string& path : needed)
         std::erase(spare, path);
     Context::assetsManager().removeAssets(spare);
-    Context::assetsManager().loadAssets(needed, {this, [this, zone] { onZoneLoaded(zone); }});
+    Context::assetsManager().loadAssets(needed, {this, [this, zone] { onZoneLoaded(zone); }}, {}, true);
 }
 
 void Map3::onZoneLoaded(int zone) {

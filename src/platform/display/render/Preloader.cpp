@@ -1,0 +1,142 @@
+#include "platform/display/render/Preloader.h"
+
+#include "platform/display/render/Surface.h"
+
+#include <algorithm>
+
+namespace lumbrook {
+
+namespace {
+
+bool isSame(const Weak<Surface>& queued, const Surface& surface) {
+    return queued.lock().get() == &surface;
+}
+
+} // namespace
+
+Preloader& Preloader::shared() {
+    static Preloader preloader;
+    return preloader;
+}
+
+Preloader::Preloader() = default;
+
+Preloader::~Preloader() {
+    if (_worker.joinable()) {
+        _worker.request_stop();
+        _worker.join();
+    }
+}
+
+void Preloader::add(const Ref<Surface>& surface) {
+    if (!surface || surface->wasUploaded() || !std::holds_alternative<Surface::Encoded>(surface->source()))
+        return;
+    const std::scoped_lock lock(_mutex);
+    std::erase_if(_queue, std::mem_fn(&Weak<Surface>::expired));
+    const bool isKnown =
+        _decoding == surface || (_decoded && isSame(_decoded->surface, *surface)) ||
+        std::ranges::any_of(_queue, [&](const Weak<Surface>& queued) { return isSame(queued, *surface); });
+    if (!_isDrawing || isKnown)
+        return;
+    _queue.push_back(surface);
+    _changed.notify_all();
+}
+
+void Preloader::setDrawing(bool isDrawing) {
+    std::optional<Decoded> unwanted;
+    {
+        const std::scoped_lock lock(_mutex);
+        if (_isDrawing == isDrawing)
+            return;
+        _isDrawing = isDrawing;
+        if (!isDrawing && _decoded) {
+            // Kept for when frames are drawn again, but encoded meanwhile.
+            _queue.push_front(_decoded->surface);
+            unwanted = std::exchange(_decoded, std::nullopt);
+        }
+        if (isDrawing && !_worker.joinable())
+            _worker = std::jthread([this](const std::stop_token& stop) { work(stop); });
+        _changed.notify_all();
+    }
+}
+
+bool Preloader::isDrawing() const {
+    const std::scoped_lock lock(_mutex);
+    return _isDrawing;
+}
+
+bool Preloader::isBusy() {
+    const std::scoped_lock lock(_mutex);
+    if (!_isDrawing)
+        return false;
+    std::erase_if(_queue, std::mem_fn(&Weak<Surface>::expired));
+    if (_decoded && _decoded->surface.expired())
+        _decoded.reset();
+    return !_queue.empty() || _decoding || _decoded;
+}
+
+std::optional<Bitmap> Preloader::take(const Surface& surface) {
+    std::unique_lock lock(_mutex);
+    while (_decoding.get() == &surface) {
+        _awaited = &surface;
+        _changed.wait(lock);
+    }
+    _awaited = nullptr;
+    if (_decoded && isSame(_decoded->surface, surface)) {
+        std::optional<Bitmap> bitmap = std::move(_decoded->bitmap);
+        _decoded.reset();
+        _changed.notify_all();
+        return bitmap;
+    }
+    std::erase_if(_queue, [&](const Weak<Surface>& queued) { return isSame(queued, surface); });
+    return std::nullopt;
+}
+
+std::pair<Ref<Surface>, std::optional<Bitmap>> Preloader::takeDecoded() {
+    const std::scoped_lock lock(_mutex);
+    if (!_decoded)
+        return {};
+    Decoded decoded = std::move(*_decoded);
+    _decoded.reset();
+    _changed.notify_all();
+    return {decoded.surface.lock(), std::move(decoded.bitmap)};
+}
+
+std::vector<Ref<Surface>> Preloader::takeQueued() {
+    const std::scoped_lock lock(_mutex);
+    std::vector<Ref<Surface>> surfaces;
+    for (const Weak<Surface>& queued : std::exchange(_queue, {}))
+        if (auto surface = queued.lock())
+            surfaces.push_back(std::move(surface));
+    if (_decoding)
+        surfaces.push_back(_decoding);
+    if (auto surface = _decoded ? _decoded->surface.lock() : nullptr)
+        surfaces.push_back(std::move(surface));
+    return surfaces;
+}
+
+void Preloader::work(const std::stop_token& stop) {
+    std::unique_lock lock(_mutex);
+    while (_changed.wait(lock, stop, [this] { return _isDrawing && !_decoded && !_queue.empty(); })) {
+        Ref<Surface> surface = _queue.front().lock();
+        _queue.pop_front();
+        if (!surface)
+            continue;
+        _decoding = surface;
+        lock.unlock();
+        std::optional<Bitmap> bitmap = Bitmap::decode(std::get<Surface::Encoded>(surface->source()).bytes);
+        lock.lock();
+        _decoding.reset();
+        if (_isDrawing || _awaited == surface.get())
+            _decoded = Decoded{surface, std::move(bitmap)};
+        else
+            _queue.push_front(surface);
+        _changed.notify_all();
+        lock.unlock();
+        bitmap.reset();
+        surface.reset(); // The last owner may be this thread; nothing else is done under the lock.
+        lock.lock();
+    }
+}
+
+} // namespace lumbrook

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/display/Bitmap.h"
+#include "platform/runtime/Object.h"
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+namespace lumbrook {
+
+class Surface;
+
+/// Readies encoded pictures before the first frame that draws them, so that a screen's loading pays for them and not
+/// its first frame: decoding a large atlas takes longer than several frames.
+///
+/// A thread of its own decodes the pictures one at a time, and the Renderer uploads each, one a frame, after it has
+/// drawn that frame. It works only while a window draws every frame: what a game in the background, or the driver
+/// between its pictures, loads stays encoded until it is first drawn, as do the pictures that were queued when frames
+/// stop, and no decoded pixels are held meanwhile.
+class Preloader {
+public:
+    /// The one that the renderers take from.
+    static Preloader& shared();
+
+    Preloader();
+    Preloader(const Preloader&) = delete;
+    Preloader& operator=(const Preloader&) = delete;
+    ~Preloader();
+
+    /// Queues the picture while frames are drawn, unless it holds no encoded picture, has been uploaded already or is
+    /// queued. It stays queued until a renderer takes it.
+    void add(const Ref<Surface>& surface);
+    /// Whether a window draws every frame. Decoded pixels that no renderer has taken yet are let go when it stops.
+    void setDrawing(bool isDrawing);
+    bool isDrawing() const;
+    /// Whether a picture is still to be decoded or uploaded while frames are drawn; never while they are not.
+    bool isBusy();
+
+    /// For a renderer that is about to upload the surface: its pixels if they were decoded ahead, once a decoding
+    /// under way has ended. Nothing when they were not, or when the picture is damaged; a surface that was still
+    /// queued is no longer.
+    std::optional<Bitmap> take(const Surface& surface);
+    /// For a renderer between frames: the surface that was decoded ahead, if any, with its pixels.
+    std::pair<Ref<Surface>, std::optional<Bitmap>> takeDecoded();
+    /// Every surface that is queued or under way; the queued ones are no longer.
+    std::vector<Ref<Surface>> takeQueued();
+
+private:
+    struct Decoded {
+        Weak<Surface> surface;
+        std::optional<Bitmap> bitmap;
+    };
+
+    void work(const std::stop_token& stop);
+
+    mutable std::mutex _mutex;
+    std::condition_variable_any _changed;
+    std::deque<Weak<Surface>> _queue;
+    Ref<Surface> _decoding;
+    std::optional<Decoded> _decoded;
+    const Surface* _awaited = nullptr; // By a renderer that waits for it to be decoded.
+    bool _isDrawing = false;
+    std::jthread _worker; // Started when frames are first drawn.
+};
+
+} // namespace lumbrook
