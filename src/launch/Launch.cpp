@@ -4,6 +4,7 @@
 #include "platform/data/Json.h"
 #include "platform/data/PackageFolder.h"
 #include "platform/display/Stage.h"
+#include "platform/runtime/Memory.h"
 #include "platform/services/Services.h"
 
 #include <ctime>
@@ -52,6 +53,7 @@ std::string packageStamp() {
 Launch::Launch(const LaunchOptions& options)
     : _options(options), _runtime(options.runtime), _services(servicesFor(options)),
       _stage(make<Stage>(Point{1.0 * options.screenWidth, 1.0 * options.screenHeight})) {
+    giveLargeBlocksBack();
     if (_options.serverUrl.empty())
         startServer();
     else

@@ -85,6 +85,7 @@ void AssetsManager::onDispose() {
     _textures.clear();
     _atlases.clear();
     _bundles.clear();
+    _photos.clear();
     _waiters.clear();
     EventDispatcher::onDispose();
 }
@@ -183,8 +184,14 @@ void AssetsManager::read(const Asset& asset) {
         _atlases[asset.name] = std::move(atlas);
         _textures.erase(asset.name);
     }
-    if (asset.isShownSoon && asset.kind != Asset::Kind::Bundle && isPresent(asset))
+    if (asset.isShownSoon && asset.kind != Asset::Kind::Bundle && isPresent(asset) && !isSheetOfPendingAtlas(asset))
         readyPresent(asset);
+}
+
+bool AssetsManager::isSheetOfPendingAtlas(const Asset& asset) const {
+    Asset atlas = asset;
+    atlas.kind = Asset::Kind::Atlas;
+    return asset.kind == Asset::Kind::Picture && isPending(atlas);
 }
 
 void AssetsManager::convertNextBundle() {
@@ -264,6 +271,18 @@ std::vector<Ref<Texture>> AssetsManager::getTextures(std::string_view prefix) co
     return {textures.begin(), textures.end()};
 }
 
+std::vector<std::string> AssetsManager::heldAssets() const {
+    std::vector<std::string> held;
+    const auto list = [&](std::string_view kind, const auto& byName) {
+        for (const auto& name : std::views::keys(byName))
+            held.push_back(fmt::format("{}:{}", kind, name));
+    };
+    list("atlas", _atlases);
+    list("bundle", _bundles);
+    list("picture", _textures);
+    return held;
+}
+
 Ref<TextureAtlas> AssetsManager::getTextureAtlas(std::string_view name) const {
     return findIn(_atlases, name);
 }
@@ -293,16 +312,40 @@ void AssetsManager::loadPhoto(const std::string& fullPath, Ptr<Image> frame,
         onComplete(texture);
     };
     if (const auto texture = findTexture(fullPath)) {
+        if (std::ranges::find(_photos, fullPath) != _photos.end())
+            keepPhoto(fullPath);
         show(texture);
         return;
     }
     const auto store = [this, fullPath, show](const Bytes& bytes) {
-        if (auto texture = Texture::fromBytes(bytes))
-            show(_textures.try_emplace(fullPath, std::move(texture)).first->second);
-        else
+        auto texture = Texture::fromBytes(bytes);
+        if (!texture) {
             logWarning("A fetched picture cannot be read");
+            return;
+        }
+        const Ref<Texture> kept = _textures.try_emplace(fullPath, std::move(texture)).first->second;
+        keepPhoto(fullPath);
+        show(kept);
     };
     loadData(fullPath, {this, store}, std::move(onError));
+}
+
+void AssetsManager::keepPhoto(const std::string& address) {
+    std::erase(_photos, address);
+    _photos.push_back(address);
+    // A picture in view is held by its image as well as here; it stays, however old.
+    const auto isUnseen = [this](const std::string& photo) {
+        const auto found = _textures.find(photo);
+        return found == _textures.end() || found->second.use_count() == 1;
+    };
+    for (auto photo = _photos.begin(); _photos.size() > PHOTOS_KEPT && photo != _photos.end();) {
+        if (isUnseen(*photo)) {
+            _textures.erase(*photo);
+            photo = _photos.erase(photo);
+        } else {
+            ++photo;
+        }
+    }
 }
 
 const ClipBundle* AssetsManager::findBundle(std::string_view animation, std::string_view bundle) const {

@@ -37,6 +37,8 @@ public:
     static inline int GRAPHICS_REV = 0;
     static inline int DATA_REV = 0;
     static inline int EXPERIMENT_DATA_REV = 0;
+    /// Fetched pictures kept while nothing shows them, as many as a few pages of friends.
+    static constexpr std::size_t PHOTOS_KEPT = 48;
 
     /// The base and the path, with "?rev=" behind them unless the revision is 0.
     static std::string completePath(std::string_view path, std::string_view basePath, int rev = 0);
@@ -60,7 +62,8 @@ public:
     /// Fetches an http(s) address, or else a file of the package. One of the callbacks runs, in a later frame.
     void loadData(const std::string& path, Callback<void(const Bytes&)> onComplete, Action onError = {});
     /// Puts the texture of that name, or else the picture at that address, into `frame`, which keeps its size.
-    /// Fetched pictures are kept under their address. An empty path does nothing.
+    /// Fetched pictures are kept under their address: all that are in view, and the latest PHOTOS_KEPT besides.
+    /// An empty path does nothing.
     void loadPhoto(const std::string& fullPath, Ptr<Image> frame = {},
                    Callback<void(const Ref<Texture>&)> onComplete = {}, Action onError = {});
 
@@ -78,6 +81,9 @@ public:
 
     void registerSkeletonAnimations(const Value& animations) { _skeletons.registerRecords(animations); }
     bool hasArmature(std::string_view name) const { return _skeletons.hasArmature(name); }
+
+    /// What is held now, as "picture:back1", "atlas:game" and "bundle:Bubbles", sorted by kind and then by name.
+    std::vector<std::string> heldAssets() const;
 
 protected:
     void onDispose() override;
@@ -109,18 +115,23 @@ private:
     bool isPresent(const Asset& asset) const;
     /// Has the pictures of a present asset readied, unless they have been drawn already.
     void readyPresent(const Asset& asset) const;
+    /// A picture listed beside its atlas is replaced by the atlas's own sheet, so it is not worth readying.
+    bool isSheetOfPendingAtlas(const Asset& asset) const;
     bool isPending(const Asset& asset) const;
     void advancePass();
     void read(const Asset& asset);
     void convertNextBundle();
     void completeIfIdle();
     Ref<Texture> findTexture(std::string_view name) const;
+    /// Remembers that a fetched picture was used last, and lets go of the oldest unseen ones beyond PHOTOS_KEPT.
+    void keepPhoto(const std::string& address);
     const ClipBundle* findBundle(std::string_view animation, std::string_view bundle) const;
 
     ByName<Texture> _textures;
     ByName<TextureAtlas> _atlases;
     ByName<ClipBundle> _bundles;
     SkeletonLibrary _skeletons;
+    std::deque<std::string> _photos; // The fetched pictures' addresses, the least recently used first.
     std::deque<Pass> _passes;
     std::deque<Asset> _conversions;
     std::vector<Waiter> _waiters;

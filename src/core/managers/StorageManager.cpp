@@ -1,10 +1,28 @@
 #include "core/managers/StorageManager.h"
 
+#include "platform/runtime/Runtime.h"
+
 namespace lumbrook {
 
 void StorageManager::flushData() {
-    if (!_isFlushingSuspended)
+    if (_isFlushingSuspended || std::exchange(_isFlushDue, true))
+        return;
+    // A won level changes the progress, the lives, the queue of calls and more in one frame: they reach the file in
+    // one write, as that frame ends and before the next one hears or sends anything.
+    const auto write = [this] {
+        if (std::exchange(_isFlushDue, false) && !_isFlushingSuspended)
+            writeUsers(_data);
+    };
+    if (hasRuntime())
+        runtime().atFrameEnd({this, write});
+    else
+        write();
+}
+
+void StorageManager::onDispose() {
+    if (std::exchange(_isFlushDue, false))
         writeUsers(_data);
+    Object::onDispose();
 }
 
 void StorageManager::setFlushingSuspended(bool isSuspended) {

@@ -29,6 +29,7 @@ Runtime::~Runtime() {
 
 void Runtime::step() {
     _clock.nextFrame();
+    _isStepping = true;
     // What is posted from here on belongs to the next frame.
     const std::vector<Action> posted = std::exchange(_posted, {});
     guard([this] { dispatch(POLL); });
@@ -36,6 +37,11 @@ void Runtime::step() {
         guard(action);
     _scheduler->advance();
     guard([this] { dispatch(Event::ENTER_FRAME); });
+    // One kept for the frame's end may keep another.
+    while (!_atFrameEnd.empty())
+        for (const Action& action : std::exchange(_atFrameEnd, {}))
+            guard(action);
+    _isStepping = false;
     destroyRetired();
 }
 
@@ -46,6 +52,13 @@ void Runtime::step(int frameCount) {
 
 void Runtime::post(Action action) {
     _posted.push_back(std::move(action));
+}
+
+void Runtime::atFrameEnd(Action action) {
+    if (_isStepping)
+        _atFrameEnd.push_back(std::move(action));
+    else
+        guard(action);
 }
 
 void Runtime::guard(const std::function<void()>& work) {

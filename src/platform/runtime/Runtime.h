@@ -26,7 +26,8 @@ enum class Content { Texture, Clip, Sound, Layout, Text };
 ///
 /// One exists at a time, reached through runtime(). Whoever runs the game (the window's loop, the driver, a test)
 /// owns it and calls step(). A frame runs, in this order: POLL listeners, posted calls, timers, delayed calls and
-/// tweens, Event::ENTER_FRAME listeners, and last the destruction of what was retired during the frame.
+/// tweens, Event::ENTER_FRAME listeners, the calls kept for the frame's end, and last the destruction of what was
+/// retired during the frame.
 class Runtime : public EventDispatcher {
 public:
     /// Opens each frame: the moment for input and services to hand in what has arrived.
@@ -51,6 +52,8 @@ public:
 
     /// Runs an action early in the next frame. This is how a service answers.
     void post(Action action);
+    /// Runs an action once the frame under way has done its work, before the next begins; outside a frame, at once.
+    void atFrameEnd(Action action);
     /// Runs work and turns an exception into a log line and an UncaughtErrorEvent.
     void guard(const std::function<void()>& work);
     /// The messages of the exceptions caught so far.
@@ -69,6 +72,8 @@ private:
     SeededRandom _random;
     std::unique_ptr<Scheduler> _scheduler;
     std::vector<Action> _posted;
+    std::vector<Action> _atFrameEnd;
+    bool _isStepping = false;
     std::vector<Ref<Object>> _retired;
     std::vector<std::string> _uncaughtErrors;
     std::map<Content, std::set<std::string>> _missing;

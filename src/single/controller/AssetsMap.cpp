@@ -175,6 +175,10 @@ List AssetsMap::getGameAssetsToUnload(const std::string& background) {
     return list;
 }
 
+List AssetsMap::getBackdropAssets(const std::string& background) {
+    return backdrop(background);
+}
+
 List AssetsMap::getStoryAssets() {
     return opaqueAtlas("story");
 }

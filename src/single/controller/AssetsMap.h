@@ -34,7 +34,9 @@ public:
     static List getTutorialsAnimations(int level);
     static List getGameAssets(int level);
     static List getMinimalGameAssets(const std::string& background = {});
+    /// The tutorials' bundles and the backdrop named, which leave with the level.
     static List getGameAssetsToUnload(const std::string& background = {});
+    static List getBackdropAssets(const std::string& background);
     static List getStoryAssets();
     static List getCampAssets();
     static List getTreasureHuntAssets(int mapId);

@@ -130,6 +130,29 @@ TEST_F(AssetsManagerTest, APhotoIsFetchedOnceAndFillsItsFrame) {
     EXPECT_THAT(log, ElementsAre("kept", "404"));
 }
 
+TEST_F(AssetsManagerTest, FetchedPhotosBeyondTheKeptNumberGoUnlessTheyAreInView) {
+    const auto address = [](std::size_t number) { return fmt::format("https://photos.test/{}", number); };
+    const auto fetch = [&](std::size_t number, Ptr<Image> frame = {}) {
+        const std::size_t asked = http->requests.size();
+        assets->loadPhoto(address(number), frame);
+        if (http->requests.size() > asked)
+            http->answer(whitePng(2, 2));
+        return http->requests.size() > asked;
+    };
+    const auto shown = make<Image>(Texture::fromColor(4, 4));
+    ASSERT_TRUE(fetch(0, shown));
+    for (std::size_t number = 1; number <= AssetsManager::PHOTOS_KEPT + 1; ++number)
+        ASSERT_TRUE(fetch(number));
+
+    EXPECT_FALSE(fetch(0)) << "in view, however old";
+    EXPECT_FALSE(fetch(AssetsManager::PHOTOS_KEPT + 1));
+    EXPECT_TRUE(fetch(1)) << "the oldest unseen one went";
+    EXPECT_FALSE(fetch(4));
+    EXPECT_TRUE(fetch(2));
+    EXPECT_FALSE(fetch(4)) << "used lately, it stays while older ones make room";
+    EXPECT_TRUE(fetch(3));
+}
+
 TEST_F(AssetsManagerTest, DataComesFromThePackageInALaterFrame) {
     addToPackage("data.bin", "bytes");
     for (const char* path : {"./data.bin?rev=3", "/none.bin", "../../../../etc/passwd"})

@@ -101,6 +101,31 @@ TEST_F(StorageManagerTest, GameDataIsCachedOncePerRevisionAndVersion) {
     EXPECT_EQ(start()->gameData().toText(), "second");
 }
 
+TEST_F(StorageManagerTest, TheFlushesOfAFrameBecomeOneWriteAtItsEnd) {
+    storage->userData();
+    folder.write("users", "marker");
+    std::vector<Bytes> during;
+    runtime().post({storage, [&] {
+                        for (const int coins : {1, 2}) {
+                            storage->userData().set("coins", coins);
+                            storage->flushData();
+                            during.push_back(folder.read("users"));
+                        }
+                    }});
+    runtime().step();
+    EXPECT_EQ(during, (std::vector<Bytes>{"marker", "marker"}));
+    EXPECT_EQ(start()->userData()["coins"].toInt(), 2);
+
+    // One that is disposed of with a write due still makes it.
+    runtime().post({storage, [&] {
+                        storage->userData().set("coins", 3);
+                        storage->flushData();
+                        storage->dispose();
+                    }});
+    runtime().step();
+    EXPECT_EQ(start()->userData()["coins"].toInt(), 3);
+}
+
 TEST_F(StorageManagerTest, LiftingASuspensionWritesOnlyTheUsersFile) {
     storage->setFlushingSuspended(true);
     storage->setActiveUser("ann");

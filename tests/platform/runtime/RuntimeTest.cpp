@@ -86,6 +86,26 @@ TEST_F(RuntimeTest, AnExceptionCostsOnlyItsOwnCallAndPostsWaitAFrame) {
     EXPECT_EQ(listener->heard, "!");
 }
 
+TEST_F(RuntimeTest, CallsKeptForTheFrameEndRunAfterItsWorkAndBeforeTheNextFrame) {
+    const auto note = [this](std::string text) { return Action(listener, [this, text] { listener->heard += text; }); };
+    run.atFrameEnd(note("outside at once;"));
+    run.post({listener, [&] {
+                  run.atFrameEnd({listener, [&] {
+                                      listener->heard += "end;";
+                                      run.atFrameEnd(note("kept at the end;"));
+                                  }});
+                  run.post(note("next frame;"));
+              }});
+    run.on(Event::ENTER_FRAME, listener.get(), [this] {
+        if (listener->heard.ends_with("once;"))
+            listener->heard += "frame;";
+    });
+    run.step();
+    EXPECT_EQ(listener->heard, "outside at once;frame;end;kept at the end;");
+    run.step();
+    EXPECT_EQ(listener->heard, "outside at once;frame;end;kept at the end;next frame;");
+}
+
 TEST(SeededRandom, GivesTheSameInclusiveDrawsEverywhere) {
     // The first output of SplitMix64 for seed 0, as published, is 0xe220a8397b1dcdaf.
     EXPECT_EQ(SeededRandom(0).real(), static_cast<double>(0xe220a8397b1dcdaf >> 11) * 0x1.0p-53);

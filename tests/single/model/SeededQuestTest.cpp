@@ -178,6 +178,25 @@ TEST_F(SeededQuestTest, ARunStartsOnlyWhenTheServerSaysTheLastIsOverAndTheNextIs
     EXPECT_EQ(quest->levels().size(), 10u);
 }
 
+// The server names no run between two runs; only a run that it names and that does not hold up is worth a line.
+TEST_F(SeededQuestTest, OnlyARunThatTheServerNamesBadlyIsReported) {
+    const std::pair<const char*, bool> cases[] = {
+        {R"({"cooldownTimer": 0, "nextCooldownTimer": 30})", false},
+        {R"({"cooldownTimer": 0})", false},
+        {"null", false},
+        {R"({"seed": -38120005, "currentQuest": 2, "cooldownTimer": 600})", true},
+        {R"({"seed": 38120005, "cooldownTimer": 600})", true},
+        {R"({"currentQuest": 3, "cooldownTimer": 600})", true},
+    };
+    for (const auto& [record, isReported] : cases) {
+        testing::internal::CaptureStderr();
+        quest->loadData(run(record));
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(quest->isFeatureEnabled()) << record;
+        EXPECT_EQ(log.find("unsound") != std::string::npos, isReported) << record << ": " << log;
+    }
+}
+
 TEST_F(SeededQuestTest, ADurationReplacesTheRunLengthAndTimeIsCountedFromTheRecord) {
     wait(3600);
     quest->loadData(run(R"({"seed": 28120005, "currentQuest": 4, "cooldownTimer": 90, "duration": 2})"));

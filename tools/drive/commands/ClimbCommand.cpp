@@ -11,6 +11,7 @@
 #include "single/events/OpenAlertEvent.h"
 #include "single/events/OpenPanelEvent.h"
 #include "single/model/GameModel.h"
+#include "single/model/LevelsModel.h"
 #include "single/model/LivesModel.h"
 #include "single/model/ProfileModel.h"
 #include "single/model/TutorialsModel.h"
@@ -160,7 +161,10 @@ const Command CLIMB("climb", [](Driver& driver, Arguments& arguments) {
     const PopUpWatch watch(driver, climb.popUps);
     takeBackedOutOf();
     // The way home also waits for the player's data, and gets past what the last win brought up.
-    for (goHome(driver); Context::userModel().maxCompletedLevel() < goal; goHome(driver)) {
+    goHome(driver);
+    if (!Context::levelsModel().getLevel(goal))
+        fail("there is no level {}", goal);
+    for (; Context::userModel().maxCompletedLevel() < goal; goHome(driver)) {
         // Behind a gate that is still shut, the map offers the last level won again: its button is the way to the gate.
         const int levelNo = Context::userModel().maxCompletedLevel() + 1;
         bool isRunning = false;

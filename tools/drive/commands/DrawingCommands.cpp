@@ -1,3 +1,4 @@
+#include "core/managers/AssetsManager.h"
 #include "drive/Arguments.h"
 #include "drive/Driver.h"
 #include "drive/Registry.h"
@@ -5,6 +6,7 @@
 #include "platform/display/Stage.h"
 #include "platform/display/render/Preloader.h"
 #include "platform/display/render/Renderer.h"
+#include "platform/display/render/Surface.h"
 #include "single/controller/Context.h"
 #include "single/events/GameEvent.h"
 
@@ -235,12 +237,15 @@ const Command BENCH_FLOOR("benchFloor", [](Driver& driver, Arguments& arguments)
                           {"drawCalls", drawCalls}});
 });
 
-// How long since the process began, and what it has used.
+// How long since the process began, what it has used, and how many display objects, pictures and assets it holds.
 const Command PROCESS("process", [](Driver&, Arguments&) {
     return Value::object({{"sinceStartMs", std::round(millisSince(PROCESS_START) * 10) / 10},
                           {"cpuMs", std::lround(cpuMillis())},
                           {"residentMb", residentMegabytes()},
-                          {"frame", runtime().clock().frame()}});
+                          {"frame", runtime().clock().frame()},
+                          {"objects", DisplayObject::liveCount()},
+                          {"pictures", Surface::liveCount<Surface::Encoded>() + Surface::liveCount<Bitmap>()},
+                          {"assets", Context::assetsManager().heldAssets().size()}});
 });
 
 // Steps the game without touching or drawing it, as the loop does while the game is in the background, and tells

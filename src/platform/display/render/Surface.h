@@ -2,6 +2,8 @@
 
 #include "platform/display/render/DrawList.h"
 
+#include <array>
+#include <atomic>
 #include <string>
 #include <variant>
 
@@ -20,7 +22,16 @@ public:
     };
     using Source = std::variant<Encoded, Bitmap, Glyphs, DrawList>;
 
-    Surface(PixelSize size, Source source) : _size(size), _source(std::move(source)) {}
+    Surface(PixelSize size, Source source) : _size(size), _source(std::move(source)) { ++live[_source.index()]; }
+    Surface(const Surface&) = delete;
+    Surface& operator=(const Surface&) = delete;
+    ~Surface() { --live[_source.index()]; }
+
+    /// How many surfaces of one kind of source are allocated: each holds its pixels, and the renderer a copy.
+    template <class Kind>
+    static int liveCount() {
+        return live[Source(Kind{}).index()];
+    }
 
     PixelSize size() const { return _size; }
     const Source& source() const { return _source; }
@@ -38,6 +49,8 @@ public:
     }
 
 private:
+    static inline std::array<std::atomic<int>, std::variant_size_v<Source>> live{};
+
     PixelSize _size;
     Source _source;
     int _revision = 0;

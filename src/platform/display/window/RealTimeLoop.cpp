@@ -17,6 +17,9 @@ using std::chrono::steady_clock;
 
 constexpr auto STEP = std::chrono::nanoseconds(std::chrono::seconds(1)) / FRAMES_PER_SECOND;
 constexpr int MAX_STEPS_PER_PICTURE = 6;
+/// A game in the background draws nothing and wakes this seldom, unless the player or the system has something
+/// for it; the steps it missed meanwhile are made up, up to MAX_STEPS_PER_PICTURE, and the clock jumps the rest.
+constexpr milliseconds BACKGROUND_WAKE(250);
 /// Less than this is the loop's own unevenness; more is a changed date, or a computer that has slept.
 constexpr std::int64_t MAX_DRIFT_MILLIS = 1000;
 
@@ -52,7 +55,10 @@ std::int64_t systemWallMillis() {
 void runInRealTime(Window& window) {
     const Stage& stage = currentStage();
     for (auto due = steady_clock::now(); !stage.isExitRequested();) {
-        std::this_thread::sleep_until(due);
+        if (stage.isActive())
+            std::this_thread::sleep_until(due);
+        else
+            window.awaitInput(BACKGROUND_WAKE);
         window.pollInput();
         // Pictures are readied ahead only for a window that shows them soon.
         Preloader::shared().setDrawing(stage.isActive());

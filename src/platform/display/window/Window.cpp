@@ -128,6 +128,11 @@ void Window::pollInput() {
     updateCursor();
 }
 
+void Window::awaitInput(std::chrono::milliseconds longest) {
+    // Without an event to fill in, the next one stays in the queue for pollInput().
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(longest.count()));
+}
+
 void Window::handle(const SDL_Event& event) {
     switch (event.type) {
     case SDL_MOUSEMOTION:

@@ -2,6 +2,7 @@
 
 #include "platform/display/Geometry.h"
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -33,6 +34,8 @@ public:
 
     /// Hands the stage what the player has done since the last call.
     void pollInput();
+    /// Sleeps until the player or the system does something, or at most that long.
+    void awaitInput(std::chrono::milliseconds longest);
     void draw();
     /// Shows what was drawn.
     void present();

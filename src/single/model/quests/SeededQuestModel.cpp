@@ -160,7 +160,8 @@ bool SeededQuestModel::takeRun(const Value& record) {
     const auto seed = wholeNumber(record["seed"]);
     const auto step = wholeNumber(record["currentQuest"]);
     if (!seed || *seed <= 0 || !step || *step < 1 || *step > _shape.questsMax + 1) {
-        if (record.isObject())
+        // Between two runs the server names neither, which is no fault.
+        if (record.has("seed") || record.has("currentQuest"))
             logWarning("{}: the server's run (seed {}, step {}) is unsound", _shape.configKey, record["seed"].toText(),
                        record["currentQuest"].toText());
         return false;
@@ -324,6 +325,14 @@ void SeededQuestModel::endRun(int questType) {
     stopListening();
     if (!std::exchange(_endAlertDisplayed, true))
         openAlert(OpenAlertEvent::QUEST_OVER_ALERT, QuestOverData{.questType = questType, .timeUp = true});
+}
+
+void SeededQuestModel::saveQuestProgress() {
+    const int step = currentQuest();
+    if (step < 1 || step > questsMax())
+        return;
+    sendProgress(step, claimOfStep(step));
+    setCurrentQuest(step + 1);
 }
 
 std::optional<RewardsObject> SeededQuestModel::claimOfStep(int step) const {

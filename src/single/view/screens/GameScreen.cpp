@@ -1,6 +1,7 @@
 #include "single/view/screens/GameScreen.h"
 
 #include "core/events/ScreenEvent.h"
+#include "core/managers/AssetsManager.h"
 #include "core/managers/SoundsManager.h"
 #include "core/ui/ViewBuilder.h"
 #include "core/utils/AlignUtil.h"
@@ -80,6 +81,7 @@ void GameScreen::show(const InitObj& startObj) {
         createChildren();
 
     const auto start = startObj.get<GameStartData>();
+    changeBackdrop(start.level);
     // A start panel can come up over a running level, as a quest's late answer may bring one: its Play gives that
     // level up, as logging out does, since its board is gone and the model would refuse the new one.
     if (Context::gameModel().started())
@@ -115,7 +117,15 @@ std::vector<std::string> GameScreen::getRequiredAssets(const InitObj& startObj) 
 }
 
 std::vector<std::string> GameScreen::getAssetsToUnload() {
-    return AssetsMap::getGameAssetsToUnload();
+    return AssetsMap::getGameAssetsToUnload(_backdrop);
+}
+
+void GameScreen::changeBackdrop(int level) {
+    // A level started over another stays on this screen, which then never hides: the old backdrop goes here.
+    const std::string backdrop = Background::getBackgroundForLevel(level);
+    if (!_backdrop.empty() && _backdrop != backdrop)
+        Context::assetsManager().removeAssets(AssetsMap::getBackdropAssets(_backdrop));
+    _backdrop = backdrop;
 }
 
 double GameScreen::getBoardBottom() const {

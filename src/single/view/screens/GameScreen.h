@@ -56,11 +56,13 @@ private:
     void onResize();
     void onStartGame();
 
+    void changeBackdrop(int level);
     void distributeBoosters();
     std::optional<Point> prepareBooster(const std::string& booster);
     void onBoosterLanded(const std::string& booster);
     void startBoard();
 
+    std::string _backdrop; // The running level's, which leaves with it.
     Ref<Game> _game;
     Ref<Background> _background;
     Ref<DisplayObject> _uiSupportBottom;

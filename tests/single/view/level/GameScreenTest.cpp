@@ -1,3 +1,4 @@
+#include "core/managers/AssetsManager.h"
 #include "core/ui/LinearProgress.h"
 #include "platform/data/Json.h"
 #include "single/events/HelperEvent.h"
@@ -88,6 +89,36 @@ TEST_F(GameScreenTest, ALevelStartedOverARunningOneGivesThatOneUpAndBeginsWithAB
     step(600);
     ASSERT_TRUE(game().started() && BoardUtils::instance());
     EXPECT_TRUE(board().playing());
+}
+
+TEST_F(GameScreenTest, ALevelHoldsOnlyItsOwnBackdropAndTakesItAlongWhenItLeaves) {
+    const auto backdrops = [] {
+        std::vector<std::string> held = Context::assetsManager().heldAssets();
+        std::erase_if(held, [](const std::string& name) { return !name.starts_with("picture:back"); });
+        return held;
+    };
+    const int firstLevel = 1;
+    define(ROWS); // Loads the bands of backdrops.
+    levelNo = Background::BACKGROUNDS.at(0) + 1;
+    define(ROWS);
+    const std::string first = "picture:" + Background::getBackgroundForLevel(firstLevel);
+    const std::string second = "picture:" + Background::getBackgroundForLevel(levelNo);
+    ASSERT_NE(first, second);
+
+    changeScreen(GameApp::GAME_SCREEN, GameStartData{firstLevel});
+    ASSERT_TRUE(stepUntil([] { return game().started() && BoardUtils::instance() && board().playing(); }));
+    EXPECT_EQ(backdrops(), std::vector{first});
+    // Started over the first, the second level stays on the same screen, which never hides in between.
+    changeScreen(GameApp::GAME_SCREEN, GameStartData{levelNo});
+    ASSERT_TRUE(stepUntil([&] { return game().started() && Context::userModel().currentLevel() == levelNo; }));
+    step(60);
+    EXPECT_EQ(backdrops(), std::vector{second});
+
+    game().endGame(GameModel::END_EXIT);
+    changeScreen(GameApp::MAP_SCREEN);
+    ASSERT_TRUE(reachScreen(GameApp::MAP_SCREEN));
+    step(60);
+    EXPECT_EQ(backdrops(), std::vector<std::string>());
 }
 
 TEST_F(GameScreenTest, AShotFiredWhileMovesAreBeingAddedStaysSpent) {
