@@ -184,8 +184,14 @@ void AssetsManager::read(const Asset& asset) {
         _atlases[asset.name] = std::move(atlas);
         _textures.erase(asset.name);
     }
-    if (asset.isShownSoon && asset.kind != Asset::Kind::Bundle && isPresent(asset))
+    if (asset.isShownSoon && asset.kind != Asset::Kind::Bundle && isPresent(asset) && !isSheetOfPendingAtlas(asset))
         readyPresent(asset);
+}
+
+bool AssetsManager::isSheetOfPendingAtlas(const Asset& asset) const {
+    Asset atlas = asset;
+    atlas.kind = Asset::Kind::Atlas;
+    return asset.kind == Asset::Kind::Picture && isPending(atlas);
 }
 
 void AssetsManager::convertNextBundle() {

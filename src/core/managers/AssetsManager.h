@@ -115,6 +115,8 @@ private:
     bool isPresent(const Asset& asset) const;
     /// Has the pictures of a present asset readied, unless they have been drawn already.
     void readyPresent(const Asset& asset) const;
+    /// A picture listed beside its atlas is replaced by the atlas's own sheet, so it is not worth readying.
+    bool isSheetOfPendingAtlas(const Asset& asset) const;
     bool isPending(const Asset& asset) const;
     void advancePass();
     void read(const Asset& asset);

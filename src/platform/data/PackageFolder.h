@@ -4,7 +4,8 @@
 
 namespace lumbrook {
 
-/// The baked content, found from the running program: ../package in a build, ../share/lumbrook once installed.
+/// The baked content, found from the running program: ../share/lumbrook once installed, ../package in a build.
+/// Throws, naming both, where neither is there.
 std::filesystem::path packageFolder();
 
 } // namespace lumbrook

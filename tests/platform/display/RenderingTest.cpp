@@ -210,11 +210,11 @@ TEST_F(Rendering, SpritesAndTextShareFewDrawCallsAndWhatIsOutOfViewCostsNone) {
         hidden.push_back(stage->add<Image>(Texture::fromColor(60, 60)));
         hidden.back()->y = -61;
     }
-    // The bubbles drift from frame to frame, in and out of view, and take a handful of calls, not one each.
+    // The bubbles drift from frame to frame, in and out of view, and take a few calls, far fewer than one each.
     for (int frame = 0; frame < 3; ++frame) {
         window.draw();
         const int drawCalls = window.renderer().drawCalls();
-        EXPECT_LE(drawCalls, 16);
+        EXPECT_LE(drawCalls, 30);
         for (const auto& image : hidden)
             image->visible = false;
         window.draw();
@@ -244,7 +244,7 @@ TEST_F(Rendering, ABatchSharesSurfacesOnlyOverASmallArea) {
         Painter(list, {1, 0, 0, 1}).paint(*scene);
         EXPECT_EQ(list.batches.size() == 1, isOneBatch) << what;
         for (const Batch& batch : list.batches)
-            EXPECT_TRUE(batch.surfaces.size() == 1 || batch.area * batch.surfaces.size() < 0.25 * 720 * 1280) << what;
+            EXPECT_TRUE(batch.surfaces.size() == 1 || batch.area * batch.surfaces.size() < 0.1 * 720 * 1280) << what;
     }
 }
 

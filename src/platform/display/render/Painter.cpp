@@ -15,7 +15,7 @@ namespace {
 constexpr double LARGE_SHARE = 0.1;
 /// For the same reason, a batch takes another surface only while its pixels times its surfaces stay under this share
 /// of the target: beyond it, another draw call is cheaper than sampling every surface at every pixel.
-constexpr double SHARED_SAMPLES_SHARE = 0.25;
+constexpr double SHARED_SAMPLES_SHARE = 0.1;
 /// A glow is blurred on a surface so coarse that it reaches this many pixels.
 constexpr double GLOW_REACH_PIXELS = 4;
 constexpr double MAX_GLOW_SIDE = 1024;
