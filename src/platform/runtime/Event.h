@@ -35,12 +35,9 @@ struct Event {
     EventDispatcher* currentTarget = nullptr;
 
     /// The listeners of the current object still run; those of its ancestors do not.
-    void stopPropagation() const { propagation = Propagation::StopAfterCurrent; }
-    /// No further listener runs.
-    void stopImmediatePropagation() const { propagation = Propagation::StopNow; }
+    void stopPropagation() const { isPropagationStopped = true; }
 
-    enum class Propagation { Continue, StopAfterCurrent, StopNow };
-    mutable Propagation propagation = Propagation::Continue;
+    mutable bool isPropagationStopped = false;
 };
 
 } // namespace lumbrook

@@ -56,7 +56,7 @@ bool EventDispatcher::hasListener(Channel channel) const {
 void EventDispatcher::deliver(Channel channel, Bubbles bubbles, Event& event) {
     event.type = channel.name;
     event.target = this;
-    event.propagation = Event::Propagation::Continue;
+    event.isPropagationStopped = false;
     const Ref<Object> keepAlive = weak_from_this().lock();
     if (bubbles == Bubbles::No) {
         notify(channel, event);
@@ -69,7 +69,7 @@ void EventDispatcher::deliver(Channel channel, Bubbles bubbles, Event& event) {
         route.emplace_back(stop, stop->weak_from_this().lock());
     for (const auto& [stop, held] : route) {
         stop->notify(channel, event);
-        if (event.propagation != Event::Propagation::Continue)
+        if (event.isPropagationStopped)
             return;
     }
 }
@@ -80,11 +80,8 @@ void EventDispatcher::notify(Channel channel, Event& event) {
         return;
     const auto snapshot = found->listeners;
     event.currentTarget = this;
-    for (const Listener& listener : *snapshot) {
+    for (const Listener& listener : *snapshot)
         listener.callback(event);
-        if (event.propagation == Event::Propagation::StopNow)
-            return;
-    }
 }
 
 } // namespace lumbrook

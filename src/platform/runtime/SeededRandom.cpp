@@ -2,11 +2,6 @@
 
 namespace lumbrook {
 
-SeededRandom& SeededRandom::shared() {
-    static SeededRandom instance;
-    return instance;
-}
-
 double SeededRandom::real() {
     std::uint64_t bits = _state += 0x9e3779b97f4a7c15;
     bits = (bits ^ (bits >> 30)) * 0xbf58476d1ce4e5b9;

@@ -9,9 +9,6 @@ class SeededRandom {
 public:
     explicit SeededRandom(std::uint64_t seed = 0) : _state(seed) {}
 
-    /// The instance that quests and tournaments seed and draw from.
-    static SeededRandom& shared();
-
     void seed(std::uint64_t seed) { _state = seed; }
     /// A real in [0, 1).
     double real();

@@ -11,7 +11,6 @@ struct Ease {
     Side side = Side::Out;
     double overshoot = 1.70158; // Back only; the default goes a tenth past the end.
 
-    constexpr Ease withOvershoot(double amount) const { return {curve, side, amount}; }
     double operator()(double progress) const;
 };
 

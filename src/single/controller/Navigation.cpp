@@ -1,6 +1,7 @@
 #include "single/controller/Navigation.h"
 
 #include "core/events/ScreenEvent.h"
+#include "single/controller/CallsMap.h"
 #include "single/controller/Context.h"
 #include "single/model/vos/ServerErrorData.h"
 
@@ -31,6 +32,13 @@ bool requireOnline() {
     if (!Context::isOnline())
         showOfflineError();
     return Context::isOnline();
+}
+
+bool logInOnline() {
+    if (!requireOnline())
+        return false;
+    Context::callsMap().loginUser();
+    return true;
 }
 
 } // namespace lumbrook

@@ -19,5 +19,7 @@ void showServerError(std::string_view error);
 void showOfflineError();
 /// True when online; otherwise it tells the player, so that a handler can start with `if (!requireOnline()) return;`.
 bool requireOnline();
+/// Starts the login to the social network when online, else tells the player. True when it has started.
+bool logInOnline();
 
 } // namespace lumbrook

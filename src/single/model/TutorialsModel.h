@@ -3,6 +3,7 @@
 #include "platform/data/Value.h"
 #include "platform/runtime/Object.h"
 #include "platform/tween/Duration.h"
+#include "single/model/TutorialHighlight.h"
 #include "single/model/vos/TutorialVO.h"
 
 #include <map>
@@ -13,22 +14,6 @@ namespace lumbrook {
 class DisplayObject;
 class TutorialPanel;
 struct TutorialEvent;
-
-/// A cut-out of the tutorial's dimmer, in stage units.
-struct TutorialHighlight {
-    std::string type = "rect"; // TutorialsModel::TUTORIAL_BUBBLE_ELLIPSE and its kin.
-    double x = 0;
-    double y = 0;
-    double width = 0;
-    double height = 0;
-    bool boardBubble = false; // Until it is mapped, x is a column and y a visible row, and the size counts cells.
-    double angle = 0;         // Degrees: not 0 makes it the launcher's path.
-    double rectRadius = 8;
-    int columns = 0; // Of a mapped board cell.
-    int rows = 0;
-
-    Rectangle rectangle() const { return {x, y, width, height}; }
-};
 
 /// Decides which tutorial shows when, shows it over everything, and remembers those the player has finished.
 ///

@@ -1,5 +1,6 @@
 #include "core/managers/AssetsManager.h"
 #include "core/managers/LayersManager.h"
+#include "platform/display/TextField.h"
 #include "platform/net/Network.h"
 #include "single/account/AccountTest.h"
 #include "single/controller/AssetsMap.h"
@@ -18,6 +19,7 @@
 #include "single/model/vos/GameEndData.h"
 #include "single/view/GameApp.h"
 #include "single/view/components/map/Map3.h"
+#include "single/view/components/quests/ChestsBarricade.h"
 
 namespace lumbrook {
 namespace {
@@ -162,6 +164,16 @@ TEST_F(TreasuresTest, TheAwardPlaysWithoutTheMapItWasBuiltOnAndDoesNotKeepThatMa
     const auto top = Context::layersManager().getLayer(LayersManager::TOP_LAYER);
     EXPECT_TRUE(top->childByName("chestAward"));
     chests().endFeature();
+}
+
+TEST_F(TreasuresTest, TheBarricadeShowsTheTimeLeftBeforeTheClockTicks) {
+    chests().loadData(newRun());
+    ASSERT_GT(chests().timeLeft(), 0);
+    const auto barricade = make<ChestsBarricade>();
+    const auto date = as<TextField>(barricade->childByName("date"));
+    ASSERT_TRUE(date);
+    EXPECT_EQ(date->text(), chests().getTimeLeft());
+    barricade->dispose();
 }
 
 // The award belongs to the map: it waits for it to be shown and for every pop-up that is open or queued, and holds the

@@ -99,10 +99,6 @@ void chooseIngredients(Brief& brief, int count, SeededRandom& random) {
 
 } // namespace
 
-std::span<const Ingredient> allIngredients() {
-    return INGREDIENTS;
-}
-
 Brief briefFor(int number, SeededRandom& random) {
     const Stage& stage = *std::ranges::find_if(STAGES, [&](const Stage& each) { return number <= each.lastLevel; });
     const bool isBreather = (number - 1) % stage.hardEvery == 0;

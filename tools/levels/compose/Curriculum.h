@@ -2,7 +2,6 @@
 
 #include "platform/runtime/SeededRandom.h"
 
-#include <span>
 #include <string_view>
 #include <vector>
 
@@ -47,8 +46,6 @@ struct Brief {
     std::vector<const Ingredient*> ingredients;
 };
 
-/// In the order of their lessons.
-std::span<const Ingredient> allIngredients();
 Brief briefFor(int number, SeededRandom& random);
 
 } // namespace lumbrook::levels

@@ -69,7 +69,6 @@ public:
     int getCurrentQuestLevel() const;
     RewardList getChestReward(int chest) const;
     const std::optional<Gate>& currentGate() const { return _gate; }
-    void setCurrentGate(std::optional<Gate> gate) { _gate = std::move(gate); }
     /// The chest being played or just won.
     const QuestReward& currentReward();
     int currentQuest() const { return _currentQuest; }

@@ -327,6 +327,14 @@ void SeededQuestModel::endRun(int questType) {
         openAlert(OpenAlertEvent::QUEST_OVER_ALERT, QuestOverData{.questType = questType, .timeUp = true});
 }
 
+void SeededQuestModel::saveQuestProgress() {
+    const int step = currentQuest();
+    if (step < 1 || step > questsMax())
+        return;
+    sendProgress(step, claimOfStep(step));
+    setCurrentQuest(step + 1);
+}
+
 std::optional<RewardsObject> SeededQuestModel::claimOfStep(int step) const {
     if (step != questsMax())
         return std::nullopt;

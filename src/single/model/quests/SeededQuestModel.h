@@ -80,7 +80,8 @@ public:
     virtual void registerQuestAttempt();
     /// The player left the level: takes that start back.
     virtual void unregisterQuestAttempt();
-    virtual void saveQuestProgress() {}
+    /// The current step is won: tells the server, with what the run's last step claims, and moves on to the next.
+    virtual void saveQuestProgress();
     /// Counts a failure, then tells the server of it.
     virtual void saveQuestFailure(bool fuuu);
 
@@ -106,6 +107,8 @@ protected:
     virtual void sendStart(int /*seed*/, int /*runLength*/) {}
     /// Tell the server of a lost step.
     virtual void sendFailure(int /*step*/, bool /*fuuu*/) {}
+    /// Tell the server of a won step, and count what it claims, if anything, in the statistics.
+    virtual void sendProgress(int /*step*/, const std::optional<RewardsObject>& /*claim*/) {}
 
     /// Starts listening to the profile clock. Once is enough, however often it is called.
     void listenToClock();
@@ -120,7 +123,6 @@ protected:
     void setCurrentQuest(int step);
     /// Ends the run or the day after so many seconds on the profile clock; none left for a negative number.
     void endAfter(int seconds);
-    void setEnded() { _cooldown = -1; }
     void setCurrentReward(QuestReward reward) { _currentReward = std::move(reward); }
     /// What a win of `step` claims: the current reward at the run's last step, nothing before it.
     std::optional<RewardsObject> claimOfStep(int step) const;

@@ -40,17 +40,12 @@ void TreasureClimbModel::registerQuestAttempt() {
     Context::callsMap().registerTreasureClimbLevelEntry();
 }
 
-void TreasureClimbModel::saveQuestProgress() {
-    const int step = currentQuest();
-    if (step < 1 || step > QUESTS_MAX)
-        return;
-    const CallsMap::Reward rewards = claimOfStep(step);
-    if (rewards)
-        Context::statsController().awardTreasureClimb(*rewards);
+void TreasureClimbModel::sendProgress(int step, const std::optional<RewardsObject>& claim) {
+    if (claim)
+        Context::statsController().awardTreasureClimb(*claim);
     // The lives come with the claim of the final reward.
     Context::callsMap().saveTreasureClimbProgress(
-        step, {this, [] { Context::dispatcher().dispatch(TreasureClimbEvent::ON_PROGRESS); }}, rewards);
-    setCurrentQuest(step + 1);
+        step, {this, [] { Context::dispatcher().dispatch(TreasureClimbEvent::ON_PROGRESS); }}, claim);
 }
 
 void TreasureClimbModel::onTick() {

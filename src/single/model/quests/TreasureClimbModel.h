@@ -25,12 +25,12 @@ public:
     using SeededQuestModel::setCurrentQuest;
 
     void registerQuestAttempt() override;
-    void saveQuestProgress() override;
 
 protected:
     void onTick() override;
     void sendStart(int seed, int runLength) override;
     void sendFailure(int step, bool fuuu) override;
+    void sendProgress(int step, const std::optional<RewardsObject>& claim) override;
 
 private:
     bool _isSwitchedOn = false;

@@ -25,15 +25,10 @@ void TreasureHuntModel::sendFailure(int step, bool fuuu) {
     Context::callsMap().saveTreasureHuntFailure(step, fuuu);
 }
 
-void TreasureHuntModel::saveQuestProgress() {
-    const int step = currentQuest();
-    if (step < 1 || step > QUESTS_MAX)
-        return;
-    const CallsMap::Reward rewards = claimOfStep(step);
-    if (rewards)
-        Context::statsController().awardTreasureHunt(*rewards);
-    Context::callsMap().saveTreasureHuntProgress(step, {this, &TreasureHuntModel::onProgressSaved}, rewards);
-    setCurrentQuest(step + 1);
+void TreasureHuntModel::sendProgress(int step, const std::optional<RewardsObject>& claim) {
+    if (claim)
+        Context::statsController().awardTreasureHunt(*claim);
+    Context::callsMap().saveTreasureHuntProgress(step, {this, &TreasureHuntModel::onProgressSaved}, claim);
 }
 
 void TreasureHuntModel::onProgressSaved() {

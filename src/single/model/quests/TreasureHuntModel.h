@@ -22,12 +22,11 @@ public:
     /// The map of the run, 1 to 3: the seed's first digit.
     int mapId() const { return _mapId; }
 
-    void saveQuestProgress() override;
-
 protected:
     void onTick() override;
     void sendStart(int seed, int runLength) override;
     void sendFailure(int step, bool fuuu) override;
+    void sendProgress(int step, const std::optional<RewardsObject>& claim) override;
 
 private:
     void onProgressSaved();

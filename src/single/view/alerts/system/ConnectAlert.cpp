@@ -1,6 +1,5 @@
 #include "single/view/alerts/system/ConnectAlert.h"
 
-#include "single/controller/CallsMap.h"
 #include "single/controller/Context.h"
 #include "single/controller/Navigation.h"
 
@@ -16,8 +15,7 @@ void ConnectAlert::createChildren() {
 
 void ConnectAlert::onConnect() {
     close();
-    if (requireOnline())
-        Context::callsMap().loginUser();
+    logInOnline();
 }
 
 } // namespace lumbrook

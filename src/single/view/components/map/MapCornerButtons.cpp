@@ -21,11 +21,6 @@ namespace {
 constexpr double EDGE_MARGIN = 20;
 constexpr double RAISED_MARGIN = 110; // Clears the offline or the login button.
 
-void logIn() {
-    if (requireOnline())
-        Context::callsMap().loginUser();
-}
-
 void contactUs() {
     Context::callsMap().contactUs(Context::userModel().username(), Context::userModel().userId());
 }
@@ -50,8 +45,8 @@ void MapCornerButtons::setUp() {
 
     _offlineButton =
         ui.button("offlineIcon", "offlineIcon", Action::detached([] { openAlert(OpenAlertEvent::OFFLINE_ALERT); }));
-    _fbButton = ui.button("fbButton", "fbButton", Action::detached(logIn));
-    _fbEarnButton = ui.button("fbEarnButton", "panels/fbConnectButton", Action::detached(logIn),
+    _fbButton = ui.button("fbButton", "fbButton", Action::detached([] { logInOnline(); }));
+    _fbEarnButton = ui.button("fbEarnButton", "panels/fbConnectButton", Action::detached([] { logInOnline(); }),
                               lang("button_fb", Context::config()["MERGE_GUEST_BONUS"]));
     const Rectangle logo = ui.rectangle("fbEarnButton.logo");
     AssetsMap::addFBLogo(_fbEarnButton->container(), logo.size(), logo.position());

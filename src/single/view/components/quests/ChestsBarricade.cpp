@@ -23,8 +23,6 @@ constexpr double LEVEL_SCALE = 0.8;
 constexpr double CHEST_SCALE = 1.2;
 constexpr double CHEST_NUDGE = 22;
 constexpr int DROP_INTERVAL = 10; // Frames, from one chest to the next.
-// Shown until the first tick of the clock.
-constexpr const char* PLACEHOLDER_TIME = "12:12:23";
 
 } // namespace
 
@@ -40,7 +38,8 @@ void ChestsBarricade::setUp() {
         _clip->gotoAndPlay(1);
     }
     ui.label("label", lang("chests_sign_label"));
-    _txtDate = ui.label("date", PLACEHOLDER_TIME);
+    // The time left shows from the start, not only from the clock's first tick.
+    _txtDate = ui.label("date", Context::chestsModel().getTimeLeft());
     _levels = add<Sprite>();
     _levels->setPosition(ui.point("level_2"));
     Context::dispatcher().on(ProfileEvent::TICK, this, &ChestsBarricade::onTick);

@@ -81,16 +81,6 @@ RewardList rewardOf(int questType) {
     return {};
 }
 
-std::string cellIcon(const RewardEntry& entry) {
-    if (entry.type == QuestRewards::COINS)
-        return "helpers/coin_big";
-    if (entry.type == QuestRewards::UNLIMITED_LIVES)
-        return "helpers/lives_big";
-    if (entry.type == QuestRewards::SPINS)
-        return "dailyQuest/spins";
-    return fmt::format("helpers/{}_big", entry.name);
-}
-
 } // namespace
 
 void QuestIntroPanel::createChildren() {
@@ -133,7 +123,7 @@ void QuestIntroPanel::createRewards(const ViewBuilder& ui, const Ref<DisplayObje
         const auto cell = make<Sprite>();
         const ViewBuilder pieces = ui.into(cell);
         pieces.picture("boosterBg", "panels/boosterHolder");
-        pieces.picture("icon", cellIcon(entry));
+        pieces.picture("icon", TreasureHuntRewardItem::iconOf(entry));
         pieces.label("txtAmount", TreasureHuntRewardItem::amountOf(entry));
         row->addChild(cell);
     }

@@ -46,14 +46,6 @@ void TourneySlot::update(Ref<TourneyUserVO> user) {
     show();
 }
 
-const std::string& TourneySlot::userId() const {
-    return _user->userId;
-}
-
-const std::string& TourneySlot::username() const {
-    return _user->username;
-}
-
 void TourneySlot::show() {
     const ViewBuilder ui(this, "TourneySlot");
     if (!_photo || _photoPath != _user->photoPath) {

@@ -19,8 +19,6 @@ public:
 
     /// Shows another record in the same row.
     void update(Ref<TourneyUserVO> user);
-    const std::string& userId() const;
-    const std::string& username() const;
     /// Null after the third place, or without the clip.
     const Ref<AnimationClip>& chest() const { return _chest; }
 

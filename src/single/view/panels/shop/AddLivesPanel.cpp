@@ -5,7 +5,6 @@
 #include "single/ads/vo/AdTriggerVO.h"
 #include "single/controller/AssetsMap.h"
 #include "single/controller/AutoPopController.h"
-#include "single/controller/CallsMap.h"
 #include "single/controller/Context.h"
 #include "single/controller/Navigation.h"
 #include "single/events/HelperEvent.h"
@@ -99,10 +98,8 @@ void AddLivesPanel::onRefillActivated(const HelperEvent& event) {
 }
 
 void AddLivesPanel::onFacebook() {
-    if (!requireOnline())
-        return;
-    Context::callsMap().loginUser();
-    close();
+    if (logInOnline())
+        close();
 }
 
 void AddLivesPanel::close(Action onClose) {

@@ -1,6 +1,5 @@
 #include "single/view/panels/social/WelcomePanel.h"
 
-#include "single/controller/CallsMap.h"
 #include "single/controller/Context.h"
 #include "single/controller/Navigation.h"
 #include "single/view/components/social/SocialParts.h"
@@ -18,10 +17,8 @@ void WelcomePanel::createChildren() {
 }
 
 void WelcomePanel::onConnect() {
-    if (!requireOnline())
-        return;
-    Context::callsMap().loginUser();
-    close();
+    if (logInOnline())
+        close();
 }
 
 } // namespace lumbrook

@@ -231,22 +231,8 @@ void TutorialPanel::cut(const TutorialHighlight& h, std::vector<TutorialHighligh
     const double slot = Bubble::BUBBLE_SLOT_SIZE.x;
     if (h.angle != 0)
         return cutImage("bubblePath", {h.x + _offset.x, h.y + _offset.y, 0, h.height}, h.angle);
-    if (h.boardBubble) {
-        if (_tutorial.id == TOXIC_TUTORIAL) {
-            const Point centre = h.rectangle().center() - Point{0, TOXIC_LIFT};
-            const double span = TOXIC_SPAN * slot;
-            return cutShape(h.type, {centre.x - span / 2, centre.y - span / 2, span, span}, h.rectRadius);
-        }
-        const BoardUtils* board = BoardUtils::instance();
-        const bool swings = board && board->board().isCageLevel();
-        for (int k = 0; k < std::max(1, h.columns); ++k) {
-            const Rectangle cell{h.x + k * slot, h.y, slot - 1, slot};
-            // A swinging board moves on under the dimmer: a wider, softer light keeps the cell in it.
-            swings ? cutImage("roundCutout", cell.inflated(SWING_MARGIN, SWING_MARGIN))
-                   : cutImage("bubble/bubble2", cell);
-        }
-        return;
-    }
+    if (h.boardBubble)
+        return cutBoardCells(h);
     if (h.type == TutorialsModel::TUTORIAL_BUBBLE_ELLIPSE && h.width == slot && h.height == slot)
         return cutImage("bubble/bubble2", {h.x, h.y, slot - 1, slot});
     if (h.type == TutorialsModel::TUTORIAL_BUBBLE_ELLIPSE_2)
@@ -281,6 +267,23 @@ void TutorialPanel::cut(const TutorialHighlight& h, std::vector<TutorialHighligh
     if (touchIndex >= 0) {
         touchAreas[touchIndex].x = area.x;
         touchAreas[touchIndex].y = area.y;
+    }
+}
+
+/// A highlight of board cells, already mapped onto the stage: a row of them, or the toxic tutorial's wider square.
+void TutorialPanel::cutBoardCells(const TutorialHighlight& h) {
+    const double slot = Bubble::BUBBLE_SLOT_SIZE.x;
+    if (_tutorial.id == TOXIC_TUTORIAL) {
+        const Point centre = h.rectangle().center() - Point{0, TOXIC_LIFT};
+        const double span = TOXIC_SPAN * slot;
+        return cutShape(h.type, {centre.x - span / 2, centre.y - span / 2, span, span}, h.rectRadius);
+    }
+    const BoardUtils* board = BoardUtils::instance();
+    const bool swings = board && board->board().isCageLevel();
+    for (int k = 0; k < std::max(1, h.columns); ++k) {
+        const Rectangle cell{h.x + k * slot, h.y, slot - 1, slot};
+        // A swinging board moves on under the dimmer: a wider, softer light keeps the cell in it.
+        swings ? cutImage("roundCutout", cell.inflated(SWING_MARGIN, SWING_MARGIN)) : cutImage("bubble/bubble2", cell);
     }
 }
 

@@ -33,6 +33,7 @@ private:
     void drawOverlay();
     void createHighlights();
     void cut(const TutorialHighlight& highlight, std::vector<TutorialHighlight>& touchAreas, int index);
+    void cutBoardCells(const TutorialHighlight& highlight);
     void cutImage(std::string_view textureName, Rectangle area, double angle = 0);
     void cutShape(std::string_view type, Rectangle area, double radius);
     void createAnimation();
@@ -43,7 +44,6 @@ private:
     void moveByOffset();
     void onTouch(const TouchEvent& event);
     void onSkip();
-    void playAnimation();
     void fadeAnimationOut();
     void showSlide(std::size_t index);
     void putLauncherBack();
