@@ -13,6 +13,8 @@
 #include "single/controller/LoadController.h"
 #include "support/TemporaryFolder.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <optional>
 
 namespace lumbrook::fuzz {
@@ -57,9 +59,14 @@ struct Session {
     Ref<InitClient> client;
 };
 
-/// Never taken down: the game's statics may already be gone when the process ends.
+/// Never taken down: the game's statics may already be gone when the process ends. Only its folder is removed then.
 Session& session() {
     static Session& session = *new Session;
+    static const int removal = std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(session.folder.path(), ignored);
+    });
+    (void)removal;
     return session;
 }
 

@@ -16,7 +16,7 @@ namespace lumbrook {
 
 namespace {
 
-constexpr int FILES_PER_FRAME = 4; // Cheap: a picture's pixels are decoded apart, by the Preloader.
+constexpr int FILES_PER_FRAME = 4; // Cheap: they are read apart, and a picture's pixels decoded by the Preloader.
 constexpr int STEP_MILLIS = 10;    // Less than a frame, so that there is one step in each.
 constexpr double SHARE_OF_READING = 0.9;
 constexpr std::string_view FIRST_RUN_BUNDLE = "FirstRun";
@@ -25,9 +25,9 @@ const Folder& package() {
     return services().files->package;
 }
 
-std::optional<Bytes> readFromPackage(const std::string& path) {
+std::optional<Bytes> readFrom(const Folder& folder, const std::string& path) {
     try {
-        return package().read(path);
+        return folder.read(path);
     } catch (const DataError& error) {
         logInfo("Cannot read {}: {}", path, error.what());
         return {};
@@ -81,7 +81,42 @@ std::string AssetsManager::completePath(std::string_view path, std::string_view 
     return rev == 0 ? fmt::format("{}{}", basePath, path) : fmt::format("{}{}?rev={}", basePath, path, rev);
 }
 
+AssetsManager::Reader::~Reader() {
+    if (_worker.joinable()) {
+        _worker.request_stop();
+        _worker.join();
+    }
+}
+
+std::shared_future<AssetsManager::Loaded> AssetsManager::Reader::add(std::function<Loaded()> job) {
+    std::packaged_task<Loaded()> task(std::move(job));
+    std::shared_future<Loaded> loaded = task.get_future().share();
+    {
+        const std::scoped_lock lock(_mutex);
+        _jobs.push_back(std::move(task));
+        if (!_worker.joinable())
+            _worker = std::jthread([this](const std::stop_token& stop) { work(stop); });
+    }
+    _changed.notify_one();
+    return loaded;
+}
+
+void AssetsManager::Reader::work(const std::stop_token& stop) {
+    while (true) {
+        std::packaged_task<Loaded()> job;
+        {
+            std::unique_lock lock(_mutex);
+            if (!_changed.wait(lock, stop, [this] { return !_jobs.empty(); }))
+                return;
+            job = std::move(_jobs.front());
+            _jobs.pop_front();
+        }
+        job();
+    }
+}
+
 void AssetsManager::onDispose() {
+    _reader.reset();
     _textures.clear();
     _atlases.clear();
     _bundles.clear();
@@ -113,6 +148,17 @@ bool AssetsManager::loadAssets(const Paths& paths, Action onComplete, Progress o
     _waiters.push_back({std::move(onComplete), std::move(onProgress)});
     if (pass.assets.empty())
         return false;
+    for (Asset& picture : pass.assets) {
+        const auto atlas = std::ranges::find_if(pass.assets, [&](const Asset& other) {
+            return other.kind == Asset::Kind::Atlas && other.name == picture.name;
+        });
+        if (picture.kind == Asset::Kind::Picture && atlas != pass.assets.end()) {
+            picture.isSheet = true;
+            atlas->sheetPath = picture.path;
+        }
+    }
+    for (Asset& asset : pass.assets)
+        startReading(asset);
     _passes.push_back(std::move(pass));
     if (!_readTimer.isRunning())
         _readTimer.startOnce(STEP_MILLIS, {this, &AssetsManager::advancePass});
@@ -168,21 +214,49 @@ void AssetsManager::advancePass() {
     completeIfIdle();
 }
 
-void AssetsManager::read(const Asset& asset) {
-    if (isPresent(asset) || (asset.kind == Asset::Kind::Bundle && isPending(asset)))
+void AssetsManager::startReading(Asset& asset) {
+    if (asset.kind == Asset::Kind::Other || asset.isSheet)
         return;
-    if (!package().exists(asset.path)) {
+    if (!_reader)
+        _reader = std::make_unique<Reader>();
+    // The job holds copies only: it may run while the manager changes, and outlive a pass that was dropped.
+    asset.loaded = _reader->add([folder = package(), kind = asset.kind, path = asset.path, sheet = asset.sheetPath] {
+        Loaded loaded;
+        if (!folder.exists(path))
+            return loaded;
+        loaded.isFound = true;
+        if (kind == Asset::Kind::Bundle) {
+            const auto archive = readFrom(folder, path);
+            loaded.bundle = archive ? ClipBundle::read(*archive) : nullptr;
+        } else if (kind == Asset::Kind::Picture) {
+            loaded.texture = Texture::fromFile(folder.locate(path));
+        } else {
+            loaded.atlas = TextureAtlas::fromFile(folder.locate(path));
+            if (!loaded.atlas && !sheet.empty() && folder.exists(sheet))
+                loaded.texture = Texture::fromFile(folder.locate(sheet));
+        }
+        return loaded;
+    });
+}
+
+void AssetsManager::read(const Asset& asset) {
+    if (asset.isSheet || isPresent(asset) || (asset.kind == Asset::Kind::Bundle && isPending(asset)))
+        return;
+    const Loaded& loaded = asset.loaded.get();
+    if (!loaded.isFound) {
         logInfo("The package has no {}", asset.path);
     } else if (asset.kind == Asset::Kind::Bundle) {
         _conversions.push_back(asset);
         if (!_conversionTimer.isRunning())
             _conversionTimer.startOnce(STEP_MILLIS, {this, &AssetsManager::convertNextBundle});
     } else if (asset.kind == Asset::Kind::Picture) {
-        if (auto texture = Texture::fromFile(package().locate(asset.path)))
-            _textures[asset.name] = std::move(texture);
-    } else if (auto atlas = TextureAtlas::fromFile(package().locate(asset.path))) {
-        _atlases[asset.name] = std::move(atlas);
+        if (loaded.texture)
+            _textures[asset.name] = loaded.texture;
+    } else if (loaded.atlas) {
+        _atlases[asset.name] = loaded.atlas;
         _textures.erase(asset.name);
+    } else if (loaded.texture) {
+        _textures[asset.name] = loaded.texture;
     }
     if (asset.isShownSoon && asset.kind != Asset::Kind::Bundle && isPresent(asset) && !isSheetOfPendingAtlas(asset))
         readyPresent(asset);
@@ -200,8 +274,7 @@ void AssetsManager::convertNextBundle() {
     if (!_conversions.empty())
         _conversionTimer.startOnce(STEP_MILLIS, {this, &AssetsManager::convertNextBundle});
 
-    const auto archive = readFromPackage(asset.path);
-    if (auto bundle = archive ? ClipBundle::read(*archive) : nullptr) {
+    if (auto bundle = asset.loaded.get().bundle) {
         _bundles[asset.name] = std::move(bundle);
         if (asset.isShownSoon)
             readyPresent(asset);
@@ -296,7 +369,7 @@ void AssetsManager::loadData(const std::string& path, Callback<void(const Bytes&
         return;
     }
     const auto readFile = [=] {
-        const auto bytes = readFromPackage(path);
+        const auto bytes = readFrom(package(), path);
         bytes ? onComplete(*bytes) : onError();
     };
     runtime().post({this, readFile});

@@ -6,9 +6,14 @@
 #include "platform/runtime/EventDispatcher.h"
 #include "platform/tween/Timer.h"
 
+#include <condition_variable>
 #include <deque>
+#include <functional>
+#include <future>
 #include <map>
+#include <mutex>
 #include <optional>
+#include <thread>
 
 namespace lumbrook {
 
@@ -92,6 +97,13 @@ private:
     template <class T>
     using ByName = std::map<std::string, Ref<T>, std::less<>>;
 
+    /// What a file became: the one of them that its kind makes, or none.
+    struct Loaded {
+        bool isFound = false;
+        Ref<Texture> texture;
+        Ref<TextureAtlas> atlas;
+        Ref<ClipBundle> bundle;
+    };
     struct Asset {
         enum class Kind { Picture, Atlas, Bundle, Other };
 
@@ -101,6 +113,27 @@ private:
         Kind kind = Kind::Other;
         std::string path;
         bool isShownSoon = false;
+        /// A picture listed beside its atlas is not read: the atlas reads it as its sheet. The atlas keeps the
+        /// picture's path, to fall back on when its description is unreadable.
+        bool isSheet = false;
+        std::string sheetPath;
+        /// Read and unpacked on the reading thread from the moment the asset is queued.
+        std::shared_future<Loaded> loaded;
+    };
+    /// One thread that reads files and unpacks them, in the order they were handed over, so that a frame only takes
+    /// what is ready (or waits for the rest) and does not pay for the disk and the unpacking.
+    class Reader {
+    public:
+        ~Reader();
+        std::shared_future<Loaded> add(std::function<Loaded()> job);
+
+    private:
+        void work(const std::stop_token& stop);
+
+        std::mutex _mutex;
+        std::condition_variable_any _changed;
+        std::deque<std::packaged_task<Loaded()>> _jobs;
+        std::jthread _worker;
     };
     /// The files that one call of loadAssets() found missing.
     struct Pass {
@@ -119,6 +152,7 @@ private:
     bool isSheetOfPendingAtlas(const Asset& asset) const;
     bool isPending(const Asset& asset) const;
     void advancePass();
+    void startReading(Asset& asset);
     void read(const Asset& asset);
     void convertNextBundle();
     void completeIfIdle();
@@ -138,6 +172,7 @@ private:
     Timer _readTimer;
     Timer _conversionTimer;
     Timer _readyTimer;
+    std::unique_ptr<Reader> _reader;
 };
 
 } // namespace lumbrook

@@ -47,6 +47,14 @@ void EventDispatcher::unsubscribeAll(Channel channel) {
     std::erase_if(_subscribers, [&](const Subscribers& subscribers) { return subscribers.channel == channel; });
 }
 
+std::size_t EventDispatcher::subscriptionCount() const {
+    std::size_t count = 0;
+    for (const Subscribers& subscribers : _subscribers)
+        count += std::ranges::count_if(*subscribers.listeners,
+                                       [](const Listener& listener) { return listener.callback.isLive(); });
+    return count;
+}
+
 bool EventDispatcher::hasListener(Channel channel) const {
     const auto found = std::ranges::find(_subscribers, channel, &Subscribers::channel);
     return found != _subscribers.end() &&

@@ -48,6 +48,8 @@ public:
     bool hasListener(EventType<E> type) const {
         return hasListener(channelOf(type));
     }
+    /// The subscriptions whose owners are alive. Those of disposed owners go when their event is next subscribed to.
+    std::size_t subscriptionCount() const;
 
     template <class E>
     void dispatch(EventType<E> type, std::type_identity_t<E> event = {}) {

@@ -111,6 +111,37 @@ TEST_F(AssetsManagerTest, UnreadableFilesStayAbsentAndTheLoadStillEnds) {
     EXPECT_TRUE(assets->loadAssets({"/bad.png"}));
 }
 
+TEST_F(AssetsManagerTest, AnAtlasTakesItsListedPictureAsItsSheetAndFallsBackOnItWhenItsDescriptionIsDamaged) {
+    const struct {
+        std::string description;
+        std::vector<std::string> held;
+    } cases[] = {
+        {R"(<TextureAtlas imagePath="sheet.atf"><SubTexture name="a" x="0" y="0" width="4" height="2"/></TextureAtlas>)",
+         {"atlas:sheet"}},
+        {"<TextureAtlas", {"picture:sheet"}},
+    };
+    for (const auto& [description, held] : cases) {
+        SCOPED_TRACE(description);
+        addToPackage("sheet.atf", whitePng(4, 2));
+        addToPackage("sheet.xml", description);
+        assets->loadAssets({"/sheet.atf", "/sheet.xml"}, note("done"));
+        runtime().step(AMPLE_FRAMES);
+        EXPECT_EQ(assets->heldAssets(), held);
+        ASSERT_TRUE(assets->hasTexture("sheet") || assets->hasTexture("a"));
+        assets->removeAssets({"/sheet.atf", "/sheet.xml"});
+    }
+    EXPECT_THAT(log, ElementsAre("done", "done"));
+}
+
+TEST_F(AssetsManagerTest, AManagerLetGoOfWhileItsFilesAreReadCallsNobodyBack) {
+    const auto other = make<AssetsManager>();
+    const auto paths = addAtlas("many", {"a", "b"});
+    other->loadAssets({paths[0], paths[1], addBundle("one"), addBundle("two")}, note("done"));
+    other->dispose();
+    runtime().step(AMPLE_FRAMES);
+    EXPECT_THAT(log, IsEmpty());
+}
+
 TEST_F(AssetsManagerTest, APhotoIsFetchedOnceAndFillsItsFrame) {
     loadTextures({"anonymous"});
     const auto frame = make<Image>(assets->getTexture("anonymous"));

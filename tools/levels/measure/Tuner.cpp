@@ -16,14 +16,16 @@ constexpr double OPENING_ALLOWANCE = 1.4;
 constexpr int OPENING_SPARE_SHOTS = 2;
 
 // A row is kept when its games land this far inside the target. Twenty games of a level that is won four times in
-// five stray out of 70 to 90 % one time in six; forty that must land within 75 to 85 % make that far rarer.
+// five stray out of 70 to 90 % one time in six; eighty that must land within 75 to 85 % keep out most rows whose
+// level is won less than 72 or more than 88 % of the time.
 constexpr double SAFETY_MARGIN = 0.05;
+constexpr int TUNING_GAMES = 2 * Tuner::CHECK_GAMES;
 
 constexpr int FIRST_SURVEYS = 16;
 constexpr int LATER_SURVEYS = 8;
 constexpr int MOST_ROUNDS = 8;
-constexpr std::uint64_t SEEDS_PER_LEVEL = 1000;
-constexpr std::uint64_t FIRST_CHECK_SEED = 500; // Within the level's own. Surveys count up from 0.
+constexpr std::uint64_t SEEDS_PER_LEVEL = 10'000;
+constexpr std::uint64_t FIRST_CHECK_SEED = 5000; // Within the level's own. Surveys count up from 0.
 constexpr int MOST_SHOTS = 70;
 
 constexpr int SPARE_SHOT_POINTS = 270; // What the finale makes of one, on average.
@@ -73,7 +75,7 @@ bake::Calibration Tuner::tune() {
     for (int round = 0; round < MOST_ROUNDS; ++round) {
         survey(round == 0 ? FIRST_SURVEYS : LATER_SURVEYS);
         const bake::Calibration row =
-            check(chooseRow(), _level.number * SEEDS_PER_LEVEL + FIRST_CHECK_SEED + round * CHECK_GAMES);
+            check(chooseRow(), _level.number * SEEDS_PER_LEVEL + FIRST_CHECK_SEED + round * TUNING_GAMES, TUNING_GAMES);
         if (_target.isSurelyMetBy(row))
             return row;
         _misses.push_back(row);

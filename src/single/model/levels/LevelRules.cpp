@@ -20,6 +20,10 @@ constexpr std::size_t FULL_ROW = 11;
 constexpr std::size_t FROG_COLORS = 3; // A frog changes to a colour that is neither its own nor the shot's.
 constexpr int LAST_FIRST_RUN_LEVEL = 5;
 
+// Settings that a record may carry besides the level's own fields: colours given another way, and two counts that
+// are kept but not played by.
+constexpr std::string_view OTHER_SETTINGS[] = {"colors", "time", "moves"};
+
 // Where a cage level's bubbles have to stay, measured from the first cell of the first row.
 constexpr double CELL_WIDTH = 68;
 constexpr double CELL_HEIGHT = 60;
@@ -81,6 +85,32 @@ private:
                 "it needs three rising stars");
         for (const std::optional<int> preset : Serializer::splitNumbers(_level.presetColors))
             require(preset.value_or(0) == 0 || B::isPlayColor(*preset), "a preset colour does not exist");
+        checkSettingNames();
+    }
+
+    /// A misspelt setting would be dropped without a word, and one of the wrong kind read as something else.
+    void checkSettingNames() {
+        Value fields = Value::object();
+        _level.writeFields(fields);
+        for (const auto& [name, value] : _settings.members()) {
+            if (std::ranges::find(OTHER_SETTINGS, name) != std::end(OTHER_SETTINGS))
+                continue;
+            const Value& field = fields[name];
+            if (field.isAbsent())
+                require(false, "\"{}\" is not a setting of a level", name);
+            else
+                require(field.kind() == value.kind(), "\"{}\" should be {}", name, kindName(field));
+        }
+    }
+
+    static std::string_view kindName(const Value& value) {
+        if (value.isBoolean())
+            return "true or false";
+        if (value.isNumber())
+            return "a number";
+        if (value.isText())
+            return "a text in quotes";
+        return "a list";
     }
 
     bool checkRows() {

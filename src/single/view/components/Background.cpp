@@ -11,6 +11,7 @@
 #include "single/events/GameEvent.h"
 #include "single/view/game/Board.h"
 #include "single/view/game/Bubble.h"
+#include "single/view/game/Game.h"
 
 #include <algorithm>
 
@@ -86,7 +87,7 @@ void Background::createChildren() {
     _dividerLeft = ui.picture("dividerLeft", "bars/divider");
     _dividerRight = ui.picture("dividerRight", "bars/divider");
     const auto pots = ui.decoration("pots", "pots");
-    pots->setPosition(pots->position() + SetupMap::BOARD_OFFSET);
+    pots->setPosition(pots->position() + SetupMap::BOARD_OFFSET + Point{0, Game::lowering()});
 }
 
 void Background::onResize() {

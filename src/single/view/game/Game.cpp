@@ -21,7 +21,8 @@ namespace lumbrook {
 namespace {
 
 constexpr double CANNON_SHIFT = -5;
-constexpr Point ABOVE_POT{0, -50}; // Keeps the points clear of the price on the pot.
+constexpr Point ABOVE_POT{0, -50};       // Keeps the points clear of the price on the pot.
+constexpr double USUAL_SHAPE = 16.0 / 9; // Of the phone screen that the layout is made for.
 
 } // namespace
 
@@ -66,13 +67,22 @@ void Game::onResize() {
     space = LayoutManager::askRectangle("GameScreen.boardSpace");
     space.x = roundHalfUp((AlignUtil::STAGE_WIDTH - space.width) / 2);
     space.y = LayoutManager::askRectangle("GameScreen.uiSupport").bottom() + SetupMap::TOP_OFFSET;
+    // The launcher and the pots stand on the bottom bar: the extra height of a tall screen goes to the open field
+    // between them and the bubbles.
+    space.height += lowering();
     SetupMap::BOARD_OFFSET = space.position();
 
     Board::BOARD_POSITION =
         space.position() + Point{Bubble::BUBBLE_WALL_COLLISION_OFFSET, Bubble::BUBBLE_WALL_COLLISION_OFFSET};
     _board->x = Board::BOARD_POSITION.x + _board->pivotX;
     _board->setBoardPosition(true);
-    _cannon->setPosition(LayoutManager::askPoint("GameScreen.cannon") + space.position() + Point{CANNON_SHIFT, 0});
+    _cannon->setPosition(LayoutManager::askPoint("GameScreen.cannon") + space.position() +
+                         Point{CANNON_SHIFT, lowering()});
+}
+
+double Game::lowering() {
+    const int usualHeight = static_cast<int>(SetupMap::STAGE_WIDTH_WEB * USUAL_SHAPE);
+    return std::max(0, AlignUtil::STAGE_HEIGHT - usualHeight);
 }
 
 void Game::onPauseGame(const GameEvent& event) {

@@ -16,6 +16,8 @@ public:
     // Null outside a level.
     const Ref<Board>& board() const { return _board; }
     const Ref<Cannon>& cannon() const { return _cannon; }
+    /// On a screen taller than the usual phone's, how far the launcher and the pots stand lower, on the bottom bar.
+    static double lowering();
 
     /// Disposes of the level.
     void clear();

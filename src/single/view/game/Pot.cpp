@@ -12,6 +12,7 @@
 #include "single/controller/SetupMap.h"
 #include "single/model/GameModel.h"
 #include "single/view/components/Background.h"
+#include "single/view/game/Game.h"
 #include "single/view/game/GameEffects.h"
 #include "single/view/screens/GameScreen.h"
 
@@ -45,7 +46,7 @@ constexpr double LIGHT_FADE_FRAMES = 15;
 
 Rectangle placeOf(std::string_view entry, int number) {
     return LayoutManager::askRectangle(fmt::format("GameScreen.{}{}", entry, number))
-        .translated(SetupMap::BOARD_OFFSET);
+        .translated(SetupMap::BOARD_OFFSET + Point{0, Game::lowering()});
 }
 
 template <class T>

@@ -24,6 +24,7 @@ TreasureClimbScreen::TreasureClimbScreen()
                       .layout = "TreasureClimbScreen",
                       .mapOffset = MAP_ID_OFFSET,
                       .isAnchoredBelow = false,
+                      .showsGoalFirst = true,
                       .chestScale = 1}) {}
 
 SeededQuestModel& TreasureClimbScreen::model() const {

@@ -18,6 +18,7 @@ TreasureHuntScreen::TreasureHuntScreen()
                       .layout = "TreasureHuntScreen",
                       .mapOffset = 0,
                       .isAnchoredBelow = true,
+                      .showsGoalFirst = false,
                       .chestScale = CHEST_SCALE}) {}
 
 SeededQuestModel& TreasureHuntScreen::model() const {

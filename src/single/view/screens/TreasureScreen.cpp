@@ -45,6 +45,8 @@ constexpr double CHEST_VIEW_SHARE = 0.4; // Of the stage's height, where the ope
 constexpr Duration CHEST_SCROLL = frames(30);
 constexpr double STEP_MARGIN = 120;       // A step closer to an edge of the stage than this is brought into view,
 constexpr double ACTIVE_STEP_SHARE = 0.6; // to this share of the stage's height.
+constexpr Duration GOAL_LOOK = frames(75);
+constexpr Duration STEP_GLIDE = frames(45);
 
 void playMusic(const char* track, std::initializer_list<const char*> stopping) {
     SoundsMap::startMusic(track);
@@ -185,7 +187,17 @@ void TreasureScreen::showActiveStep() {
     if (onStage > STEP_MARGIN && onStage < AlignUtil::STAGE_HEIGHT - STEP_MARGIN)
         return;
     const double wanted = AlignUtil::STAGE_HEIGHT * ACTIVE_STEP_SHARE - (*active)->y;
-    _container->y = std::clamp(wanted, std::min(lowestY(), 0.0), 0.0);
+    _activeStepY = std::clamp(wanted, std::min(lowestY(), 0.0), 0.0);
+    if (!_kind.showsGoalFirst) {
+        _container->y = _activeStepY;
+        return;
+    }
+    // The picture opens on the chest at its top, the goal, and then comes down to the step.
+    delayedCall(GOAL_LOOK, {this, &TreasureScreen::glideToActiveStep});
+}
+
+void TreasureScreen::glideToActiveStep() {
+    tween(_container, STEP_GLIDE).y(_activeStepY).ease(ease::QUAD_IN_OUT);
 }
 
 void TreasureScreen::onContainerTouch(const TouchEvent& event) {
@@ -194,6 +206,11 @@ void TreasureScreen::onContainerTouch(const TouchEvent& event) {
         return;
     if (touch->phase != TouchPhase::Moved) {
         _swiping = touch->phase == TouchPhase::Began;
+        // A finger on the picture takes over from the glide to the step.
+        if (_swiping) {
+            killDelayedCalls(this, &TreasureScreen::glideToActiveStep);
+            killTweensOf(_container);
+        }
         return;
     }
     const double shift = std::trunc(touch->movement().y);

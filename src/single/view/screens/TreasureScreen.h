@@ -26,6 +26,7 @@ public:
         const char* layout;   // The key of its places.
         int mapOffset;        // Added to the model's map for the picture and the atlases.
         bool isAnchoredBelow; // The picture starts with its bottom on the stage's bottom.
+        bool showsGoalFirst;  // Where the chest and the step to play do not fit at once, the chest is seen first.
         double chestScale;
     };
 
@@ -57,6 +58,7 @@ private:
     void build();
     void placeControls();
     void showActiveStep();
+    void glideToActiveStep();
     void onContainerTouch(const TouchEvent& event);
     /// The lowest that the picture may be dragged.
     double lowestY() const;
@@ -70,6 +72,7 @@ private:
 
     Kind _kind;
     double _mobileScale = 1;
+    double _activeStepY = 0; // Where the picture shows the step to play.
     Ref<Sprite> _container;
     Ref<Image> _background;
     Ref<Button> _closeButton;

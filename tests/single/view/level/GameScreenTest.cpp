@@ -91,6 +91,24 @@ TEST_F(GameScreenTest, ALevelStartedOverARunningOneGivesThatOneUpAndBeginsWithAB
     EXPECT_TRUE(board().playing());
 }
 
+TEST_F(GameScreenTest, OnATallScreenTheLauncherAndThePotsStandOnTheBottomBar) {
+    define(ROWS);
+    // From the bottom bar up to the pots' floor and to the launcher, and the board's top.
+    const auto measure = [this](int stageHeight) {
+        AlignUtil::STAGE_HEIGHT = stageHeight;
+        changeScreen(GameApp::GAME_SCREEN, GameStartData{levelNo});
+        EXPECT_TRUE(stepUntil([] { return game().started() && BoardUtils::instance() && board().playing(); }));
+        const double bar = screen().getBoardBottom();
+        const std::array<double, 3> places{bar - board().boardSpace.bottom(), bar - cannon().y,
+                                           board().boardSpace.top()};
+        changeScreen(GameApp::MAP_SCREEN);
+        EXPECT_TRUE(reachScreen(GameApp::MAP_SCREEN));
+        return places;
+    };
+    const auto usual = measure(1329);
+    EXPECT_EQ(measure(1620), usual);
+}
+
 TEST_F(GameScreenTest, ALevelHoldsOnlyItsOwnBackdropAndTakesItAlongWhenItLeaves) {
     const auto backdrops = [] {
         std::vector<std::string> held = Context::assetsManager().heldAssets();

@@ -10,6 +10,7 @@
 #include "single/model/vos/MapShowData.h"
 #include "single/view/components/map/MapAnimation2.h"
 #include "single/view/components/map/MapGate.h"
+#include "single/view/components/map/MapSideButtons.h"
 #include "single/view/map/MapTest.h"
 
 namespace lumbrook {
@@ -74,6 +75,24 @@ TEST_F(MapScreenTest, TheOpenRowIsPlayedInAnyOrderAndHoldsTheNextShut) {
     setStars(11, 2);
     map().updateMap(12);
     EXPECT_THAT(openLevelsFrom(10), ElementsAre(10, 11, 12, 13));
+}
+
+TEST_F(MapScreenTest, ThePlayersAvatarStandsClearOfTheFeatureButtons) {
+    // At the left edge the avatar goes to the button's other side; elsewhere it stands on the left.
+    extras[11] = R"({"mapPos": 0})";
+    startOnMap(10);
+    for (const int levelNo : {11, 10}) {
+        SCOPED_TRACE(levelNo);
+        tapLevel(levelNo);
+        step(1);
+        const auto myself = find("myself", level(levelNo));
+        ASSERT_TRUE(myself);
+        const Rectangle onStage = myself->boundsIn(nullptr);
+        EXPECT_GE(onStage.left(), MapSideButtons::columnRight());
+        EXPECT_EQ(onStage.right() <= level(levelNo).level()->boundsIn(nullptr).left(), levelNo == 10);
+        Context::popUpManager().closeAllPanels();
+        step(SLIDE_FRAMES);
+    }
 }
 
 TEST_F(MapScreenTest, TheBarricadeIsPinnedOverLowRowsAndGivesWayToTheLastSign) {

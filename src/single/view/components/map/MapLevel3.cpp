@@ -20,6 +20,7 @@
 #include "single/model/social/FriendsModel.h"
 #include "single/model/vos/LevelStartData.h"
 #include "single/model/vos/QuestIntroData.h"
+#include "single/view/components/map/MapSideButtons.h"
 #include "single/view/components/quests/DailyQuestTooltip.h"
 #include "single/view/components/social/MapFriend.h"
 
@@ -221,6 +222,7 @@ void MapLevel3::updateMapFriends() {
     // The avatar reaches into the row above, where the next button would cover it.
     if (!_friends.empty() && parent())
         parent()->addChild(ref(this));
+    placeMyself();
 }
 
 void MapLevel3::showMyself() {
@@ -228,9 +230,25 @@ void MapLevel3::showMyself() {
         return;
     hideMyself();
     _myself = add<MapFriend>(Context::friendsModel().myself(), false);
+    _myself->name = "myself";
     _myself->touchable = false;
+    placeMyself();
+}
+
+void MapLevel3::placeMyself() {
+    if (!_myself)
+        return;
     _myself->x = -_myself->width();
     AlignUtil::middle(_button, _myself);
+    // Beside a level at the map's left edge the column of feature buttons would hide the avatar: it stands on the
+    // button's other side then, beyond the friends and the chest there.
+    if (localToGlobal(_myself->position()).x >= MapSideButtons::columnRight())
+        return;
+    _myself->x = _button->width() - 1;
+    for (const auto& avatar : _friends)
+        _myself->x = std::max(_myself->x, avatar->x + avatar->width());
+    if (chest)
+        _myself->x = std::max(_myself->x, chest->boundsIn(this).right());
 }
 
 void MapLevel3::hideMyself() {
@@ -280,6 +298,7 @@ void MapLevel3::addChest(int id, bool showChest, std::vector<RewardEntry> chestR
     chest->visible = showChest || Context::chestsModel().introDisplayed();
     chest->gotoAndStop(chest->visible ? 1 : 2);
     chest->on(TouchEvent::TOUCH, this, &MapLevel3::onChestTouch);
+    placeMyself();
 }
 
 void MapLevel3::dropChest() {

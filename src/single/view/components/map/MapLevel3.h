@@ -59,6 +59,7 @@ protected:
     void onDispose() override;
 
 private:
+    void placeMyself();
     void createButton();
     void onPress();
     void addHighlight(bool addGoo);

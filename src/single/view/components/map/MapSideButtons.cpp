@@ -66,6 +66,10 @@ void MapSideButtons::setUp() {
     Context::dispatcher().on(ProfileEvent::TICK, this, &MapSideButtons::onTick);
 }
 
+double MapSideButtons::columnRight() {
+    return LayoutManager::askRectangle(fmt::format("{}.buttonsSupport", LAYOUT)).right();
+}
+
 void MapSideButtons::createSupport() {
     // The pictures are those of the friends' ladder, which slides the other way.
     const auto mirror = add<Sprite>();

@@ -15,6 +15,8 @@ public:
     void updateButtons();
     /// Null once the tournament is over.
     const Ref<Button>& tourneyButton() const { return _tourneyButton; }
+    /// The right edge of the column on the stage, while it is out.
+    static double columnRight();
 
 protected:
     void setUp() override;

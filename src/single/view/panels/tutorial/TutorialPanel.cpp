@@ -24,6 +24,7 @@
 #include "single/view/game/BoardUtils.h"
 #include "single/view/game/Bubble.h"
 #include "single/view/game/Cannon.h"
+#include "single/view/game/Game.h"
 #include "single/view/game/GameEffects.h"
 #include "single/view/panels/level/LevelStartPanel.h"
 #include "single/view/panels/tutorial/TutorialScreen.h"
@@ -54,6 +55,7 @@ constexpr double TITLE_BELOW_SUPPORT = 20;
 constexpr double BODY_BELOW_TITLE = 40;
 constexpr double HOST_RIGHT_OF_CENTRE = 80;
 constexpr double HOST_BELOW_SUPPORT = 40;
+constexpr double LAUNCHER_BAND_TOP = 800; // In a level, what lies this low belongs to the launcher's band.
 // The rounded cut-out's picture: a square of 100 with corners of 25.
 constexpr double CUT_ROUND_RADIUS = 25;
 constexpr Rectangle CUT_ROUND_GRID{25, 25, 50, 50};
@@ -146,6 +148,7 @@ void TutorialPanel::computeOffset() {
             _offset = {alert->x, alert->y - OUT_OF_MOVES_LIFT * alert->scaleX};
     } else {
         _offset = {SetupMap::BOARD_OFFSET.x, static_cast<double>(SetupMap::TOP_OFFSET)};
+        _launcherDrop = Game::lowering();
     }
 }
 
@@ -229,8 +232,9 @@ void TutorialPanel::cutImage(std::string_view textureName, Rectangle area, doubl
 /// `touchIndex` is the highlight's touch area, or -1 for none.
 void TutorialPanel::cut(const TutorialHighlight& h, std::vector<TutorialHighlight>& touchAreas, int touchIndex) {
     const double slot = Bubble::BUBBLE_SLOT_SIZE.x;
+    const double drop = h.y >= LAUNCHER_BAND_TOP ? _launcherDrop : 0;
     if (h.angle != 0)
-        return cutImage("bubblePath", {h.x + _offset.x, h.y + _offset.y, 0, h.height}, h.angle);
+        return cutImage("bubblePath", {h.x + _offset.x, h.y + _offset.y + drop, 0, h.height}, h.angle);
     if (h.boardBubble)
         return cutBoardCells(h);
     if (h.type == TutorialsModel::TUTORIAL_BUBBLE_ELLIPSE && h.width == slot && h.height == slot)
@@ -261,6 +265,7 @@ void TutorialPanel::cut(const TutorialHighlight& h, std::vector<TutorialHighligh
         position.x *= scaledBy->scaleX;
         position.y *= scaledBy->scaleY;
     }
+    position.y += drop;
     const Rectangle area = h.rectangle().translated(position - pivot);
     cutShape(h.type, area, h.rectRadius);
     // What a finger may press through is what the player sees cut open, whatever the screen's shape.
@@ -395,6 +400,14 @@ void TutorialPanel::applyChanges() {
         _host->dispose();
         _host = nullptr;
     }
+    // A box beside the launcher goes down with it.
+    for (const auto& [part, object] : {std::pair{"support", Ptr<DisplayObject>(support)},
+                                       {"txtBody", _txtBody},
+                                       {"txtTitle", txtTitle},
+                                       {"host", _host},
+                                       {"animation", _animation}})
+        if (object && changes[part]["y"].numberOr(0) >= LAUNCHER_BAND_TOP)
+            object->y += _launcherDrop;
 }
 
 void TutorialPanel::hideParts() {

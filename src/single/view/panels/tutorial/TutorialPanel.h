@@ -50,6 +50,7 @@ private:
 
     TutorialVO _tutorial;
     Point _offset;
+    double _launcherDrop = 0; // How much lower the launcher stands in a level on a tall screen.
     Ref<RenderTexture> _texture;
     Ref<TutorialScreen> _dimmer;
     Ref<DisplayObject> _holder;
