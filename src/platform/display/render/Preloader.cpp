@@ -2,6 +2,8 @@
 
 #include "platform/display/render/Surface.h"
 
+#include <SDL_thread.h>
+
 #include <algorithm>
 
 namespace lumbrook {
@@ -116,6 +118,10 @@ std::vector<Ref<Surface>> Preloader::takeQueued() {
 }
 
 void Preloader::work(const std::stop_token& stop) {
+    // SDL keeps an error text for each thread that decodes a damaged picture; this one is not SDL's, so free it here.
+    struct SdlThreadStorage {
+        ~SdlThreadStorage() { SDL_TLSCleanup(); }
+    } const storage;
     std::unique_lock lock(_mutex);
     while (_changed.wait(lock, stop, [this] { return _isDrawing && !_decoded && !_queue.empty(); })) {
         Ref<Surface> surface = _queue.front().lock();
