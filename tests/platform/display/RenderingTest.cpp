@@ -308,6 +308,48 @@ TEST_F(Rendering, PicturesQueuedWhileFramesAreDrawnAreUploadedBeforeTheFrameThat
     preloader.setDrawing(false);
 }
 
+// A large picture readied ahead is uploaded over several frames; one drawn before that ends, and one drawn after,
+// look as if they had been uploaded at once, the shrunk ones that show its mipmaps included.
+TEST_F(Rendering, ALargePictureUploadedOverFramesIsWholeWhenDrawn) {
+    Bitmap large{{1200, 1000}};
+    for (int y = 0; y < 1000; ++y)
+        for (int x = 0; x < 1200; ++x)
+            for (const int channel : {x * 7 ^ y * 3, x * y, (x / 5 + y / 3) * 40, 255})
+                large.pixels.push_back(static_cast<std::uint8_t>(channel));
+    const TemporaryFolder folder;
+    large.savePng(folder.path() / "large.png");
+    const auto load = [&] { return Texture::fromFile(folder.path() / "large.png"); };
+    Preloader& preloader = Preloader::shared();
+    preloader.setDrawing(true);
+    const Ref<Texture> ahead = load();
+    preloader.add(ahead->surface());
+    for (int frame = 0; frame < 1000 && preloader.isBusy(); ++frame) {
+        window.draw();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(window.renderer().holds(*ahead->surface()));
+
+    const Ref<Texture> midway = load();
+    preloader.add(midway->surface());
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    for (int frame = 0; frame < 3; ++frame)
+        window.draw();
+    EXPECT_TRUE(preloader.isBusy()) << "a large picture takes more than three frames";
+    EXPECT_FALSE(window.renderer().holds(*midway->surface()));
+
+    const Ref<Texture> atOnce = load();
+    for (const auto& [name, texture] : {std::pair{"at once", atOnce}, {"ahead", ahead}, {"midway", midway}})
+        exhibit(name, {}).add<Image>(texture)->setScale(0.125);
+    const Bitmap picture = checkPicture();
+    EXPECT_TRUE(window.renderer().holds(*midway->surface()));
+    for (int y = 10; y < 135; ++y)
+        for (int x = 10; x < 160; ++x)
+            for (const int cell : {1, 2})
+                ASSERT_EQ(picture.pixelAt(x + cell * 180, y), picture.pixelAt(x, y)) << x << "," << y << " of " << cell;
+    EXPECT_FALSE(preloader.isBusy());
+    preloader.setDrawing(false);
+}
+
 // A PNG's colours come back premultiplied and in their order, whatever the decoder's own layout.
 TEST(Bitmaps, ComeBackFromAPngPremultiplied) {
     const TemporaryFolder folder;

@@ -74,7 +74,12 @@ bool Preloader::isBusy() {
     std::erase_if(_queue, std::mem_fn(&Weak<Surface>::expired));
     if (_decoded && _decoded->surface.expired())
         _decoded.reset();
-    return !_queue.empty() || _decoding || _decoded;
+    return !_queue.empty() || _decoding || _decoded || _isUploading;
+}
+
+void Preloader::setUploading(bool isUploading) {
+    const std::scoped_lock lock(_mutex);
+    _isUploading = isUploading;
 }
 
 std::optional<Bitmap> Preloader::take(const Surface& surface) {

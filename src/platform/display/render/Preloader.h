@@ -38,6 +38,8 @@ public:
     bool isDrawing() const;
     /// Whether a picture is still to be decoded or uploaded while frames are drawn; never while they are not.
     bool isBusy();
+    /// Whether a renderer is uploading a picture that it took over several frames.
+    void setUploading(bool isUploading);
 
     /// For a renderer that is about to upload the surface: its pixels if they were decoded ahead, once a decoding
     /// under way has ended. Nothing when they were not, or when the picture is damaged; a surface that was still
@@ -63,6 +65,7 @@ private:
     std::optional<Decoded> _decoded;
     const Surface* _awaited = nullptr; // By a renderer that waits for it to be decoded.
     bool _isDrawing = false;
+    bool _isUploading = false;
     std::jthread _worker; // Started when frames are first drawn.
 };
 

@@ -16,6 +16,9 @@ namespace {
 
 /// Coarser mipmaps would mix neighbours on an atlas.
 constexpr int COARSEST_MIPMAP = 2;
+/// A picture decoded ahead is uploaded this many bytes a frame: a large atlas at once, with its mipmaps, takes several
+/// frames' time on a software renderer.
+constexpr std::ptrdiff_t STAGED_BAND_BYTES = 4 << 20;
 
 const void* bufferOffset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes);
@@ -116,12 +119,78 @@ void Renderer::draw(const Stage& stage, const Rectangle& viewport) {
 }
 
 void Renderer::uploadDecodedAhead() {
+    if (_staged)
+        return advanceStaged();
     auto [surface, bitmap] = Preloader::shared().takeDecoded();
-    if (surface)
+    if (surface && !stage(surface, bitmap))
         refresh(surface, std::move(bitmap));
 }
 
+bool Renderer::stage(const Ref<Surface>& surface, std::optional<Bitmap>& decoded) {
+    const std::ptrdiff_t pitch = static_cast<std::ptrdiff_t>(surface->size().width) * Bitmap::BYTES_PER_PIXEL;
+    if (!decoded || decoded->size != surface->size() || pitch * surface->size().height <= STAGED_BAND_BYTES ||
+        !std::holds_alternative<Surface::Encoded>(surface->source()))
+        return false;
+    Copy& copy = _copies[surface];
+    if (copy.revision == surface->revision())
+        return true;
+    if (!copy.texture)
+        copy.texture = createTexture();
+    copy.revision = -1;
+    surface->noteUpload();
+    glBindTexture(GL_TEXTURE_2D, copy.texture);
+    uploadColors(surface->size(), nullptr);
+    _staged = Staged{surface, std::move(*decoded)};
+    Preloader::shared().setUploading(true);
+    return true;
+}
+
+void Renderer::advanceStaged() {
+    const Ref<Surface> surface = _staged->surface.lock();
+    if (!surface) {
+        _staged.reset();
+        return Preloader::shared().setUploading(false);
+    }
+    Copy& copy = _copies[surface];
+    glBindTexture(GL_TEXTURE_2D, copy.texture);
+    const auto [width, height] = _staged->bitmap.size;
+    const std::ptrdiff_t pitch = static_cast<std::ptrdiff_t>(width) * Bitmap::BYTES_PER_PIXEL;
+    if (_staged->row < height) {
+        const int rows = std::min<int>(height - _staged->row, std::max<std::ptrdiff_t>(1, STAGED_BAND_BYTES / pitch));
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, _staged->row, width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                        _staged->bitmap.pixels.data() + _staged->row * pitch);
+        _staged->row += rows;
+        return;
+    }
+    // Each level is made from the one above it, as all of them at once would be.
+    const int level = ++_staged->level;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, level - 1);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, level);
+    glGenerateMipmap(GL_TEXTURE_2D);
+    if (level < COARSEST_MIPMAP)
+        return;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    copy.isOpaque = _staged->bitmap.isOpaque();
+    copy.revision = surface->revision();
+    _staged.reset();
+    Preloader::shared().setUploading(false);
+}
+
+std::optional<Bitmap> Renderer::unstage(const Surface& surface) {
+    if (!_staged || _staged->surface.lock().get() != &surface)
+        return std::nullopt;
+    std::optional<Bitmap> bitmap = std::move(_staged->bitmap);
+    _staged.reset();
+    Preloader::shared().setUploading(false);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
+    return bitmap;
+}
+
 void Renderer::uploadAllQueued() {
+    if (_staged)
+        if (const Ref<Surface> surface = _staged->surface.lock())
+            refresh(surface);
     for (const Ref<Surface>& surface : Preloader::shared().takeQueued())
         refresh(surface);
 }
@@ -164,6 +233,8 @@ void Renderer::refresh(const Ref<Surface>& surface, std::optional<Bitmap> decode
 
     const PixelSize size = surface->size();
     if (const auto* encoded = std::get_if<Surface::Encoded>(&surface->source())) {
+        if (!decoded)
+            decoded = unstage(*surface);
         if (!decoded)
             decoded = Preloader::shared().take(*surface);
         copy.isOpaque = uploadBitmap(decoded ? *decoded : decodeOrBlank(encoded->bytes));

@@ -36,11 +36,26 @@ private:
         bool isOpaque = false;
     };
 
+    /// A picture decoded ahead that is uploaded over several frames: its rows in bands, then each mipmap level in a
+    /// frame of its own. Until it is complete its copy is out of date, and a frame that draws it completes it first.
+    struct Staged {
+        Weak<Surface> surface;
+        Bitmap bitmap;
+        int row = 0;
+        int level = 0;
+    };
+
     void refreshSurfacesOf(const DrawList& list);
     /// `decoded` holds the pixels of an encoded picture, when they were decoded ahead.
     void refresh(const Ref<Surface>& surface, std::optional<Bitmap> decoded = {});
     /// One picture a frame, after the frame.
     void uploadDecodedAhead();
+    /// Starts a staged upload, unless the picture is small enough for one frame or is damaged.
+    bool stage(const Ref<Surface>& surface, std::optional<Bitmap>& decoded);
+    /// Uploads the next band or mipmap level of the staged picture.
+    void advanceStaged();
+    /// The staged picture's pixels, if it is the one given; it is no longer staged.
+    std::optional<Bitmap> unstage(const Surface& surface);
     void drawInto(unsigned texture, const DrawList& list);
     /// `origin` is the corner of the viewport in the window; there is none in a texture.
     void execute(const DrawList& list, std::optional<Point> origin);
@@ -51,6 +66,7 @@ private:
     Rectangle _viewport;
     std::map<Weak<Surface>, Copy, std::owner_less<>> _copies;
     std::map<Shader::Features, Shader> _shaders;
+    std::optional<Staged> _staged;
     int _drawCalls = 0;
 };
 
