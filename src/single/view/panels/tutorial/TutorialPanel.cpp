@@ -42,6 +42,7 @@ constexpr const char* FIRST_TUTORIAL = "level1_1_match3";
 constexpr const char* TOXIC_TUTORIAL = "level501_2_toxic";
 constexpr int TOXIC_TALL_BOARD = 21;
 constexpr double TOXIC_LIFT = 28;
+constexpr double HOLDER_RIM = 12;  // The holder's wooden edge, in stage units, which no text may cover.
 constexpr double TOXIC_SPAN = 3.5; // Slot widths.
 constexpr double SWING_MARGIN = 48;
 constexpr Duration TOUCH_UNLOCK_DELAY = frames(30);
@@ -427,8 +428,8 @@ void TutorialPanel::hideParts() {
         hide(_okButton);
 }
 
-/// A text longer than the parchment has room for then shrinks, and one that cannot shrink enough is reported as
-/// overflowing, instead of running over the frame or under the OK button.
+/// A text longer than the parchment or its holder has room for then shrinks, and one that cannot shrink enough is
+/// reported as overflowing, instead of running over the frame or under the OK button.
 void TutorialPanel::keepBodyOnParchment() {
     if (!_txtBody || !support || !support->visible)
         return;
@@ -436,6 +437,9 @@ void TutorialPanel::keepBodyOnParchment() {
     double bottom = frame.bottom() - LayoutManager::ask("TutorialPanel.support.foot").numberOr(0);
     if (_okButton && _okButton->visible)
         bottom = std::min(bottom, _okButton->boundsIn(this).y);
+    // Inside the holder, the text keeps clear of its rim as well.
+    if (_holder && _holder->visible)
+        bottom = std::min(bottom, _holder->boundsIn(this).bottom() - HOLDER_RIM);
     if (const double room = bottom - _txtBody->y; room < _txtBody->height())
         _txtBody->setHeight(std::max(0.0, room));
 }
