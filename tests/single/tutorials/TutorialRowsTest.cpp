@@ -109,13 +109,19 @@ protected:
         }
     }
 
-    /// Whether the body's letters stay on the parchment and above the OK button, so that nothing runs over the frame.
+    /// The holder's wooden edge, in stage units.
+    static constexpr double HOLDER_RIM = 12;
+
+    /// Whether the body's letters stay on the parchment, inside the holder and above the OK button, so that nothing
+    /// runs over the frame or the holder's rim.
     static bool isOnParchment(const TutorialPanel& panel, const TextField& body) {
         const Ref<DisplayObject> support = find("support", panel);
         double bottom =
             support->boundsIn(&panel).bottom() - LayoutManager::ask("TutorialPanel.support.foot").numberOr(0);
         if (panel.okButton() && panel.okButton()->visible)
             bottom = std::min(bottom, panel.okButton()->boundsIn(&panel).y);
+        if (const Ref<DisplayObject> holder = find("holder", panel); holder && holder->visible)
+            bottom = std::min(bottom, holder->boundsIn(&panel).bottom() - HOLDER_RIM);
         const double leading = (TextLayout::LINE_HEIGHT - 1) * body.fittedFontSize();
         return body.boundsIn(&panel).y + body.textBounds().bottom() - leading <= bottom + 1;
     }
