@@ -27,6 +27,9 @@ const std::map<std::string, std::string> PRESSED = {
     {"level13_2_rainbow", "rainbow"},      {"level33_2_rocket", "rocket"},     {"level38_1_undo", "undo"},
     {"level47_1_arrow", "smash"},          {"level143_1_fireball", "fairy"},   {"level3_2_swap", "swapArrows"}};
 
+/// The share of a highlighted cell that the box of words may lie over: the rim of its frame.
+constexpr double MOST_COVERED = 0.25;
+
 /// The buttons of the in-game booster bar, whose tooltips would cover a tutorial that points at one of them.
 const std::set<std::string> BAR_BOOSTERS = {"rainbow", "rocket", "undo", "smash", "fairy"};
 
@@ -189,12 +192,20 @@ TEST_F(TutorialRowsTest, EveryRowShowsWhereTheGameAsksForItAndEndsAsItsTextSays)
             << board().levelVO().number << " viewed " << tutorials().getTutorial(row->id)->viewed;
         EXPECT_EQ(current(), row) << "the game data was loaded again";
         expectTextsFit(*row, *tutorials().tutorialPanel());
+        const Ref<DisplayObject> box = find("support", *tutorials().tutorialPanel());
         for (const Value& entry : row->bubbles) {
             if (!entry.isList() || !entry[4].toBool())
                 continue;
-            // A board cell's highlight is on something that is there.
+            // A board cell's highlight is on something that is there, and that the box of words leaves in sight.
             const int firstRow = std::max(0, board().lastBubbleRow - Board::VISIBLE_ROWS);
-            EXPECT_TRUE(at(entry[1].toInt() + firstRow, entry[0].toInt())) << "nothing at " << entry[0].toInt();
+            const auto bubble = at(entry[1].toInt() + firstRow, entry[0].toInt());
+            EXPECT_TRUE(bubble) << "nothing at " << entry[0].toInt() << ", " << entry[1].toInt();
+            if (bubble && box && box->visible) {
+                const Rectangle cell = bubble->boundsIn(nullptr);
+                const Rectangle covered = cell.intersection(box->boundsIn(nullptr));
+                EXPECT_LE(covered.width * covered.height, cell.width * cell.height * MOST_COVERED)
+                    << "the box covers " << entry[0].toInt() << ", " << entry[1].toInt();
+            }
         }
         if (PRESSED.contains(row->id) && BAR_BOOSTERS.contains(PRESSED.at(row->id))) {
             ASSERT_TRUE(stepUntil([&] { return find(PRESSED.at(row->id))->touchable; }, 600));
