@@ -42,16 +42,29 @@ std::vector<Taps> tapsOf(int full, int half) {
     return taps;
 }
 
-} // namespace
+/// Even sides, the usual case: each pixel is the rounded mean of a 2×2 box, as the weights would make it.
+void halveEvenly(const Bitmap& bitmap, Bitmap& half) {
+    const std::size_t pitch = static_cast<std::size_t>(bitmap.size.width) * Bitmap::BYTES_PER_PIXEL;
+    const std::size_t halfPitch = static_cast<std::size_t>(half.size.width) * Bitmap::BYTES_PER_PIXEL;
+    for (int y = 0; y < half.size.height; ++y) {
+        const std::uint8_t* top = bitmap.pixels.data() + 2 * y * pitch;
+        const std::uint8_t* bottom = top + pitch;
+        std::uint8_t* out = half.pixels.data() + y * halfPitch;
+        for (std::size_t x = 0; x < halfPitch; x += Bitmap::BYTES_PER_PIXEL)
+            for (std::size_t channel = 0; channel < Bitmap::BYTES_PER_PIXEL; ++channel) {
+                const std::size_t left = 2 * x + channel;
+                const std::size_t right = left + Bitmap::BYTES_PER_PIXEL;
+                out[x + channel] =
+                    static_cast<std::uint8_t>((top[left] + top[right] + bottom[left] + bottom[right] + 2) >> 2);
+            }
+    }
+}
 
-Bitmap halved(const Bitmap& bitmap) {
-    const auto [width, height] = bitmap.size;
-    const PixelSize size{std::max(1, width / 2), std::max(1, height / 2)};
-    const std::vector<Taps> across = tapsOf(width, size.width);
-    const std::vector<Taps> down = tapsOf(height, size.height);
-    const std::size_t pitch = static_cast<std::size_t>(width) * Bitmap::BYTES_PER_PIXEL;
-    Bitmap half{
-        size, std::vector<std::uint8_t>(static_cast<std::size_t>(size.width) * size.height * Bitmap::BYTES_PER_PIXEL)};
+/// Any sides: each pixel weighs the pixels under it by how much of each it covers.
+void halveByWeights(const Bitmap& bitmap, Bitmap& half) {
+    const std::vector<Taps> across = tapsOf(bitmap.size.width, half.size.width);
+    const std::vector<Taps> down = tapsOf(bitmap.size.height, half.size.height);
+    const std::size_t pitch = static_cast<std::size_t>(bitmap.size.width) * Bitmap::BYTES_PER_PIXEL;
     std::vector<std::uint32_t> sums(pitch); // A full row: the rows under one halved row, weighted.
     std::uint8_t* out = half.pixels.data();
     for (const Taps& rows : down) {
@@ -71,6 +84,19 @@ Bitmap halved(const Bitmap& bitmap) {
                 *out++ = static_cast<std::uint8_t>(sum >> WEIGHT_SHIFT);
             }
     }
+}
+
+} // namespace
+
+Bitmap halved(const Bitmap& bitmap) {
+    const auto [width, height] = bitmap.size;
+    const PixelSize size{std::max(1, width / 2), std::max(1, height / 2)};
+    Bitmap half{
+        size, std::vector<std::uint8_t>(static_cast<std::size_t>(size.width) * size.height * Bitmap::BYTES_PER_PIXEL)};
+    if (width % 2 == 0 && height % 2 == 0)
+        halveEvenly(bitmap, half);
+    else
+        halveByWeights(bitmap, half);
     return half;
 }
 
