@@ -378,6 +378,28 @@ TEST_F(Rendering, ALargePictureUploadedOverFramesIsWholeWhenDrawn) {
     preloader.setDrawing(false);
 }
 
+// A context lost midway through a large upload must not leave the loading waiting for an upload that no renderer
+// will finish: the picture is drawn whole by the new one.
+TEST_F(Rendering, AContextLostDuringALargeUploadLeavesNothingWaiting) {
+    Bitmap large{{1200, 1000}, std::vector<std::uint8_t>(1200 * 1000 * Bitmap::BYTES_PER_PIXEL, 0xFF)};
+    const TemporaryFolder folder;
+    large.savePng(folder.path() / "large.png");
+    const Ref<Texture> texture = Texture::fromFile(folder.path() / "large.png");
+    Preloader& preloader = Preloader::shared();
+    preloader.setDrawing(true);
+    preloader.add(texture->surface());
+    for (int frame = 0; frame < 1000 && !texture->surface()->wasUploaded(); ++frame) {
+        window.draw();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_FALSE(window.renderer().holds(*texture->surface())) << "the upload is under way";
+    window.renewContext();
+    EXPECT_FALSE(preloader.isBusy());
+    exhibit("white", {{{20, 20}, WHITE}}).add<Image>(texture)->setScale(0.1);
+    checkPicture();
+    preloader.setDrawing(false);
+}
+
 // A window that had been drawing all along would have readied what a screen asked for while the driver drew nothing,
 // so a benchmark's first frames must not have to decode it.
 TEST_F(Rendering, WhatWasAskedForWhileNothingWasDrawnIsUploadedWithTheQueue) {

@@ -113,6 +113,11 @@ Renderer::Renderer() {
     glDisable(GL_DITHER);
 }
 
+Renderer::~Renderer() {
+    if (_staged)
+        Preloader::shared().setUploading(false);
+}
+
 void Renderer::draw(const Stage& stage, const Rectangle& viewport) {
     _drawCalls = 0;
     _viewport = viewport;

@@ -16,6 +16,10 @@ class Stage;
 class Renderer {
 public:
     Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+    /// A large upload under way ends with it: the Preloader no longer waits for it.
+    ~Renderer();
 
     /// Draws into a rectangle of the window, in pixels from its bottom left corner, and clears the rest.
     void draw(const Stage& stage, const Rectangle& viewport);
