@@ -1,5 +1,7 @@
 #include "platform/display/TextureAtlas.h"
 
+#include "platform/display/render/Surface.h"
+
 #include <pugixml.hpp>
 
 namespace lumbrook {
@@ -17,6 +19,7 @@ Ref<TextureAtlas> cut(const Ref<Texture>& sheet, pugi::xml_node description) {
     const double scale = description.attribute("scale").as_double(sheet->scale());
     if (!(scale > 0))
         return nullptr;
+    sheet->surface()->setDensity(scale);
 
     TextureAtlas::Textures textures;
     for (const pugi::xml_node entry : description.children("SubTexture")) {

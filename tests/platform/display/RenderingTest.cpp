@@ -418,6 +418,78 @@ TEST_F(Rendering, WhatWasAskedForWhileNothingWasDrawnIsUploadedWithTheQueue) {
     EXPECT_FALSE(window.renderer().holds(*forgotten->surface())) << "frames drawn since would have drawn it";
 }
 
+/// How many pixels of two pictures differ by more than the rounding of two ways of making a mipmap.
+int differingPixels(const Bitmap& one, const Bitmap& other) {
+    int differing = 0;
+    for (std::size_t i = 0; i < one.pixels.size(); i += Bitmap::BYTES_PER_PIXEL)
+        for (std::size_t channel = 0; channel < Bitmap::BYTES_PER_PIXEL; ++channel)
+            if (std::abs(one.pixels[i + channel] - other.pixels[i + channel]) > 2) {
+                ++differing;
+                break;
+            }
+    return differing;
+}
+
+// A picture that the window draws at less than 1/√2 of its size shows only its first mipmap, so it is held from that
+// one, in a quarter of the memory, and draws as the whole picture would. When the window grows it is held whole
+// again, and a lost context brings it back as it was. Small pictures and large ones, decoded at once or ahead.
+TEST_F(Rendering, APictureDrawnSmallIsHeldFromItsFirstMipmapAndDrawsTheSame) {
+    struct Case {
+        const char* name;
+        PixelSize size;
+        bool isReadiedAhead;
+    };
+    const std::vector<Case> cases{{"small", {240, 200}, false}, {"large", {1200, 1000}, true}};
+    const TemporaryFolder folder;
+    Preloader& preloader = Preloader::shared();
+    for (const auto& [name, size, isReadiedAhead] : cases) {
+        Bitmap bitmap{size};
+        for (int y = 0; y < size.height; ++y)
+            for (int x = 0; x < size.width; ++x)
+                for (const int channel : {x * 7 ^ y * 3, x * y, (x / 5 + y / 3) * 40, 255})
+                    bitmap.pixels.push_back(static_cast<std::uint8_t>(channel));
+        bitmap.savePng(folder.path() / "picture.png");
+        const auto atlas = TextureAtlas::fromXml(
+            fmt::format(R"(<TextureAtlas scale="2"><SubTexture name="all" x="0" y="0" width="{}" height="{}"/>
+            </TextureAtlas>)",
+                        size.width, size.height),
+            Texture::fromFile(folder.path() / "picture.png"));
+        const Ref<Texture> texture = atlas->texture("all");
+        // Pixels held as they are, which are never reduced.
+        const Ref<Texture> whole = Texture::fromBitmap(bitmap, 2);
+
+        stage->setStageSize(720, 1280); // One pixel a unit: the picture is drawn at half its size.
+        if (isReadiedAhead) {
+            preloader.setDrawing(true);
+            preloader.add(texture->surface());
+            for (int frame = 0; frame < 1000 && preloader.isBusy(); ++frame) {
+                window.draw();
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            preloader.setDrawing(false);
+            ASSERT_TRUE(window.renderer().holds(*texture->surface())) << name;
+        }
+        const auto image = stage->add<Image>(texture);
+        const auto drawn = [&](const Ref<Texture>& shown) {
+            image->setTexture(shown);
+            window.draw();
+            return window.renderer().readPixels();
+        };
+        EXPECT_EQ(differingPixels(drawn(texture), drawn(whole)), 0) << name << ", reduced";
+        EXPECT_TRUE(window.renderer().holdsReduced(*texture->surface())) << name;
+
+        window.renewContext();
+        EXPECT_EQ(differingPixels(drawn(texture), drawn(whole)), 0) << name << ", after a lost context";
+        EXPECT_TRUE(window.renderer().holdsReduced(*texture->surface())) << name;
+
+        stage->setStageSize(360, 640); // Two pixels a unit: drawn at its size.
+        EXPECT_EQ(differingPixels(drawn(texture), drawn(whole)), 0) << name << ", grown";
+        EXPECT_TRUE(window.renderer().holds(*texture->surface())) << name;
+        EXPECT_FALSE(window.renderer().holdsReduced(*texture->surface())) << name;
+        image->removeFromParent();
+    }
+}
+
 // Each pixel of a halved picture is the average of the area it covers, also across the seams of an odd side.
 TEST(Bitmaps, HalveIntoTheAverageOfTheAreaEachPixelCovers) {
     struct Case {

@@ -88,9 +88,13 @@ void halveByWeights(const Bitmap& bitmap, Bitmap& half) {
 
 } // namespace
 
+PixelSize halved(PixelSize size) {
+    return {std::max(1, size.width / 2), std::max(1, size.height / 2)};
+}
+
 Bitmap halved(const Bitmap& bitmap) {
     const auto [width, height] = bitmap.size;
-    const PixelSize size{std::max(1, width / 2), std::max(1, height / 2)};
+    const PixelSize size = halved(bitmap.size);
     Bitmap half{
         size, std::vector<std::uint8_t>(static_cast<std::size_t>(size.width) * size.height * Bitmap::BYTES_PER_PIXEL)};
     if (width % 2 == 0 && height % 2 == 0)
@@ -104,12 +108,16 @@ bool Levels::isLarge(PixelSize size) {
     return static_cast<std::ptrdiff_t>(size.width) * size.height * Bitmap::BYTES_PER_PIXEL > BAND_BYTES;
 }
 
-Levels Levels::of(Bitmap bitmap) {
-    Levels levels{.isOpaque = bitmap.isOpaque()};
-    const bool isLargeOne = isLarge(bitmap.size);
-    levels.levels.push_back(std::move(bitmap));
-    if (isLargeOne)
-        for (int level = 1; level <= COARSEST_MIPMAP; ++level)
+bool Levels::isShownReduced(double density, double pixelsPerUnit) {
+    return density > 0 && pixelsPerUnit > 0 && pixelsPerUnit / density <= FIRST_MIPMAP_BELOW;
+}
+
+Levels Levels::of(Bitmap bitmap, bool isReduced) {
+    Levels levels{.isOpaque = bitmap.isOpaque(), .isReduced = isReduced};
+    levels.levels.push_back(isReduced ? halved(bitmap) : std::move(bitmap));
+    bitmap = {}; // The full picture goes before its mipmaps are made.
+    if (isLarge(levels.levels.front().size))
+        for (int level = 1; level <= levels.coarsestMipmap(); ++level)
             levels.levels.push_back(halved(levels.levels.back()));
     return levels;
 }

@@ -17,13 +17,24 @@ struct Levels {
     /// A larger picture is uploaded this many bytes a frame, with mipmaps of its own.
     static constexpr std::ptrdiff_t BAND_BYTES = 4 << 20;
 
+    /// With nearest-mipmap filtering, a picture drawn smaller than this shows its first mipmap and never its own
+    /// pixels; so it is uploaded from that mipmap, in a quarter of the memory, and looks the same.
+    static constexpr double FIRST_MIPMAP_BELOW = 0.70710678118654752; // 1 / √2: half a level of detail.
+
     /// Level 0 first; each one is let go of once it is uploaded.
     std::vector<Bitmap> levels;
     bool isOpaque = false;
+    /// Whether level 0 is the picture's first mipmap, and every level one step coarser than the picture's own.
+    bool isReduced = false;
 
-    /// Takes the pixels, and makes the mipmaps when the picture is large.
-    static Levels of(Bitmap bitmap);
+    /// Takes the pixels, and makes the mipmaps when the picture is large. A reduced one starts from its first mipmap.
+    static Levels of(Bitmap bitmap, bool isReduced = false);
     static bool isLarge(PixelSize size);
+    /// Whether a picture of `density` pixels a stage unit (0 when unknown) is uploaded reduced in a window of
+    /// `pixelsPerUnit`.
+    static bool isShownReduced(double density, double pixelsPerUnit);
+    /// The coarsest level that the driver samples.
+    int coarsestMipmap() const { return isReduced ? COARSEST_MIPMAP - 1 : COARSEST_MIPMAP; }
     /// Whether the mipmaps are made here, and not by the driver.
     bool hasMipmaps() const { return levels.size() > 1; }
 };
@@ -32,5 +43,6 @@ struct Levels {
 /// area that it covers. That is a 2×2 box when a side is even; when it is odd, the pixels on the seams count in part
 /// towards both of their neighbours.
 Bitmap halved(const Bitmap& bitmap);
+PixelSize halved(PixelSize size);
 
 } // namespace lumbrook

@@ -148,7 +148,7 @@ void Preloader::work(const std::stop_token& stop) {
         lock.unlock();
         std::optional<Levels> levels;
         if (std::optional<Bitmap> bitmap = Bitmap::decode(std::get<Surface::Encoded>(surface->source()).bytes))
-            levels = Levels::of(std::move(*bitmap));
+            levels = Levels::of(std::move(*bitmap), Levels::isShownReduced(surface->density(), _pixelsPerUnit));
         lock.lock();
         _decoding.reset();
         if (_isDrawing || _awaited == surface.get())

@@ -3,6 +3,7 @@
 #include "platform/display/render/Levels.h"
 #include "platform/runtime/Object.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -41,6 +42,8 @@ public:
     bool isBusy();
     /// Whether a renderer is uploading a picture that it took over several frames.
     void setUploading(bool isUploading);
+    /// The window's pixels a stage unit, which decides whether a picture is decoded reduced (Levels::isShownReduced).
+    void setPixelsPerUnit(double pixelsPerUnit) { _pixelsPerUnit = pixelsPerUnit; }
 
     /// For a renderer that is about to upload the surface: its pixels if they were decoded ahead, once a decoding
     /// under way has ended. Nothing when they were not, or when the picture is damaged; a surface that was still
@@ -69,6 +72,7 @@ private:
     const Surface* _awaited = nullptr; // By a renderer that waits for it to be decoded.
     bool _isDrawing = false;
     bool _isUploading = false;
+    std::atomic<double> _pixelsPerUnit = 0;
     std::jthread _worker; // Started when frames are first drawn.
 };
 

@@ -41,15 +41,15 @@ void uploadColors(PixelSize size, const void* pixels, int level = 0) {
     glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
-void useMipmaps() {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, Levels::COARSEST_MIPMAP);
+void useMipmaps(int coarsest) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, coarsest);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
 }
 
 /// Returns whether the bitmap is opaque.
-bool uploadBitmap(const Bitmap& bitmap) {
+bool uploadBitmap(const Bitmap& bitmap, int coarsest = Levels::COARSEST_MIPMAP) {
     uploadColors(bitmap.size, bitmap.pixels.data());
-    useMipmaps();
+    useMipmaps(coarsest);
     glGenerateMipmap(GL_TEXTURE_2D);
     return bitmap.isOpaque();
 }
@@ -57,8 +57,8 @@ bool uploadBitmap(const Bitmap& bitmap) {
 /// Returns whether the picture is opaque.
 bool uploadLevels(const Levels& levels) {
     if (!levels.hasMipmaps())
-        return uploadBitmap(levels.levels.front());
-    useMipmaps();
+        return uploadBitmap(levels.levels.front(), levels.coarsestMipmap());
+    useMipmaps(levels.coarsestMipmap());
     for (std::size_t level = 0; level < levels.levels.size(); ++level) {
         const Bitmap& bitmap = levels.levels[level];
         uploadColors(bitmap.size, bitmap.pixels.data(), static_cast<int>(level));
@@ -66,11 +66,11 @@ bool uploadLevels(const Levels& levels) {
     return levels.isOpaque;
 }
 
-Levels decodeOrBlank(std::string_view bytes) {
+Levels decodeOrBlank(std::string_view bytes, bool isReduced) {
     if (std::optional<Bitmap> bitmap = Bitmap::decode(bytes))
-        return Levels::of(std::move(*bitmap));
+        return Levels::of(std::move(*bitmap), isReduced);
     logWarning("A damaged picture is left blank");
-    return Levels::of({{1, 1}, {0, 0, 0, 0}});
+    return Levels::of({{1, 1}, {0, 0, 0, 0}}, isReduced);
 }
 
 void clear(Color color, float alpha) {
@@ -123,6 +123,8 @@ void Renderer::draw(const Stage& stage, const Rectangle& viewport) {
     _viewport = viewport;
     _frame.clear();
     _frame.size = {static_cast<int>(viewport.width), static_cast<int>(viewport.height)};
+    _pixelsPerUnit = viewport.width / stage.stageWidth();
+    Preloader::shared().setPixelsPerUnit(_pixelsPerUnit);
     Painter(_frame, {viewport.width / stage.stageWidth(), 0, 0, viewport.height / stage.stageHeight()}).paint(stage);
 
     dropUnusedCopies();
@@ -142,19 +144,21 @@ void Renderer::uploadDecodedAhead() {
 }
 
 bool Renderer::stage(const Ref<Surface>& surface, std::optional<Levels>& decoded) {
-    if (!decoded || !decoded->hasMipmaps() || decoded->levels.front().size != surface->size() ||
+    if (!decoded || !decoded->hasMipmaps() || decoded->isReduced != isShownReduced(*surface) ||
+        decoded->levels.front().size != (decoded->isReduced ? halved(surface->size()) : surface->size()) ||
         !std::holds_alternative<Surface::Encoded>(surface->source()))
         return false;
     Copy& copy = _copies[surface];
-    if (copy.revision == surface->revision())
+    if (copy.revision == surface->revision() && copy.isReduced == decoded->isReduced)
         return true;
     if (!copy.texture)
         copy.texture = createTexture();
     copy.revision = -1;
+    copy.isReduced = decoded->isReduced;
     surface->noteUpload();
     glBindTexture(GL_TEXTURE_2D, copy.texture);
     // With a mipmap filter set first, the driver makes room for every level at once.
-    useMipmaps();
+    useMipmaps(decoded->coarsestMipmap());
     for (std::size_t level = 0; level < decoded->levels.size(); ++level)
         uploadColors(decoded->levels[level].size, nullptr, static_cast<int>(level));
     _staged = Staged{surface, std::move(*decoded)};
@@ -207,7 +211,19 @@ void Renderer::uploadAllQueued() {
 bool Renderer::holds(const Surface& surface) const {
     const auto found =
         std::ranges::find_if(_copies, [&](const auto& entry) { return entry.first.lock().get() == &surface; });
-    return found != _copies.end() && found->second.revision == surface.revision();
+    return found != _copies.end() && found->second.revision == surface.revision() &&
+           found->second.isReduced == isShownReduced(surface);
+}
+
+bool Renderer::holdsReduced(const Surface& surface) const {
+    const auto found =
+        std::ranges::find_if(_copies, [&](const auto& entry) { return entry.first.lock().get() == &surface; });
+    return found != _copies.end() && found->second.isReduced;
+}
+
+bool Renderer::isShownReduced(const Surface& surface) const {
+    return std::holds_alternative<Surface::Encoded>(surface.source()) &&
+           Levels::isShownReduced(surface.density(), _pixelsPerUnit);
 }
 
 Bitmap Renderer::readPixels() const {
@@ -233,7 +249,10 @@ void Renderer::refreshSurfacesOf(const DrawList& list) {
 
 void Renderer::refresh(const Ref<Surface>& surface, std::optional<Levels> decoded) {
     Copy& copy = _copies[surface];
-    if (std::exchange(copy.revision, surface->revision()) == surface->revision() || completeStaged(*surface))
+    const bool isReduced = isShownReduced(*surface);
+    const bool isCurrent = copy.revision == surface->revision() && copy.isReduced == isReduced;
+    copy.revision = surface->revision();
+    if (isCurrent || completeStaged(*surface))
         return;
     if (!copy.texture)
         copy.texture = createTexture();
@@ -244,7 +263,12 @@ void Renderer::refresh(const Ref<Surface>& surface, std::optional<Levels> decode
     if (const auto* encoded = std::get_if<Surface::Encoded>(&surface->source())) {
         if (!decoded)
             decoded = Preloader::shared().take(*surface);
-        copy.isOpaque = uploadLevels(decoded ? *decoded : decodeOrBlank(encoded->bytes));
+        // Decoded for another size of the window.
+        if (decoded && decoded->isReduced != isReduced)
+            decoded.reset();
+        const Levels levels = decoded ? std::move(*decoded) : decodeOrBlank(encoded->bytes, isReduced);
+        copy.isReduced = levels.isReduced;
+        copy.isOpaque = uploadLevels(levels);
     } else if (const auto* bitmap = std::get_if<Bitmap>(&surface->source()))
         copy.isOpaque = uploadBitmap(*bitmap);
     else if (const auto* field = std::get_if<Surface::Glyphs>(&surface->source()))

@@ -31,14 +31,17 @@ public:
     int drawCalls() const { return _drawCalls; }
     /// Uploads every picture that the Preloader holds, as a window that had been drawing all along would have.
     void uploadAllQueued();
-    /// Whether the graphics card has an up-to-date copy of the surface.
+    /// Whether the graphics card has an up-to-date copy of the surface, reduced or not as the window asks.
     bool holds(const Surface& surface) const;
+    /// Whether the copy of the surface starts from its first mipmap (see Levels::FIRST_MIPMAP_BELOW).
+    bool holdsReduced(const Surface& surface) const;
 
 private:
     struct Copy {
         unsigned texture = 0;
         int revision = -1;
         bool isOpaque = false;
+        bool isReduced = false;
     };
 
     /// A large picture decoded ahead that is uploaded over several frames, a band of rows a frame, level after level.
@@ -50,6 +53,9 @@ private:
         int row = 0;
     };
 
+    /// Whether the window draws the picture small enough to hold it from its first mipmap. Only an encoded picture
+    /// is, as it can be decoded again when the window grows.
+    bool isShownReduced(const Surface& surface) const;
     void refreshSurfacesOf(const DrawList& list);
     /// `decoded` holds the pixels of an encoded picture, when they were decoded ahead.
     void refresh(const Ref<Surface>& surface, std::optional<Levels> decoded = {});
@@ -72,6 +78,7 @@ private:
     std::map<Weak<Surface>, Copy, std::owner_less<>> _copies;
     std::map<Shader::Features, Shader> _shaders;
     std::optional<Staged> _staged;
+    double _pixelsPerUnit = 0; // Of the window, in the latest draw().
     int _drawCalls = 0;
 };
 

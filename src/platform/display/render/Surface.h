@@ -35,6 +35,9 @@ public:
 
     PixelSize size() const { return _size; }
     const Source& source() const { return _source; }
+    /// Pixels a stage unit, as the atlas cut from it says; 0 when unknown. Set before the surface is shared.
+    double density() const { return _density; }
+    void setDensity(double density) { _density = density; }
     /// Tells the renderer when its copy is out of date.
     int revision() const { return _revision; }
 
@@ -53,6 +56,7 @@ private:
 
     PixelSize _size;
     Source _source;
+    double _density = 0;
     int _revision = 0;
     bool _wasUploaded = false;
 };
