@@ -254,6 +254,9 @@ void AssetsManager::read(const Asset& asset) {
             _textures[asset.name] = loaded.texture;
     } else if (loaded.atlas) {
         _atlases[asset.name] = loaded.atlas;
+        for (const auto& [prefix, scale] : _drawnScales)
+            if (asset.name.starts_with(prefix))
+                loaded.atlas->setDrawnScale(scale);
         _textures.erase(asset.name);
     } else if (loaded.texture) {
         _textures[asset.name] = loaded.texture;

@@ -54,6 +54,9 @@ public:
     /// them does not pay for them; pictures that are loaded and not drawn stay encoded, which costs far less memory.
     bool loadAssets(const Paths& paths, Action onComplete = {}, Progress onProgress = {}, bool isShownSoon = false);
     void removeAssets(const Paths& paths);
+    /// Atlases whose names begin with `prefix` are drawn at `scale` of their size (see TextureAtlas::setDrawnScale),
+    /// from those loaded next on.
+    void setDrawnScale(std::string prefix, double scale) { _drawnScales[std::move(prefix)] = scale; }
     /// Pictures count until the Preloader has readied them, while a window draws.
     bool isLoading() const;
 
@@ -165,6 +168,7 @@ private:
     ByName<TextureAtlas> _atlases;
     ByName<ClipBundle> _bundles;
     SkeletonLibrary _skeletons;
+    std::map<std::string, double, std::less<>> _drawnScales; // By the beginning of the atlases' names.
     std::deque<std::string> _photos; // The fetched pictures' addresses, the least recently used first.
     std::deque<Pass> _passes;
     std::deque<Asset> _conversions;

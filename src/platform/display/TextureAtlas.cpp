@@ -33,6 +33,13 @@ Ref<TextureAtlas> cut(const Ref<Texture>& sheet, pugi::xml_node description) {
 
 } // namespace
 
+void TextureAtlas::setDrawnScale(double scale) {
+    if (!_textures.empty() && scale > 0) {
+        const Texture& any = *_textures.begin()->second;
+        any.surface()->setDensity(any.scale() / scale);
+    }
+}
+
 Ref<TextureAtlas> TextureAtlas::fromXml(std::string_view xml, const Ref<Texture>& sheet) {
     pugi::xml_document document;
     return document.load_buffer(xml.data(), xml.size()) ? cut(sheet, document.child("TextureAtlas")) : nullptr;

@@ -24,6 +24,9 @@ public:
     /// Null when there is none of that name.
     Ref<Texture> texture(std::string_view name) const;
     const Textures& textures() const { return _textures; }
+    /// Says that the sheet is drawn at `scale` of its size in stage units (by a parent's scale), so that the renderer
+    /// may hold it as small as it is drawn. Call it before the sheet is readied or drawn.
+    void setDrawnScale(double scale);
 
 private:
     Textures _textures;

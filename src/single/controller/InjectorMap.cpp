@@ -36,6 +36,7 @@
 #include "single/model/shop/ProductsModel.h"
 #include "single/model/social/FriendsModel.h"
 #include "single/view/GameApp.h"
+#include "single/view/components/map/Map3.h"
 
 #include <ranges>
 
@@ -64,6 +65,7 @@ void InjectorMap::createManagers(GameApp& root) {
     const Callback<bool()> isServerDisabled(&root, [] { return Context::isUnidentified() || !Context::isOnline(); });
 
     assetsManager = map<AssetsManager>();
+    assetsManager->setDrawnScale(std::string(Map3::SLICE_ATLASES), Map3::drawnScale());
     layersManager = map<LayersManager>(&root);
     screensManager = map<ScreensManager>(layersManager, &root, assetsManager, LayersManager::SCREENS_LAYER);
     popUpManager = map<PopUpManager>(layersManager, &root, LayersManager::PANELS_LAYER);

@@ -1,7 +1,9 @@
 #include "core/events/AssetEvent.h"
 #include "platform/clips/AnimationClip.h"
 #include "platform/data/Zip.h"
+#include "platform/display/Texture.h"
 #include "platform/display/render/Preloader.h"
+#include "platform/display/render/Surface.h"
 #include "support/ViewTest.h"
 
 #include <thread>
@@ -131,6 +133,23 @@ TEST_F(AssetsManagerTest, AnAtlasTakesItsListedPictureAsItsSheetAndFallsBackOnIt
         assets->removeAssets({"/sheet.atf", "/sheet.xml"});
     }
     EXPECT_THAT(log, ElementsAre("done", "done"));
+}
+
+// An atlas that a parent draws smaller than its own units is known as drawn, so that the renderer may hold it smaller;
+// only those of the names given, and from the load on.
+TEST_F(AssetsManagerTest, AnAtlasDrawnSmallerThanItsUnitsIsKnownAsDrawn) {
+    assets->setDrawnScale("slices", 0.5);
+    const struct {
+        std::string name;
+        double density; // Pixels a stage unit; the atlases say 1.
+    } cases[] = {{"slices1", 2}, {"slices2", 2}, {"common", 1}};
+    for (const auto& [name, density] : cases) {
+        assets->loadAssets(addAtlas(name, {name + "/a"}));
+        runtime().step(AMPLE_FRAMES);
+        const Ref<Texture> texture = assets->getTexture(name + "/a");
+        ASSERT_TRUE(texture) << name;
+        EXPECT_EQ(texture->surface()->density(), density) << name;
+    }
 }
 
 TEST_F(AssetsManagerTest, AManagerLetGoOfWhileItsFilesAreReadCallsNobodyBack) {

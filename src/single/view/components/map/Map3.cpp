@@ -161,6 +161,10 @@ void Map3::clear() {
     _moreLevelsSign = nullptr;
 }
 
+double Map3::drawnScale() {
+    return AlignUtil::STAGE_WIDTH / MAP_TILE_WIDTH;
+}
+
 void Map3::createGroundAndButtons() {
     const auto& catalogue = Context::levelsModel().levels();
     const auto end = catalogue.upper_bound((_zone + 1) * LEVELS_PER_SCREEN);

@@ -4,6 +4,7 @@
 #include "platform/tween/Timer.h"
 
 #include <map>
+#include <string_view>
 
 namespace lumbrook {
 
@@ -24,6 +25,9 @@ public:
     static constexpr int LEVELS_PER_SCREEN = 200;
     static constexpr double MAP_TILE_WIDTH = 1024;
     static constexpr double MAP_TILE_HEIGHT = 151;
+    /// The atlases of the ground's slices, which the map draws as wide as the stage.
+    static constexpr std::string_view SLICE_ATLASES = "mapslices";
+    static double drawnScale();
 
     /// The zone that is shown to centre on a level.
     static int zoneOf(int centerOnLevel);
