@@ -6,6 +6,8 @@
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
+#include "platform/display/render/Preloader.h"
+#include "platform/display/render/Renderer.h"
 #include "platform/display/window/Window.h"
 #include "platform/services/Services.h"
 #include "single/controller/SetupMap.h"
@@ -69,7 +71,14 @@ void Driver::saveClock() const {
 void Driver::step(int frames) {
     static const std::function<void()> stepRuntime = [] { runtime().step(); };
     for (int i = 0; i < frames; ++i) {
-        aroundStep ? aroundStep(stepRuntime) : stepRuntime();
+        if (aroundStep)
+            aroundStep(stepRuntime);
+        else {
+            stepRuntime();
+            // Finished as a window's frame is, by the time it is shown.
+            if (_isWindowed && stage().isActive())
+                draw().finish();
+        }
         if (!runtime().uncaughtErrors().empty())
             fail("uncaught error: {}", runtime().uncaughtErrors().front());
         if (runtime().clock().frame() % FRAMES_BETWEEN_TEXT_CHECKS == 0)
@@ -120,6 +129,11 @@ void Driver::back() {
     stage().dispatch(KeyboardEvent::KEY_DOWN, {.key = Key::Back});
     stage().dispatch(KeyboardEvent::KEY_UP, {.key = Key::Back});
     step();
+}
+
+void Driver::setWindowed(bool isWindowed) {
+    _isWindowed = isWindowed;
+    Preloader::shared().setDrawing(isWindowed);
 }
 
 Renderer& Driver::draw() {

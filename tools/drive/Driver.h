@@ -49,6 +49,8 @@ public:
 
     /// Draws the stage as it is now.
     Renderer& draw();
+    /// While on, every step that no benchmark weighs is drawn and pictures are readied ahead, as in a window in front.
+    void setWindowed(bool isWindowed);
 
     /// The texts seen so far that did not fit their boxes.
     const std::set<std::string>& overflowingTexts();
@@ -63,6 +65,7 @@ private:
     bool _isFresh;
     Launch _launch;
     std::unique_ptr<Window> _window;
+    bool _isWindowed = false;
     std::set<std::string> _overflowingTexts;
 };
 

@@ -32,12 +32,17 @@ constexpr int AFTER_END_FRAMES = 2 * FRAMES_PER_SECOND;
 constexpr int MAX_FRAMES_TO_FINALE = 60 * FRAMES_PER_SECOND;
 constexpr int FLOOR_SPRITE_PIXELS = 64;
 
-/// While it lives, pictures are readied ahead as for a window that draws every frame.
+/// While it lives, pictures are readied ahead as for a window that draws every frame, or not at all; then as before.
 struct EveryFrameDrawn {
-    explicit EveryFrameDrawn(bool isDrawn) { Preloader::shared().setDrawing(isDrawn); }
+    explicit EveryFrameDrawn(bool isDrawn) : _wasDrawn(Preloader::shared().isDrawing()) {
+        Preloader::shared().setDrawing(isDrawn);
+    }
     EveryFrameDrawn(const EveryFrameDrawn&) = delete;
     EveryFrameDrawn& operator=(const EveryFrameDrawn&) = delete;
-    ~EveryFrameDrawn() { Preloader::shared().setDrawing(false); }
+    ~EveryFrameDrawn() { Preloader::shared().setDrawing(_wasDrawn); }
+
+private:
+    bool _wasDrawn;
 };
 
 double millisSince(steady_clock::time_point start) {
@@ -56,6 +61,18 @@ double residentMegabytes() {
     long resident = 0;
     std::ifstream("/proc/self/statm") >> pages >> resident;
     return std::round(static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e5) / 10;
+}
+
+/// The most that was ever resident, from the kernel's "VmHWM:  123456 kB" line.
+double peakMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string word; status >> word;)
+        if (word == "VmHWM:") {
+            double kilobytes = 0;
+            status >> kilobytes;
+            return std::round(kilobytes * 1024 / 1e5) / 10;
+        }
+    return 0;
 }
 
 /// An opaque backdrop the size of the stage and a round sprite with soft edges, made here so that the floor
@@ -188,6 +205,16 @@ const Command BENCH("bench", [](Driver& driver, Arguments& arguments) {
     return result;
 });
 
+// `window on` draws every step from then on and readies pictures ahead, as a window in front does; `window off` ends
+// it.
+const Command WINDOW("window", [](Driver& driver, Arguments& arguments) {
+    const std::string state = arguments.word();
+    if (state != "on" && state != "off")
+        fail("a window is \"on\" or \"off\"");
+    driver.setWindowed(state == "on");
+    return Value();
+});
+
 // The floor that the game's frames are weighed against: the stage's own content hidden, a bare backdrop and
 // FLOOR_SPRITES round sprites drifting over it, drawn without stepping the game.
 const Command BENCH_FLOOR("benchFloor", [](Driver& driver, Arguments& arguments) {
@@ -242,6 +269,7 @@ const Command PROCESS("process", [](Driver&, Arguments&) {
     return Value::object({{"sinceStartMs", std::round(millisSince(PROCESS_START) * 10) / 10},
                           {"cpuMs", std::lround(cpuMillis())},
                           {"residentMb", residentMegabytes()},
+                          {"peakMb", peakMegabytes()},
                           {"frame", runtime().clock().frame()},
                           {"objects", DisplayObject::liveCount()},
                           {"pictures", Surface::liveCount<Surface::Encoded>() + Surface::liveCount<Bitmap>()},
