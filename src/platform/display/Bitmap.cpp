@@ -57,6 +57,16 @@ std::optional<Bitmap> Bitmap::decode(std::string_view bytes) {
                              SDL_FreeSurface);
     if (!decoded || PixelSize{decoded->w, decoded->h} != *size)
         return std::nullopt;
+    const int pitch = size->width * BYTES_PER_PIXEL;
+    Bitmap bitmap{*size, std::vector<std::uint8_t>(static_cast<std::size_t>(pitch) * size->height)};
+    // A picture without alpha (a JPEG) needs no premultiplying, so it is converted straight into the bitmap, without
+    // a third copy of a large atlas in memory.
+    if (!SDL_ISPIXELFORMAT_ALPHA(decoded->format->format) && !SDL_ISPIXELFORMAT_INDEXED(decoded->format->format)) {
+        if (SDL_ConvertPixels(size->width, size->height, decoded->format->format, decoded->pixels, decoded->pitch,
+                              SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), pitch) != 0)
+            return std::nullopt;
+        return bitmap;
+    }
     // Most of our pictures come out of the decoder as RGBA already, and a copy of a large atlas costs a frame.
     const bool isRgba = decoded->format->format == SDL_PIXELFORMAT_RGBA32;
     const SdlSurface converted(isRgba ? nullptr : SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0),
@@ -64,9 +74,6 @@ std::optional<Bitmap> Bitmap::decode(std::string_view bytes) {
     const SDL_Surface* const rgba = isRgba ? decoded.get() : converted.get();
     if (!rgba)
         return std::nullopt;
-
-    const int pitch = size->width * BYTES_PER_PIXEL;
-    Bitmap bitmap{*size, std::vector<std::uint8_t>(static_cast<std::size_t>(pitch) * size->height)};
     // SDL premultiplies only ARGB words, which on a little-endian machine keep their alpha where RGBA bytes do.
     static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN);
     SDL_PremultiplyAlpha(size->width, size->height, SDL_PIXELFORMAT_ARGB8888, rgba->pixels, rgba->pitch,
