@@ -1,0 +1,101 @@
+#include "single/controller/AutoPopController.h"
+#include "single/controller/Navigation.h"
+#include "single/events/OpenAlertEvent.h"
+#include "single/events/OpenPanelEvent.h"
+#include "support/LevelScreenTest.h"
+
+#include <functional>
+#include <set>
+
+namespace lumbrook {
+namespace {
+
+class PlainPanelsTest : public LevelScreenTest {
+protected:
+    void SetUp() override {
+        define({"1 1 2 2"});
+        AutoPopController::events.clear();
+        Context::popUpManager().closeAllPanels();
+        step(SLIDE_FRAMES);
+    }
+
+    static Rectangle boundsOf(std::string_view name, const Panel& panel) {
+        const auto object = find(name, panel);
+        return object ? object->boundsIn(nullptr) : Rectangle{};
+    }
+
+    /// What the lines of a text cover on the stage.
+    static Rectangle textBoundsOf(std::string_view name, const Panel& panel) {
+        const auto field = as<TextField>(find(name, panel));
+        if (!field)
+            return {};
+        const Rectangle lines = field->textBounds();
+        const Point from = field->localToGlobal(lines.position());
+        const Point to = field->localToGlobal({lines.right(), lines.bottom()});
+        return {from.x, from.y, to.x - from.x, to.y - from.y};
+    }
+};
+
+bool overlap(const Rectangle& a, const Rectangle& b) {
+    return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
+}
+
+bool contains(const Rectangle& outer, const Rectangle& inner) {
+    return inner.x >= outer.x && inner.right() <= outer.right() && inner.y >= outer.y &&
+           inner.bottom() <= outer.bottom();
+}
+
+// The pop-ups that say one thing each say it in words of their own, under a picture of their own, and keep the
+// picture, the words and the button apart and on the frame.
+TEST_F(PlainPanelsTest, EachSaysItsOwnThingUnderItsOwnPicture) {
+    struct Case {
+        std::function<void()> open;
+        std::string picture; // The part that shows what the panel is about.
+    };
+    const std::vector<Case> cases{{[] { openAlert(OpenAlertEvent::AWARD_COIN_ALERT); }, "picture"},
+                                  {[] { openPanel(OpenPanelEvent::INVITE_FRIENDS_PANEL); }, "picture"},
+                                  {[] { openPanel(OpenPanelEvent::LIKE_PANEL); }, "picture"},
+                                  {[] { openPanel(OpenPanelEvent::PERMISSIONS_PANEL); }, "picture"},
+                                  {[] { openPanel(OpenPanelEvent::PROFILE_PANEL); }, "myPicture"}};
+    std::set<std::string> bodies;
+    for (const Case& each : cases) {
+        each.open();
+        step(SLIDE_FRAMES);
+        const auto panels = Context::popUpManager().panels();
+        ASSERT_EQ(panels.size(), 1u);
+        const Panel& panel = *panels.front();
+        SCOPED_TRACE(panel.id);
+
+        const std::string body = text("txtBody", panel);
+        EXPECT_FALSE(body.empty());
+        EXPECT_EQ(body.find("panel_plain_"), std::string::npos);
+        bodies.insert(body);
+
+        const Rectangle frame = boundsOf("support", panel);
+        const Rectangle picture = boundsOf(each.picture, panel);
+        const Rectangle words = textBoundsOf("txtBody", panel);
+        const Rectangle button = boundsOf("okButton", panel);
+        for (const Rectangle& part : {picture, words, button}) {
+            EXPECT_GT(part.width, 0);
+            EXPECT_TRUE(contains(frame, part));
+        }
+        EXPECT_FALSE(overlap(picture, words));
+        EXPECT_FALSE(overlap(words, button));
+        EXPECT_LT(picture.bottom(), button.y);
+
+        Context::popUpManager().closeAllPanels();
+        step(SLIDE_FRAMES);
+    }
+    EXPECT_EQ(bodies.size(), cases.size());
+}
+
+TEST_F(PlainPanelsTest, TheProfileNamesThePlayerAndTheLevelReached) {
+    openPanel(OpenPanelEvent::PROFILE_PANEL);
+    step(SLIDE_FRAMES);
+    const UserModel& user = Context::userModel();
+    EXPECT_EQ(text("txtBody"), lang("panel_plain_profilePanel", user.shownName(), user.nextLevel()));
+    EXPECT_NE(text("txtBody").find(std::to_string(user.nextLevel())), std::string::npos);
+}
+
+} // namespace
+} // namespace lumbrook
