@@ -10,13 +10,20 @@
 namespace lumbrook {
 namespace {
 
-class PlainPanelsTest : public LevelScreenTest {
+// How the pop-ups lay out what they show: parts apart, on their frame, and no large bare stretch.
+class PopUpLooksTest : public LevelScreenTest {
 protected:
     void SetUp() override {
         define({"1 1 2 2"});
         AutoPopController::events.clear();
         Context::popUpManager().closeAllPanels();
         step(SLIDE_FRAMES);
+    }
+
+    static const Panel& onlyPanel() {
+        const auto& panels = Context::popUpManager().panels();
+        EXPECT_EQ(panels.size(), 1u);
+        return *panels.back();
     }
 
     static Rectangle boundsOf(std::string_view name, const Panel& panel) {
@@ -47,7 +54,7 @@ bool contains(const Rectangle& outer, const Rectangle& inner) {
 
 // The pop-ups that say one thing each say it in words of their own, under a picture of their own, and keep the
 // picture, the words and the button apart and on the frame.
-TEST_F(PlainPanelsTest, EachSaysItsOwnThingUnderItsOwnPicture) {
+TEST_F(PopUpLooksTest, EachSaysItsOwnThingUnderItsOwnPicture) {
     struct Case {
         std::function<void()> open;
         std::string picture; // The part that shows what the panel is about.
@@ -61,9 +68,7 @@ TEST_F(PlainPanelsTest, EachSaysItsOwnThingUnderItsOwnPicture) {
     for (const Case& each : cases) {
         each.open();
         step(SLIDE_FRAMES);
-        const auto panels = Context::popUpManager().panels();
-        ASSERT_EQ(panels.size(), 1u);
-        const Panel& panel = *panels.front();
+        const Panel& panel = onlyPanel();
         SCOPED_TRACE(panel.id);
 
         const std::string body = text("txtBody", panel);
@@ -89,12 +94,33 @@ TEST_F(PlainPanelsTest, EachSaysItsOwnThingUnderItsOwnPicture) {
     EXPECT_EQ(bodies.size(), cases.size());
 }
 
-TEST_F(PlainPanelsTest, TheProfileNamesThePlayerAndTheLevelReached) {
+TEST_F(PopUpLooksTest, TheProfileNamesThePlayerAndTheLevelReached) {
     openPanel(OpenPanelEvent::PROFILE_PANEL);
     step(SLIDE_FRAMES);
     const UserModel& user = Context::userModel();
     EXPECT_EQ(text("txtBody"), lang("panel_plain_profilePanel", user.shownName(), user.nextLevel()));
     EXPECT_NE(text("txtBody").find(std::to_string(user.nextLevel())), std::string::npos);
+}
+
+// Without friends who play, the list's box holds a heart between the squirrel and the owl under the note, down to
+// its foot, and no bare half.
+TEST_F(PopUpLooksTest, TheSendLivesListWithoutFriendsIsFilledWithAScene) {
+    openPanel(OpenPanelEvent::SEND_LIVES_PANEL);
+    step(SLIDE_FRAMES);
+    const Panel& panel = onlyPanel();
+    const Rectangle box = boundsOf("holder", panel);
+    const std::vector<Rectangle> parts{textBoundsOf("txtNoFriends", panel), boundsOf("noFriendsPicture", panel),
+                                       boundsOf("noFriendsChar3", panel), boundsOf("noFriendsChar4", panel)};
+    double lowest = 0;
+    for (std::size_t each = 0; each < parts.size(); ++each) {
+        SCOPED_TRACE(each);
+        EXPECT_GT(parts[each].width, 0);
+        EXPECT_TRUE(contains(box, parts[each]));
+        for (std::size_t other = 0; other < each; ++other)
+            EXPECT_FALSE(overlap(parts[each], parts[other])) << other;
+        lowest = std::max(lowest, parts[each].bottom());
+    }
+    EXPECT_LT(box.bottom() - lowest, box.height / 5);
 }
 
 } // namespace
