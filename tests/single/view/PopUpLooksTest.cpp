@@ -2,6 +2,8 @@
 #include "single/controller/Navigation.h"
 #include "single/events/OpenAlertEvent.h"
 #include "single/events/OpenPanelEvent.h"
+#include "single/view/alerts/level/LevelGoalAlert.h"
+#include "single/view/panels/level/Tasks.h"
 #include "support/LevelScreenTest.h"
 
 #include <functional>
@@ -121,6 +123,25 @@ TEST_F(PopUpLooksTest, TheSendLivesListWithoutFriendsIsFilledWithAScene) {
         lowest = std::max(lowest, parts[each].bottom());
     }
     EXPECT_LT(box.bottom() - lowest, box.height / 5);
+}
+
+// The goals of a level come on their strip under the level's framed picture, not as a line alone on the parchment.
+TEST_F(PopUpLooksTest, TheLevelGoalShowsTheLevelsPictureOverItsGoals) {
+    openAlert(OpenAlertEvent::LEVEL_GOAL_ALERT, LevelGoalAlert::Data{levelNo});
+    step(SLIDE_FRAMES);
+    const Panel& alert = onlyPanel();
+    const Rectangle frame = boundsOf("support", alert);
+    const Rectangle picture = boundsOf("picture", alert);
+    const Rectangle strip = boundsOf("tasksSupport", alert);
+    const auto goals = std::ranges::find_if(
+        alert.children(), [](const Ref<DisplayObject>& child) { return as<Tasks>(child) != nullptr; });
+    ASSERT_NE(goals, alert.children().end());
+    for (const Rectangle& part : {picture, strip}) {
+        EXPECT_GT(part.width * part.height, frame.width * frame.height / 8);
+        EXPECT_TRUE(contains(frame, part));
+    }
+    EXPECT_LT(picture.bottom(), strip.y);
+    EXPECT_TRUE(contains(strip, (*goals)->boundsIn(nullptr)));
 }
 
 } // namespace
