@@ -128,8 +128,10 @@ bool Map3::prepareMap(int centerOnLevel) {
         startZone(zone);
         return false;
     }
+    if (_nextToOpen == _mapLevels.end())
+        return true;
     openLevels(BUTTONS_A_PART);
-    return _nextToOpen == _mapLevels.end();
+    return false;
 }
 
 void Map3::showZone(int zone, int centerOnLevel, int showLevelWon) {

@@ -33,8 +33,8 @@ public:
 
     /// Builds the level's zone anew and scrolls to it. The stars of `showLevelWon` wait for MapEvent::FIX_LEVEL.
     void updateMap(int centerOnLevel, int showLevelWon = 0);
-    /// Builds part of the level's zone ahead of updateMap(), a bounded part a call, while it is hidden: true once
-    /// updateMap() with that level has only to place what was built.
+    /// Builds part of the level's zone ahead of updateMap(), a bounded part a call, while it is hidden: true, with
+    /// nothing done, once updateMap() with that level has only to place what was built.
     bool prepareMap(int centerOnLevel);
     /// Asks for the zone above (a `vBoundsCode` of 1) or below (-1).
     void onContentBoundsAdjusted(const ScreenEvent& event);
