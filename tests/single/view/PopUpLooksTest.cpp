@@ -45,15 +45,6 @@ protected:
     }
 };
 
-bool overlap(const Rectangle& a, const Rectangle& b) {
-    return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
-}
-
-bool contains(const Rectangle& outer, const Rectangle& inner) {
-    return inner.x >= outer.x && inner.right() <= outer.right() && inner.y >= outer.y &&
-           inner.bottom() <= outer.bottom();
-}
-
 // The pop-ups that say one thing each say it in words of their own, under a picture of their own, and keep the
 // picture, the words and the button apart and on the frame.
 TEST_F(PopUpLooksTest, EachSaysItsOwnThingUnderItsOwnPicture) {
@@ -84,10 +75,10 @@ TEST_F(PopUpLooksTest, EachSaysItsOwnThingUnderItsOwnPicture) {
         const Rectangle button = boundsOf("okButton", panel);
         for (const Rectangle& part : {picture, words, button}) {
             EXPECT_GT(part.width, 0);
-            EXPECT_TRUE(contains(frame, part));
+            EXPECT_TRUE(holds(frame, part));
         }
-        EXPECT_FALSE(overlap(picture, words));
-        EXPECT_FALSE(overlap(words, button));
+        EXPECT_FALSE(picture.intersects(words));
+        EXPECT_FALSE(words.intersects(button));
         EXPECT_LT(picture.bottom(), button.y);
 
         Context::popUpManager().closeAllPanels();
@@ -117,9 +108,9 @@ TEST_F(PopUpLooksTest, TheSendLivesListWithoutFriendsIsFilledWithAScene) {
     for (std::size_t each = 0; each < parts.size(); ++each) {
         SCOPED_TRACE(each);
         EXPECT_GT(parts[each].width, 0);
-        EXPECT_TRUE(contains(box, parts[each]));
+        EXPECT_TRUE(holds(box, parts[each]));
         for (std::size_t other = 0; other < each; ++other)
-            EXPECT_FALSE(overlap(parts[each], parts[other])) << other;
+            EXPECT_FALSE(parts[each].intersects(parts[other])) << other;
         lowest = std::max(lowest, parts[each].bottom());
     }
     EXPECT_LT(box.bottom() - lowest, box.height / 5);
@@ -138,10 +129,10 @@ TEST_F(PopUpLooksTest, TheLevelGoalShowsTheLevelsPictureOverItsGoals) {
     ASSERT_NE(goals, alert.children().end());
     for (const Rectangle& part : {picture, strip}) {
         EXPECT_GT(part.width * part.height, frame.width * frame.height / 8);
-        EXPECT_TRUE(contains(frame, part));
+        EXPECT_TRUE(holds(frame, part));
     }
     EXPECT_LT(picture.bottom(), strip.y);
-    EXPECT_TRUE(contains(strip, (*goals)->boundsIn(nullptr)));
+    EXPECT_TRUE(holds(strip, (*goals)->boundsIn(nullptr)));
 }
 
 } // namespace
