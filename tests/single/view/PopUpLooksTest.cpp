@@ -95,25 +95,45 @@ TEST_F(PopUpLooksTest, TheProfileNamesThePlayerAndTheLevelReached) {
     EXPECT_NE(text("txtBody").find(std::to_string(user.nextLevel())), std::string::npos);
 }
 
-// Without friends who play, the list's box holds a heart between the squirrel and the owl under the note, down to
-// its foot, and no bare half.
-TEST_F(PopUpLooksTest, TheSendLivesListWithoutFriendsIsFilledWithAScene) {
-    openPanel(OpenPanelEvent::SEND_LIVES_PANEL);
-    step(SLIDE_FRAMES);
-    const Panel& panel = onlyPanel();
-    const Rectangle box = boundsOf("holder", panel);
-    const std::vector<Rectangle> parts{textBoundsOf("txtNoFriends", panel), boundsOf("noFriendsPicture", panel),
-                                       boundsOf("noFriendsChar3", panel), boundsOf("noFriendsChar4", panel)};
-    double lowest = 0;
-    for (std::size_t each = 0; each < parts.size(); ++each) {
-        SCOPED_TRACE(each);
-        EXPECT_GT(parts[each].width, 0);
-        EXPECT_TRUE(holds(box, parts[each]));
-        for (std::size_t other = 0; other < each; ++other)
-            EXPECT_FALSE(parts[each].intersects(parts[other])) << other;
-        lowest = std::max(lowest, parts[each].bottom());
+// An empty list's box holds a scene under its note, down to its foot: no bare half. Without friends who play, a
+// heart between the squirrel and the owl; without gifts, an empty mailbox and the two of them.
+TEST_F(PopUpLooksTest, AnEmptyListIsFilledWithAScene) {
+    struct Case {
+        std::function<void()> open;
+        std::vector<std::string> parts; // The note first.
+    };
+    const std::vector<Case> cases{{[] { openPanel(OpenPanelEvent::SEND_LIVES_PANEL); },
+                                   {"txtNoFriends", "noFriendsPicture", "noFriendsChar3", "noFriendsChar4"}},
+                                  {[] {
+                                       openPanel(OpenPanelEvent::GIFTS_PANEL);
+                                       step(SLIDE_FRAMES);
+                                       tap("receivedTab");
+                                   },
+                                   {"txtNoMessages", "noMessagesPicture", "noMessagesChar3", "noMessagesChar4"}}};
+    for (const Case& each : cases) {
+        each.open();
+        step(SLIDE_FRAMES);
+        const Panel& panel = onlyPanel();
+        SCOPED_TRACE(panel.id);
+        const Rectangle box = boundsOf("holder", panel);
+        std::vector<Rectangle> parts{textBoundsOf(each.parts.front(), panel)};
+        for (std::size_t part = 1; part < each.parts.size(); ++part) {
+            const auto object = find(each.parts[part], panel);
+            parts.push_back(object && object->visible ? object->boundsIn(nullptr) : Rectangle{});
+        }
+        double lowest = 0;
+        for (std::size_t part = 0; part < parts.size(); ++part) {
+            SCOPED_TRACE(each.parts[part]);
+            EXPECT_GT(parts[part].width, 0);
+            EXPECT_TRUE(holds(box, parts[part]));
+            for (std::size_t other = 0; other < part; ++other)
+                EXPECT_FALSE(parts[part].intersects(parts[other])) << each.parts[other];
+            lowest = std::max(lowest, parts[part].bottom());
+        }
+        EXPECT_LT(box.bottom() - lowest, box.height / 5);
+        Context::popUpManager().closeAllPanels();
+        step(SLIDE_FRAMES);
     }
-    EXPECT_LT(box.bottom() - lowest, box.height / 5);
 }
 
 // The goals of a level come on their strip under the level's framed picture, not as a line alone on the parchment.
