@@ -114,6 +114,10 @@ protected:
     /// The smallest share of its size that a lesson's text may shrink to, so that it stays as easy to read as its
     /// neighbours.
     static constexpr double LEAST_SHRINK = 0.85;
+    /// How far a title's outline and descenders reach below its lines.
+    static constexpr double TITLE_OVERHANG = 6;
+    /// The least room between a title's lines and the text's below it.
+    static constexpr double TITLE_GAP = 3;
 
     /// The parchment inside the box's wooden frame, less the margin that the words and the button keep from the wood.
     static Rectangle parchmentOf(const TutorialPanel& panel) {
@@ -197,7 +201,11 @@ protected:
             EXPECT_FALSE(splitsAWord(*body)) << locale << ": " << body->text();
             if (title && title->visible) {
                 const Rectangle titleLines = title->textBounds().translated(title->boundsIn(&panel).position());
-                EXPECT_GE(linesOf(panel, *body).y, titleLines.bottom() - 1) << locale << ": " << body->text();
+                EXPECT_GE(linesOf(panel, *body).y, titleLines.bottom() + TITLE_GAP) << locale << ": " << body->text();
+                if (const Ref<DisplayObject> holder = find("holder", panel); holder && holder->visible) {
+                    EXPECT_GE(holder->boundsIn(&panel).y, titleLines.bottom() + TITLE_OVERHANG)
+                        << locale << ": the title " << title->text() << " sits on the holder";
+                }
             }
         }
         if (!body || !body->visible)
