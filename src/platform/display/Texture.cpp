@@ -47,14 +47,6 @@ Texture::Texture(Ref<Surface> surface, Rectangle region, double scale, std::opti
     _content = {-whole.x / scale, -whole.y / scale, region.width / scale, region.height / scale};
 }
 
-Ref<Texture> Texture::subTexture(const Rectangle& area) const {
-    auto part = std::make_shared<Texture>(*this);
-    part->_origin = _origin + area.position() * _scale;
-    part->_size = area.size();
-    part->_content = _content.intersection(area).translated(area.position() * -1);
-    return part;
-}
-
 Point Texture::surfaceCoordinates(Point point) const {
     const PixelSize size = _surface->size();
     return {(_origin.x + point.x * _scale) / size.width, (_origin.y + point.y * _scale) / size.height};

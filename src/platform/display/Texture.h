@@ -37,9 +37,6 @@ public:
     Point size() const { return _size; }
     double scale() const { return _scale; }
 
-    /// A part of this texture, given in its own units.
-    Ref<Texture> subTexture(const Rectangle& area) const;
-
     const Ref<Surface>& surface() const { return _surface; }
     /// The part of the texture that has pixels, in its own units.
     const Rectangle& content() const { return _content; }

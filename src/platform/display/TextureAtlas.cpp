@@ -49,11 +49,4 @@ Ref<Texture> TextureAtlas::texture(std::string_view name) const {
     return found == _textures.end() ? nullptr : found->second;
 }
 
-std::vector<Ref<Texture>> TextureAtlas::texturesStartingWith(std::string_view prefix) const {
-    std::vector<Ref<Texture>> found;
-    for (auto at = _textures.lower_bound(prefix); at != _textures.end() && at->first.starts_with(prefix); ++at)
-        found.push_back(at->second);
-    return found;
-}
-
 } // namespace lumbrook

@@ -4,7 +4,6 @@
 
 #include <map>
 #include <string_view>
-#include <vector>
 
 namespace lumbrook {
 
@@ -24,8 +23,6 @@ public:
 
     /// Null when there is none of that name.
     Ref<Texture> texture(std::string_view name) const;
-    /// Sorted by name.
-    std::vector<Ref<Texture>> texturesStartingWith(std::string_view prefix) const;
     const Textures& textures() const { return _textures; }
 
 private:

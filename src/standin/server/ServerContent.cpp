@@ -3,6 +3,7 @@
 #include "platform/data/Amf3.h"
 #include "platform/data/Json.h"
 #include "platform/data/Zlib.h"
+#include "platform/runtime/Log.h"
 
 namespace lumbrook::standin {
 
@@ -15,6 +16,8 @@ ServerContent::ServerContent(std::filesystem::path packageFolder, std::string ur
         if (language["id"].toText() == locale)
             _newPlayerLocale = locale;
     }
+    if (locale != _newPlayerLocale)
+        logWarning("There is no language {}: a new player plays in {}", locale, _newPlayerLocale);
 }
 
 std::string ServerContent::fileUrl(std::string_view file) const {

@@ -80,9 +80,10 @@ TEST_F(TourneyTest, TheSameSeedPlaysTheSameRivalsAndChasersStayBehindThePlayer) 
     }
 }
 
-TEST_F(TourneyTest, AGuestIsCalledByTheNameOfTheirLanguage) {
-    Context::langManager().setLocale("de");
+TEST_F(TourneyTest, AGuestIsCalledByTheNameOfTheirLanguageEvenAfterAChangeOfLanguage) {
     loadRun(3);
+    Context::langManager().setLocale("de");
+    model().getTourneyPlayers(); // As the panel asks.
     const auto own = make<TourneySlot>(model().myself());
     Context::root().addChild(own);
     EXPECT_EQ(text("txtName", *own), "Gast");

@@ -27,6 +27,15 @@ const std::map<std::string, std::string> PRESSED = {
     {"level13_2_rainbow", "rainbow"},      {"level33_2_rocket", "rocket"},     {"level38_1_undo", "undo"},
     {"level47_1_arrow", "smash"},          {"level143_1_fireball", "fairy"},   {"level3_2_swap", "swapArrows"}};
 
+/// The tutorials that hold the aim on something to shoot at, and the kind of thing that the shot has to hit first.
+const std::map<std::string, BubbleTypes::Type> AIMED = {{"level55_2_bomb", BubbleTypes::BOMB_TYPE},
+                                                        {"level101_2_toad", BubbleTypes::TOAD_TYPE},
+                                                        {"level231_2_lock", BubbleTypes::LOCK_TYPE},
+                                                        {"level271_2_spiders", BubbleTypes::SPIDERS_TYPE}};
+
+/// The share of a highlighted cell that the box of words may lie over: the rim of its frame.
+constexpr double MOST_COVERED = 0.25;
+
 /// The buttons of the in-game booster bar, whose tooltips would cover a tutorial that points at one of them.
 const std::set<std::string> BAR_BOOSTERS = {"rainbow", "rocket", "undo", "smash", "fairy"};
 
@@ -88,6 +97,17 @@ protected:
             const auto sprite = as<Sprite>(child);
             return child->visible && (as<HelperToolTip>(child) || (sprite && isToolTipShown(*sprite)));
         });
+    }
+
+    /// What a shot at the launcher's present aim would hit first, if anything.
+    static Ref<Bubble> firstHit() {
+        ShotPath path(cannon().origin(), cannon().angle());
+        for (path.advance(); board().globalToLocal(path.position()).y >= 0; path.advance()) {
+            if (const Ref<Bubble> hit = utils().checkBubbleCollision(path.position()))
+                return hit;
+            path.bounceOffWall(board().boardSpace);
+        }
+        return nullptr;
     }
 
     /// Sends what the game sends for a row's trigger, or waits for the game to send it.
@@ -262,12 +282,24 @@ TEST_F(TutorialRowsTest, EveryRowShowsWhereTheGameAsksForItAndEndsAsItsTextSays)
             << board().levelVO().number << " viewed " << tutorials().getTutorial(row->id)->viewed;
         EXPECT_EQ(current(), row) << "the game data was loaded again";
         expectTextsFit(*row, *tutorials().tutorialPanel());
+        const Ref<DisplayObject> box = find("support", *tutorials().tutorialPanel());
         for (const Value& entry : row->bubbles) {
             if (!entry.isList() || !entry[4].toBool())
                 continue;
-            // A board cell's highlight is on something that is there.
+            // A board cell's highlight is on something that is there, and that the box of words leaves in sight.
             const int firstRow = std::max(0, board().lastBubbleRow - Board::VISIBLE_ROWS);
-            EXPECT_TRUE(at(entry[1].toInt() + firstRow, entry[0].toInt())) << "nothing at " << entry[0].toInt();
+            const auto bubble = at(entry[1].toInt() + firstRow, entry[0].toInt());
+            EXPECT_TRUE(bubble) << "nothing at " << entry[0].toInt() << ", " << entry[1].toInt();
+            if (bubble && box && box->visible) {
+                const Rectangle cell = bubble->boundsIn(nullptr);
+                const Rectangle covered = cell.intersection(box->boundsIn(nullptr));
+                EXPECT_LE(covered.width * covered.height, cell.width * cell.height * MOST_COVERED)
+                    << "the box covers " << entry[0].toInt() << ", " << entry[1].toInt();
+            }
+        }
+        if (AIMED.contains(row->id)) {
+            const Ref<Bubble> hit = firstHit();
+            EXPECT_EQ(hit ? hit->type() : "nothing", AIMED.at(row->id)) << "the held aim misses what the text names";
         }
         if (PRESSED.contains(row->id) && BAR_BOOSTERS.contains(PRESSED.at(row->id))) {
             ASSERT_TRUE(stepUntil([&] { return find(PRESSED.at(row->id))->touchable; }, 600));

@@ -32,9 +32,11 @@ constexpr int HOME_ROUNDS = 120;
 constexpr int ROUND_FRAMES = 30;
 constexpr int PRIZE_FRAMES = 5 * FRAMES_PER_SECOND;
 
-/// The buttons that lead towards the map without spending anything, the most direct first.
+/// The buttons that lead towards the map without spending anything, the most direct first. A timed feature that has
+/// ended says so in an alert whose OK is its only button.
 constexpr std::string_view WAYS_HOME[] = {"exitGameAlert/exitButton", "endButton",     "closeButton", "cancelButton",
-                                          "startGameButton",          "missOutButton", "exitButton",  "claimButton"};
+                                          "startGameButton",          "missOutButton", "exitButton",  "claimButton",
+                                          "questOverAlert/okButton"};
 
 /// Whatever still covers the map, such as a reward that waits to be claimed, keeps a finger from its buttons. A
 /// treasure chest that was won opens once the panels have gone, and is claimed on the way too.

@@ -247,6 +247,7 @@ std::vector<Ref<TourneyUserVO>> TourneyModel::getTourneyPlayers() {
         players.push_back(bot);
     }
     _myself->level = Context::userModel().maxCompletedLevel();
+    _myself->username = Context::userModel().shownName(); // A guest's follows the language, which may have changed.
     players.push_back(_myself);
     // Stable, so that equal stars keep their order at every computation: the server's, then the player.
     std::ranges::stable_sort(players, std::greater<>(), &TourneyUserVO::stars);
