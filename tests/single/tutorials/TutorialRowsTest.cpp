@@ -314,5 +314,28 @@ TEST_F(TutorialRowsTest, EveryRowShowsWhereTheGameAsksForItAndEndsAsItsTextSays)
     EXPECT_FALSE(std::ranges::any_of(tutorials().tutorials(), [](const auto& row) { return !row->viewed; }));
 }
 
+TEST_F(TutorialRowsTest, ABoxBesideTheLauncherStaysAboveTheBoosterBarOnEveryScreen) {
+    constexpr double SUPPORT_SHADOW = 10; // The box's picture reaches this far below its wooden frame.
+    const int usualHeight = AlignUtil::STAGE_HEIGHT;
+    for (const int stageHeight : {1280, 1329, 1620}) { // 3:4, 9:16 and 9:19.5
+        AlignUtil::STAGE_HEIGHT = stageHeight;
+        changeScreen(GameApp::MAP_SCREEN);
+        ASSERT_TRUE(reachScreen(GameApp::MAP_SCREEN));
+        for (const Ref<TutorialVO>& row : tutorials().tutorials()) {
+            if (row->trigger != "gameStarted" || row->data["changes"]["support"]["y"].numberOr(0) < 800)
+                continue;
+            SCOPED_TRACE(row->id + " at a height of " + std::to_string(stageHeight));
+            row->viewed = false;
+            fire(*row);
+            ASSERT_TRUE(stepUntil([&] { return current() && current()->id == row->id; }));
+            const Rectangle box = find("support", *tutorials().tutorialPanel())->boundsIn(nullptr);
+            EXPECT_LE(box.bottom() - SUPPORT_SHADOW, screen().getBoardBottom() + 1);
+            follow(*row);
+            ASSERT_TRUE(stepUntil([&] { return !current() || current()->id != row->id; }, 300));
+        }
+    }
+    AlignUtil::STAGE_HEIGHT = usualHeight;
+}
+
 } // namespace
 } // namespace lumbrook
