@@ -17,6 +17,7 @@ TEST_F(ShopTest, ShortLabelsKeepTheirSizeInEveryLanguage) {
         std::function<void()> open;
         const char* field; // A button's label, or a text of its own.
         const char* key;
+        bool isPrice = false; // A price stays on the line of its words.
     };
     const Case cases[] = {
         {[] { openAlert(OpenAlertEvent::EXIT_GAME_ALERT); }, "cancelButton", "button_return"},
@@ -25,6 +26,9 @@ TEST_F(ShopTest, ShortLabelsKeepTheirSizeInEveryLanguage) {
          "bestValue.label", "panel_addCoins_bestValue"},
         {[] { openPanel(OpenPanelEvent::ADD_CURRENCY_PANEL, std::string(UserModel::COINS_CURRENCY)); },
          "goodValue.label", "panel_addCoins_goodValue"},
+        {[] { openAlert(OpenAlertEvent::MOVES_BLOW_ALERT); }, "buyButton", "button_neutralize", true},
+        {[] { openAlert(OpenAlertEvent::NO_POSSIBLE_MOVES_ALERT); }, "buyButton", "button_shuffle", true},
+        {[] { openAlert(OpenAlertEvent::OUT_OF_TIME_ALERT); }, "buyButton", "button_buyTime", true},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.key);
@@ -34,8 +38,11 @@ TEST_F(ShopTest, ShortLabelsKeepTheirSizeInEveryLanguage) {
         const Ref<TextField> field = as<Button>(found) ? as<Button>(found)->labelField() : as<TextField>(found);
         ASSERT_TRUE(field);
         for (const char* locale : LocalesPanel::SUPPORTED_LOCALES) {
-            field->setText(Context::langManager().getLangForced(each.key, locale));
+            field->setText(Context::langManager().getLangForced(each.key, locale, 90));
             EXPECT_GE(field->fittedFontSize(), LEAST_SHRINK * field->fontSize) << locale << ": " << field->text();
+            if (each.isPrice) {
+                EXPECT_EQ(field->lineCount(), 1) << locale << ": " << field->text();
+            }
         }
         Context::popUpManager().closeAllPanels();
         settle();
