@@ -203,6 +203,13 @@ protected:
             }
         }
         for (const char* locale : LocalesPanel::SUPPORTED_LOCALES) {
+            if (const Ref<Button>& ok = panel.okButton(); ok && ok->visible && ok->labelField()) {
+                const Ref<TextField>& label = ok->labelField();
+                const std::string shown = label->text();
+                label->setText(Context::langManager().getLangForced("button_okTutorial", locale));
+                EXPECT_GE(label->fittedFontSize(), LEAST_SHRINK * label->fontSize) << locale << ": " << label->text();
+                label->setText(shown);
+            }
             if (title && title->visible) {
                 const std::string shown = title->text();
                 title->setText(Context::langManager().getLangForced(row.title, locale));

@@ -2,6 +2,7 @@
 #include "core/ui/Button.h"
 #include "single/events/OpenAlertEvent.h"
 #include "single/shop/ShopTest.h"
+#include "single/view/alerts/system/UpdateAppAlert.h"
 #include "single/view/panels/settings/LocalesPanel.h"
 
 namespace lumbrook {
@@ -26,6 +27,9 @@ TEST_F(ShopTest, ShortLabelsKeepTheirSizeInEveryLanguage) {
          "bestValue.label", "panel_addCoins_bestValue"},
         {[] { openPanel(OpenPanelEvent::ADD_CURRENCY_PANEL, std::string(UserModel::COINS_CURRENCY)); },
          "goodValue.label", "panel_addCoins_goodValue"},
+        {[] { openAlert(OpenAlertEvent::UPDATE_APP_ALERT, UpdateAppAlert::Data{}); }, "softUpdateButton",
+         "button_update"},
+        {[] { openPanel(OpenPanelEvent::MORE_PANEL); }, "button_games", "button_moreGames"},
         {[] { openAlert(OpenAlertEvent::MOVES_BLOW_ALERT); }, "buyButton", "button_neutralize", true},
         {[] { openAlert(OpenAlertEvent::NO_POSSIBLE_MOVES_ALERT); }, "buyButton", "button_shuffle", true},
         {[] { openAlert(OpenAlertEvent::OUT_OF_TIME_ALERT); }, "buyButton", "button_buyTime", true},
