@@ -2,6 +2,7 @@
 #include "data/JsonSource.h"
 #include "data/Levels.h"
 #include "measure/Tuner.h"
+#include "single/model/levels/Serializer.h"
 
 #include <gmock/gmock.h>
 
@@ -66,6 +67,32 @@ TEST_F(CampaignTest, EveryLaterLessonHasAnOutlineOfItsOwn) {
             std::ranges::set_symmetric_difference(outline(*one), outline(*other), std::back_inserter(difference));
             EXPECT_GE(difference.size(), LEAST_DIFFERENCE) << "levels " << *one << " and " << *other << " look alike";
         }
+    }
+}
+
+// What a lesson brings in has to come back, among other things, for what it taught to be worth learning. A flower that
+// turns the other way is still a flower.
+TEST_F(CampaignTest, EveryElementThatALessonBringsInComesBackOften) {
+    constexpr int LEAST_RETURNS = 5;
+    const std::set<int> lessonLevels = lessons();
+    std::map<BubbleTypes::Type, int> firstLevels;
+    std::map<BubbleTypes::Type, int> returns;
+    for (const auto& [number, level] : levels) {
+        std::set<BubbleTypes::Type> elements;
+        for (const std::vector<std::string>& row : level.rows)
+            for (const std::string& code : row)
+                if (const BubbleTypes::Type type = Serializer::slotOf(code).type();
+                    !type.empty() && type != BubbleTypes::NORMAL_TYPE)
+                    elements.insert(type == BubbleTypes::FLOWER_COUNTER_TYPE ? BubbleTypes::FLOWER_TYPE : type);
+        for (const BubbleTypes::Type element : elements)
+            if (!firstLevels.try_emplace(element, number).second)
+                ++returns[element];
+    }
+    ASSERT_TRUE(firstLevels.contains(BubbleTypes::COLLECT_HEX_TYPE));
+    for (const auto& [element, number] : firstLevels) {
+        if (!lessonLevels.contains(number))
+            continue;
+        EXPECT_GE(returns[element], LEAST_RETURNS) << element << ", which level " << number << " brings in";
     }
 }
 

@@ -71,6 +71,7 @@ TEST(LevelRules, AcceptSoundLevelsAndNameEachFault) {
         {record(9, "colorTask", {TOP, "1 1 8 2 2 2 3 3 3 1"}), "colour that does not exist"},
         {record(9, "beeTask", {TOP, "1 1 CA 2 2 2 3 3 3 1"}), "to be there and empty"},
         {record(9, "beeTask", {TOP, "1 1 CA 2 2 2 3 3 3 1", TOP}), "to be there and empty"},
+        {record(9, "beeTask", {TOP, "1 1 CA 2 2 2 3 3 3 1", "1 1 - O 2 2 3 3 3 1 1"}), "to be there and empty"},
         {record(9, "beeTask", {"1 1 CV 2 2 2 3 3 3 1 1"}), "touches the top row"},
         {record(9, "beeTask", {TOP}), "needs a bee"},
         {record(9, "toadTask", {"1 CT1 O 2 2 2 2 2 2 1 1", "O O O - - - - - - -", "- O O - - - - - - - -"}),

@@ -1,6 +1,6 @@
 #include "compose/Furnisher.h"
 
-#include "single/model/vos/SlotVO.h"
+#include "single/model/levels/Serializer.h"
 
 namespace lumbrook::levels {
 
@@ -115,7 +115,7 @@ void Furnisher::write(GridPos place, std::string_view code) {
 // Goals.
 
 int Furnisher::placeItems(std::string_view code, int pairs, int firstRow) {
-    const BubbleTypes::Type type = SlotVO(std::string(code)).type();
+    const BubbleTypes::Type type = Serializer::slotOf(fmt::format(fmt::runtime(code), 1)).type();
     // Goals start at the top, so that the whole board has to be played.
     const Wish wish{[&](GridPos own) { return coveredPlaces(type, own, _canvas.isShorterRow(own.row)); }, firstRow,
                     USUAL_ENCLOSURE};

@@ -142,7 +142,9 @@ private:
         require(!B::isBeeType(type) || own.row > 0, "the bee in {} touches the top row", describe(own));
 
         for (const GridPos place : coveredPlaces(type, own, isShorterRow(own.row))) {
-            const bool isFree = place == own || (isInLayout(place) && typeAt(place).empty());
+            // "-" is no cell at all, so only "O" leaves one empty.
+            const bool isFree = place == own || (isInLayout(place) && _layout[place.row][place.column].exists() &&
+                                                 typeAt(place).empty());
             if (!isFree || !_occupied.insert(place).second)
                 return require(false, "the item in {} needs {} to be there and empty", describe(own), describe(place));
         }

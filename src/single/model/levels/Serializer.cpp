@@ -103,15 +103,18 @@ LevelVO::Layout deserializeLayout(const std::vector<std::string>& rows) {
     LevelVO::Layout layout;
     for (const std::string& row : rows) {
         std::vector<SlotVO>& slots = layout.emplace_back();
-        for (const std::string_view code : split(row, [](char c) { return static_cast<unsigned char>(c) <= ' '; })) {
-            if (code.empty())
-                continue;
-            SlotVO& slot = slots.emplace_back(std::string(code));
-            if (slot.exists() && !slot.has(SlotVO::EMPTY) && !slot.has(SlotVO::NORMAL))
-                slot.content += SlotVO::NORMAL;
-        }
+        for (const std::string_view code : split(row, [](char c) { return static_cast<unsigned char>(c) <= ' '; }))
+            if (!code.empty())
+                slots.push_back(slotOf(code));
     }
     return layout;
+}
+
+SlotVO slotOf(std::string_view code) {
+    SlotVO slot{std::string(code)};
+    if (slot.exists() && !slot.has(SlotVO::EMPTY) && !slot.has(SlotVO::NORMAL))
+        slot.content += SlotVO::NORMAL;
+    return slot;
 }
 
 std::vector<std::optional<int>> splitNumbers(std::string_view text) {

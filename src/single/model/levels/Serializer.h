@@ -10,6 +10,9 @@ std::optional<std::string> findFault(const Value& record);
 /// Decodes a record without a fault. Its rows stay text, and its colours are only those that it names.
 LevelVO deserializeLevel(const Value& record);
 LevelVO::Layout deserializeLayout(const std::vector<std::string>& rows);
+/// A slot as a row writes it: every code but "-" and "O" gets the plain bubble's mark, which some objects are told
+/// apart by (a lone "C" is a crystal ball, and "CH" a bee).
+SlotVO slotOf(std::string_view code);
 /// The entries of a comma-separated setting, blank ones as nothing. An empty text has one blank entry.
 std::vector<std::optional<int>> splitNumbers(std::string_view text);
 
