@@ -34,18 +34,6 @@ void TouchSheet::setUp() {
     on(Event::CHANGE, this, &TouchSheet::roundPosition);
 }
 
-void TouchSheet::setContents(Ref<DisplayObject> contents) {
-    removeChild(_contents);
-    _contents = addChild(std::move(contents));
-}
-
-void TouchSheet::setViewport(const Rectangle& viewport) {
-    _viewport = viewport;
-    if (clipRect)
-        clipRect = viewport;
-    zoomOutAndReset();
-}
-
 void TouchSheet::setEnabled(bool enabled) {
     dispatch(Event::CHANGE);
     _enabled = enabled;

@@ -32,11 +32,7 @@ public:
     Point boundingPoint;
 
     const Ref<DisplayObject>& contents() const { return _contents; }
-    /// The old content is not disposed.
-    void setContents(Ref<DisplayObject> contents);
     const Rectangle& viewport() const { return _viewport; }
-    /// Also resets the zoom and the position.
-    void setViewport(const Rectangle& viewport);
     /// A disabled sheet ignores touches and scroll().
     bool enabled() const { return _enabled; }
     void setEnabled(bool enabled);

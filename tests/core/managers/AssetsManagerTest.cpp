@@ -87,14 +87,14 @@ TEST_F(AssetsManagerTest, WhileFramesAreDrawnALoadForTheScreenEndsOnceARendererH
     runtime().step(AMPLE_FRAMES);
     EXPECT_THAT(log, IsEmpty());
 
-    std::pair<Ref<Surface>, std::optional<Bitmap>> decoded;
+    std::pair<Ref<Surface>, std::optional<Levels>> decoded;
     for (int wait = 0; wait < 1000 && !decoded.first; ++wait) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
         decoded = preloader.takeDecoded();
     }
     EXPECT_EQ(decoded.first, assets->getTexture("backdrop")->surface());
     ASSERT_TRUE(decoded.second);
-    EXPECT_EQ(decoded.second->size, PixelSize(64, 32));
+    EXPECT_EQ(decoded.second->levels.front().size, PixelSize(64, 32));
     EXPECT_THAT(preloader.takeQueued(), IsEmpty()) << "what is not shown soon stays encoded";
     runtime().step(AMPLE_FRAMES);
     EXPECT_THAT(log, ElementsAre("spare", "done"));

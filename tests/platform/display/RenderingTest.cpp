@@ -9,6 +9,7 @@
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/display/TextureAtlas.h"
+#include "platform/display/render/Levels.h"
 #include "platform/display/render/Painter.h"
 #include "platform/display/render/Preloader.h"
 #include "platform/display/render/Renderer.h"
@@ -308,8 +309,29 @@ TEST_F(Rendering, PicturesQueuedWhileFramesAreDrawnAreUploadedBeforeTheFrameThat
     preloader.setDrawing(false);
 }
 
-// A large picture readied ahead is uploaded over several frames; one drawn before that ends, and one drawn after,
-// look as if they had been uploaded at once, the shrunk ones that show its mipmaps included.
+/// How many pixels of the window's top left corner are not what the level shows. Level 0 is drawn at its size; a
+/// mipmap level is drawn at half of its own, where the renderer blends each 2×2 block of it, or shows the next level.
+int wrongPixels(const Bitmap& window, const Bitmap& level, bool isMipmap) {
+    const int step = isMipmap ? 2 : 1;
+    int wrong = 0;
+    for (int y = 0; y < std::min(level.size.height / step, window.size.height); ++y)
+        for (int x = 0; x < std::min(level.size.width / step, window.size.width); ++x) {
+            const std::uint32_t seen = window.pixelAt(x, y);
+            bool isWrong = false;
+            for (const int shift : {0, 8, 16, 24}) {
+                int sum = 0;
+                for (int dy = 0; dy < step; ++dy)
+                    for (int dx = 0; dx < step; ++dx)
+                        sum += static_cast<int>(level.pixelAt(x * step + dx, y * step + dy) >> shift & 0xFF);
+                isWrong |= std::abs(static_cast<int>(seen >> shift & 0xFF) * step * step - sum) > step * step;
+            }
+            wrong += isWrong;
+        }
+    return wrong;
+}
+
+// A large picture readied ahead is uploaded over several frames, its mipmap levels too. Drawn before that ends, or
+// after, or uploaded at once, it shows every level whole and as it should be: each a box average of the one above.
 TEST_F(Rendering, ALargePictureUploadedOverFramesIsWholeWhenDrawn) {
     Bitmap large{{1200, 1000}};
     for (int y = 0; y < 1000; ++y)
@@ -331,23 +353,100 @@ TEST_F(Rendering, ALargePictureUploadedOverFramesIsWholeWhenDrawn) {
 
     const Ref<Texture> midway = load();
     preloader.add(midway->surface());
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     for (int frame = 0; frame < 3; ++frame)
         window.draw();
     EXPECT_TRUE(preloader.isBusy()) << "a large picture takes more than three frames";
     EXPECT_FALSE(window.renderer().holds(*midway->surface()));
 
+    std::vector<Bitmap> levels{large};
+    for (int level = 1; level <= Levels::COARSEST_MIPMAP; ++level)
+        levels.push_back(halved(levels.back()));
     const Ref<Texture> atOnce = load();
-    for (const auto& [name, texture] : {std::pair{"at once", atOnce}, {"ahead", ahead}, {"midway", midway}})
-        exhibit(name, {}).add<Image>(texture)->setScale(0.125);
-    const Bitmap picture = checkPicture();
+    for (const auto& [name, texture] : {std::pair{"midway", midway}, {"ahead", ahead}, {"at once", atOnce}}) {
+        const auto image = stage->add<Image>(texture);
+        for (int level = 0; level <= Levels::COARSEST_MIPMAP; ++level) {
+            image->setScale(level == 0 ? 1 : 0.5 / (1 << level));
+            window.draw();
+            EXPECT_EQ(wrongPixels(window.renderer().readPixels(), levels[level], level > 0), 0)
+                << name << ", level " << level;
+        }
+        image->removeFromParent();
+    }
     EXPECT_TRUE(window.renderer().holds(*midway->surface()));
-    for (int y = 10; y < 135; ++y)
-        for (int x = 10; x < 160; ++x)
-            for (const int cell : {1, 2})
-                ASSERT_EQ(picture.pixelAt(x + cell * 180, y), picture.pixelAt(x, y)) << x << "," << y << " of " << cell;
     EXPECT_FALSE(preloader.isBusy());
     preloader.setDrawing(false);
+}
+
+// A context lost midway through a large upload must not leave the loading waiting for an upload that no renderer
+// will finish: the picture is drawn whole by the new one.
+TEST_F(Rendering, AContextLostDuringALargeUploadLeavesNothingWaiting) {
+    Bitmap large{{1200, 1000}, std::vector<std::uint8_t>(1200 * 1000 * Bitmap::BYTES_PER_PIXEL, 0xFF)};
+    const TemporaryFolder folder;
+    large.savePng(folder.path() / "large.png");
+    const Ref<Texture> texture = Texture::fromFile(folder.path() / "large.png");
+    Preloader& preloader = Preloader::shared();
+    preloader.setDrawing(true);
+    preloader.add(texture->surface());
+    for (int frame = 0; frame < 1000 && !texture->surface()->wasUploaded(); ++frame) {
+        window.draw();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_FALSE(window.renderer().holds(*texture->surface())) << "the upload is under way";
+    window.renewContext();
+    EXPECT_FALSE(preloader.isBusy());
+    exhibit("white", {{{20, 20}, WHITE}}).add<Image>(texture)->setScale(0.1);
+    checkPicture();
+    preloader.setDrawing(false);
+}
+
+// A window that had been drawing all along would have readied what a screen asked for while the driver drew nothing,
+// so a benchmark's first frames must not have to decode it.
+TEST_F(Rendering, WhatWasAskedForWhileNothingWasDrawnIsUploadedWithTheQueue) {
+    const TemporaryFolder folder;
+    framedBitmap().savePng(folder.path() / "framed.png");
+    const Ref<Texture> asked = Texture::fromFile(folder.path() / "framed.png");
+    const Ref<Texture> forgotten = Texture::fromFile(folder.path() / "framed.png");
+    Preloader& preloader = Preloader::shared();
+    preloader.add(forgotten->surface());
+    preloader.setDrawing(true);
+    preloader.setDrawing(false);
+    preloader.add(asked->surface());
+    EXPECT_FALSE(preloader.isBusy()) << "nothing is decoded while nothing is drawn";
+    window.renderer().uploadAllQueued();
+    EXPECT_TRUE(window.renderer().holds(*asked->surface()));
+    EXPECT_FALSE(window.renderer().holds(*forgotten->surface())) << "frames drawn since would have drawn it";
+}
+
+// Each pixel of a halved picture is the average of the area it covers, also across the seams of an odd side.
+TEST(Bitmaps, HalveIntoTheAverageOfTheAreaEachPixelCovers) {
+    struct Case {
+        PixelSize size;
+        std::vector<int> values; // Row by row; each pixel is grey, and its alpha is 255 less the value.
+        PixelSize halvedSize;
+        std::vector<int> expected;
+    };
+    const std::vector<Case> cases{
+        {{2, 2}, {10, 20, 30, 40}, {1, 1}, {25}},
+        {{4, 2}, {0, 100, 200, 250, 0, 100, 40, 50}, {2, 1}, {50, 135}},
+        {{3, 1}, {0, 30, 60}, {1, 1}, {30}},
+        {{1, 3}, {90, 0, 30}, {1, 1}, {40}},
+        {{5, 1}, {0, 50, 100, 150, 200}, {2, 1}, {40, 160}},
+        {{3, 3}, {0, 90, 0, 90, 180, 90, 0, 90, 0}, {1, 1}, {60}},
+        {{1, 1}, {77}, {1, 1}, {77}},
+    };
+    for (const auto& [size, values, halvedSize, expected] : cases) {
+        Bitmap bitmap{size};
+        for (const int value : values)
+            for (const int channel : {value, value, value, 255 - value})
+                bitmap.pixels.push_back(static_cast<std::uint8_t>(channel));
+        const Bitmap half = halved(bitmap);
+        ASSERT_EQ(half.size, halvedSize) << size.width << "x" << size.height;
+        for (std::size_t i = 0; i < expected.size(); ++i)
+            for (int channel = 0; channel < Bitmap::BYTES_PER_PIXEL; ++channel)
+                EXPECT_NEAR(half.pixels[i * 4 + channel], channel < 3 ? expected[i] : 255 - expected[i], 1)
+                    << size.width << "x" << size.height << ", pixel " << i << ", channel " << channel;
+    }
 }
 
 // A PNG's colours come back premultiplied and in their order, whatever the decoder's own layout.

@@ -34,11 +34,17 @@ void Preloader::add(const Ref<Surface>& surface) {
     if (!surface || surface->wasUploaded() || !std::holds_alternative<Surface::Encoded>(surface->source()))
         return;
     const std::scoped_lock lock(_mutex);
+    const auto isThis = [&](const Weak<Surface>& known) { return isSame(known, *surface); };
+    if (!_isDrawing) {
+        std::erase_if(_passedOver, std::mem_fn(&Weak<Surface>::expired));
+        if (std::ranges::none_of(_passedOver, isThis))
+            _passedOver.push_back(surface);
+        return;
+    }
     std::erase_if(_queue, std::mem_fn(&Weak<Surface>::expired));
     const bool isKnown =
-        _decoding == surface || (_decoded && isSame(_decoded->surface, *surface)) ||
-        std::ranges::any_of(_queue, [&](const Weak<Surface>& queued) { return isSame(queued, *surface); });
-    if (!_isDrawing || isKnown)
+        _decoding == surface || (_decoded && isThis(_decoded->surface)) || std::ranges::any_of(_queue, isThis);
+    if (isKnown)
         return;
     _queue.push_back(surface);
     _changed.notify_all();
@@ -51,6 +57,8 @@ void Preloader::setDrawing(bool isDrawing) {
         if (_isDrawing == isDrawing)
             return;
         _isDrawing = isDrawing;
+        if (isDrawing)
+            _passedOver.clear();
         if (!isDrawing && _decoded) {
             // Kept for when frames are drawn again, but encoded meanwhile.
             _queue.push_front(_decoded->surface);
@@ -82,7 +90,7 @@ void Preloader::setUploading(bool isUploading) {
     _isUploading = isUploading;
 }
 
-std::optional<Bitmap> Preloader::take(const Surface& surface) {
+std::optional<Levels> Preloader::take(const Surface& surface) {
     std::unique_lock lock(_mutex);
     while (_decoding.get() == &surface) {
         _awaited = &surface;
@@ -90,23 +98,23 @@ std::optional<Bitmap> Preloader::take(const Surface& surface) {
     }
     _awaited = nullptr;
     if (_decoded && isSame(_decoded->surface, surface)) {
-        std::optional<Bitmap> bitmap = std::move(_decoded->bitmap);
+        std::optional<Levels> levels = std::move(_decoded->levels);
         _decoded.reset();
         _changed.notify_all();
-        return bitmap;
+        return levels;
     }
     std::erase_if(_queue, [&](const Weak<Surface>& queued) { return isSame(queued, surface); });
     return std::nullopt;
 }
 
-std::pair<Ref<Surface>, std::optional<Bitmap>> Preloader::takeDecoded() {
+std::pair<Ref<Surface>, std::optional<Levels>> Preloader::takeDecoded() {
     const std::scoped_lock lock(_mutex);
     if (!_decoded)
         return {};
     Decoded decoded = std::move(*_decoded);
     _decoded.reset();
     _changed.notify_all();
-    return {decoded.surface.lock(), std::move(decoded.bitmap)};
+    return {decoded.surface.lock(), std::move(decoded.levels)};
 }
 
 std::vector<Ref<Surface>> Preloader::takeQueued() {
@@ -114,6 +122,9 @@ std::vector<Ref<Surface>> Preloader::takeQueued() {
     std::vector<Ref<Surface>> surfaces;
     for (const Weak<Surface>& queued : std::exchange(_queue, {}))
         if (auto surface = queued.lock())
+            surfaces.push_back(std::move(surface));
+    for (const Weak<Surface>& passed : std::exchange(_passedOver, {}))
+        if (auto surface = passed.lock(); surface && !surface->wasUploaded())
             surfaces.push_back(std::move(surface));
     if (_decoding)
         surfaces.push_back(_decoding);
@@ -135,16 +146,18 @@ void Preloader::work(const std::stop_token& stop) {
             continue;
         _decoding = surface;
         lock.unlock();
-        std::optional<Bitmap> bitmap = Bitmap::decode(std::get<Surface::Encoded>(surface->source()).bytes);
+        std::optional<Levels> levels;
+        if (std::optional<Bitmap> bitmap = Bitmap::decode(std::get<Surface::Encoded>(surface->source()).bytes))
+            levels = Levels::of(std::move(*bitmap));
         lock.lock();
         _decoding.reset();
         if (_isDrawing || _awaited == surface.get())
-            _decoded = Decoded{surface, std::move(bitmap)};
+            _decoded = Decoded{surface, std::move(levels)};
         else
             _queue.push_front(surface);
         _changed.notify_all();
         lock.unlock();
-        bitmap.reset();
+        levels.reset();
         surface.reset(); // The last owner may be this thread; nothing else is done under the lock.
         lock.lock();
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/display/Bitmap.h"
+#include "platform/display/render/Levels.h"
 #include "platform/runtime/Object.h"
 
 #include <condition_variable>
@@ -16,10 +16,10 @@ class Surface;
 /// Readies encoded pictures before the first frame that draws them, so that a screen's loading pays for them and not
 /// its first frame: decoding a large atlas takes longer than several frames.
 ///
-/// A thread of its own decodes the pictures one at a time, and the Renderer uploads each, one a frame, after it has
-/// drawn that frame. It works only while a window draws every frame: what a game in the background, or the driver
-/// between its pictures, loads stays encoded until it is first drawn, as do the pictures that were queued when frames
-/// stop, and no decoded pixels are held meanwhile.
+/// A thread of its own decodes the pictures one at a time, with the mipmaps of a large one, and the Renderer uploads
+/// each after it has drawn a frame: a small one in that frame, a large one a band a frame. It works only while a window
+/// draws every frame: what a game in the background, or the driver between its pictures, loads stays encoded until it
+/// is first drawn, as do the pictures that were queued when frames stop, and no decoded pixels are held meanwhile.
 class Preloader {
 public:
     /// The one that the renderers take from.
@@ -31,9 +31,10 @@ public:
     ~Preloader();
 
     /// Queues the picture while frames are drawn, unless it holds no encoded picture, has been uploaded already or is
-    /// queued. It stays queued until a renderer takes it.
+    /// queued. It stays queued until a renderer takes it. While no frames are drawn, it is only noted as passed over.
     void add(const Ref<Surface>& surface);
-    /// Whether a window draws every frame. Decoded pixels that no renderer has taken yet are let go when it stops.
+    /// Whether a window draws every frame. Decoded pixels that no renderer has taken yet are let go when it stops, and
+    /// what was passed over is forgotten when it starts.
     void setDrawing(bool isDrawing);
     bool isDrawing() const;
     /// Whether a picture is still to be decoded or uploaded while frames are drawn; never while they are not.
@@ -44,16 +45,17 @@ public:
     /// For a renderer that is about to upload the surface: its pixels if they were decoded ahead, once a decoding
     /// under way has ended. Nothing when they were not, or when the picture is damaged; a surface that was still
     /// queued is no longer.
-    std::optional<Bitmap> take(const Surface& surface);
+    std::optional<Levels> take(const Surface& surface);
     /// For a renderer between frames: the surface that was decoded ahead, if any, with its pixels.
-    std::pair<Ref<Surface>, std::optional<Bitmap>> takeDecoded();
-    /// Every surface that is queued or under way; the queued ones are no longer.
+    std::pair<Ref<Surface>, std::optional<Levels>> takeDecoded();
+    /// Every surface that is queued or under way, and those passed over while no frames were drawn, which a window
+    /// that had been drawing all along would have readied; the queued and passed over ones are no longer.
     std::vector<Ref<Surface>> takeQueued();
 
 private:
     struct Decoded {
         Weak<Surface> surface;
-        std::optional<Bitmap> bitmap;
+        std::optional<Levels> levels;
     };
 
     void work(const std::stop_token& stop);
@@ -61,6 +63,7 @@ private:
     mutable std::mutex _mutex;
     std::condition_variable_any _changed;
     std::deque<Weak<Surface>> _queue;
+    std::vector<Weak<Surface>> _passedOver;
     Ref<Surface> _decoding;
     std::optional<Decoded> _decoded;
     const Surface* _awaited = nullptr; // By a renderer that waits for it to be decoded.

@@ -14,12 +14,6 @@ namespace lumbrook {
 
 namespace {
 
-/// Coarser mipmaps would mix neighbours on an atlas.
-constexpr int COARSEST_MIPMAP = 2;
-/// A picture decoded ahead is uploaded this many bytes a frame: a large atlas at once, with its mipmaps, takes several
-/// frames' time on a software renderer.
-constexpr std::ptrdiff_t STAGED_BAND_BYTES = 4 << 20;
-
 const void* bufferOffset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes);
 }
@@ -43,24 +37,40 @@ GLuint createTexture() {
     return texture;
 }
 
-void uploadColors(PixelSize size, const void* pixels) {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+void uploadColors(PixelSize size, const void* pixels, int level = 0) {
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+}
+
+void useMipmaps() {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, Levels::COARSEST_MIPMAP);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
 }
 
 /// Returns whether the bitmap is opaque.
 bool uploadBitmap(const Bitmap& bitmap) {
     uploadColors(bitmap.size, bitmap.pixels.data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, COARSEST_MIPMAP);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    useMipmaps();
     glGenerateMipmap(GL_TEXTURE_2D);
     return bitmap.isOpaque();
 }
 
-Bitmap decodeOrBlank(std::string_view bytes) {
+/// Returns whether the picture is opaque.
+bool uploadLevels(const Levels& levels) {
+    if (!levels.hasMipmaps())
+        return uploadBitmap(levels.levels.front());
+    useMipmaps();
+    for (std::size_t level = 0; level < levels.levels.size(); ++level) {
+        const Bitmap& bitmap = levels.levels[level];
+        uploadColors(bitmap.size, bitmap.pixels.data(), static_cast<int>(level));
+    }
+    return levels.isOpaque;
+}
+
+Levels decodeOrBlank(std::string_view bytes) {
     if (std::optional<Bitmap> bitmap = Bitmap::decode(bytes))
-        return std::move(*bitmap);
+        return Levels::of(std::move(*bitmap));
     logWarning("A damaged picture is left blank");
-    return {{1, 1}, {0, 0, 0, 0}};
+    return Levels::of({{1, 1}, {0, 0, 0, 0}});
 }
 
 void clear(Color color, float alpha) {
@@ -103,6 +113,11 @@ Renderer::Renderer() {
     glDisable(GL_DITHER);
 }
 
+Renderer::~Renderer() {
+    if (_staged)
+        Preloader::shared().setUploading(false);
+}
+
 void Renderer::draw(const Stage& stage, const Rectangle& viewport) {
     _drawCalls = 0;
     _viewport = viewport;
@@ -121,14 +136,13 @@ void Renderer::draw(const Stage& stage, const Rectangle& viewport) {
 void Renderer::uploadDecodedAhead() {
     if (_staged)
         return advanceStaged();
-    auto [surface, bitmap] = Preloader::shared().takeDecoded();
-    if (surface && !stage(surface, bitmap))
-        refresh(surface, std::move(bitmap));
+    auto [surface, levels] = Preloader::shared().takeDecoded();
+    if (surface && !stage(surface, levels))
+        refresh(surface, std::move(levels));
 }
 
-bool Renderer::stage(const Ref<Surface>& surface, std::optional<Bitmap>& decoded) {
-    const std::ptrdiff_t pitch = static_cast<std::ptrdiff_t>(surface->size().width) * Bitmap::BYTES_PER_PIXEL;
-    if (!decoded || decoded->size != surface->size() || pitch * surface->size().height <= STAGED_BAND_BYTES ||
+bool Renderer::stage(const Ref<Surface>& surface, std::optional<Levels>& decoded) {
+    if (!decoded || !decoded->hasMipmaps() || decoded->levels.front().size != surface->size() ||
         !std::holds_alternative<Surface::Encoded>(surface->source()))
         return false;
     Copy& copy = _copies[surface];
@@ -139,7 +153,10 @@ bool Renderer::stage(const Ref<Surface>& surface, std::optional<Bitmap>& decoded
     copy.revision = -1;
     surface->noteUpload();
     glBindTexture(GL_TEXTURE_2D, copy.texture);
-    uploadColors(surface->size(), nullptr);
+    // With a mipmap filter set first, the driver makes room for every level at once.
+    useMipmaps();
+    for (std::size_t level = 0; level < decoded->levels.size(); ++level)
+        uploadColors(decoded->levels[level].size, nullptr, static_cast<int>(level));
     _staged = Staged{surface, std::move(*decoded)};
     Preloader::shared().setUploading(true);
     return true;
@@ -153,44 +170,36 @@ void Renderer::advanceStaged() {
     }
     Copy& copy = _copies[surface];
     glBindTexture(GL_TEXTURE_2D, copy.texture);
-    const auto [width, height] = _staged->bitmap.size;
+    Bitmap& bitmap = _staged->levels.levels[_staged->level];
+    const auto [width, height] = bitmap.size;
     const std::ptrdiff_t pitch = static_cast<std::ptrdiff_t>(width) * Bitmap::BYTES_PER_PIXEL;
-    if (_staged->row < height) {
-        const int rows = std::min<int>(height - _staged->row, std::max<std::ptrdiff_t>(1, STAGED_BAND_BYTES / pitch));
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, _staged->row, width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
-                        _staged->bitmap.pixels.data() + _staged->row * pitch);
-        _staged->row += rows;
+    const int rows = std::min<int>(height - _staged->row, std::max<std::ptrdiff_t>(1, Levels::BAND_BYTES / pitch));
+    glTexSubImage2D(GL_TEXTURE_2D, _staged->level, 0, _staged->row, width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                    bitmap.pixels.data() + _staged->row * pitch);
+    _staged->row += rows;
+    if (_staged->row < height)
         return;
-    }
-    // Each level is made from the one above it, as all of them at once would be.
-    const int level = ++_staged->level;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, level - 1);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, level);
-    glGenerateMipmap(GL_TEXTURE_2D);
-    if (level < COARSEST_MIPMAP)
+    bitmap = {}; // Uploaded: the driver has its own copy.
+    _staged->row = 0;
+    if (++_staged->level < static_cast<int>(_staged->levels.levels.size()))
         return;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    copy.isOpaque = _staged->bitmap.isOpaque();
+    copy.isOpaque = _staged->levels.isOpaque;
     copy.revision = surface->revision();
     _staged.reset();
     Preloader::shared().setUploading(false);
 }
 
-std::optional<Bitmap> Renderer::unstage(const Surface& surface) {
+bool Renderer::completeStaged(const Surface& surface) {
     if (!_staged || _staged->surface.lock().get() != &surface)
-        return std::nullopt;
-    std::optional<Bitmap> bitmap = std::move(_staged->bitmap);
-    _staged.reset();
-    Preloader::shared().setUploading(false);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
-    return bitmap;
+        return false;
+    while (_staged)
+        advanceStaged();
+    return true;
 }
 
 void Renderer::uploadAllQueued() {
-    if (_staged)
-        if (const Ref<Surface> surface = _staged->surface.lock())
-            refresh(surface);
+    while (_staged)
+        advanceStaged();
     for (const Ref<Surface>& surface : Preloader::shared().takeQueued())
         refresh(surface);
 }
@@ -222,9 +231,9 @@ void Renderer::refreshSurfacesOf(const DrawList& list) {
             refresh(surface);
 }
 
-void Renderer::refresh(const Ref<Surface>& surface, std::optional<Bitmap> decoded) {
+void Renderer::refresh(const Ref<Surface>& surface, std::optional<Levels> decoded) {
     Copy& copy = _copies[surface];
-    if (std::exchange(copy.revision, surface->revision()) == surface->revision())
+    if (std::exchange(copy.revision, surface->revision()) == surface->revision() || completeStaged(*surface))
         return;
     if (!copy.texture)
         copy.texture = createTexture();
@@ -234,10 +243,8 @@ void Renderer::refresh(const Ref<Surface>& surface, std::optional<Bitmap> decode
     const PixelSize size = surface->size();
     if (const auto* encoded = std::get_if<Surface::Encoded>(&surface->source())) {
         if (!decoded)
-            decoded = unstage(*surface);
-        if (!decoded)
             decoded = Preloader::shared().take(*surface);
-        copy.isOpaque = uploadBitmap(decoded ? *decoded : decodeOrBlank(encoded->bytes));
+        copy.isOpaque = uploadLevels(decoded ? *decoded : decodeOrBlank(encoded->bytes));
     } else if (const auto* bitmap = std::get_if<Bitmap>(&surface->source()))
         copy.isOpaque = uploadBitmap(*bitmap);
     else if (const auto* field = std::get_if<Surface::Glyphs>(&surface->source()))

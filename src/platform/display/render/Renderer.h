@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/display/render/Levels.h"
 #include "platform/display/render/Shader.h"
 
 #include <map>
@@ -15,6 +16,10 @@ class Stage;
 class Renderer {
 public:
     Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+    /// A large upload under way ends with it: the Preloader no longer waits for it.
+    ~Renderer();
 
     /// Draws into a rectangle of the window, in pixels from its bottom left corner, and clears the rest.
     void draw(const Stage& stage, const Rectangle& viewport);
@@ -36,26 +41,26 @@ private:
         bool isOpaque = false;
     };
 
-    /// A picture decoded ahead that is uploaded over several frames: its rows in bands, then each mipmap level in a
-    /// frame of its own. Until it is complete its copy is out of date, and a frame that draws it completes it first.
+    /// A large picture decoded ahead that is uploaded over several frames, a band of rows a frame, level after level.
+    /// Until it is complete its copy is out of date, and a frame that draws it completes it first.
     struct Staged {
         Weak<Surface> surface;
-        Bitmap bitmap;
-        int row = 0;
+        Levels levels;
         int level = 0;
+        int row = 0;
     };
 
     void refreshSurfacesOf(const DrawList& list);
     /// `decoded` holds the pixels of an encoded picture, when they were decoded ahead.
-    void refresh(const Ref<Surface>& surface, std::optional<Bitmap> decoded = {});
-    /// One picture a frame, after the frame.
+    void refresh(const Ref<Surface>& surface, std::optional<Levels> decoded = {});
+    /// One picture a frame, or a band of the one being staged, after the frame.
     void uploadDecodedAhead();
     /// Starts a staged upload, unless the picture is small enough for one frame or is damaged.
-    bool stage(const Ref<Surface>& surface, std::optional<Bitmap>& decoded);
-    /// Uploads the next band or mipmap level of the staged picture.
+    bool stage(const Ref<Surface>& surface, std::optional<Levels>& decoded);
+    /// Uploads the next band of the staged picture.
     void advanceStaged();
-    /// The staged picture's pixels, if it is the one given; it is no longer staged.
-    std::optional<Bitmap> unstage(const Surface& surface);
+    /// Uploads the rest of the staged picture at once, if it is the one given.
+    bool completeStaged(const Surface& surface);
     void drawInto(unsigned texture, const DrawList& list);
     /// `origin` is the corner of the viewport in the window; there is none in a texture.
     void execute(const DrawList& list, std::optional<Point> origin);

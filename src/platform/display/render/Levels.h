@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/display/Bitmap.h"
+
+#include <cstddef>
+
+namespace lumbrook {
+
+/// A picture's pixels as the Renderer uploads them: level 0, and for a large picture the mipmap levels below it.
+///
+/// A graphics driver makes mipmaps in one go, which on a software renderer costs a large atlas more than a frame; made
+/// here, they can be made on the decoding thread and uploaded a band at a time, like the picture itself. A small
+/// picture has level 0 alone, and the driver makes its mipmaps, which costs it little.
+struct Levels {
+    /// Coarser mipmaps would mix neighbours on an atlas.
+    static constexpr int COARSEST_MIPMAP = 2;
+    /// A larger picture is uploaded this many bytes a frame, with mipmaps of its own.
+    static constexpr std::ptrdiff_t BAND_BYTES = 4 << 20;
+
+    /// Level 0 first; each one is let go of once it is uploaded.
+    std::vector<Bitmap> levels;
+    bool isOpaque = false;
+
+    /// Takes the pixels, and makes the mipmaps when the picture is large.
+    static Levels of(Bitmap bitmap);
+    static bool isLarge(PixelSize size);
+    /// Whether the mipmaps are made here, and not by the driver.
+    bool hasMipmaps() const { return levels.size() > 1; }
+};
+
+/// The next mipmap level: half as wide and as high, rounded down and at least one pixel, each pixel the average of the
+/// area that it covers. That is a 2×2 box when a side is even; when it is odd, the pixels on the seams count in part
+/// towards both of their neighbours.
+Bitmap halved(const Bitmap& bitmap);
+
+} // namespace lumbrook
