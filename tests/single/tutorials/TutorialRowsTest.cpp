@@ -176,33 +176,113 @@ protected:
 
     /// The holder's wooden edge, in stage units.
     static constexpr double HOLDER_RIM = 12;
+    /// The smallest share of its size that a lesson's text may shrink to, so that it stays as easy to read as its
+    /// neighbours.
+    static constexpr double LEAST_SHRINK = 0.85;
+    /// How far a title's outline and descenders reach below its lines.
+    static constexpr double TITLE_OVERHANG = 6;
+    /// The least room between a title's lines and the text's below it.
+    static constexpr double TITLE_GAP = 3;
+
+    /// The parchment inside the box's wooden frame, less the margin that the words and the button keep from the wood.
+    static Rectangle parchmentOf(const TutorialPanel& panel) {
+        const Rectangle frame = find("support", panel)->boundsIn(&panel);
+        const auto edge = [](const char* side) {
+            return LayoutManager::ask(std::string("TutorialPanel.support.") + side).numberOr(0);
+        };
+        return {frame.x + edge("side"), frame.y + edge("head"), frame.width - 2 * edge("side"),
+                frame.height - edge("head") - edge("foot")};
+    }
+
+    /// What a field's lines cover on the panel, without the leading below the last line.
+    static Rectangle linesOf(const TutorialPanel& panel, const TextField& field) {
+        const Rectangle lines = field.textBounds().translated(field.boundsIn(&panel).position());
+        const double leading = (TextLayout::LINE_HEIGHT - 1) * field.fittedFontSize();
+        return {lines.x, lines.y, lines.width, lines.height - leading};
+    }
+
+    static bool isWithin(const Rectangle& inner, const Rectangle& outer) {
+        return inner.x >= outer.x - 1 && inner.right() <= outer.right() + 1 && inner.y >= outer.y - 1 &&
+               inner.bottom() <= outer.bottom() + 1;
+    }
 
     /// Whether the body's letters stay on the parchment, inside the holder and above the OK button, so that nothing
     /// runs over the frame or the holder's rim.
     static bool isOnParchment(const TutorialPanel& panel, const TextField& body) {
-        const Ref<DisplayObject> support = find("support", panel);
-        double bottom =
-            support->boundsIn(&panel).bottom() - LayoutManager::ask("TutorialPanel.support.foot").numberOr(0);
+        const Rectangle parchment = parchmentOf(panel);
+        double left = parchment.x;
+        double right = parchment.right();
+        double bottom = parchment.bottom();
         if (panel.okButton() && panel.okButton()->visible)
             bottom = std::min(bottom, panel.okButton()->boundsIn(&panel).y);
-        if (const Ref<DisplayObject> holder = find("holder", panel); holder && holder->visible)
-            bottom = std::min(bottom, holder->boundsIn(&panel).bottom() - HOLDER_RIM);
-        const double leading = (TextLayout::LINE_HEIGHT - 1) * body.fittedFontSize();
-        return body.boundsIn(&panel).y + body.textBounds().bottom() - leading <= bottom + 1;
+        if (const Ref<DisplayObject> holder = find("holder", panel); holder && holder->visible) {
+            const Rectangle inside = holder->boundsIn(&panel).inflated(-HOLDER_RIM, -HOLDER_RIM);
+            left = std::max(left, inside.x);
+            right = std::min(right, inside.right());
+            bottom = std::min(bottom, inside.bottom());
+        }
+        const Rectangle lines = linesOf(panel, body);
+        return lines.x >= left - 1 && lines.right() <= right + 1 && lines.bottom() <= bottom + 1;
     }
 
-    /// Every language's text of the row fits its box, and a text twice as long is told as overflowing unless it has
-    /// shrunk to stay on the parchment.
+    /// A line that ends in a hyphen between two letters splits a word, as "liber-" over "ta-la".
+    static bool splitsAWord(const TextField& field) {
+        const TextLayout layout(
+            {field.text(), field.fontSize, field.bold, {field.width(), field.height()}, field.autoScale});
+        return std::ranges::any_of(layout.lines | std::views::take(std::max<std::size_t>(layout.lines.size(), 1) - 1),
+                                   [](const TextLayout::Line& line) { return line.characters.ends_with(U'-'); });
+    }
+
+    /// Every language's title and text of the row fit the box: on the parchment, clear of the frame, the holder's
+    /// rim and the button, unbroken inside a word and no smaller than their neighbours; and a text twice as long is
+    /// told as overflowing unless it has shrunk to stay on the parchment.
     static void expectTextsFit(const TutorialVO& row, TutorialPanel& panel) {
         const auto body = as<TextField>(find("txtBody", panel));
-        if (!body || !body->visible)
-            return;
-        const std::string shown = body->text();
+        const auto title = as<TextField>(find("txtTitle", panel));
+        const Rectangle parchment = parchmentOf(panel);
+        if (const Ref<Button>& ok = panel.okButton(); ok && ok->visible) {
+            EXPECT_TRUE(isWithin(ok->boundsIn(&panel), parchment)) << "the OK button runs over the frame";
+            if (const Ref<DisplayObject> holder = find("holder", panel); holder && holder->visible) {
+                EXPECT_GE(ok->boundsIn(&panel).y, holder->boundsIn(&panel).bottom())
+                    << "the OK button is on the holder";
+            }
+        }
         for (const char* locale : LocalesPanel::SUPPORTED_LOCALES) {
+            if (const Ref<Button>& ok = panel.okButton(); ok && ok->visible && ok->labelField()) {
+                const Ref<TextField>& label = ok->labelField();
+                const std::string shown = label->text();
+                label->setText(Context::langManager().getLangForced("button_okTutorial", locale));
+                EXPECT_GE(label->fittedFontSize(), LEAST_SHRINK * label->fontSize) << locale << ": " << label->text();
+                label->setText(shown);
+            }
+            if (title && title->visible) {
+                const std::string shown = title->text();
+                title->setText(Context::langManager().getLangForced(row.title, locale));
+                EXPECT_FALSE(title->overflows()) << locale << ": " << title->text();
+                EXPECT_TRUE(isWithin(title->textBounds().translated(title->boundsIn(&panel).position()), parchment))
+                    << locale << ": the title " << title->text() << " is on the frame";
+                EXPECT_GE(title->fittedFontSize(), LEAST_SHRINK * title->fontSize) << locale << ": " << title->text();
+                title->setText(shown);
+            }
+            if (!body || !body->visible)
+                continue;
             body->setText(Context::langManager().getLangForced(row.text, locale));
             EXPECT_FALSE(body->overflows()) << locale << ": " << body->text();
             EXPECT_TRUE(isOnParchment(panel, *body)) << locale << ": " << body->text();
+            EXPECT_GE(body->fittedFontSize(), LEAST_SHRINK * body->fontSize) << locale << ": " << body->text();
+            EXPECT_FALSE(splitsAWord(*body)) << locale << ": " << body->text();
+            if (title && title->visible) {
+                const Rectangle titleLines = title->textBounds().translated(title->boundsIn(&panel).position());
+                EXPECT_GE(linesOf(panel, *body).y, titleLines.bottom() + TITLE_GAP) << locale << ": " << body->text();
+                if (const Ref<DisplayObject> holder = find("holder", panel); holder && holder->visible) {
+                    EXPECT_GE(holder->boundsIn(&panel).y, titleLines.bottom() + TITLE_OVERHANG)
+                        << locale << ": the title " << title->text() << " sits on the holder";
+                }
+            }
         }
+        if (!body || !body->visible)
+            return;
+        const std::string shown = body->text();
         const std::string tooLong = shown + " " + shown;
         body->setText(tooLong);
         EXPECT_TRUE(body->overflows() || isOnParchment(panel, *body)) << "a long text runs over the frame unseen";
@@ -323,6 +403,29 @@ TEST_P(HeldShotTest, ThePathOfAHeldShotRunsFromTheLauncherToWhatTheShotMeetsFirs
 INSTANTIATE_TEST_SUITE_P(ScreenShapes, HeldShotTest,
                          testing::Values(std::pair{720, 1280}, std::pair{1080, 2340}, std::pair{1536, 2048}),
                          [](const auto& shape) { return fmt::format("{}x{}", shape.param.first, shape.param.second); });
+
+TEST_F(TutorialRowsTest, ABoxBesideTheLauncherStaysAboveTheBoosterBarOnEveryScreen) {
+    constexpr double SUPPORT_SHADOW = 10; // The box's picture reaches this far below its wooden frame.
+    const int usualHeight = AlignUtil::STAGE_HEIGHT;
+    for (const int stageHeight : {1280, 1329, 1620}) { // 3:4, 9:16 and 9:19.5
+        AlignUtil::STAGE_HEIGHT = stageHeight;
+        changeScreen(GameApp::MAP_SCREEN);
+        ASSERT_TRUE(reachScreen(GameApp::MAP_SCREEN));
+        for (const Ref<TutorialVO>& row : tutorials().tutorials()) {
+            if (row->trigger != "gameStarted" || row->data["changes"]["support"]["y"].numberOr(0) < 800)
+                continue;
+            SCOPED_TRACE(row->id + " at a height of " + std::to_string(stageHeight));
+            row->viewed = false;
+            fire(*row);
+            ASSERT_TRUE(stepUntil([&] { return current() && current()->id == row->id; }));
+            const Rectangle box = find("support", *tutorials().tutorialPanel())->boundsIn(nullptr);
+            EXPECT_LE(box.bottom() - SUPPORT_SHADOW, screen().getBoardBottom() + 1);
+            follow(*row);
+            ASSERT_TRUE(stepUntil([&] { return !current() || current()->id != row->id; }, 300));
+        }
+    }
+    AlignUtil::STAGE_HEIGHT = usualHeight;
+}
 
 } // namespace
 } // namespace lumbrook

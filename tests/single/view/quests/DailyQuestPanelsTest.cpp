@@ -1,3 +1,4 @@
+#include "core/managers/LangManager.h"
 #include "platform/data/Json.h"
 #include "platform/display/Touch.h"
 #include "platform/net/Network.h"
@@ -7,6 +8,7 @@
 #include "single/model/vos/GameEndData.h"
 #include "single/view/components/quests/DailyQuestTooltip.h"
 #include "single/view/components/quests/RewardItems.h"
+#include "single/view/panels/settings/LocalesPanel.h"
 #include "support/LevelScreenTest.h"
 
 namespace lumbrook {
@@ -99,6 +101,19 @@ TEST_F(DailyQuestPanelsTest, AnUnansweredSkipLeavesTheCloseButtonUsable) {
     EXPECT_FALSE(button("purchaseButton")->isEnabled());
     EXPECT_FALSE(button("playButton")->isEnabled());
     EXPECT_TRUE(button("closeButton")->isEnabled());
+}
+
+TEST_F(DailyQuestPanelsTest, TheSkipButtonsWordsStayAsLargeAsThePlayButtonsInEveryLanguage) {
+    load(2, 0, true);
+    open(OpenPanelEvent::DAILY_QUEST_PANEL);
+    const Ref<TextField> label = button("purchaseButton")->labelField();
+    ASSERT_TRUE(label);
+    for (const char* key : {"button_skipLevel", "button_skipWaiting"}) {
+        for (const char* locale : LocalesPanel::SUPPORTED_LOCALES) {
+            label->setText(Context::langManager().getLangForced(key, locale));
+            EXPECT_GE(label->fittedFontSize(), 0.8 * label->fontSize) << locale << ": " << label->text();
+        }
+    }
 }
 
 TEST_F(DailyQuestPanelsTest, AStepWithoutARewardEntryPaysNothing) {

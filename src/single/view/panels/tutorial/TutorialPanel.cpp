@@ -58,6 +58,7 @@ constexpr double BODY_BELOW_TITLE = 40;
 constexpr double HOST_RIGHT_OF_CENTRE = 80;
 constexpr double HOST_BELOW_SUPPORT = 40;
 constexpr double LAUNCHER_BAND_TOP = 800; // In a level, what lies this low belongs to the launcher's band.
+constexpr double SUPPORT_SHADOW = 10;     // The box's picture reaches this far below its wooden frame.
 // The rounded cut-out's picture: a square of 100 with corners of 25.
 constexpr double CUT_ROUND_RADIUS = 25;
 constexpr Rectangle CUT_ROUND_GRID{25, 25, 50, 50};
@@ -148,6 +149,7 @@ void TutorialPanel::createChildren() {
     applyChanges();
     hideParts();
     keepBodyOnParchment();
+    keepBoxAboveBar();
     announceContentReady();
     moveByOffset();
     if (_tutorial.id == FIRST_TUTORIAL)
@@ -462,6 +464,24 @@ void TutorialPanel::keepBodyOnParchment() {
         bottom = std::min(bottom, _holder->boundsIn(this).bottom() - HOLDER_RIM);
     if (const double room = bottom - _txtBody->y; room < _txtBody->height())
         _txtBody->setHeight(std::max(0.0, room));
+}
+
+/// A box beside the launcher stays above the booster bar, which stands higher on a short screen than on a phone's.
+/// Lifted, it comes before the launcher, so that the words are read whole.
+void TutorialPanel::keepBoxAboveBar() {
+    const GameScreen* screen = GameEffects::gameScreen();
+    if (!support || !support->visible || !screen || !BoardUtils::instance() || support->y < LAUNCHER_BAND_TOP)
+        return;
+    const double overlap = support->y + support->height() - SUPPORT_SHADOW + _offset.y - screen->getBoardBottom();
+    if (overlap <= 0)
+        return;
+    for (const Ref<DisplayObject>& part :
+         {support, Ref<DisplayObject>(txtTitle), Ref<DisplayObject>(_txtBody), _host}) {
+        if (part) {
+            part->y -= overlap;
+            setChildIndex(part, numChildren() - 1);
+        }
+    }
 }
 
 void TutorialPanel::moveByOffset() {
