@@ -3,6 +3,8 @@
 #include "core/managers/StorageManager.h"
 #include "core/utils/AlignUtil.h"
 #include "platform/display/TextField.h"
+#include "platform/display/render/DrawList.h"
+#include "platform/display/render/Surface.h"
 #include "platform/display/text/TextLayout.h"
 #include "single/events/TutorialEvent.h"
 #include "single/model/LivesModel.h"
@@ -12,6 +14,7 @@
 #include "single/view/components/boosters/HelperToolTip.h"
 #include "single/view/panels/settings/LocalesPanel.h"
 #include "single/view/panels/tutorial/TutorialPanel.h"
+#include "single/view/panels/tutorial/TutorialScreen.h"
 #include "support/LevelScreenTest.h"
 
 namespace lumbrook {
@@ -99,15 +102,57 @@ protected:
         });
     }
 
-    /// What a shot at the launcher's present aim would hit first, if anything.
-    static Ref<Bubble> firstHit() {
+    /// What a shot at the launcher's present aim meets first: a bubble, or else the wall it bounces off.
+    struct Contact {
+        Ref<Bubble> hit;
+        Point at; // The middle of the bubble's cell, or where the shot's middle turns at the wall.
+    };
+    static Contact firstContact(bool throughWalls = true) {
         ShotPath path(cannon().origin(), cannon().angle());
         for (path.advance(); board().globalToLocal(path.position()).y >= 0; path.advance()) {
             if (const Ref<Bubble> hit = utils().checkBubbleCollision(path.position()))
-                return hit;
-            path.bounceOffWall(board().boardSpace);
+                return {hit, hit->boundsIn(nullptr).center()};
+            if (path.bounceOffWall(board().boardSpace) && !throughWalls)
+                return {nullptr, path.position()};
         }
-        return nullptr;
+        return {nullptr, path.position()};
+    }
+
+    /// What a shot at the launcher's present aim would hit first, if anything.
+    static Ref<Bubble> firstHit() { return firstContact().hit; }
+
+    /// Where the held shot's lit path starts and ends on the stage, as the dimmer has it cut.
+    static std::pair<Point, Point> beamEnds(const TutorialPanel& panel) {
+        const Ref<Texture> beam = ViewBuilder::texture("bubblePath");
+        const Rectangle content = beam->content();
+        const Point low = beam->surfaceCoordinates(content.position());
+        const Point high = beam->surfaceCoordinates({content.right(), content.bottom()});
+        const Image& dimmer = *panel.dimmer();
+        const auto& drawn = std::get<DrawList>(dimmer.texture()->surface()->source());
+        std::vector<Vertex> corners;
+        for (const Batch& batch : drawn.batches) {
+            for (std::size_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; ++i) {
+                const Vertex& corner = drawn.vertices[drawn.indices[i]];
+                constexpr double NEAR = 1e-4;
+                if (batch.state.pass == Pass::Erase && corner.slot < batch.surfaces.size() &&
+                    batch.surfaces[corner.slot] == beam->surface() && corner.u > low.x - NEAR &&
+                    corner.u < high.x + NEAR && corner.v > low.y - NEAR && corner.v < high.y + NEAR)
+                    corners.push_back(corner);
+            }
+        }
+        // The picture's top is the far end.
+        const auto middleAt = [&](double v) {
+            Point sum;
+            int count = 0;
+            for (const Vertex& corner : corners) {
+                if (std::abs(corner.v - v) < 1e-4) {
+                    sum = sum + Point{corner.x, corner.y};
+                    ++count;
+                }
+            }
+            return dimmer.localToGlobal(count ? sum * (1.0 / count) : Point{NAN, NAN});
+        };
+        return {middleAt(high.y), middleAt(low.y)};
     }
 
     /// Sends what the game sends for a row's trigger, or waits for the game to send it.
@@ -320,6 +365,44 @@ TEST_F(TutorialRowsTest, EveryRowShowsWhereTheGameAsksForItAndEndsAsItsTextSays)
     }
     EXPECT_FALSE(std::ranges::any_of(tutorials().tutorials(), [](const auto& row) { return !row->viewed; }));
 }
+
+/// The shapes of screen that a held shot is measured on, in pixels: 9:16, 9:19.5 and 3:4.
+class HeldShotTest : public TutorialRowsTest, public testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    HeldShotTest() { std::tie(options.screenWidth, options.screenHeight) = GetParam(); }
+};
+
+TEST_P(HeldShotTest, ThePathOfAHeldShotRunsFromTheLauncherToWhatTheShotMeetsFirst) {
+    std::set<int> lessonLevels;
+    for (const Ref<TutorialVO>& row : tutorials().tutorials())
+        if (SHOT_LESSONS.contains(row->id))
+            lessonLevels.insert(row->level);
+    const double cell = Bubble::BUBBLE_SLOT_SIZE.x;
+    for (const Ref<TutorialVO>& row : tutorials().tutorials()) {
+        if (!lessonLevels.contains(row->level))
+            continue;
+        SCOPED_TRACE(row->id);
+        fire(*row);
+        ASSERT_TRUE(stepUntil([&] { return current() && current()->id == row->id; }));
+        if (SHOT_LESSONS.contains(row->id)) {
+            const auto [foot, end] = beamEnds(*tutorials().tutorialPanel());
+            const Contact contact = firstContact(false);
+            EXPECT_LE(distance(foot, cannon().origin()), cell) << "the path starts away from the launcher";
+            EXPECT_LE(distance(end, contact.at), cell)
+                << fmt::format("the path ends at ({:.0f}, {:.0f}), the shot meets {} at ({:.0f}, {:.0f})", end.x, end.y,
+                               contact.hit ? contact.hit->type() : "the wall", contact.at.x, contact.at.y);
+            if (AIMED.contains(row->id)) {
+                EXPECT_EQ(firstHit() ? firstHit()->type() : "nothing", AIMED.at(row->id));
+            }
+        }
+        follow(*row);
+        ASSERT_TRUE(stepUntil([&] { return !current() || current()->id != row->id; }, 300)) << "it never ends";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ScreenShapes, HeldShotTest,
+                         testing::Values(std::pair{720, 1280}, std::pair{1080, 2340}, std::pair{1536, 2048}),
+                         [](const auto& shape) { return fmt::format("{}x{}", shape.param.first, shape.param.second); });
 
 TEST_F(TutorialRowsTest, ABoxBesideTheLauncherStaysAboveTheBoosterBarOnEveryScreen) {
     constexpr double SUPPORT_SHADOW = 10; // The box's picture reaches this far below its wooden frame.
