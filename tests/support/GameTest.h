@@ -73,6 +73,8 @@ protected:
 
     /// The users file as it is on disk: for setting it up before start(), or for reading it.
     static Ref<StorageManager> usersFile() { return make<MobileStorageManager>(SetupMap::STORAGE_NAME); }
+    /// Waits until the game's own writes of the users file are in place on disk, for a look at the files themselves.
+    static void settleFiles() { dynamic_cast<MobileStorageManager&>(Context::storageManager()).settle(); }
 
     static bool stepUntil(const std::function<bool()>& condition, int maxFrames = 1200) {
         for (int frame = 0; frame < maxFrames && !condition(); ++frame)

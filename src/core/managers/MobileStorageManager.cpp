@@ -13,13 +13,15 @@ const Folder& folder() {
     return services().files->data;
 }
 
-Value readObject(const std::string& name) {
-    if (!folder().exists(name))
-        return Value::object();
-    Value object = amf3::decode(folder().read(name));
+Value decodeObject(BytesView bytes) {
+    Value object = amf3::decode(bytes);
     if (!object.isObject())
         throw DataError("It holds no object");
     return object;
+}
+
+Value readObject(const std::string& name) {
+    return folder().exists(name) ? decodeObject(folder().read(name)) : Value::object();
 }
 
 } // namespace
@@ -29,8 +31,57 @@ void MobileStorageManager::setUp() {
     restore(readUsers(), readCache());
 }
 
+void MobileStorageManager::onDispose() {
+    StorageManager::onDispose();
+    settle();
+    _usersFile.reset();
+}
+
+void MobileStorageManager::settle() {
+    if (_usersFile) {
+        _usersFile->settle();
+        reportFault();
+    }
+}
+
+std::optional<Value> MobileStorageManager::readLeftUsers() {
+    const std::string leftName = FileReplacer::leftoverName(_storageName);
+    if (!folder().exists(leftName))
+        return std::nullopt;
+    try {
+        Bytes bytes;
+        try {
+            bytes = folder().read(leftName);
+        } catch (const DataError&) {
+            if (!folder().exists(leftName))
+                return std::nullopt; // Put in place meanwhile, by the game that wrote it.
+            throw;
+        }
+        Value users = decodeObject(bytes);
+        try {
+            FileReplacer::finishLeftover(folder().locate(_storageName));
+        } catch (const DataError& error) {
+            // Read whole, it is what the game goes on from; the next write takes its place.
+            logError("Cannot put the last users data in place: {}", error.what());
+        }
+        return users;
+    } catch (const DataError& error) {
+        // Only a power cut leaves a broken one, which never took the place of the file: the file goes on.
+        logError("Cannot read the last users data: {}", error.what());
+    }
+    try {
+        if (folder().exists(leftName))
+            logWarning("The unreadable last users data is kept as {}", folder().setAside(leftName));
+    } catch (const DataError& error) {
+        logError("Cannot keep the unreadable last users data: {}", error.what());
+    }
+    return std::nullopt;
+}
+
 Value MobileStorageManager::readUsers() {
     try {
+        if (std::optional<Value> users = readLeftUsers())
+            return std::move(*users);
         return readObject(_storageName);
     } catch (const DataError& error) {
         logError("Cannot read users data from file: {}", error.what());
@@ -55,12 +106,22 @@ void MobileStorageManager::writeUsers(const Value& data) {
             logWarning("The unreadable users file is kept as {}", keptName);
         }
         _isUsersFileDamaged = false;
+        if (!_usersFile)
+            _usersFile = std::make_unique<FileReplacer>(folder().locate(_storageName));
+        reportFault();
         if (Bytes bytes = amf3::encode(data); bytes != _writtenUsers) {
-            folder().write(_storageName, bytes);
+            _usersFile->replace(bytes);
             _writtenUsers = std::move(bytes);
         }
     } catch (const DataError& error) {
         logError("Cannot write users data to file: {}", error.what());
+    }
+}
+
+void MobileStorageManager::reportFault() {
+    if (const std::string fault = _usersFile->takeFault(); !fault.empty()) {
+        logError("Cannot write users data to file: {}", fault);
+        _writtenUsers.clear(); // So that the same data is written again.
     }
 }
 

@@ -75,6 +75,16 @@ void ScreensManager::swapScreens() {
         return;
     }
     runtime().guard([this] { hidePreviousScreen(); });
+    prepareCurrentScreen();
+}
+
+void ScreensManager::prepareCurrentScreen() {
+    bool isPrepared = true; // Also after a failure: show() builds what is left.
+    runtime().guard([this, &isPrepared] { isPrepared = currentScreen()->prepare(_initObj); });
+    if (!isPrepared) {
+        delayedCall(frames(1), {this, &ScreensManager::prepareCurrentScreen});
+        return;
+    }
     runtime().guard([this] { showCurrentScreen(); });
     for (const auto type : {ScreenEvent::ON_SHOW, ScreenEvent::SCREEN_READY})
         runtime().guard([&] { _dispatcher->dispatch(type, {.screenName = _currentName}); });

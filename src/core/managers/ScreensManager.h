@@ -11,7 +11,8 @@ class LayersManager;
 struct ScreenEvent;
 
 /// Shows one screen at a time. On ScreenEvent::CHANGE_SCREEN it loads the new screen's assets, waits until the loading
-/// indicator covers the display, and swaps the screens within one frame. A request during a change is dropped.
+/// indicator covers the display, hides the old screen, lets the new one prepare over as many frames as it asks for
+/// (Screen::prepare) and shows it. A request during a change is dropped.
 class ScreensManager : public Object {
 public:
     enum DisplayMode { DISPLAY_LIST_MODE, VISIBILITY_MODE };
@@ -43,6 +44,7 @@ protected:
 private:
     void onChangeScreen(const ScreenEvent& event);
     void swapScreens();
+    void prepareCurrentScreen();
     void hidePreviousScreen();
     void showCurrentScreen();
     void unloadAssetsOf(Screen& screen);

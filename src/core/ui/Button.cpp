@@ -62,6 +62,9 @@ void Button::onDispose() {
 }
 
 void Button::setEnabled(bool isEnabled) {
+    // A button that is refreshed while it is held keeps the press.
+    if (isEnabled && _isEnabled)
+        return;
     _isEnabled = isEnabled;
     useHandCursor = isEnabled;
     showState(twinOf(isEnabled ? UP_STATE : DISABLED_STATE));

@@ -4,6 +4,10 @@
 
 namespace lumbrook {
 
+bool Screen::prepare(const InitObj&) {
+    return true;
+}
+
 void Screen::show(const InitObj& startObj) {
     initObj = startObj;
     _isShown = true;

@@ -31,6 +31,7 @@ public:
         if (_descriptor < 0)
             fail(path);
     }
+    OpenFile(OpenFile&& other) noexcept : _descriptor(other.keepOpen()) {}
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
     ~OpenFile() {
@@ -45,8 +46,9 @@ private:
     int _descriptor;
 };
 
-void writeThrough(const fs::path& path, BytesView content) {
-    const OpenFile file(path, O_WRONLY | O_CREAT | O_EXCL);
+/// A new file with that content, handed to the system but not yet synced to the disk.
+OpenFile writeNew(const fs::path& path, BytesView content) {
+    OpenFile file(path, O_WRONLY | O_CREAT | O_EXCL);
     while (!content.empty()) {
         const ssize_t count = write(file.descriptor(), content.data(), content.size());
         if (count >= 0)
@@ -54,8 +56,17 @@ void writeThrough(const fs::path& path, BytesView content) {
         else if (errno != EINTR)
             fail(path);
     }
+    return file;
+}
+
+void writeThrough(const fs::path& path, BytesView content) {
+    const OpenFile file = writeNew(path, content);
     if (fsync(file.descriptor()) != 0)
         fail(path);
+}
+
+fs::path besides(const fs::path& path, std::string_view suffix) {
+    return path.string() + std::string(suffix);
 }
 
 fs::path resolve(const fs::path& path) {
@@ -82,7 +93,7 @@ Bytes readFile(const fs::path& path) {
 }
 
 void replaceFile(const fs::path& path, BytesView content) {
-    const fs::path temporary = path.string() + ".tmp";
+    const fs::path temporary = besides(path, ".tmp");
     unlink(temporary.c_str()); // A crash may have left one.
     try {
         writeThrough(temporary, content);
@@ -92,6 +103,96 @@ void replaceFile(const fs::path& path, BytesView content) {
         unlink(temporary.c_str());
         throw;
     }
+}
+
+void FileReplacer::finishLeftover(const fs::path& path) {
+    const fs::path leftover = leftoverName(path.string());
+    std::error_code unreadable;
+    if (!fs::exists(leftover, unreadable))
+        return;
+    {
+        const OpenFile file(leftover, O_RDONLY);
+        if (fsync(file.descriptor()) != 0)
+            fail(leftover);
+    }
+    // None is left when a game still running on the folder has put it in place meanwhile.
+    if (rename(leftover.c_str(), path.c_str()) != 0 && errno != ENOENT)
+        fail(leftover);
+}
+
+void FileReplacer::replace(BytesView content) {
+    const fs::path temporary = besides(_path, ".tmp");
+    const fs::path leftover = leftoverName(_path.string());
+    unlink(temporary.c_str()); // A kill may have left one.
+    try {
+        OpenFile file = writeNew(temporary, content);
+        struct stat status {};
+        if (fstat(file.descriptor(), &status) != 0)
+            fail(temporary);
+        {
+            const std::scoped_lock lock(_mutex);
+            // Whole now: renamed, it replaces a content that still waits, which the thread then leaves alone.
+            if (rename(temporary.c_str(), leftover.c_str()) != 0)
+                fail(temporary);
+            if (_waiting)
+                close(_waiting->descriptor);
+            _waiting = Waiting{file.keepOpen(), status.st_ino};
+            if (!_worker.joinable())
+                _worker = std::jthread([this](const std::stop_token& stop) { work(stop); });
+        }
+        _changed.notify_all();
+    } catch (const DataError&) {
+        unlink(temporary.c_str());
+        throw;
+    }
+}
+
+void FileReplacer::settle() {
+    std::unique_lock lock(_mutex);
+    _changed.wait(lock, [this] { return !_waiting && !_isBusy; });
+}
+
+std::string FileReplacer::takeFault() {
+    const std::scoped_lock lock(_mutex);
+    return std::exchange(_fault, {});
+}
+
+void FileReplacer::work(const std::stop_token& stop) {
+    while (true) {
+        Waiting waiting;
+        {
+            std::unique_lock lock(_mutex);
+            // A stop is heard only once nothing waits.
+            if (!_changed.wait(lock, stop, [this] { return _waiting.has_value(); }))
+                return;
+            waiting = *std::exchange(_waiting, std::nullopt);
+            _isBusy = true;
+        }
+        putInPlace(waiting);
+        {
+            const std::scoped_lock lock(_mutex);
+            _isBusy = false;
+        }
+        _changed.notify_all();
+    }
+}
+
+void FileReplacer::putInPlace(const Waiting& waiting) {
+    const fs::path leftover = leftoverName(_path.string());
+    const bool isSynced = fsync(waiting.descriptor) == 0;
+    const std::error_code syncError(errno, std::generic_category());
+    close(waiting.descriptor);
+    const std::scoped_lock lock(_mutex);
+    if (!isSynced) {
+        // It stays: the system may still hold it, and the next start checks it whole.
+        _fault = fmt::format("{}: {}", leftover.string(), syncError.message());
+        return;
+    }
+    struct stat status {};
+    if (stat(leftover.c_str(), &status) != 0 || status.st_ino != waiting.inode)
+        return; // A newer content has taken its name, and waits its own turn.
+    if (rename(leftover.c_str(), _path.c_str()) != 0)
+        _fault = fmt::format("{}: {}", leftover.string(), std::error_code(errno, std::generic_category()).message());
 }
 
 fs::path Folder::locate(std::string_view name) const {

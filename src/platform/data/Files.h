@@ -2,7 +2,13 @@
 
 #include "platform/data/Bytes.h"
 
+#include <sys/types.h>
+
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 namespace lumbrook {
 
@@ -11,6 +17,50 @@ Bytes readFile(const std::filesystem::path& path);
 /// Replaces a file in one step, readable by its owner alone: after a failure or a power cut it holds either its old
 /// content or the new. Throws DataError.
 void replaceFile(const std::filesystem::path& path, BytesView content);
+
+/// Replaces one file again and again, as replaceFile() does, with the wait for the disk on a thread of its own.
+///
+/// replace() writes the new content beside the file, as "NAME.tmp", and renames it "NAME.new" once it is whole: from
+/// its return the system holds the content, so a process killed at any moment after it loses nothing. The thread
+/// then syncs that file to the disk and renames it over the file, in the order of the calls; a content that comes
+/// while an earlier one still waits for the thread takes its place. A process that stops before the rename leaves
+/// "NAME.new" behind, which the next start takes (finishLeftover()). A "NAME.tmp" is never more than half a file.
+class FileReplacer {
+public:
+    static std::string leftoverName(std::string_view name) { return std::string(name) + ".new"; }
+    /// Syncs a left "NAME.new" to the disk and renames it over the file; does nothing without one. Throws DataError.
+    static void finishLeftover(const std::filesystem::path& path);
+
+    explicit FileReplacer(std::filesystem::path path) : _path(std::move(path)) {}
+    FileReplacer(const FileReplacer&) = delete;
+    FileReplacer& operator=(const FileReplacer&) = delete;
+    /// Puts the last content in place first.
+    ~FileReplacer() = default;
+
+    /// Throws DataError when the content cannot be written (a full disk): the file, and a content that waits, stay.
+    void replace(BytesView content);
+    /// Waits until the thread has put the last content in place, or failed to.
+    void settle();
+    /// Why the thread could not put a content in place, since the last call; empty when it could.
+    std::string takeFault();
+
+private:
+    struct Waiting {
+        int descriptor = -1;
+        ino_t inode = 0;
+    };
+
+    void work(const std::stop_token& stop);
+    void putInPlace(const Waiting& waiting);
+
+    const std::filesystem::path _path;
+    std::mutex _mutex; // Over the renames too, so that the thread never renames a newer file than it synced.
+    std::condition_variable_any _changed;
+    std::optional<Waiting> _waiting;
+    bool _isBusy = false;
+    std::string _fault;
+    std::jthread _worker; // Last: it stops, having finished what waits, before the rest goes.
+};
 
 /// A folder that no name leads out of. Names count from its root, however they begin ("a/b", "/a/b", "./a/b"), and
 /// a query ("?rev=3") is ignored.

@@ -18,6 +18,27 @@ public:
     std::vector<std::string> getAssetsToUnload() override { return {"/" + name + ".png", "/shared.png"}; }
 };
 
+/// It builds its view over a number of frames, and notes each step.
+class SlowScreen : public PictureScreen {
+public:
+    SlowScreen(std::vector<std::string>& log, int parts) : _log(log), _parts(parts) {}
+
+    bool prepare(const InitObj&) override {
+        _log.push_back(fmt::format("prepare {}", ++_prepared));
+        return _prepared == _parts;
+    }
+    void show(const InitObj& startObj) override {
+        PictureScreen::show(startObj);
+        _log.push_back("show");
+        _prepared = 0;
+    }
+
+private:
+    std::vector<std::string>& _log;
+    int _parts;
+    int _prepared = 0;
+};
+
 class ScreensManagerTest : public ViewTest {
 protected:
     ScreensManagerTest() {
@@ -81,6 +102,30 @@ TEST_F(ScreensManagerTest, TheSameScreenIsShownAnewOnceTheIndicatorIsReady) {
     EXPECT_THAT(log, ElementsAre("loadScreen map", "onHide map", "onShow map", "screenReady map"));
     EXPECT_EQ(map->initObj.get<std::string>(), "again");
     EXPECT_TRUE(assets->hasTexture("map"));
+}
+
+TEST_F(ScreensManagerTest, AScreenPreparesAPartAFrameBetweenTheHidingAndTheShowing) {
+    const auto slow = make<SlowScreen>(log, 3);
+    slow->name = "slow";
+    addToPackage("slow.png", whitePng(1, 1));
+    screens->registerScreen("slow", slow);
+    const std::vector<std::string> noted{"loadScreen slow", "onHide map", "prepare 1",   "prepare 2",
+                                         "prepare 3",       "show",       "onShow slow", "screenReady slow"};
+
+    change("slow");
+    std::vector<std::size_t> notedByFrame;
+    for (int frame = 0; frame < 12; ++frame) {
+        runtime().step();
+        notedByFrame.push_back(log.size());
+        EXPECT_EQ(screens->isChanging(), log.size() < noted.size());
+        if (screens->isChanging())
+            change("map"); // Dropped.
+    }
+    EXPECT_EQ(log, noted);
+    // Once a frame, from the frame of the hiding.
+    const auto hidden = std::ranges::find(notedByFrame, 3);
+    ASSERT_NE(hidden, notedByFrame.end());
+    EXPECT_THAT(std::vector(hidden, hidden + 3), ElementsAre(3, 4, 8));
 }
 
 } // namespace

@@ -29,11 +29,14 @@ private:
 
 class StorageManagerTest : public PlatformTest {
 protected:
-    static Ref<StorageManager> start() { return make<MobileStorageManager>("users"); }
-    std::string usersFile() const { return json::write(amf3::decode(folder.read("users"))); }
+    static Ref<MobileStorageManager> start() { return make<MobileStorageManager>("users"); }
+    std::string usersFile() const {
+        storage->settle();
+        return json::write(amf3::decode(folder.read("users")));
+    }
 
     const Folder& folder = services().files->data;
-    Ref<StorageManager> storage = start();
+    Ref<MobileStorageManager> storage = start();
 };
 
 TEST_F(StorageManagerTest, EachUserKeepsARecordAcrossRestarts) {
@@ -53,6 +56,7 @@ TEST_F(StorageManagerTest, EachUserKeepsARecordAcrossRestarts) {
 
 TEST_F(StorageManagerTest, UnchangedBytesAreNotWrittenAgain) {
     storage->userData();
+    storage->settle();
     folder.write("users", "marker");
     storage->flushData();
     EXPECT_EQ(folder.read("users"), "marker");
@@ -73,6 +77,68 @@ TEST_F(StorageManagerTest, AFullDiskLeavesBothFilesWholeAndTheNextFlushCatchesUp
     EXPECT_FALSE(folder.exists("users.tmp"));
     storage->flushData();
     EXPECT_EQ(start()->userData()["coins"].toInt(), 6);
+}
+
+TEST_F(StorageManagerTest, AStartFindsTheLastWriteHoweverFarTheDiskHasGot) {
+    for (int coins = 1; coins <= 20; ++coins) {
+        storage->userData().set("coins", coins);
+        storage->flushData();
+        EXPECT_EQ(start()->userData()["coins"].toInt(), coins);
+    }
+    storage->settle();
+    EXPECT_EQ(folder.exists("users.new") || folder.exists("users.tmp"), false);
+    EXPECT_EQ(start()->userData()["coins"].toInt(), 20);
+}
+
+TEST_F(StorageManagerTest, AStartTakesTheWholeWriteThatAKillOrAPowerCutLeft) {
+    const auto users = [](int coins) {
+        return amf3::encode(Value::object(
+            {{"activeUser", "ann"}, {"users", Value::object({{"ann", Value::object({{"coins", coins}})}})}}));
+    };
+    const Bytes half = users(3).substr(0, users(3).size() / 2);
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::string, Bytes>> files;
+        int coins;
+        std::vector<std::pair<std::string, Bytes>> after;
+    };
+    const Case cases[] = {
+        {"killed after the write, before the rename",
+         {{"users", users(1)}, {"users.new", users(2)}},
+         2,
+         {{"users", users(2)}}},
+        {"killed before the first rename", {{"users.new", users(2)}}, 2, {{"users", users(2)}}},
+        {"killed in the middle of a write", {{"users", users(1)}, {"users.tmp", half}}, 1, {{"users", users(1)}}},
+        {"killed in the middle of the write after one",
+         {{"users", users(1)}, {"users.new", users(2)}, {"users.tmp", half}},
+         2,
+         {{"users", users(2)}}},
+        {"a power cut before the sync",
+         {{"users", users(1)}, {"users.new", "garbage"}},
+         1,
+         {{"users", users(1)}, {"users.new.damaged", "garbage"}}},
+        {"a power cut on the first write", {{"users.new", half}}, 0, {{"users.new.damaged", half}}},
+    };
+    for (const Case& each : cases) {
+        storage = nullptr;
+        for (const char* name : {"users", "users.new", "users.tmp", "users.new.damaged"})
+            std::filesystem::remove(folder.locate(name));
+        for (const auto& [name, content] : each.files)
+            folder.write(name, content);
+
+        storage = start();
+        for (const auto& [name, content] : each.after)
+            EXPECT_EQ(folder.read(name), content) << each.what << ": " << name;
+        EXPECT_FALSE(folder.exists("users.new")) << each.what;
+        EXPECT_FALSE(folder.exists("users.damaged")) << each.what;
+        EXPECT_EQ(storage->userData()["coins"].toInt(), each.coins) << each.what;
+        // The next write goes on from there, and leaves nothing half made beside the file.
+        storage->userData().set("coins", 4);
+        storage->flushData();
+        storage->settle();
+        EXPECT_EQ(start()->userData()["coins"].toInt(), 4) << each.what;
+        EXPECT_FALSE(folder.exists("users.tmp")) << each.what;
+    }
 }
 
 TEST_F(StorageManagerTest, UndecodableUsersFilesAreSetAsideNotDestroyed) {
@@ -103,6 +169,7 @@ TEST_F(StorageManagerTest, GameDataIsCachedOncePerRevisionAndVersion) {
 
 TEST_F(StorageManagerTest, TheFlushesOfAFrameBecomeOneWriteAtItsEnd) {
     storage->userData();
+    storage->settle();
     folder.write("users", "marker");
     std::vector<Bytes> during;
     runtime().post({storage, [&] {

@@ -52,7 +52,7 @@ protected:
     }
 
     Ref<Object> owner = make<Object>();
-    Ref<StorageManager> storage;
+    Ref<MobileStorageManager> storage;
     Ref<ServiceCaller> caller;
     bool isOffline = false;
     std::vector<std::string> heard;
@@ -87,6 +87,7 @@ TEST_F(ServiceCallerTest, AQueueSurvivesARestartAndReachesARealServerAsOneBatch)
 TEST_F(ServiceCallerTest, TheSocialTokenIsSentButNeverStored) {
     caller->postAPI("single/sendLives", Value::object({{"token", "old-secret"}}), true);
     caller->postAPI("other", Value::object({{"level", 1}}), true);
+    storage->settle();
     EXPECT_THAT(services().files->data.read("users"), testing::Not(testing::HasSubstr("secret")));
 
     restart();
@@ -95,6 +96,7 @@ TEST_F(ServiceCallerTest, TheSocialTokenIsSentButNeverStored) {
     EXPECT_EQ(http->lastData()[0]["params"]["token"].toText(), "new-secret");
     EXPECT_FALSE(http->lastData()[1]["params"].has("token"));
     post("later");
+    storage->settle();
     EXPECT_THAT(services().files->data.read("users"), testing::Not(testing::HasSubstr("secret")));
 }
 

@@ -60,6 +60,14 @@ TEST_F(ButtonTest, StrayingTooFarCancelsThePressForGood) {
     }
 }
 
+TEST_F(ButtonTest, EnablingItAgainInTheMiddleOfAPressKeepsThePress) {
+    stage->touch(TouchPhase::Began, {5, 5});
+    button->setEnabled(true);
+    EXPECT_EQ(button->container()->y, 1);
+    stage->touch(TouchPhase::Ended, {5, 5});
+    EXPECT_THAT(log, ElementsAre("action"));
+}
+
 TEST_F(ButtonTest, ADisabledButtonOnlyPassesTouchesToItsRawHook) {
     button->rawTouch = {root, note("raw")};
     button->setEnabled(false);

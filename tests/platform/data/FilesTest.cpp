@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace lumbrook {
 namespace {
 
@@ -37,6 +41,46 @@ TEST(Folder, WritesForItsOwnerAloneAndDespiteALeftoverOfACrash) {
     EXPECT_EQ(folder.read("users"), "whole");
     EXPECT_FALSE(folder.exists("users.tmp"));
     EXPECT_EQ(fs::status(place.path() / "users").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST(FileReplacer, PutsTheLastOfWritesInARowInPlaceAndNothingBeside) {
+    const TemporaryFolder place;
+    const fs::path path = place.path() / "users";
+    replaceFile(path, "old");
+    {
+        FileReplacer replacer(path);
+        for (const char* content : {"one", "two", "three"})
+            replacer.replace(content);
+        replacer.settle();
+        EXPECT_EQ(readFile(path), "three");
+        EXPECT_EQ(replacer.takeFault(), "");
+        replacer.replace("four");
+    }
+    EXPECT_EQ(readFile(path), "four") << "the last write before the end is put in place";
+    EXPECT_EQ(std::distance(fs::directory_iterator(place.path()), fs::directory_iterator()), 1);
+    EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST(FileReplacer, AKillAtOnceAfterAWriteLosesNothing) {
+    const TemporaryFolder place;
+    const fs::path path = place.path() / "users";
+    replaceFile(path, "old");
+    for (int round = 0; round < 10; ++round) {
+        const std::string content = "round " + std::to_string(round);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            FileReplacer replacer(path);
+            replacer.replace(content);
+            raise(SIGKILL); // Wherever the thread has got to.
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        FileReplacer::finishLeftover(path);
+        EXPECT_EQ(readFile(path), content);
+        EXPECT_FALSE(fs::exists(place.path() / "users.new"));
+    }
 }
 
 TEST(FolderLock, AdmitsOneHolderAtATime) {

@@ -1,4 +1,5 @@
 #include "platform/display/TextField.h"
+#include "platform/display/text/TextLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,26 @@ TEST(TextField, WrapsBetweenWordsAndAtLineBreaks) {
     };
     for (const auto& [text, lines] : cases)
         EXPECT_EQ(make<TextField>(widthOf("acorn oak"), 500, text, 20)->lineCount(), lines) << text;
+}
+
+TEST(TextField, SplitsAWordAtItsHyphenOnlyWhenItCannotStayWhole) {
+    struct Case {
+        const char* text;
+        bool mayShrink;
+        std::vector<std::u32string> lines;
+    };
+    const Case cases[] = {
+        {"acorn oak-elm", false, {U"acorn", U"oak-elm"}},
+        {"acorn oak-elm", true, {U"acorn", U"oak-elm"}},
+        {"oak-elm-ash-fir-yew", false, {U"oak-elm-", U"ash-fir-yew"}},
+    };
+    for (const Case& each : cases) {
+        const TextLayout layout({each.text, 20, false, {widthOf("acorn oak-el"), 500}, each.mayShrink});
+        std::vector<std::u32string> lines;
+        for (const TextLayout::Line& line : layout.lines)
+            lines.push_back(line.characters);
+        EXPECT_EQ(lines, each.lines) << each.text;
+    }
 }
 
 TEST(TextField, ShrinksToFitWithoutSplittingWordsAndReportsOverflow) {

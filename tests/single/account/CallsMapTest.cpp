@@ -135,6 +135,7 @@ TEST_F(CallsMapTest, TheTokenGoesToTheServerButIntoNoFile) {
     server->answer("[true]");
     EXPECT_EQ(server->lastData()[0]["params"]["token"], token);
 
+    settleFiles();
     for (const auto& file : std::filesystem::recursive_directory_iterator(options.dataFolder)) {
         if (file.is_regular_file()) {
             EXPECT_EQ(readFile(file.path()).find(token), std::string::npos) << file.path();

@@ -1,11 +1,13 @@
 #include "ShopTest.h"
 
+#include "core/managers/LangManager.h"
 #include "core/ui/Button.h"
 #include "platform/services/BillingService.h"
 #include "single/model/HelpersModel.h"
 #include "single/model/LivesModel.h"
 #include "single/model/ProfileModel.h"
 #include "single/model/shop/DealsModel.h"
+#include "single/view/panels/settings/LocalesPanel.h"
 #include "single/view/panels/shop/MysteryBox.h"
 
 namespace lumbrook {
@@ -102,6 +104,27 @@ TEST_F(ShopTest, ADealThatComesBackWithTheProfileStacksItsButtonUnderTheOthers) 
     const Rectangle offer = find("newSaleButton")->boundsIn(nullptr);
     EXPECT_NEAR(special.right(), offer.right(), 1);
     EXPECT_LE(offer.bottom(), special.top());
+}
+
+/// How far right of its centre a sale's hat reaches with its brim and shadow.
+constexpr double HAT_REACH = 80;
+
+TEST_F(ShopTest, ASalesHatLeavesTheTitleClearInEveryLanguage) {
+    for (const std::string sale : {"patrick", "halloween", "xmas"}) {
+        SCOPED_TRACE(sale);
+        shop().setSale("coinsPanel", sale);
+        const auto panel = open(OpenPanelEvent::ADD_CURRENCY_PANEL, "coins");
+        const Ref<DisplayObject> hat = find(sale + "HatDecoration", *panel);
+        const auto title = as<TextField>(find("txtTitle_sale", *panel));
+        ASSERT_TRUE(hat && title);
+        for (const char* locale : LocalesPanel::SUPPORTED_LOCALES) {
+            title->setText(Context::langManager().getLangForced("panel_addCoins_title_" + sale, locale));
+            const Rectangle words = title->textBounds().translated(title->boundsIn(panel.get()).position());
+            EXPECT_LE(hat->boundsIn(panel.get()).center().x + HAT_REACH, words.x) << locale << ": " << title->text();
+        }
+        Context::popUpManager().closeAllPanels();
+        settle();
+    }
 }
 
 TEST_F(ShopTest, TheCoinShopJudgesSuccessByTheProductAndNotByTheBalance) {

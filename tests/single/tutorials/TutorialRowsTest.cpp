@@ -3,6 +3,8 @@
 #include "core/managers/StorageManager.h"
 #include "core/utils/AlignUtil.h"
 #include "platform/display/TextField.h"
+#include "platform/display/render/DrawList.h"
+#include "platform/display/render/Surface.h"
 #include "platform/display/text/TextLayout.h"
 #include "single/events/TutorialEvent.h"
 #include "single/model/LivesModel.h"
@@ -12,6 +14,7 @@
 #include "single/view/components/boosters/HelperToolTip.h"
 #include "single/view/panels/settings/LocalesPanel.h"
 #include "single/view/panels/tutorial/TutorialPanel.h"
+#include "single/view/panels/tutorial/TutorialScreen.h"
 #include "support/LevelScreenTest.h"
 
 namespace lumbrook {
@@ -99,15 +102,57 @@ protected:
         });
     }
 
-    /// What a shot at the launcher's present aim would hit first, if anything.
-    static Ref<Bubble> firstHit() {
+    /// What a shot at the launcher's present aim meets first: a bubble, or else the wall it bounces off.
+    struct Contact {
+        Ref<Bubble> hit;
+        Point at; // The middle of the bubble's cell, or where the shot's middle turns at the wall.
+    };
+    static Contact firstContact(bool throughWalls = true) {
         ShotPath path(cannon().origin(), cannon().angle());
         for (path.advance(); board().globalToLocal(path.position()).y >= 0; path.advance()) {
             if (const Ref<Bubble> hit = utils().checkBubbleCollision(path.position()))
-                return hit;
-            path.bounceOffWall(board().boardSpace);
+                return {hit, hit->boundsIn(nullptr).center()};
+            if (path.bounceOffWall(board().boardSpace) && !throughWalls)
+                return {nullptr, path.position()};
         }
-        return nullptr;
+        return {nullptr, path.position()};
+    }
+
+    /// What a shot at the launcher's present aim would hit first, if anything.
+    static Ref<Bubble> firstHit() { return firstContact().hit; }
+
+    /// Where the held shot's lit path starts and ends on the stage, as the dimmer has it cut.
+    static std::pair<Point, Point> beamEnds(const TutorialPanel& panel) {
+        const Ref<Texture> beam = ViewBuilder::texture("bubblePath");
+        const Rectangle content = beam->content();
+        const Point low = beam->surfaceCoordinates(content.position());
+        const Point high = beam->surfaceCoordinates({content.right(), content.bottom()});
+        const Image& dimmer = *panel.dimmer();
+        const auto& drawn = std::get<DrawList>(dimmer.texture()->surface()->source());
+        std::vector<Vertex> corners;
+        for (const Batch& batch : drawn.batches) {
+            for (std::size_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; ++i) {
+                const Vertex& corner = drawn.vertices[drawn.indices[i]];
+                constexpr double NEAR = 1e-4;
+                if (batch.state.pass == Pass::Erase && corner.slot < batch.surfaces.size() &&
+                    batch.surfaces[corner.slot] == beam->surface() && corner.u > low.x - NEAR &&
+                    corner.u < high.x + NEAR && corner.v > low.y - NEAR && corner.v < high.y + NEAR)
+                    corners.push_back(corner);
+            }
+        }
+        // The picture's top is the far end.
+        const auto middleAt = [&](double v) {
+            Point sum;
+            int count = 0;
+            for (const Vertex& corner : corners) {
+                if (std::abs(corner.v - v) < 1e-4) {
+                    sum = sum + Point{corner.x, corner.y};
+                    ++count;
+                }
+            }
+            return dimmer.localToGlobal(count ? sum * (1.0 / count) : Point{NAN, NAN});
+        };
+        return {middleAt(high.y), middleAt(low.y)};
     }
 
     /// Sends what the game sends for a row's trigger, or waits for the game to send it.
@@ -131,33 +176,113 @@ protected:
 
     /// The holder's wooden edge, in stage units.
     static constexpr double HOLDER_RIM = 12;
+    /// The smallest share of its size that a lesson's text may shrink to, so that it stays as easy to read as its
+    /// neighbours.
+    static constexpr double LEAST_SHRINK = 0.85;
+    /// How far a title's outline and descenders reach below its lines.
+    static constexpr double TITLE_OVERHANG = 6;
+    /// The least room between a title's lines and the text's below it.
+    static constexpr double TITLE_GAP = 3;
+
+    /// The parchment inside the box's wooden frame, less the margin that the words and the button keep from the wood.
+    static Rectangle parchmentOf(const TutorialPanel& panel) {
+        const Rectangle frame = find("support", panel)->boundsIn(&panel);
+        const auto edge = [](const char* side) {
+            return LayoutManager::ask(std::string("TutorialPanel.support.") + side).numberOr(0);
+        };
+        return {frame.x + edge("side"), frame.y + edge("head"), frame.width - 2 * edge("side"),
+                frame.height - edge("head") - edge("foot")};
+    }
+
+    /// What a field's lines cover on the panel, without the leading below the last line.
+    static Rectangle linesOf(const TutorialPanel& panel, const TextField& field) {
+        const Rectangle lines = field.textBounds().translated(field.boundsIn(&panel).position());
+        const double leading = (TextLayout::LINE_HEIGHT - 1) * field.fittedFontSize();
+        return {lines.x, lines.y, lines.width, lines.height - leading};
+    }
+
+    static bool isWithin(const Rectangle& inner, const Rectangle& outer) {
+        return inner.x >= outer.x - 1 && inner.right() <= outer.right() + 1 && inner.y >= outer.y - 1 &&
+               inner.bottom() <= outer.bottom() + 1;
+    }
 
     /// Whether the body's letters stay on the parchment, inside the holder and above the OK button, so that nothing
     /// runs over the frame or the holder's rim.
     static bool isOnParchment(const TutorialPanel& panel, const TextField& body) {
-        const Ref<DisplayObject> support = find("support", panel);
-        double bottom =
-            support->boundsIn(&panel).bottom() - LayoutManager::ask("TutorialPanel.support.foot").numberOr(0);
+        const Rectangle parchment = parchmentOf(panel);
+        double left = parchment.x;
+        double right = parchment.right();
+        double bottom = parchment.bottom();
         if (panel.okButton() && panel.okButton()->visible)
             bottom = std::min(bottom, panel.okButton()->boundsIn(&panel).y);
-        if (const Ref<DisplayObject> holder = find("holder", panel); holder && holder->visible)
-            bottom = std::min(bottom, holder->boundsIn(&panel).bottom() - HOLDER_RIM);
-        const double leading = (TextLayout::LINE_HEIGHT - 1) * body.fittedFontSize();
-        return body.boundsIn(&panel).y + body.textBounds().bottom() - leading <= bottom + 1;
+        if (const Ref<DisplayObject> holder = find("holder", panel); holder && holder->visible) {
+            const Rectangle inside = holder->boundsIn(&panel).inflated(-HOLDER_RIM, -HOLDER_RIM);
+            left = std::max(left, inside.x);
+            right = std::min(right, inside.right());
+            bottom = std::min(bottom, inside.bottom());
+        }
+        const Rectangle lines = linesOf(panel, body);
+        return lines.x >= left - 1 && lines.right() <= right + 1 && lines.bottom() <= bottom + 1;
     }
 
-    /// Every language's text of the row fits its box, and a text twice as long is told as overflowing unless it has
-    /// shrunk to stay on the parchment.
+    /// A line that ends in a hyphen between two letters splits a word, as "liber-" over "ta-la".
+    static bool splitsAWord(const TextField& field) {
+        const TextLayout layout(
+            {field.text(), field.fontSize, field.bold, {field.width(), field.height()}, field.autoScale});
+        return std::ranges::any_of(layout.lines | std::views::take(std::max<std::size_t>(layout.lines.size(), 1) - 1),
+                                   [](const TextLayout::Line& line) { return line.characters.ends_with(U'-'); });
+    }
+
+    /// Every language's title and text of the row fit the box: on the parchment, clear of the frame, the holder's
+    /// rim and the button, unbroken inside a word and no smaller than their neighbours; and a text twice as long is
+    /// told as overflowing unless it has shrunk to stay on the parchment.
     static void expectTextsFit(const TutorialVO& row, TutorialPanel& panel) {
         const auto body = as<TextField>(find("txtBody", panel));
-        if (!body || !body->visible)
-            return;
-        const std::string shown = body->text();
+        const auto title = as<TextField>(find("txtTitle", panel));
+        const Rectangle parchment = parchmentOf(panel);
+        if (const Ref<Button>& ok = panel.okButton(); ok && ok->visible) {
+            EXPECT_TRUE(isWithin(ok->boundsIn(&panel), parchment)) << "the OK button runs over the frame";
+            if (const Ref<DisplayObject> holder = find("holder", panel); holder && holder->visible) {
+                EXPECT_GE(ok->boundsIn(&panel).y, holder->boundsIn(&panel).bottom())
+                    << "the OK button is on the holder";
+            }
+        }
         for (const char* locale : LocalesPanel::SUPPORTED_LOCALES) {
+            if (const Ref<Button>& ok = panel.okButton(); ok && ok->visible && ok->labelField()) {
+                const Ref<TextField>& label = ok->labelField();
+                const std::string shown = label->text();
+                label->setText(Context::langManager().getLangForced("button_okTutorial", locale));
+                EXPECT_GE(label->fittedFontSize(), LEAST_SHRINK * label->fontSize) << locale << ": " << label->text();
+                label->setText(shown);
+            }
+            if (title && title->visible) {
+                const std::string shown = title->text();
+                title->setText(Context::langManager().getLangForced(row.title, locale));
+                EXPECT_FALSE(title->overflows()) << locale << ": " << title->text();
+                EXPECT_TRUE(isWithin(title->textBounds().translated(title->boundsIn(&panel).position()), parchment))
+                    << locale << ": the title " << title->text() << " is on the frame";
+                EXPECT_GE(title->fittedFontSize(), LEAST_SHRINK * title->fontSize) << locale << ": " << title->text();
+                title->setText(shown);
+            }
+            if (!body || !body->visible)
+                continue;
             body->setText(Context::langManager().getLangForced(row.text, locale));
             EXPECT_FALSE(body->overflows()) << locale << ": " << body->text();
             EXPECT_TRUE(isOnParchment(panel, *body)) << locale << ": " << body->text();
+            EXPECT_GE(body->fittedFontSize(), LEAST_SHRINK * body->fontSize) << locale << ": " << body->text();
+            EXPECT_FALSE(splitsAWord(*body)) << locale << ": " << body->text();
+            if (title && title->visible) {
+                const Rectangle titleLines = title->textBounds().translated(title->boundsIn(&panel).position());
+                EXPECT_GE(linesOf(panel, *body).y, titleLines.bottom() + TITLE_GAP) << locale << ": " << body->text();
+                if (const Ref<DisplayObject> holder = find("holder", panel); holder && holder->visible) {
+                    EXPECT_GE(holder->boundsIn(&panel).y, titleLines.bottom() + TITLE_OVERHANG)
+                        << locale << ": the title " << title->text() << " sits on the holder";
+                }
+            }
         }
+        if (!body || !body->visible)
+            return;
+        const std::string shown = body->text();
         const std::string tooLong = shown + " " + shown;
         body->setText(tooLong);
         EXPECT_TRUE(body->overflows() || isOnParchment(panel, *body)) << "a long text runs over the frame unseen";
@@ -239,6 +364,67 @@ TEST_F(TutorialRowsTest, EveryRowShowsWhereTheGameAsksForItAndEndsAsItsTextSays)
         EXPECT_TRUE(Context::storageManager().userData()["tutorials"].has(row->id));
     }
     EXPECT_FALSE(std::ranges::any_of(tutorials().tutorials(), [](const auto& row) { return !row->viewed; }));
+}
+
+/// The shapes of screen that a held shot is measured on, in pixels: 9:16, 9:19.5 and 3:4.
+class HeldShotTest : public TutorialRowsTest, public testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    HeldShotTest() { std::tie(options.screenWidth, options.screenHeight) = GetParam(); }
+};
+
+TEST_P(HeldShotTest, ThePathOfAHeldShotRunsFromTheLauncherToWhatTheShotMeetsFirst) {
+    std::set<int> lessonLevels;
+    for (const Ref<TutorialVO>& row : tutorials().tutorials())
+        if (SHOT_LESSONS.contains(row->id))
+            lessonLevels.insert(row->level);
+    const double cell = Bubble::BUBBLE_SLOT_SIZE.x;
+    for (const Ref<TutorialVO>& row : tutorials().tutorials()) {
+        if (!lessonLevels.contains(row->level))
+            continue;
+        SCOPED_TRACE(row->id);
+        fire(*row);
+        ASSERT_TRUE(stepUntil([&] { return current() && current()->id == row->id; }));
+        if (SHOT_LESSONS.contains(row->id)) {
+            const auto [foot, end] = beamEnds(*tutorials().tutorialPanel());
+            const Contact contact = firstContact(false);
+            EXPECT_LE(distance(foot, cannon().origin()), cell) << "the path starts away from the launcher";
+            EXPECT_LE(distance(end, contact.at), cell)
+                << fmt::format("the path ends at ({:.0f}, {:.0f}), the shot meets {} at ({:.0f}, {:.0f})", end.x, end.y,
+                               contact.hit ? contact.hit->type() : "the wall", contact.at.x, contact.at.y);
+            if (AIMED.contains(row->id)) {
+                EXPECT_EQ(firstHit() ? firstHit()->type() : "nothing", AIMED.at(row->id));
+            }
+        }
+        follow(*row);
+        ASSERT_TRUE(stepUntil([&] { return !current() || current()->id != row->id; }, 300)) << "it never ends";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ScreenShapes, HeldShotTest,
+                         testing::Values(std::pair{720, 1280}, std::pair{1080, 2340}, std::pair{1536, 2048}),
+                         [](const auto& shape) { return fmt::format("{}x{}", shape.param.first, shape.param.second); });
+
+TEST_F(TutorialRowsTest, ABoxBesideTheLauncherStaysAboveTheBoosterBarOnEveryScreen) {
+    constexpr double SUPPORT_SHADOW = 10; // The box's picture reaches this far below its wooden frame.
+    const int usualHeight = AlignUtil::STAGE_HEIGHT;
+    for (const int stageHeight : {1280, 1329, 1620}) { // 3:4, 9:16 and 9:19.5
+        AlignUtil::STAGE_HEIGHT = stageHeight;
+        changeScreen(GameApp::MAP_SCREEN);
+        ASSERT_TRUE(reachScreen(GameApp::MAP_SCREEN));
+        for (const Ref<TutorialVO>& row : tutorials().tutorials()) {
+            if (row->trigger != "gameStarted" || row->data["changes"]["support"]["y"].numberOr(0) < 800)
+                continue;
+            SCOPED_TRACE(row->id + " at a height of " + std::to_string(stageHeight));
+            row->viewed = false;
+            fire(*row);
+            ASSERT_TRUE(stepUntil([&] { return current() && current()->id == row->id; }));
+            const Rectangle box = find("support", *tutorials().tutorialPanel())->boundsIn(nullptr);
+            EXPECT_LE(box.bottom() - SUPPORT_SHADOW, screen().getBoardBottom() + 1);
+            follow(*row);
+            ASSERT_TRUE(stepUntil([&] { return !current() || current()->id != row->id; }, 300));
+        }
+    }
+    AlignUtil::STAGE_HEIGHT = usualHeight;
 }
 
 } // namespace

@@ -31,11 +31,12 @@ std::u32string decodeUtf8(std::string_view text) {
     return characters;
 }
 
-/// Breaks text into lines no wider than a limit, in ems: after a blank or a hyphen, or if allowed inside a word.
+/// Breaks text into lines no wider than a limit, in ems: after a blank, after a hyphen if allowed, or if allowed
+/// inside a word.
 class LineBreaker {
 public:
-    LineBreaker(Typeface& typeface, double limit, bool maySplitWords)
-        : _typeface(typeface), _limit(limit), _maySplitWords(maySplitWords) {}
+    LineBreaker(Typeface& typeface, double limit, bool maySplitWords, bool atHyphens)
+        : _typeface(typeface), _limit(limit), _maySplitWords(maySplitWords), _atHyphens(atHyphens) {}
 
     std::vector<TextLayout::Line> breakText(std::u32string_view text) const {
         std::vector<TextLayout::Line> lines;
@@ -60,7 +61,7 @@ private:
             width += _typeface.advance(text[i]);
             if (text[i] != U' ' && width > _limit && (lastBreak > 0 || (_maySplitWords && i > 0)))
                 return lastBreak > 0 ? lastBreak : i;
-            if (text[i] == U' ' || (text[i] == U'-' && i > 0 && text[i - 1] != U' '))
+            if (text[i] == U' ' || (_atHyphens && text[i] == U'-' && i > 0 && text[i - 1] != U' '))
                 lastBreak = i + 1;
         }
         return text.size();
@@ -69,6 +70,7 @@ private:
     Typeface& _typeface;
     double _limit;
     bool _maySplitWords;
+    bool _atHyphens;
 };
 
 double limitOf(double side) {
@@ -83,9 +85,16 @@ TextLayout::TextLayout(Request wanted) : request(std::move(wanted)), fontSize(re
         return;
     const Point limit{limitOf(request.box.x), limitOf(request.box.y)};
     for (;; fontSize *= SHRINK_STEP) {
-        lines = LineBreaker(Typeface::get(request.bold), limit.x / fontSize, !request.mayShrink).breakText(characters);
-        // The leading above the first line and below the last may stick out.
-        fits = size().x <= limit.x && size().y - (LINE_HEIGHT - 1) * fontSize <= limit.y;
+        // A word is split at its hyphen, as "arc-" over "en-ciel", only when the words do not fit whole at this size.
+        for (const bool atHyphens : {false, true}) {
+            const bool maySplitWords = atHyphens && !request.mayShrink;
+            lines = LineBreaker(Typeface::get(request.bold), limit.x / fontSize, maySplitWords, atHyphens)
+                        .breakText(characters);
+            // The leading above the first line and below the last may stick out.
+            fits = size().x <= limit.x && size().y - (LINE_HEIGHT - 1) * fontSize <= limit.y;
+            if (fits)
+                break;
+        }
         if (fits || !request.mayShrink || fontSize <= MIN_FONT_SIZE)
             return;
     }

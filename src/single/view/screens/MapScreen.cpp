@@ -72,14 +72,19 @@ std::vector<std::string> MapScreen::getAssetsToUnload() {
     return AssetsMap::getMapAssetsToUnload();
 }
 
+bool MapScreen::prepare(const InitObj& startObj) {
+    if (!_build)
+        _build = startBuild(startObj);
+    return buildPart();
+}
+
 void MapScreen::show(const InitObj& startObj) {
     Screen::show(startObj);
-    const int center = chooseCenter(startObj);
-    _lastMapPosition = 0;
-    if (std::exchange(Context::forceMapToMaxLevel, false))
-        adoptMergedProgress();
-
-    build(center, startObj.get<MapShowData>().showLevelWon);
+    if (!_build)
+        _build = startBuild(startObj);
+    while (!buildPart()) {
+    }
+    finishBuild();
     AutoPopController::showAutoPopElements();
     SetupMap::FIRST_RUN = false;
 }
@@ -88,8 +93,17 @@ void MapScreen::hide() {
     AutoPopController::clearJustLaunched();
     const std::string& target = Context::screensManager().currentScreenName();
     _lastMapPosition = std::ranges::count(PLAYING_SCREENS, target) > 0 ? 0 : mapPosition();
+    _build.reset();
     clear();
     Screen::hide();
+}
+
+MapScreen::Build MapScreen::startBuild(const InitObj& startObj) {
+    const int center = chooseCenter(startObj);
+    _lastMapPosition = 0;
+    if (std::exchange(Context::forceMapToMaxLevel, false))
+        adoptMergedProgress();
+    return {.centerOnLevel = center, .showLevelWon = startObj.get<MapShowData>().showLevelWon};
 }
 
 int MapScreen::chooseCenter(const InitObj& startObj) const {
@@ -136,12 +150,38 @@ void MapScreen::loadMapAnimations(int centerOnLevel) {
 }
 
 void MapScreen::build(int centerOnLevel, int showLevelWon) {
-    clear();
-    createChildren();
+    _build = Build{.centerOnLevel = centerOnLevel, .showLevelWon = showLevelWon};
+    while (!buildPart()) {
+    }
+    finishBuild();
+}
+
+bool MapScreen::buildPart() {
+    switch (_build->part++) {
+    case 0:
+        clear();
+        createChildren();
+        return false;
+    case 1:
+        _cornerButtons = add<MapCornerButtons>();
+        _sideButtons = add<MapSideButtons>();
+        return false;
+    case 2:
+        createTopBar();
+        SettingsPanel2::addTo(*this);
+        return false;
+    default:
+        return _map->prepareMap(_build->centerOnLevel);
+    }
+}
+
+void MapScreen::finishBuild() {
+    const Build done = *std::exchange(_build, std::nullopt);
+    created = true;
     subscribe();
     updateButtons();
-    _map->updateMap(centerOnLevel, showLevelWon);
-    delayedCall(ANIMATIONS_DELAY, {this, [this, centerOnLevel] { loadMapAnimations(centerOnLevel); }});
+    _map->updateMap(done.centerOnLevel, done.showLevelWon);
+    delayedCall(ANIMATIONS_DELAY, {this, [this, center = done.centerOnLevel] { loadMapAnimations(center); }});
 }
 
 void MapScreen::createChildren() {
@@ -154,11 +194,6 @@ void MapScreen::createChildren() {
 
     _ladder = add<MapHighScores>();
     _ladder->y = LayoutManager::askPoint("MapScreen.buttonsSupport").y;
-    _cornerButtons = add<MapCornerButtons>();
-    _sideButtons = add<MapSideButtons>();
-    createTopBar();
-    SettingsPanel2::addTo(*this);
-    created = true;
 }
 
 void MapScreen::createTopBar() {

@@ -2,6 +2,8 @@
 
 #include "core/ui/Screen.h"
 
+#include <optional>
+
 namespace lumbrook {
 
 class Button;
@@ -24,6 +26,7 @@ public:
     /// The map screen while it is the current screen and is built, else null.
     static Ref<MapScreen> current();
 
+    bool prepare(const InitObj& startObj) override;
     void show(const InitObj& startObj) override;
     void hide() override;
     std::vector<std::string> getRequiredAssets(const InitObj& startObj) override;
@@ -37,7 +40,19 @@ public:
     Ref<Button> tourneyButton() const;
 
 private:
+    /// A build of the view, in parts that a frame takes one at a time.
+    struct Build {
+        int centerOnLevel = 0;
+        int showLevelWon = 0;
+        int part = 0;
+    };
+
+    /// What show() does before it builds: where the map is centred, with the progress that it adopts.
+    Build startBuild(const InitObj& startObj);
     void build(int centerOnLevel, int showLevelWon);
+    /// True once only finishBuild() is left.
+    bool buildPart();
+    void finishBuild();
     void createChildren();
     void createTopBar();
     void clear();
@@ -58,6 +73,7 @@ private:
     Ref<MapSideButtons> _sideButtons;
     Ref<MapCornerButtons> _cornerButtons;
     int _lastMapPosition = 0; // A level, kept for the next visit.
+    std::optional<Build> _build;
 };
 
 } // namespace lumbrook

@@ -1,4 +1,5 @@
 #include "core/events/ScreenEvent.h"
+#include "core/managers/LangManager.h"
 #include "core/managers/StorageManager.h"
 #include "platform/data/Json.h"
 #include "single/controller/AutoPopController.h"
@@ -12,6 +13,8 @@
 #include "single/view/alerts/level/OutOfMovesAlert.h"
 #include "single/view/game/RigUtils.h"
 #include "single/view/panels/level/BoostersSelector.h"
+#include "single/view/panels/level/LevelStartPanel.h"
+#include "single/view/panels/level/Tasks.h"
 #include "single/view/panels/tutorial/TutorialPanel.h"
 #include "support/LevelScreenTest.h"
 
@@ -257,6 +260,54 @@ TEST_F(LevelPanelsTest, APermanentBoosterIsSoldOnceToAPlayerWhoCanPay) {
         EXPECT_EQ(helper("guide").amount, 1 - shortfall);
     }
     EXPECT_EQ(Context::userModel().coins(), 0);
+}
+
+TEST_F(LevelPanelsTest, AGoalTooLongForItsLineStaysInItsBoxOrIsToldAsOverflowing) {
+    struct Case {
+        std::string_view task;
+        std::string key;
+        std::string text;
+        bool isShrunk;
+        bool overflows;
+    };
+    const Case cases[] = {
+        {TaskVO::NUT_TASK, "tooltip_task_nut", "Nussknackerweltmeisterschaft", true, false},
+        {TaskVO::BEE_TASK, "tooltip_task_bee", "Bienenschwarmrettungsexpeditionsvorbereitungsausschusssitzung", true,
+         true},
+        {TaskVO::FROG_TASK, "tooltip_task_frog", "Frogs: %0", false, false},
+    };
+    Value texts = Value::object();
+    goals.clear();
+    for (const Case& each : cases) {
+        texts.set(each.key, each.text);
+        goals.push_back({.taskType = std::string(each.task), .amount = 5});
+    }
+    Context::langManager().loadLangObject(texts, "xx");
+    Context::langManager().setLocale("xx");
+    define(ROWS);
+    openStart();
+
+    const double boxWidth = LayoutManager::askRectangle("LevelStartPanel.txtAmount").width;
+    const Ref<LevelStartPanel> panel = Context::popUpManager().getPanel<LevelStartPanel>();
+    ASSERT_TRUE(panel);
+    const auto tasks =
+        std::ranges::find_if(panel->children(), [](const auto& child) { return as<Tasks>(child) != nullptr; });
+    ASSERT_NE(tasks, panel->children().end());
+    const auto& items = as<Tasks>(*tasks)->children();
+    ASSERT_EQ(items.size(), std::size(cases));
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const auto field = as<TextField>(find("txtAmount", *as<Sprite>(items[i])));
+        ASSERT_TRUE(field);
+        SCOPED_TRACE(field->text());
+        const Rectangle letters = field->textBounds();
+        EXPECT_EQ(field->fittedFontSize() < field->fontSize, cases[i].isShrunk);
+        EXPECT_EQ(field->overflows(), cases[i].overflows);
+        EXPECT_GE(letters.x, 0) << "the text runs out of its box on the left";
+        EXPECT_LE(letters.right(), boxWidth) << "the text runs out of its box on the right";
+        if (!cases[i].isShrunk) {
+            EXPECT_LT(field->width(), boxWidth) << "a short text keeps room that the strip needs";
+        }
+    }
 }
 
 } // namespace

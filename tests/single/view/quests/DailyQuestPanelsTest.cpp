@@ -1,3 +1,4 @@
+#include "core/managers/LangManager.h"
 #include "platform/data/Json.h"
 #include "platform/display/Touch.h"
 #include "platform/net/Network.h"
@@ -7,6 +8,7 @@
 #include "single/model/vos/GameEndData.h"
 #include "single/view/components/quests/DailyQuestTooltip.h"
 #include "single/view/components/quests/RewardItems.h"
+#include "single/view/panels/settings/LocalesPanel.h"
 #include "support/LevelScreenTest.h"
 
 namespace lumbrook {
@@ -101,6 +103,19 @@ TEST_F(DailyQuestPanelsTest, AnUnansweredSkipLeavesTheCloseButtonUsable) {
     EXPECT_TRUE(button("closeButton")->isEnabled());
 }
 
+TEST_F(DailyQuestPanelsTest, TheSkipButtonsWordsStayAsLargeAsThePlayButtonsInEveryLanguage) {
+    load(2, 0, true);
+    open(OpenPanelEvent::DAILY_QUEST_PANEL);
+    const Ref<TextField> label = button("purchaseButton")->labelField();
+    ASSERT_TRUE(label);
+    for (const char* key : {"button_skipLevel", "button_skipWaiting"}) {
+        for (const char* locale : LocalesPanel::SUPPORTED_LOCALES) {
+            label->setText(Context::langManager().getLangForced(key, locale));
+            EXPECT_GE(label->fittedFontSize(), 0.8 * label->fontSize) << locale << ": " << label->text();
+        }
+    }
+}
+
 TEST_F(DailyQuestPanelsTest, AStepWithoutARewardEntryPaysNothing) {
     load(2, 0, true);
     quest().registerQuestAttempt();
@@ -133,6 +148,25 @@ TEST_F(DailyQuestPanelsTest, AWonStepGivesItsBoostersAtOnceAndItsCoinsAtTheClaim
     step(SLIDE_FRAMES);
     EXPECT_EQ(Context::userModel().coins(), 1100);
     EXPECT_EQ(helper(HelpersModel::ROCKET).amount, rockets + 1);
+}
+
+// The rewards land on a plate of their own, which grows to hold a longer row.
+TEST_F(DailyQuestPanelsTest, TheRewardsLandOnAPlateThatHoldsThemAll) {
+    for (const int stepNo : {1, 2}) { // Two rewards, then coins alone.
+        SCOPED_TRACE(stepNo);
+        load(stepNo, 0, true);
+        quest().registerQuestAttempt();
+        quest().saveQuestProgress();
+        open(OpenPanelEvent::DAILY_QUEST_END_PANEL, GameEndData{.ending = std::string(GameModel::END_SUCCESS)});
+        step(200);
+        const auto plate = find("rewardsPlate");
+        ASSERT_TRUE(plate);
+        EXPECT_EQ(plate->alpha, 1);
+        EXPECT_TRUE(holds(plate->boundsIn(nullptr), find("rewards")->boundsIn(nullptr)));
+        tap("okButton");
+        Context::popUpManager().closeAllPanels();
+        step(SLIDE_FRAMES);
+    }
 }
 
 TEST_F(DailyQuestPanelsTest, TheMissedDaysAreToldOnce) {

@@ -53,6 +53,9 @@ constexpr double BARRICADE_CLEARANCE = 100;
 constexpr double SIGN_CLEARANCE = 100;
 constexpr double GATE_CLEARANCE = 300;
 
+/// Built in one part of a zone prepared over frames: about a third of a millisecond on a busy machine.
+constexpr std::size_t BUTTONS_A_PART = 40;
+
 constexpr int PAGING_DELAY_MILLIS = 1000;
 constexpr int COVER_DELAY_MILLIS = 500;
 constexpr int CREATURES_DELAY_MILLIS = 100;
@@ -120,15 +123,22 @@ void Map3::updateMap(int centerOnLevel, int showLevelWon) {
     showZone(zoneOf(centerOnLevel), centerOnLevel, showLevelWon);
 }
 
-void Map3::showZone(int zone, int centerOnLevel, int showLevelWon) {
-    clear();
-    _zone = zone;
-    createGroundAndButtons();
-    // A glide would carry on in the new zone, and what follows needs the scale that fits the view.
-    killTweensOf(this);
-    mapSheet()->zoomOutAndReset();
+bool Map3::prepareMap(int centerOnLevel) {
+    if (const int zone = zoneOf(centerOnLevel); _startedZone != zone) {
+        startZone(zone);
+        return false;
+    }
+    if (_nextToOpen == _mapLevels.end())
+        return true;
+    openLevels(BUTTONS_A_PART);
+    return false;
+}
 
-    openLevels();
+void Map3::showZone(int zone, int centerOnLevel, int showLevelWon) {
+    if (_startedZone != zone)
+        startZone(zone);
+    openLevels(_mapLevels.size());
+    _startedZone.reset();
     showArrowHints();
     setCurrentLevel(mapLevel(centerOnLevel) ? centerOnLevel : focusFor(centerOnLevel));
     if (const auto won = mapLevel(showLevelWon))
@@ -150,12 +160,25 @@ void Map3::showZone(int zone, int centerOnLevel, int showLevelWon) {
     updateMapAnimations();
 }
 
+void Map3::startZone(int zone) {
+    clear();
+    _zone = zone;
+    createGroundAndButtons();
+    // A glide would carry on in the new zone, and what follows needs the scale that fits the view.
+    killTweensOf(this);
+    mapSheet()->zoomOutAndReset();
+    _nextToOpen = _mapLevels.begin();
+    _startedZone = zone;
+}
+
 void Map3::clear() {
     release(_barricade);
     _ground->disposeChildren();
     _levels->disposeChildren();
     _creatures->disposeChildren();
     _mapLevels.clear();
+    _nextToOpen = _mapLevels.end();
+    _startedZone.reset();
     _currentLevel = _firstUnwonLevel = _latestVisibleLevel = nullptr;
     _gate = nullptr;
     _moreLevelsSign = nullptr;
@@ -202,8 +225,9 @@ void Map3::createGround(const std::vector<int>& slices) {
 }
 
 /// Every level up to the first one without stars can be played, and so can the rest of that one's row.
-void Map3::openLevels() {
-    for (const auto& [number, button] : _mapLevels) {
+void Map3::openLevels(std::size_t count) {
+    for (; count > 0 && _nextToOpen != _mapLevels.end(); --count, ++_nextToOpen) {
+        const auto& [number, button] = *_nextToOpen;
         if (!_firstUnwonLevel && !Context::userModel().hasFinishedLevel(number))
             _firstUnwonLevel = button;
         button->isAvailable = !_firstUnwonLevel || button->row == _firstUnwonLevel->row;

@@ -4,6 +4,7 @@
 #include "platform/tween/Timer.h"
 
 #include <map>
+#include <optional>
 #include <string_view>
 
 namespace lumbrook {
@@ -36,6 +37,9 @@ public:
 
     /// Builds the level's zone anew and scrolls to it. The stars of `showLevelWon` wait for MapEvent::FIX_LEVEL.
     void updateMap(int centerOnLevel, int showLevelWon = 0);
+    /// Builds part of the level's zone ahead of updateMap(), a bounded part a call, while it is hidden: true, with
+    /// nothing done, once updateMap() with that level has only to place what was built.
+    bool prepareMap(int centerOnLevel);
     /// Asks for the zone above (a `vBoundsCode` of 1) or below (-1).
     void onContentBoundsAdjusted(const ScreenEvent& event);
     /// Soon starts the creatures that are in view and stops the others.
@@ -64,10 +68,13 @@ protected:
 
 private:
     void showZone(int zone, int centerOnLevel, int showLevelWon);
+    /// Makes the zone's ground and buttons, which openLevels() then builds.
+    void startZone(int zone);
     void clear();
     void createGroundAndButtons();
     void createGround(const std::vector<int>& slices);
-    void openLevels();
+    /// Builds the next of the zone's buttons, up to that many.
+    void openLevels(std::size_t count);
     void showArrowHints();
     void createMoreLevelsSign();
     void placeBarricade();
@@ -93,6 +100,8 @@ private:
     Ref<Sprite> _moreLevelsSign;
 
     std::map<int, Ref<MapLevel3>> _mapLevels;
+    std::map<int, Ref<MapLevel3>>::iterator _nextToOpen = _mapLevels.end();
+    std::optional<int> _startedZone;    // Its buttons wait for openLevels().
     Ref<MapLevel3> _currentLevel;       // Where the player's avatar stands.
     Ref<MapLevel3> _firstUnwonLevel;    // Null in a zone that is all won.
     Ref<MapLevel3> _latestVisibleLevel; // The end of the open row.

@@ -21,8 +21,9 @@ Ref<Sprite> createTaskItem(const TaskVO& task) {
 
     const auto text = ui.label("txtAmount", look.text);
     text->setPosition(text->position() - box.position());
-    // A short text gives up the rest of its box, so that the strip can be centred by its bounds.
-    if (text->lineCount() == 1)
+    // A short text gives up the rest of its box, so that the strip can be centred by its bounds. One that had to
+    // shrink to fit its line keeps the box, which would otherwise grow to the text at its full size.
+    if (text->lineCount() == 1 && text->fittedFontSize() >= text->fontSize)
         text->autoSize = AutoSize::Horizontal;
     return item;
 }

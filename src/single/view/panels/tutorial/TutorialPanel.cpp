@@ -6,6 +6,7 @@
 #include "core/managers/PopUpManager.h"
 #include "core/managers/ScreensManager.h"
 #include "core/utils/AlignUtil.h"
+#include "core/utils/MathUtil.h"
 #include "platform/clips/AnimationClip.h"
 #include "platform/display/Quad.h"
 #include "platform/display/RenderTexture.h"
@@ -57,6 +58,7 @@ constexpr double BODY_BELOW_TITLE = 40;
 constexpr double HOST_RIGHT_OF_CENTRE = 80;
 constexpr double HOST_BELOW_SUPPORT = 40;
 constexpr double LAUNCHER_BAND_TOP = 800; // In a level, what lies this low belongs to the launcher's band.
+constexpr double SUPPORT_SHADOW = 10;     // The box's picture reaches this far below its wooden frame.
 // The rounded cut-out's picture: a square of 100 with corners of 25.
 constexpr double CUT_ROUND_RADIUS = 25;
 constexpr Rectangle CUT_ROUND_GRID{25, 25, 50, 50};
@@ -65,6 +67,23 @@ constexpr std::string_view GOAL_TUTORIALS[] = {"level15_1_colorTask", "level2_1_
 
 bool isOneOf(std::span<const std::string_view> ids, std::string_view id) {
     return std::ranges::count(ids, id) > 0;
+}
+
+/// How long the lit path of a held shot is, drawn from `foot` at `degrees` from straight up. A row gives the length
+/// on the usual screen; where the launcher stands `drop` lower and the board does not, the path keeps the launcher's
+/// angle and grows to reach as high as before, but stops at the wall that the shot would bounce off.
+double beamLength(double length, double degrees, Point foot, double drop) {
+    if (drop <= 0)
+        return length;
+    const double radians = MathUtil::degreesToRadians(degrees);
+    const double grown = length + drop / std::cos(radians);
+    const BoardUtils* board = BoardUtils::instance();
+    if (!board || std::sin(radians) == 0)
+        return grown;
+    const Rectangle walls = board->board().boardSpace;
+    const double reach = Bubble::BUBBLE_WALL_COLLISION_OFFSET;
+    const double wall = std::sin(radians) > 0 ? walls.right() - reach : walls.left() + reach;
+    return std::clamp((wall - foot.x) / std::sin(radians), length, grown);
 }
 
 Ref<DisplayObject> applyRectangle(const Ref<DisplayObject>& part, const Value& change) {
@@ -130,6 +149,7 @@ void TutorialPanel::createChildren() {
     applyChanges();
     hideParts();
     keepBodyOnParchment();
+    keepBoxAboveBar();
     announceContentReady();
     moveByOffset();
     if (_tutorial.id == FIRST_TUTORIAL)
@@ -234,8 +254,10 @@ void TutorialPanel::cutImage(std::string_view textureName, Rectangle area, doubl
 void TutorialPanel::cut(const TutorialHighlight& h, std::vector<TutorialHighlight>& touchAreas, int touchIndex) {
     const double slot = Bubble::BUBBLE_SLOT_SIZE.x;
     const double drop = h.y >= LAUNCHER_BAND_TOP ? _launcherDrop : 0;
-    if (h.angle != 0)
-        return cutImage("bubblePath", {h.x + _offset.x, h.y + _offset.y + drop, 0, h.height}, h.angle);
+    if (h.angle != 0) {
+        const Point foot{h.x + _offset.x, h.y + _offset.y + drop};
+        return cutImage("bubblePath", {foot.x, foot.y, 0, beamLength(h.height, h.angle, foot, drop)}, h.angle);
+    }
     if (h.boardBubble)
         return cutBoardCells(h);
     if (h.type == TutorialsModel::TUTORIAL_BUBBLE_ELLIPSE && h.width == slot && h.height == slot)
@@ -442,6 +464,24 @@ void TutorialPanel::keepBodyOnParchment() {
         bottom = std::min(bottom, _holder->boundsIn(this).bottom() - HOLDER_RIM);
     if (const double room = bottom - _txtBody->y; room < _txtBody->height())
         _txtBody->setHeight(std::max(0.0, room));
+}
+
+/// A box beside the launcher stays above the booster bar, which stands higher on a short screen than on a phone's.
+/// Lifted, it comes before the launcher, so that the words are read whole.
+void TutorialPanel::keepBoxAboveBar() {
+    const GameScreen* screen = GameEffects::gameScreen();
+    if (!support || !support->visible || !screen || !BoardUtils::instance() || support->y < LAUNCHER_BAND_TOP)
+        return;
+    const double overlap = support->y + support->height() - SUPPORT_SHADOW + _offset.y - screen->getBoardBottom();
+    if (overlap <= 0)
+        return;
+    for (const Ref<DisplayObject>& part :
+         {support, Ref<DisplayObject>(txtTitle), Ref<DisplayObject>(_txtBody), _host}) {
+        if (part) {
+            part->y -= overlap;
+            setChildIndex(part, numChildren() - 1);
+        }
+    }
 }
 
 void TutorialPanel::moveByOffset() {

@@ -41,6 +41,7 @@ private:
     void applyChanges();
     void hideParts();
     void keepBodyOnParchment();
+    void keepBoxAboveBar();
     void moveByOffset();
     void onTouch(const TouchEvent& event);
     void onSkip();
