@@ -255,8 +255,10 @@ void TutorialPanel::cut(const TutorialHighlight& h, std::vector<TutorialHighligh
     const double slot = Bubble::BUBBLE_SLOT_SIZE.x;
     const double drop = h.y >= LAUNCHER_BAND_TOP ? _launcherDrop : 0;
     if (h.angle != 0) {
-        const Point foot{h.x + _offset.x, h.y + _offset.y + drop};
-        return cutImage("bubblePath", {foot.x, foot.y, 0, beamLength(h.height, h.angle, foot, drop)}, h.angle);
+        const Point given{h.x + _offset.x, h.y + _offset.y};
+        const Point foot = heldLauncher().value_or(given + Point{0, drop});
+        return cutImage("bubblePath", {foot.x, foot.y, 0, beamLength(h.height, h.angle, foot, foot.y - given.y)},
+                        h.angle);
     }
     if (h.boardBubble)
         return cutBoardCells(h);
@@ -296,6 +298,14 @@ void TutorialPanel::cut(const TutorialHighlight& h, std::vector<TutorialHighligh
         touchAreas[touchIndex].x = area.x;
         touchAreas[touchIndex].y = area.y;
     }
+}
+
+/// Where the launcher of a held shot stands on the dimmer, which its lit path starts from whatever the row says.
+std::optional<Point> TutorialPanel::heldLauncher() const {
+    const BoardUtils* board = BoardUtils::instance();
+    if (!board || !_tutorial.data["showSlingshot"].boolOr(false))
+        return std::nullopt;
+    return _dimmer->globalToLocal(board->board().cannon().origin());
 }
 
 /// A highlight of board cells, already mapped onto the stage: a row of them, or the toxic tutorial's wider square.

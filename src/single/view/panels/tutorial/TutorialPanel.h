@@ -33,6 +33,7 @@ private:
     void drawOverlay();
     void createHighlights();
     void cut(const TutorialHighlight& highlight, std::vector<TutorialHighlight>& touchAreas, int index);
+    std::optional<Point> heldLauncher() const;
     void cutBoardCells(const TutorialHighlight& highlight);
     void cutImage(std::string_view textureName, Rectangle area, double angle = 0);
     void cutShape(std::string_view type, Rectangle area, double radius);
