@@ -31,6 +31,13 @@ protected:
         return nullptr;
     }
 
+    /// Whether a box lies wholly within another, give or take the rounding of their edges.
+    static bool holds(const Rectangle& outer, const Rectangle& inner) {
+        constexpr double ROUNDING = 1e-6;
+        return inner.x >= outer.x - ROUNDING && inner.y >= outer.y - ROUNDING &&
+               inner.right() <= outer.right() + ROUNDING && inner.bottom() <= outer.bottom() + ROUNDING;
+    }
+
     /// What a text shows; empty while it is hidden.
     static std::string text(std::string_view name, const Sprite& within = Context::root()) {
         const auto field = as<TextField>(find(name, within));

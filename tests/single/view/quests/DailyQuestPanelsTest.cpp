@@ -150,6 +150,25 @@ TEST_F(DailyQuestPanelsTest, AWonStepGivesItsBoostersAtOnceAndItsCoinsAtTheClaim
     EXPECT_EQ(helper(HelpersModel::ROCKET).amount, rockets + 1);
 }
 
+// The rewards land on a plate of their own, which grows to hold a longer row.
+TEST_F(DailyQuestPanelsTest, TheRewardsLandOnAPlateThatHoldsThemAll) {
+    for (const int stepNo : {1, 2}) { // Two rewards, then coins alone.
+        SCOPED_TRACE(stepNo);
+        load(stepNo, 0, true);
+        quest().registerQuestAttempt();
+        quest().saveQuestProgress();
+        open(OpenPanelEvent::DAILY_QUEST_END_PANEL, GameEndData{.ending = std::string(GameModel::END_SUCCESS)});
+        step(200);
+        const auto plate = find("rewardsPlate");
+        ASSERT_TRUE(plate);
+        EXPECT_EQ(plate->alpha, 1);
+        EXPECT_TRUE(holds(plate->boundsIn(nullptr), find("rewards")->boundsIn(nullptr)));
+        tap("okButton");
+        Context::popUpManager().closeAllPanels();
+        step(SLIDE_FRAMES);
+    }
+}
+
 TEST_F(DailyQuestPanelsTest, TheMissedDaysAreToldOnce) {
     quest().loadData(Value::object({{"isActive", true},
                                     {"seed", 12340001},

@@ -14,13 +14,20 @@ namespace {
 
 constexpr Duration SHOW_TIME = frames(90);
 constexpr Duration TOUCH_DELAY = frames(10); // The touch that opened it must not close it.
+constexpr double GOALS_SHARE = 0.94;         // Of their support, at most.
 
 } // namespace
 
 void LevelGoalAlert::createChildren() {
     const auto data = initObj.get<Data>();
     const auto ui = createFrame("LevelGoalAlert", lang("goal_" + Context::levelsModel().getMode(data.levelNo)));
-    AlignUtil::fit(ui.rectangle("tasksGroup"), add<Tasks>(data.levelNo, "LevelGoalAlert"));
+    // The level's picture, as its start panel shows it, over the strip of its goals.
+    const auto level = Context::levelsModel().getLevel(data.levelNo);
+    if (level && !level->tasks.empty())
+        ui.decoration("picture", level->tasks.front().taskType + "Start");
+    ui.image("pictureFrame", "panels/pictureFrame")->touchable = false;
+    const auto tasksSupport = ui.image("tasksSupport", "panels/tasksSupport");
+    AlignUtil::fit(tasksSupport, add<Tasks>(data.levelNo, "LevelGoalAlert"), true, GOALS_SHARE);
     Alert::createChildren();
 
     const Action dismiss{this, [this, onClose = data.onClose] { close(onClose); }};

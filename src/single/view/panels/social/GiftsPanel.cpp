@@ -73,7 +73,10 @@ void GiftsPanel::createReceivedPage(const ViewBuilder& ui) {
     _messagesGroup = addScroller(ui, "messagesScroller")
                          ->content()
                          .add<Group>(Group::VERTICAL_LAYOUT, ui.number("messagesGroup.gap"));
-    _txtNoMessages = ui.label("txtNoMessages", lang("panel_gifts_noMessages"));
+    _noMessagesScene = {ui.decoration("noMessagesPicture", "panels/noMessages"),
+                        ui.label("txtNoMessages", lang("panel_gifts_noMessages")),
+                        ui.decoration("noMessagesChar3", "panels/char3"),
+                        ui.decoration("noMessagesChar4", "panels/char4")};
     fillMessages();
     Context::dispatcher().on(HelperEvent::MESSAGES_CHANGE, this, &GiftsPanel::fillMessages);
 }
@@ -82,7 +85,8 @@ void GiftsPanel::fillMessages() {
     _messagesGroup->disposeChildren();
     for (const Ref<MessageVO>& message : Context::helpersModel().messages())
         _messagesGroup->add<MessageItem>(message);
-    _txtNoMessages->visible = _messagesGroup->numChildren() == 0;
+    for (const Ref<DisplayObject>& part : _noMessagesScene)
+        part->visible = _messagesGroup->numChildren() == 0;
 }
 
 void GiftsPanel::showSelectedTab() {

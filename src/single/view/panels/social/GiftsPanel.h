@@ -24,7 +24,7 @@ private:
     Ref<Sprite> _sendPage;
     Ref<Sprite> _receivedPage;
     Ref<Group> _messagesGroup;
-    Ref<TextField> _txtNoMessages;
+    std::vector<Ref<DisplayObject>> _noMessagesScene; // The note under an empty mailbox, between two friends.
 };
 
 } // namespace lumbrook

@@ -46,7 +46,9 @@ void SendLivesPanel::createChildren() {
         addSocialButton(ui, "facebookButton", "panels/facebookButton", {this, &SendLivesPanel::onRelogin},
                         lang("btn_fbFullFeatures"));
     else
-        _noFriendsPicture = ui.picture("noFriendsPicture", "helpers/lives_big");
+        _noFriendsScene = {ui.decoration("noFriendsChar3", "panels/char3"),
+                           ui.decoration("noFriendsChar4", "panels/char4"),
+                           ui.picture("noFriendsPicture", "helpers/lives_big")};
 
     fill();
     Context::dispatcher().on(UserEvent::FRIENDS_CHANGE, this, &SendLivesPanel::fill);
@@ -62,8 +64,8 @@ void SendLivesPanel::fill() {
 
     const int mode = FriendsModel::SELECT_ALL_FRIENDS_MODE;
     _txtNoFriends->visible = _items.empty();
-    if (_noFriendsPicture)
-        _noFriendsPicture->visible = _items.empty();
+    for (const Ref<DisplayObject>& part : _noFriendsScene)
+        part->visible = _items.empty();
     _selectAllButton->visible = mode != FriendsModel::NO_SELECT_ALL && !_items.empty();
     _selectAllButton->setSelected(mode == FriendsModel::SELECT_ALL_CHECKED);
     onSelectAll();

@@ -25,7 +25,7 @@ private:
     Ref<Button> _selectAllButton;
     Ref<Button> _sendButton;
     Ref<TextField> _txtNoFriends;
-    Ref<DisplayObject> _noFriendsPicture;
+    std::vector<Ref<DisplayObject>> _noFriendsScene; // A heart between the squirrel and the owl.
 };
 
 } // namespace lumbrook

@@ -1,0 +1,159 @@
+#include "single/controller/AutoPopController.h"
+#include "single/controller/Navigation.h"
+#include "single/events/OpenAlertEvent.h"
+#include "single/events/OpenPanelEvent.h"
+#include "single/view/alerts/level/LevelGoalAlert.h"
+#include "single/view/panels/level/Tasks.h"
+#include "support/LevelScreenTest.h"
+
+#include <functional>
+#include <set>
+
+namespace lumbrook {
+namespace {
+
+// How the pop-ups lay out what they show: parts apart, on their frame, and no large bare stretch.
+class PopUpLooksTest : public LevelScreenTest {
+protected:
+    void SetUp() override {
+        define({"1 1 2 2"});
+        AutoPopController::events.clear();
+        Context::popUpManager().closeAllPanels();
+        step(SLIDE_FRAMES);
+    }
+
+    static const Panel& onlyPanel() {
+        const auto& panels = Context::popUpManager().panels();
+        EXPECT_EQ(panels.size(), 1u);
+        return *panels.back();
+    }
+
+    static Rectangle boundsOf(std::string_view name, const Panel& panel) {
+        const auto object = find(name, panel);
+        return object ? object->boundsIn(nullptr) : Rectangle{};
+    }
+
+    /// What the lines of a text cover on the stage.
+    static Rectangle textBoundsOf(std::string_view name, const Panel& panel) {
+        const auto field = as<TextField>(find(name, panel));
+        if (!field)
+            return {};
+        const Rectangle lines = field->textBounds();
+        const Point from = field->localToGlobal(lines.position());
+        const Point to = field->localToGlobal({lines.right(), lines.bottom()});
+        return {from.x, from.y, to.x - from.x, to.y - from.y};
+    }
+};
+
+// The pop-ups that say one thing each say it in words of their own, under a picture of their own, and keep the
+// picture, the words and the button apart and on the frame.
+TEST_F(PopUpLooksTest, EachSaysItsOwnThingUnderItsOwnPicture) {
+    struct Case {
+        std::function<void()> open;
+        std::string picture; // The part that shows what the panel is about.
+    };
+    const std::vector<Case> cases{{[] { openAlert(OpenAlertEvent::AWARD_COIN_ALERT); }, "picture"},
+                                  {[] { openPanel(OpenPanelEvent::INVITE_FRIENDS_PANEL); }, "picture"},
+                                  {[] { openPanel(OpenPanelEvent::LIKE_PANEL); }, "picture"},
+                                  {[] { openPanel(OpenPanelEvent::PERMISSIONS_PANEL); }, "picture"},
+                                  {[] { openPanel(OpenPanelEvent::PROFILE_PANEL); }, "myPicture"}};
+    std::set<std::string> bodies;
+    for (const Case& each : cases) {
+        each.open();
+        step(SLIDE_FRAMES);
+        const Panel& panel = onlyPanel();
+        SCOPED_TRACE(panel.id);
+
+        const std::string body = text("txtBody", panel);
+        EXPECT_FALSE(body.empty());
+        EXPECT_EQ(body.find("panel_plain_"), std::string::npos);
+        bodies.insert(body);
+
+        const Rectangle frame = boundsOf("support", panel);
+        const Rectangle picture = boundsOf(each.picture, panel);
+        const Rectangle words = textBoundsOf("txtBody", panel);
+        const Rectangle button = boundsOf("okButton", panel);
+        for (const Rectangle& part : {picture, words, button}) {
+            EXPECT_GT(part.width, 0);
+            EXPECT_TRUE(holds(frame, part));
+        }
+        EXPECT_FALSE(picture.intersects(words));
+        EXPECT_FALSE(words.intersects(button));
+        EXPECT_LT(picture.bottom(), button.y);
+
+        Context::popUpManager().closeAllPanels();
+        step(SLIDE_FRAMES);
+    }
+    EXPECT_EQ(bodies.size(), cases.size());
+}
+
+TEST_F(PopUpLooksTest, TheProfileNamesThePlayerAndTheLevelReached) {
+    openPanel(OpenPanelEvent::PROFILE_PANEL);
+    step(SLIDE_FRAMES);
+    const UserModel& user = Context::userModel();
+    EXPECT_EQ(text("txtBody"), lang("panel_plain_profilePanel", user.shownName(), user.nextLevel()));
+    EXPECT_NE(text("txtBody").find(std::to_string(user.nextLevel())), std::string::npos);
+}
+
+// An empty list's box holds a scene under its note, down to its foot: no bare half. Without friends who play, a
+// heart between the squirrel and the owl; without gifts, an empty mailbox and the two of them.
+TEST_F(PopUpLooksTest, AnEmptyListIsFilledWithAScene) {
+    struct Case {
+        std::function<void()> open;
+        std::vector<std::string> parts; // The note first.
+    };
+    const std::vector<Case> cases{{[] { openPanel(OpenPanelEvent::SEND_LIVES_PANEL); },
+                                   {"txtNoFriends", "noFriendsPicture", "noFriendsChar3", "noFriendsChar4"}},
+                                  {[] {
+                                       openPanel(OpenPanelEvent::GIFTS_PANEL);
+                                       step(SLIDE_FRAMES);
+                                       tap("receivedTab");
+                                   },
+                                   {"txtNoMessages", "noMessagesPicture", "noMessagesChar3", "noMessagesChar4"}}};
+    for (const Case& each : cases) {
+        each.open();
+        step(SLIDE_FRAMES);
+        const Panel& panel = onlyPanel();
+        SCOPED_TRACE(panel.id);
+        const Rectangle box = boundsOf("holder", panel);
+        std::vector<Rectangle> parts{textBoundsOf(each.parts.front(), panel)};
+        for (std::size_t part = 1; part < each.parts.size(); ++part) {
+            const auto object = find(each.parts[part], panel);
+            parts.push_back(object && object->visible ? object->boundsIn(nullptr) : Rectangle{});
+        }
+        double lowest = 0;
+        for (std::size_t part = 0; part < parts.size(); ++part) {
+            SCOPED_TRACE(each.parts[part]);
+            EXPECT_GT(parts[part].width, 0);
+            EXPECT_TRUE(holds(box, parts[part]));
+            for (std::size_t other = 0; other < part; ++other)
+                EXPECT_FALSE(parts[part].intersects(parts[other])) << each.parts[other];
+            lowest = std::max(lowest, parts[part].bottom());
+        }
+        EXPECT_LT(box.bottom() - lowest, box.height / 5);
+        Context::popUpManager().closeAllPanels();
+        step(SLIDE_FRAMES);
+    }
+}
+
+// The goals of a level come on their strip under the level's framed picture, not as a line alone on the parchment.
+TEST_F(PopUpLooksTest, TheLevelGoalShowsTheLevelsPictureOverItsGoals) {
+    openAlert(OpenAlertEvent::LEVEL_GOAL_ALERT, LevelGoalAlert::Data{levelNo});
+    step(SLIDE_FRAMES);
+    const Panel& alert = onlyPanel();
+    const Rectangle frame = boundsOf("support", alert);
+    const Rectangle picture = boundsOf("picture", alert);
+    const Rectangle strip = boundsOf("tasksSupport", alert);
+    const auto goals = std::ranges::find_if(
+        alert.children(), [](const Ref<DisplayObject>& child) { return as<Tasks>(child) != nullptr; });
+    ASSERT_NE(goals, alert.children().end());
+    for (const Rectangle& part : {picture, strip}) {
+        EXPECT_GT(part.width * part.height, frame.width * frame.height / 8);
+        EXPECT_TRUE(holds(frame, part));
+    }
+    EXPECT_LT(picture.bottom(), strip.y);
+    EXPECT_TRUE(holds(strip, (*goals)->boundsIn(nullptr)));
+}
+
+} // namespace
+} // namespace lumbrook
