@@ -60,7 +60,7 @@ constexpr double BODY_BELOW_TITLE = 40;
 constexpr double HOST_RIGHT_OF_CENTRE = 80;
 constexpr double HOST_BELOW_SUPPORT = 40;
 constexpr double LAUNCHER_BAND_TOP = 800; // In a level, what lies this low belongs to the launcher's band.
-constexpr double SUPPORT_SHADOW = 10;     // The box's picture reaches this far below its wooden frame, and above it.
+constexpr double SUPPORT_SHADOW = 10;     // The box's picture reaches this far below its wooden frame.
 constexpr double SLING_REACH = 10;        // How much higher the slingshot's arms reach when it leans.
 // The rounded cut-out's picture: a square of 100 with corners of 25.
 constexpr double CUT_ROUND_RADIUS = 25;
@@ -541,7 +541,7 @@ void TutorialPanel::keepBoxOffTheShot() {
     const auto overlaps = [](const Rectangle& area, const std::vector<Rectangle>& others) {
         return std::ranges::any_of(others, [&](const Rectangle& other) { return !area.intersection(other).isEmpty(); });
     };
-    const double top = BoardUtils::instance()->board().boardSpace.y;
+    const double top = board.boardSpace.y;
     for (double lift = 0; box.y - lift >= top; ++lift) {
         if (overlaps(words.translated({0, -lift}), underWords))
             continue;
