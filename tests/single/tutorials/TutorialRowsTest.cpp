@@ -129,9 +129,13 @@ protected:
         const Point high = beam->surfaceCoordinates({content.right(), content.bottom()});
         const Image& dimmer = *panel.dimmer();
         const auto& drawn = std::get<DrawList>(dimmer.texture()->surface()->source());
+        // A quad's two triangles share two of its corners: each corner counts once, or the ends lean to one side.
+        std::set<std::size_t> seen;
         std::vector<Vertex> corners;
         for (const Batch& batch : drawn.batches) {
             for (std::size_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; ++i) {
+                if (!seen.insert(drawn.indices[i]).second)
+                    continue;
                 const Vertex& corner = drawn.vertices[drawn.indices[i]];
                 constexpr double NEAR = 1e-4;
                 if (batch.state.pass == Pass::Erase && corner.slot < batch.surfaces.size() &&
@@ -366,10 +370,43 @@ TEST_F(TutorialRowsTest, EveryRowShowsWhereTheGameAsksForItAndEndsAsItsTextSays)
     EXPECT_FALSE(std::ranges::any_of(tutorials().tutorials(), [](const auto& row) { return !row->viewed; }));
 }
 
+/// The box's picture reaches this far beyond its wooden frame: below with its shadow, above with its sprigs.
+constexpr double SUPPORT_SHADOW = 10;
+
+/// How far from the launcher's middle a held shot's lit path may start, in stage units: its picture's rounding.
+constexpr double BEAM_FOOT_SLACK = 3;
+
 /// The shapes of screen that a held shot is measured on, in pixels: 9:16, 9:19.5 and 3:4.
 class HeldShotTest : public TutorialRowsTest, public testing::WithParamInterface<std::pair<int, int>> {
 protected:
     HeldShotTest() { std::tie(options.screenWidth, options.screenHeight) = GetParam(); }
+
+    /// The box's words lie over none of the launcher, the next bubble and the count of shots (its wooden rim may
+    /// run along them), and its frame leaves what the shot meets in sight.
+    static void expectBoxLeavesTheShotInSight(const TutorialPanel& panel, const Contact& contact) {
+        const Ref<DisplayObject> support = find("support", panel);
+        if (!support || !support->visible)
+            return;
+        const Rectangle words = parchmentOf(panel);
+        const std::pair<const char*, Ref<DisplayObject>> parts[] = {{"the launcher", cannon().firstBubble()},
+                                                                    {"the next bubble", cannon().secondBubble()},
+                                                                    {"the count of shots", cannon().movesLeftBar()}};
+        for (const auto& [name, part] : parts) {
+            const Rectangle seen = part->boundsIn(&panel);
+            EXPECT_TRUE(seen.intersection(words).isEmpty()) << fmt::format(
+                "the words ({:.0f}, {:.0f}, {:.0f} x {:.0f}) cover {} ({:.0f}, {:.0f}, {:.0f} x {:.0f})", words.x,
+                words.y, words.width, words.height, name, seen.x, seen.y, seen.width, seen.height);
+        }
+        const Rectangle frame = support->boundsIn(&panel).inflated(0, -SUPPORT_SHADOW);
+        if (contact.hit) {
+            const Rectangle cell = contact.hit->boundsIn(&panel);
+            const Rectangle covered = cell.intersection(frame);
+            EXPECT_LE(covered.width * covered.height, cell.width * cell.height * MOST_COVERED)
+                << "the box covers what the shot meets";
+        } else {
+            EXPECT_FALSE(frame.contains(panel.globalToLocal(contact.at))) << "the box covers where the shot turns";
+        }
+    }
 };
 
 TEST_P(HeldShotTest, ThePathOfAHeldShotRunsFromTheLauncherToWhatTheShotMeetsFirst) {
@@ -387,17 +424,33 @@ TEST_P(HeldShotTest, ThePathOfAHeldShotRunsFromTheLauncherToWhatTheShotMeetsFirs
         if (SHOT_LESSONS.contains(row->id)) {
             const auto [foot, end] = beamEnds(*tutorials().tutorialPanel());
             const Contact contact = firstContact(false);
-            EXPECT_LE(distance(foot, cannon().origin()), cell) << "the path starts away from the launcher";
+            EXPECT_LE(distance(foot, cannon().origin()), BEAM_FOOT_SLACK)
+                << fmt::format("the path starts at ({:.1f}, {:.1f}), the launcher stands at ({:.1f}, {:.1f})", foot.x,
+                               foot.y, cannon().origin().x, cannon().origin().y);
             EXPECT_LE(distance(end, contact.at), cell)
                 << fmt::format("the path ends at ({:.0f}, {:.0f}), the shot meets {} at ({:.0f}, {:.0f})", end.x, end.y,
                                contact.hit ? contact.hit->type() : "the wall", contact.at.x, contact.at.y);
             if (AIMED.contains(row->id)) {
                 EXPECT_EQ(firstHit() ? firstHit()->type() : "nothing", AIMED.at(row->id));
             }
+            expectBoxLeavesTheShotInSight(*tutorials().tutorialPanel(), contact);
         }
         follow(*row);
         ASSERT_TRUE(stepUntil([&] { return !current() || current()->id != row->id; }, 300)) << "it never ends";
     }
+}
+
+TEST_F(TutorialRowsTest, AHeldShotsPathStartsAtTheLauncherWhereverItsRowPutsIt) {
+    const Ref<TutorialVO> row = tutorials().getTutorial("level5_1_bank");
+    ASSERT_TRUE(row);
+    Value::List& beam = row->bubbles.at(0).editItems();
+    beam[0] = beam[0].toNumber() + 13;
+    beam[1] = beam[1].toNumber() - 10;
+    fire(*row);
+    ASSERT_TRUE(stepUntil([&] { return current() && current()->id == row->id; }));
+    const Point foot = beamEnds(*tutorials().tutorialPanel()).first;
+    EXPECT_LE(distance(foot, cannon().origin()), BEAM_FOOT_SLACK)
+        << fmt::format("the path starts at ({:.1f}, {:.1f})", foot.x, foot.y);
 }
 
 INSTANTIATE_TEST_SUITE_P(ScreenShapes, HeldShotTest,
@@ -405,7 +458,6 @@ INSTANTIATE_TEST_SUITE_P(ScreenShapes, HeldShotTest,
                          [](const auto& shape) { return fmt::format("{}x{}", shape.param.first, shape.param.second); });
 
 TEST_F(TutorialRowsTest, ABoxBesideTheLauncherStaysAboveTheBoosterBarOnEveryScreen) {
-    constexpr double SUPPORT_SHADOW = 10; // The box's picture reaches this far below its wooden frame.
     const int usualHeight = AlignUtil::STAGE_HEIGHT;
     for (const int stageHeight : {1280, 1329, 1620}) { // 3:4, 9:16 and 9:19.5
         AlignUtil::STAGE_HEIGHT = stageHeight;

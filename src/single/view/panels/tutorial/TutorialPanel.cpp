@@ -27,6 +27,8 @@
 #include "single/view/game/Cannon.h"
 #include "single/view/game/Game.h"
 #include "single/view/game/GameEffects.h"
+#include "single/view/game/elements/cannonBubbles/CannonBubble.h"
+#include "single/view/game/launcher/ShotPath.h"
 #include "single/view/panels/level/LevelStartPanel.h"
 #include "single/view/panels/tutorial/TutorialScreen.h"
 #include "single/view/screens/GameScreen.h"
@@ -59,6 +61,7 @@ constexpr double HOST_RIGHT_OF_CENTRE = 80;
 constexpr double HOST_BELOW_SUPPORT = 40;
 constexpr double LAUNCHER_BAND_TOP = 800; // In a level, what lies this low belongs to the launcher's band.
 constexpr double SUPPORT_SHADOW = 10;     // The box's picture reaches this far below its wooden frame.
+constexpr double SLING_REACH = 10;        // How much higher the slingshot's arms reach when it leans.
 // The rounded cut-out's picture: a square of 100 with corners of 25.
 constexpr double CUT_ROUND_RADIUS = 25;
 constexpr Rectangle CUT_ROUND_GRID{25, 25, 50, 50};
@@ -150,6 +153,7 @@ void TutorialPanel::createChildren() {
     hideParts();
     keepBodyOnParchment();
     keepBoxAboveBar();
+    keepBoxOffTheShot();
     announceContentReady();
     moveByOffset();
     if (_tutorial.id == FIRST_TUTORIAL)
@@ -255,8 +259,10 @@ void TutorialPanel::cut(const TutorialHighlight& h, std::vector<TutorialHighligh
     const double slot = Bubble::BUBBLE_SLOT_SIZE.x;
     const double drop = h.y >= LAUNCHER_BAND_TOP ? _launcherDrop : 0;
     if (h.angle != 0) {
-        const Point foot{h.x + _offset.x, h.y + _offset.y + drop};
-        return cutImage("bubblePath", {foot.x, foot.y, 0, beamLength(h.height, h.angle, foot, drop)}, h.angle);
+        const Point given{h.x + _offset.x, h.y + _offset.y};
+        const Point foot = heldLauncher().value_or(given + Point{0, drop});
+        return cutImage("bubblePath", {foot.x, foot.y, 0, beamLength(h.height, h.angle, foot, foot.y - given.y)},
+                        h.angle);
     }
     if (h.boardBubble)
         return cutBoardCells(h);
@@ -298,6 +304,28 @@ void TutorialPanel::cut(const TutorialHighlight& h, std::vector<TutorialHighligh
     }
 }
 
+/// What a shot at the launcher's aim meets first: a bubble, or else the wall it turns at.
+Rectangle TutorialPanel::firstMet(const Board& board) const {
+    const double slot = Bubble::BUBBLE_SLOT_SIZE.x;
+    ShotPath path(board.cannon().origin(), board.cannon().angle());
+    for (path.advance(); board.globalToLocal(path.position()).y >= 0; path.advance()) {
+        if (const Ref<Bubble> hit = board.utils().checkBubbleCollision(path.position()))
+            return hit->boundsIn(this);
+        if (path.bounceOffWall(board.boardSpace))
+            break;
+    }
+    const Point turn = globalToLocal(path.position());
+    return {turn.x - slot / 2, turn.y - slot / 2, slot, slot};
+}
+
+/// Where the launcher of a held shot stands on the dimmer, which its lit path starts from whatever the row says.
+std::optional<Point> TutorialPanel::heldLauncher() const {
+    const BoardUtils* board = BoardUtils::instance();
+    if (!board || !_tutorial.data["showSlingshot"].boolOr(false))
+        return std::nullopt;
+    return _dimmer->globalToLocal(board->board().cannon().origin());
+}
+
 /// A highlight of board cells, already mapped onto the stage: a row of them, or the toxic tutorial's wider square.
 void TutorialPanel::cutBoardCells(const TutorialHighlight& h) {
     const double slot = Bubble::BUBBLE_SLOT_SIZE.x;
@@ -310,6 +338,7 @@ void TutorialPanel::cutBoardCells(const TutorialHighlight& h) {
     const bool swings = board && board->board().isCageLevel();
     for (int k = 0; k < std::max(1, h.columns); ++k) {
         const Rectangle cell{h.x + k * slot, h.y, slot - 1, slot};
+        _litCells.push_back(cell);
         // A swinging board moves on under the dimmer: a wider, softer light keeps the cell in it.
         swings ? cutImage("roundCutout", cell.inflated(SWING_MARGIN, SWING_MARGIN)) : cutImage("bubble/bubble2", cell);
     }
@@ -481,6 +510,51 @@ void TutorialPanel::keepBoxAboveBar() {
             part->y -= overlap;
             setChildIndex(part, numChildren() - 1);
         }
+    }
+}
+
+/// The box of a held shot goes up from where it stands to the first place where its words lie over none of the
+/// launcher, the next bubble, the count of shots, what the shot meets and the lit cells (its wooden rim may run along
+/// them): on a short screen there is no room for it between the launcher and the booster bar.
+void TutorialPanel::keepBoxOffTheShot() {
+    const std::optional<Point> launcher = heldLauncher();
+    if (!launcher || !support || !support->visible)
+        return;
+    const Board& board = BoardUtils::instance()->board();
+    const Cannon& cannon = board.cannon();
+    const Point sling = LayoutManager::askPoint("Cannon.slingshot_1");
+    std::vector<Rectangle> underWords = _litCells;
+    underWords.push_back(firstMet(board));
+    underWords.push_back(
+        {launcher->x + sling.x, launcher->y + sling.y - SLING_REACH, -2 * sling.x, -sling.y + SLING_REACH});
+    for (const Ref<DisplayObject>& part :
+         {Ref<DisplayObject>(cannon.firstBubble()), Ref<DisplayObject>(cannon.secondBubble()),
+          Ref<DisplayObject>(cannon.movesLeftBar())})
+        if (part)
+            underWords.push_back(part->boundsIn(this));
+    const auto edge = [](const char* side) {
+        return LayoutManager::ask(std::string("TutorialPanel.support.") + side).numberOr(0);
+    };
+    const Rectangle box = support->boundsIn(this).translated(_offset);
+    const Rectangle words{box.x + edge("side"), box.y + edge("head"), box.width - 2 * edge("side"),
+                          box.height - edge("head") - edge("foot")};
+    const auto overlaps = [](const Rectangle& area, const std::vector<Rectangle>& others) {
+        return std::ranges::any_of(others, [&](const Rectangle& other) { return !area.intersection(other).isEmpty(); });
+    };
+    const double top = board.boardSpace.y;
+    for (double lift = 0; box.y - lift >= top; ++lift) {
+        if (overlaps(words.translated({0, -lift}), underWords))
+            continue;
+        if (lift == 0)
+            return;
+        for (const Ref<DisplayObject>& part :
+             {support, Ref<DisplayObject>(txtTitle), Ref<DisplayObject>(_txtBody), _host})
+            if (part)
+                part->y -= lift;
+        // Its rim may lie along the launcher, which stays in front of it.
+        if (_launcherParts && _launcherParts->parent() == this)
+            setChildIndex(_launcherParts, numChildren() - 1);
+        return;
     }
 }
 

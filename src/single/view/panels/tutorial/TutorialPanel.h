@@ -6,6 +6,7 @@
 namespace lumbrook {
 
 class AnimationClip;
+class Board;
 class RenderTexture;
 class TutorialScreen;
 struct TouchEvent;
@@ -33,6 +34,8 @@ private:
     void drawOverlay();
     void createHighlights();
     void cut(const TutorialHighlight& highlight, std::vector<TutorialHighlight>& touchAreas, int index);
+    std::optional<Point> heldLauncher() const;
+    Rectangle firstMet(const Board& board) const;
     void cutBoardCells(const TutorialHighlight& highlight);
     void cutImage(std::string_view textureName, Rectangle area, double angle = 0);
     void cutShape(std::string_view type, Rectangle area, double radius);
@@ -42,6 +45,7 @@ private:
     void hideParts();
     void keepBodyOnParchment();
     void keepBoxAboveBar();
+    void keepBoxOffTheShot();
     void moveByOffset();
     void onTouch(const TouchEvent& event);
     void onSkip();
@@ -61,7 +65,8 @@ private:
     Ref<Button> _okButton;
     Ref<AnimationClip> _animation;
     Ref<AnimationClip> _pointer;
-    Ref<Sprite> _launcherParts; // Lifted above the dimmer; they belong to the launcher.
+    std::vector<Rectangle> _litCells; // Board cells cut open, on the panel.
+    Ref<Sprite> _launcherParts;       // Lifted above the dimmer; they belong to the launcher.
     std::vector<std::pair<std::string, int>> _slides;
     std::size_t _slide = 0;
     bool _isTouchUnlocked = false;
