@@ -204,4 +204,11 @@ extern "C" int dlclose(void*) {
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:_dri.so\nleak:libEGL_mesa.so\nleak:libfontconfig\n";
 }
+
+// The address checker's record of the libraries' dynamic thread-local blocks goes stale here, and the leak checker
+// then crashes as it reads one at exit ("Tracer caught signal 11"). Without the record those blocks are simply not
+// searched for pointers, which can only add reports, never hide a leak.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
 #endif
