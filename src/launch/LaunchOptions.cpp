@@ -41,7 +41,10 @@ void readScreenSize(const std::string& text, LaunchOptions& options) {
                                                MIN_SCREEN_SIDE, MAX_SCREEN_SIDE));
 }
 
+/// An empty address stands for the built-in server.
 void checkServerAddress(const std::string& text) {
+    if (text.empty())
+        return;
     const std::size_t hostStart = text.find("://");
     if (!url::isWeb(text) || hostStart == text.npos || hostStart + 3 >= text.size() || text[hostStart + 3] == '/')
         throw CLI::ValidationError("--server", "expected a web address such as http://127.0.0.1:8080");
