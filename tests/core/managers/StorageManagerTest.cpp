@@ -59,6 +59,7 @@ TEST_F(StorageManagerTest, UnchangedBytesAreNotWrittenAgain) {
     storage->settle();
     folder.write("users", "marker");
     storage->flushData();
+    storage->settle(); // A write would be in place by now.
     EXPECT_EQ(folder.read("users"), "marker");
 }
 
@@ -86,7 +87,8 @@ TEST_F(StorageManagerTest, AStartFindsTheLastWriteHoweverFarTheDiskHasGot) {
         EXPECT_EQ(start()->userData()["coins"].toInt(), coins);
     }
     storage->settle();
-    EXPECT_EQ(folder.exists("users.new") || folder.exists("users.tmp"), false);
+    for (const char* name : {"users.new", "users.sync", "users.tmp"})
+        EXPECT_FALSE(folder.exists(name)) << name;
     EXPECT_EQ(start()->userData()["coins"].toInt(), 20);
 }
 
@@ -118,10 +120,32 @@ TEST_F(StorageManagerTest, AStartTakesTheWholeWriteThatAKillOrAPowerCutLeft) {
          1,
          {{"users", users(1)}, {"users.new.damaged", "garbage"}}},
         {"a power cut on the first write", {{"users.new", half}}, 0, {{"users.new.damaged", half}}},
+        {"a power cut that cut the write short",
+         {{"users", users(1)}, {"users.new", users(2).substr(0, users(2).size() - 1)}},
+         1,
+         {{"users", users(1)}}},
+        {"a power cut that left the write longer than it was",
+         {{"users", users(1)}, {"users.new", users(2) + Bytes(8, '\0')}},
+         1,
+         {{"users", users(1)}, {"users.new.damaged", users(2) + Bytes(8, '\0')}}},
+        {"killed in the sync", {{"users", users(1)}, {"users.sync", users(2)}}, 2, {{"users", users(2)}}},
+        {"killed in the sync, with the next write waiting",
+         {{"users", users(1)}, {"users.sync", users(2)}, {"users.new", users(3)}},
+         3,
+         {{"users", users(3)}}},
+        {"a power cut in the sync, with the next write waiting",
+         {{"users", users(1)}, {"users.sync", users(2)}, {"users.new", half}},
+         2,
+         {{"users", users(2)}, {"users.new.damaged", half}}},
+        {"a power cut in the sync",
+         {{"users", users(1)}, {"users.sync", half}},
+         1,
+         {{"users", users(1)}, {"users.sync.damaged", half}}},
     };
     for (const Case& each : cases) {
         storage = nullptr;
-        for (const char* name : {"users", "users.new", "users.tmp", "users.new.damaged"})
+        for (const char* name :
+             {"users", "users.new", "users.sync", "users.tmp", "users.new.damaged", "users.sync.damaged"})
             std::filesystem::remove(folder.locate(name));
         for (const auto& [name, content] : each.files)
             folder.write(name, content);
@@ -130,6 +154,7 @@ TEST_F(StorageManagerTest, AStartTakesTheWholeWriteThatAKillOrAPowerCutLeft) {
         for (const auto& [name, content] : each.after)
             EXPECT_EQ(folder.read(name), content) << each.what << ": " << name;
         EXPECT_FALSE(folder.exists("users.new")) << each.what;
+        EXPECT_FALSE(folder.exists("users.sync")) << each.what;
         EXPECT_FALSE(folder.exists("users.damaged")) << each.what;
         EXPECT_EQ(storage->userData()["coins"].toInt(), each.coins) << each.what;
         // The next write goes on from there, and leaves nothing half made beside the file.
@@ -176,6 +201,7 @@ TEST_F(StorageManagerTest, TheFlushesOfAFrameBecomeOneWriteAtItsEnd) {
                         for (const int coins : {1, 2}) {
                             storage->userData().set("coins", coins);
                             storage->flushData();
+                            storage->settle(); // A write would be in place by now.
                             during.push_back(folder.read("users"));
                         }
                     }});
