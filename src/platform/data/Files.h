@@ -37,8 +37,8 @@ public:
     static std::string leftoverName(std::string_view name, Leftover leftover = Leftover::New) {
         return std::string(name) + (leftover == Leftover::New ? ".new" : ".sync");
     }
-    /// Syncs a left content and puts it in place, along the thread's own way, over the older one that waits beside the
-    /// file; does nothing for one that is not there. Throws DataError.
+    /// Syncs what a stopped replacer left under the name of `from` and puts it in place by the thread's own renames,
+    /// so that on its way it replaces an older "NAME.sync"; does nothing when it is not there. Throws DataError.
     static void finishLeftover(const std::filesystem::path& path, Leftover from = Leftover::New);
 
     explicit FileReplacer(std::filesystem::path path, Sync sync = syncToDisk)
