@@ -80,6 +80,22 @@ TEST_F(StorageManagerTest, AFullDiskLeavesBothFilesWholeAndTheNextFlushCatchesUp
     EXPECT_EQ(start()->userData()["coins"].toInt(), 6);
 }
 
+TEST_F(StorageManagerTest, AFailedWriteIsLoggedAndTheDataInMemoryStays) {
+    // A folder where each file's new content would be written.
+    for (const char* name : {"users.tmp", "usersGameData.tmp"})
+        std::filesystem::create_directory(folder.locate(name));
+    testing::internal::CaptureStderr();
+    storage->userData().set("coins", 5);
+    storage->flushData();
+    storage->cacheGameData("data", 1, "v1", {});
+    const std::string logged = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(logged, testing::HasSubstr("Cannot write users data to file: "));
+    EXPECT_THAT(logged, testing::HasSubstr("Cannot write game data to file: "));
+    EXPECT_EQ(storage->userData()["coins"].toInt(), 5);
+    EXPECT_EQ(storage->gameData().toText(), "data");
+    EXPECT_FALSE(folder.exists("users"));
+}
+
 TEST_F(StorageManagerTest, AStartFindsTheLastWriteHoweverFarTheDiskHasGot) {
     for (int coins = 1; coins <= 20; ++coins) {
         storage->userData().set("coins", coins);
@@ -170,7 +186,9 @@ TEST_F(StorageManagerTest, UndecodableUsersFilesAreSetAsideNotDestroyed) {
     const Bytes notAnObject = amf3::encode(Value::list({1}));
     for (const Bytes& damaged : {Bytes("garbage"), notAnObject}) {
         folder.write("users", damaged);
+        testing::internal::CaptureStderr();
         EXPECT_EQ(start()->activeUser(), "unidentified");
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("Cannot read users data from file: "));
     }
     EXPECT_EQ(folder.read("users.damaged"), "garbage");
     EXPECT_EQ(folder.read("users.damaged2"), notAnObject);
