@@ -311,7 +311,9 @@ protected:
         } else {
             const std::vector<double> area = row.allowShootingArea();
             ASSERT_EQ(area.size(), 4u) << row.id << " asks for nothing that can be done";
-            const Point point{AlignUtil::STAGE_WIDTH / 2.0, area[1] + area[3] / 2};
+            // The middle of the area, or of the screen where the area reaches past it.
+            const Point point{AlignUtil::STAGE_WIDTH / 2.0,
+                              std::min(area[1] + area[3] / 2, AlignUtil::STAGE_HEIGHT / 2.0)};
             Context::stage().touch(TouchPhase::Began, point);
             Context::stage().touch(TouchPhase::Ended, point);
         }
@@ -435,6 +437,16 @@ TEST_P(HeldShotTest, ThePathOfAHeldShotRunsFromTheLauncherToWhatTheShotMeetsFirs
                 EXPECT_EQ(firstHit() ? firstHit()->type() : "nothing", AIMED.at(row->id));
             }
             expectBoxLeavesTheShotInSight(*tutorials().tutorialPanel(), contact);
+            // Its words say to tap anywhere, and the first place a player taps is on them.
+            step(SLIDE_FRAMES);
+            const int shots = game().bubblesLeft();
+            const Point words = find("support", *tutorials().tutorialPanel())->boundsIn(nullptr).center();
+            Context::stage().touch(TouchPhase::Began, words);
+            Context::stage().touch(TouchPhase::Ended, words);
+            ASSERT_TRUE(stepUntil([&] { return !current() || current()->id != row->id; }, 300))
+                << "a tap on its words does not shoot";
+            EXPECT_EQ(game().bubblesLeft(), shots - 1);
+            continue;
         }
         follow(*row);
         ASSERT_TRUE(stepUntil([&] { return !current() || current()->id != row->id; }, 300)) << "it never ends";
