@@ -64,7 +64,8 @@ TEST_F(ShopTest, ShortLabelsKeepTheirSizeInEveryLanguage) {
     }
 
     // Those that show only at times: the map's seal of a hard level, the treasure chests' sign, the offers' buttons on
-    // the map and the start screen's social button, each made from its layout as its holder makes it.
+    // the map, the start screen's social button and the buttons that give something for an advert, each made from its
+    // layout as its holder makes it.
     struct Built {
         const char* layout;
         const char* element;
@@ -78,6 +79,8 @@ TEST_F(ShopTest, ShortLabelsKeepTheirSizeInEveryLanguage) {
         {"SpecialSaleBar", "button", "button_specialSale", "specialSaleButton"},
         {"ProgressiveSaleBar", "button", "button_progressiveSale", "progressiveSaleButton"},
         {"StartScreen", "facebookButton", "facebookConnect", "fbStartupButton"},
+        {"OutOfMovesAlert", "btnAdvFree", "buy_for_free", "btnAdvFree"},
+        {"BoostersSelector", "btnAdvFree", "buy_for_free", "btnAdvFree2"},
     };
     for (const Built& each : built) {
         const auto holder = make<Sprite>();
