@@ -1,5 +1,6 @@
 #include "platform/data/Files.h"
 #include "platform/data/PackageFolder.h"
+#include "platform/data/Zlib.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "platform/display/RenderTexture.h"
@@ -534,6 +535,46 @@ TEST(Bitmaps, ComeBackFromAPngPremultiplied) {
     for (std::size_t i = 0; i < expected.size(); ++i)
         EXPECT_NEAR(decoded->pixels[i], expected[i], 1) << "byte " << i;
     EXPECT_FALSE(decoded->isOpaque());
+}
+
+/// A PNG file's chunk: its length, type, data and check sum.
+std::string pngChunk(std::string_view type, std::string_view data) {
+    const auto bigEndian = [](std::uint32_t number) {
+        return std::string{static_cast<char>(number >> 24), static_cast<char>(number >> 16),
+                           static_cast<char>(number >> 8), static_cast<char>(number)};
+    };
+    const std::string body = std::string(type) + std::string(data);
+    std::uint32_t crc = 0xFFFFFFFF;
+    for (const char byte : body) {
+        crc ^= static_cast<std::uint8_t>(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = crc >> 1 ^ ((crc & 1) != 0 ? 0xEDB88320U : 0);
+    }
+    return bigEndian(static_cast<std::uint32_t>(data.size())) + body + bigEndian(~crc);
+}
+
+// A PNG without an alpha channel may still name one colour transparent, as a fetched photo or logo can.
+TEST(Bitmaps, APngWithATransparentColourComesBackTransparentThere) {
+    struct Case {
+        const char* what;
+        char colorType;
+        std::string samples; // Of one row of two pixels, 8 bits each: the first one has the transparent colour.
+        std::string key;     // 16 bits a sample.
+        std::uint32_t visible;
+    };
+    const std::vector<Case> cases{
+        {"colour", 2, {'\xF0', '\x10', '\x20', '\x00', '\x80', '\x40'}, {0, '\xF0', 0, '\x10', 0, '\x20'}, 0xFF008040},
+        {"grey", 0, {'\x33', '\x99'}, {0, '\x33'}, 0xFF999999},
+    };
+    for (const auto& [what, colorType, samples, key, visible] : cases) {
+        const std::string header{0, 0, 0, 2, 0, 0, 0, 1, 8, colorType, 0, 0, 0};
+        const std::string png = "\x89PNG\r\n\x1A\n" + pngChunk("IHDR", header) + pngChunk("tRNS", key) +
+                                pngChunk("IDAT", zlib::compress('\0' + samples)) + pngChunk("IEND", "");
+        const std::optional<Bitmap> decoded = Bitmap::decode(png);
+        ASSERT_TRUE(decoded) << what;
+        EXPECT_EQ(decoded->pixelAt(0, 0), 0U) << what;
+        EXPECT_EQ(decoded->pixelAt(1, 0), visible) << what;
+    }
 }
 
 TEST_F(Rendering, ABakedJpegAsTheSplashCoversTheStageAndItsTouches) {
