@@ -30,13 +30,16 @@ struct Levels {
     /// Takes the pixels, and makes the mipmaps when the picture is large. A reduced one starts from its first mipmap.
     static Levels of(Bitmap bitmap, bool isReduced = false);
     static bool isLarge(PixelSize size);
-    /// Whether a picture of `density` pixels a stage unit (0 when unknown) is uploaded reduced in a window of
-    /// `pixelsPerUnit`.
-    static bool isShownReduced(double density, double pixelsPerUnit);
+    /// Whether a picture drawn at `scale` (pixels of the target per pixel of its own; 0 when unknown) is uploaded
+    /// reduced.
+    static bool isShownReduced(double scale);
     /// The coarsest level that the driver samples.
     int coarsestMipmap() const { return isReduced ? COARSEST_MIPMAP - 1 : COARSEST_MIPMAP; }
     /// Whether the mipmaps are made here, and not by the driver.
     bool hasMipmaps() const { return levels.size() > 1; }
+    /// Makes whole levels reduced without decoding again: the first mipmap, made already or halved here, becomes
+    /// level 0.
+    void reduce();
 };
 
 /// The next mipmap level: half as wide and as high, rounded down and at least one pixel, each pixel the average of the

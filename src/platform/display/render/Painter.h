@@ -55,7 +55,8 @@ private:
     void paintGlow(const DisplayObject& object);
     bool isPaintingMask() const;
 
-    Vertex prepare(const Ref<Surface>& surface, const Ink& ink, const Rectangle& pixels);
+    /// `scale` is the surface's: pixels of the list per pixel of the surface.
+    Vertex prepare(const Ref<Surface>& surface, const Ink& ink, const Rectangle& pixels, double scale = 0);
     /// `area` is the figure's, in pixels.
     Batch& batchFor(const Ref<Surface>& surface, bool isLarge, double area);
     void addTriangle(std::size_t first, std::size_t second, std::size_t third);

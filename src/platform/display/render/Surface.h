@@ -38,6 +38,18 @@ public:
     /// Pixels a stage unit, as the atlas cut from it says; 0 when unknown. Set before the surface is shared.
     double density() const { return _density; }
     void setDensity(double density) { _density = density; }
+    /// The largest scale it has been drawn at, in pixels of the target per pixel of its own, for a window of one pixel
+    /// a stage unit. It only grows: a picture once shown enlarged is kept whole, rather than decoded again and again.
+    void noteDrawnScale(double scale) {
+        if (scale > _drawnScale.load())
+            _drawnScale = scale;
+    }
+    /// The scale it is drawn at in a window of `pixelsPerUnit`: the largest so far, or before it is drawn its
+    /// density's; 0 when unknown. Read by the decoding thread too.
+    double expectedScale(double pixelsPerUnit) const {
+        const double drawn = _drawnScale.load();
+        return drawn > 0 ? drawn * pixelsPerUnit : _density > 0 ? pixelsPerUnit / _density : 0;
+    }
     /// Tells the renderer when its copy is out of date.
     int revision() const { return _revision; }
 
@@ -57,6 +69,7 @@ private:
     PixelSize _size;
     Source _source;
     double _density = 0;
+    std::atomic<double> _drawnScale = 0;
     int _revision = 0;
     bool _wasUploaded = false;
 };
