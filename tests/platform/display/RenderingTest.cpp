@@ -515,21 +515,25 @@ TEST_F(Rendering, APictureDrawnSmallIsHeldFromItsFirstMipmapAndDrawsTheSame) {
     }
 }
 
-// A picture is held from its first mipmap only while whatever draws it draws it small: one drawn enlarged, or into a
-// texture of more pixels a unit than the window, is held whole. The decoding thread makes the whole copy while frames
-// draw the small one, and a texture drawn from the small one meanwhile is drawn again.
-TEST_F(Rendering, APictureDrawnLargerThanTheWindowSaysIsHeldWhole) {
+// A picture is held from its first mipmap only while nothing draws it at its own pixels or larger: one drawn enlarged,
+// or into a texture of more pixels a unit than the window, is held whole. The decoding thread makes the whole copy
+// while frames draw the small one, and a texture drawn from the small one meanwhile is drawn again. A picture drawn a
+// little larger than its atlas says, or a frame's middle stretched far, stays small.
+TEST_F(Rendering, APictureDrawnAtItsOwnPixelsAnywhereIsHeldWhole) {
     struct Case {
         const char* name;
-        std::function<Ref<DisplayObject>(const Ref<Texture>&)> show; // At one pixel of the picture a window pixel.
+        std::function<Ref<DisplayObject>(const Ref<Texture>&)> show; // The picture is 120 by 100 units.
+        bool isHeldWhole;
+    };
+    const auto scaled = [](double scale) {
+        return [scale](const Ref<Texture>& texture) {
+            auto image = make<Image>(texture);
+            image->setScale(scale);
+            return image;
+        };
     };
     const std::vector<Case> cases{
-        {"enlarged",
-         [](const Ref<Texture>& texture) {
-             auto image = make<Image>(texture);
-             image->setScale(2);
-             return image;
-         }},
+        {"enlarged", scaled(2), true},
         {"in a render texture",
          [](const Ref<Texture>& texture) {
              const auto target = std::make_shared<RenderTexture>(120, 100, 2);
@@ -537,13 +541,22 @@ TEST_F(Rendering, APictureDrawnLargerThanTheWindowSaysIsHeldWhole) {
              auto image = make<Image>(target);
              image->setScale(2);
              return image;
-         }},
+         },
+         true},
+        {"a little larger", scaled(1.8), false},
+        {"a frame's middle stretched",
+         [](const Ref<Texture>& texture) {
+             auto frame = make<Scale9Image>(texture, Rectangle{20, 20, 80, 60});
+             frame->setSize(700, 1200);
+             return frame;
+         },
+         false},
     };
     const TemporaryFolder folder;
     Preloader& preloader = Preloader::shared();
     preloader.setDrawing(true);
     window.draw();
-    for (const auto& [name, show] : cases) {
+    for (const auto& [name, show, isHeldWhole] : cases) {
         const TwoPixelsAUnit picture({240, 200}, folder);
         const Ref<Surface> surface = picture.encoded->surface();
         preloader.add(surface);
@@ -558,9 +571,12 @@ TEST_F(Rendering, APictureDrawnLargerThanTheWindowSaysIsHeldWhole) {
             shown->removeFromParent();
             return pixels;
         };
-        EXPECT_EQ(differingPixels(drawn(picture.encoded), drawn(picture.whole)), 0) << name;
-        EXPECT_FALSE(window.renderer().holdsReduced(*surface)) << name;
-        EXPECT_EQ(window.renderer().synchronousDecodes(), decodes) << name << ": the decoding thread made it whole";
+        const Bitmap shown = drawn(picture.encoded);
+        EXPECT_EQ(window.renderer().holdsReduced(*surface), !isHeldWhole) << name;
+        EXPECT_EQ(window.renderer().synchronousDecodes(), decodes) << name << ": nothing decoded in a frame";
+        if (isHeldWhole) {
+            EXPECT_EQ(differingPixels(shown, drawn(picture.whole)), 0) << name;
+        }
     }
     preloader.setDrawing(false);
 }

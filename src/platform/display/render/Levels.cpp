@@ -108,8 +108,8 @@ bool Levels::isLarge(PixelSize size) {
     return static_cast<std::ptrdiff_t>(size.width) * size.height * Bitmap::BYTES_PER_PIXEL > BAND_BYTES;
 }
 
-bool Levels::isShownReduced(double scale) {
-    return scale > 0 && scale <= FIRST_MIPMAP_BELOW;
+bool Levels::isShownReduced(double atItsSize, double largestDrawn) {
+    return atItsSize > 0 && atItsSize <= FIRST_MIPMAP_BELOW && largestDrawn < WHOLE_FROM;
 }
 
 void Levels::reduce() {

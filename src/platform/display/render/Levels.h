@@ -18,8 +18,14 @@ struct Levels {
     static constexpr std::ptrdiff_t BAND_BYTES = 4 << 20;
 
     /// With nearest-mipmap filtering, a picture drawn smaller than this shows its first mipmap and never its own
-    /// pixels; so it is uploaded from that mipmap, in a quarter of the memory, and looks the same.
+    /// pixels; so one that its atlas says is drawn so is uploaded from that mipmap, in a quarter of the memory, and
+    /// looks the same.
     static constexpr double FIRST_MIPMAP_BELOW = 0.70710678118654752; // 1 / √2: half a level of detail.
+    /// A picture that anything draws at its own pixels or larger is held whole: from its first mipmap it would be
+    /// stretched twice over and come out soft. Drawn between 1/√2 and this, as many sprites are for a moment or for
+    /// good, the first mipmap is only a little softer, and holding all of those whole would cost most atlases their
+    /// saving. The middle of a sliced frame, made to be stretched, does not count.
+    static constexpr double WHOLE_FROM = 1;
 
     /// Level 0 first; each one is let go of once it is uploaded.
     std::vector<Bitmap> levels;
@@ -30,9 +36,9 @@ struct Levels {
     /// Takes the pixels, and makes the mipmaps when the picture is large. A reduced one starts from its first mipmap.
     static Levels of(Bitmap bitmap, bool isReduced = false);
     static bool isLarge(PixelSize size);
-    /// Whether a picture drawn at `scale` (pixels of the target per pixel of its own; 0 when unknown) is uploaded
-    /// reduced.
-    static bool isShownReduced(double scale);
+    /// Whether a picture is uploaded reduced, by its scale when drawn at its size (pixels of the window per pixel of
+    /// its own) and the largest scale at which anything has drawn it so far (0 when nothing has).
+    static bool isShownReduced(double atItsSize, double largestDrawn);
     /// The coarsest level that the driver samples.
     int coarsestMipmap() const { return isReduced ? COARSEST_MIPMAP - 1 : COARSEST_MIPMAP; }
     /// Whether the mipmaps are made here, and not by the driver.

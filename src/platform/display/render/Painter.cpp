@@ -162,7 +162,8 @@ void Painter::fillRectangle(const Rectangle& area, Color color) {
     drawQuad(nullptr, {}, area.corners(), {color});
 }
 
-void Painter::drawTexture(const Texture& texture, const Rectangle& part, const Rectangle& area, Color color) {
+void Painter::drawTexture(const Texture& texture, const Rectangle& part, const Rectangle& area, Color color,
+                          bool isFill) {
     const Rectangle shown = part.intersection(texture.content());
     if (shown.isEmpty() || area.isEmpty())
         return;
@@ -172,11 +173,11 @@ void Painter::drawTexture(const Texture& texture, const Rectangle& part, const R
     Corners coordinates = shown.corners();
     for (Point& corner : coordinates)
         corner = texture.surfaceCoordinates(corner);
-    drawQuad(texture.surface(), coordinates, target.corners(), {color});
+    drawQuad(texture.surface(), coordinates, target.corners(), {color}, isFill);
 }
 
-void Painter::drawQuad(const Ref<Surface>& surface, const Corners& coordinates, const Corners& corners,
-                       const Ink& ink) {
+void Painter::drawQuad(const Ref<Surface>& surface, const Corners& coordinates, const Corners& corners, const Ink& ink,
+                       bool isFill) {
     Corners pixels = corners;
     for (Point& corner : pixels)
         corner = _now.toPixels.apply(corner);
@@ -184,7 +185,8 @@ void Painter::drawQuad(const Ref<Surface>& surface, const Corners& coordinates, 
     if (covered.isEmpty())
         return;
 
-    const Vertex vertex = prepare(surface, ink, covered, surface ? shownScale(*surface, coordinates, pixels) : 0);
+    const Vertex vertex =
+        prepare(surface, ink, covered, surface && !isFill ? shownScale(*surface, coordinates, pixels) : 0);
     const std::size_t first = _list.vertices.size();
     for (std::size_t i = 0; i < pixels.size(); ++i)
         _list.vertices.push_back(placed(vertex, pixels[i], coordinates[i]));

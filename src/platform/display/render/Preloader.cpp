@@ -171,7 +171,7 @@ void Preloader::work(const std::stop_token& stop) {
         if (!surface)
             continue;
         _decoding = surface;
-        const bool isReduced = Levels::isShownReduced(surface->expectedScale(_pixelsPerUnit));
+        const bool isReduced = surface->isShownReduced(_pixelsPerUnit);
         lock.unlock();
         std::optional<Levels> levels;
         if (std::optional<Bitmap> bitmap = Bitmap::decode(std::get<Surface::Encoded>(surface->source()).bytes))

@@ -258,8 +258,7 @@ bool Renderer::holdsReduced(const Surface& surface) const {
 }
 
 bool Renderer::isShownReduced(const Surface& surface) const {
-    return std::holds_alternative<Surface::Encoded>(surface.source()) &&
-           Levels::isShownReduced(surface.expectedScale(_pixelsPerUnit));
+    return surface.isShownReduced(_pixelsPerUnit);
 }
 
 bool Renderer::isCurrent(const Surface& surface, const Copy& copy) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/render/DrawList.h"
+#include "platform/display/render/Levels.h"
 
 #include <array>
 #include <atomic>
@@ -39,16 +40,17 @@ public:
     double density() const { return _density; }
     void setDensity(double density) { _density = density; }
     /// The largest scale it has been drawn at, in pixels of the target per pixel of its own, for a window of one pixel
-    /// a stage unit. It only grows: a picture once shown enlarged is kept whole, rather than decoded again and again.
+    /// a stage unit. It only grows: a picture once shown enlarged stays whole, rather than being decoded again and
+    /// again.
     void noteDrawnScale(double scale) {
         if (scale > _drawnScale.load())
             _drawnScale = scale;
     }
-    /// The scale it is drawn at in a window of `pixelsPerUnit`: the largest so far, or before it is drawn its
-    /// density's; 0 when unknown. Read by the decoding thread too.
-    double expectedScale(double pixelsPerUnit) const {
-        const double drawn = _drawnScale.load();
-        return drawn > 0 ? drawn * pixelsPerUnit : _density > 0 ? pixelsPerUnit / _density : 0;
+    /// Whether a renderer whose window has `pixelsPerUnit` holds it from its first mipmap: an encoded picture, by its
+    /// density and the largest scale it has been drawn at (Levels::isShownReduced). Read by the decoding thread too.
+    bool isShownReduced(double pixelsPerUnit) const {
+        return std::holds_alternative<Encoded>(_source) && _density > 0 &&
+               Levels::isShownReduced(pixelsPerUnit / _density, _drawnScale.load() * pixelsPerUnit);
     }
     /// Tells the renderer when its copy is out of date.
     int revision() const { return _revision; }
