@@ -1,5 +1,6 @@
 #include "launch/LaunchOptions.h"
 
+#include "platform/data/Url.h"
 #include "platform/runtime/Log.h"
 
 #include <CLI/CLI.hpp>
@@ -40,6 +41,15 @@ void readScreenSize(const std::string& text, LaunchOptions& options) {
                                                MIN_SCREEN_SIDE, MAX_SCREEN_SIDE));
 }
 
+/// An empty address stands for the built-in server.
+void checkServerAddress(const std::string& text) {
+    if (text.empty())
+        return;
+    const std::size_t hostStart = text.find("://");
+    if (!url::isWeb(text) || hostStart == text.npos || hostStart + 3 >= text.size() || text[hostStart + 3] == '/')
+        throw CLI::ValidationError("--server", "expected a web address such as http://127.0.0.1:8080");
+}
+
 } // namespace
 
 void LaunchOptions::addFlags(CLI::App& app) {
@@ -52,7 +62,14 @@ void LaunchOptions::addFlags(CLI::App& app) {
     app.add_option("--platform", platform, "The kind of phone")
         ->check(CLI::IsMember({"Android", "iOS", "Amazon", "OtherOS"}));
     app.add_option("--locale", locale, "The phone's language")->type_name("ID");
-    app.add_option("--server", serverUrl, "A game server to use in place of the built-in one")->type_name("URL");
+    app.add_option_function<std::string>(
+           "--server",
+           [this](const std::string& text) {
+               checkServerAddress(text);
+               serverUrl = text;
+           },
+           "A game server to use in place of the built-in one")
+        ->type_name("URL");
     app.add_flag_callback(
         "--verbose", [] { setLogLevel(LogLevel::Debug); }, "Log what the game does");
     for (const auto& [flag, setting, description] : SETTING_FLAGS)

@@ -47,6 +47,8 @@ void buildBoard(int levelNo) {
 /// server's answer when it holds calls that the server has yet to hear of.
 void fuzzUsersFile(BytesView bytes) {
     FuzzGame& game = FuzzGame::instance();
+    // The game's own last write is in place first, or the start below would take it in place of these bytes.
+    dynamic_cast<MobileStorageManager&>(Context::storageManager()).settle();
     services().files->data.write(SetupMap::STORAGE_NAME, bytes);
     const auto stored = make<MobileStorageManager>(SetupMap::STORAGE_NAME);
     StorageManager& storage = Context::storageManager();

@@ -13,8 +13,8 @@ const Folder& folder() {
     return services().files->data;
 }
 
-Value decodeObject(BytesView bytes) {
-    Value object = amf3::decode(bytes);
+Value decodeObject(BytesView bytes, Value (*decode)(BytesView) = amf3::decode) {
+    Value object = decode(bytes);
     if (!object.isObject())
         throw DataError("It holds no object");
     return object;
@@ -45,7 +45,14 @@ void MobileStorageManager::settle() {
 }
 
 std::optional<Value> MobileStorageManager::readLeftUsers() {
-    const std::string leftName = FileReplacer::leftoverName(_storageName);
+    for (const FileReplacer::Leftover leftover : {FileReplacer::Leftover::New, FileReplacer::Leftover::Sync})
+        if (std::optional<Value> users = readLeftUsers(leftover))
+            return users;
+    return std::nullopt;
+}
+
+std::optional<Value> MobileStorageManager::readLeftUsers(FileReplacer::Leftover leftover) {
+    const std::string leftName = FileReplacer::leftoverName(_storageName, leftover);
     if (!folder().exists(leftName))
         return std::nullopt;
     try {
@@ -54,19 +61,21 @@ std::optional<Value> MobileStorageManager::readLeftUsers() {
             bytes = folder().read(leftName);
         } catch (const DataError&) {
             if (!folder().exists(leftName))
-                return std::nullopt; // Put in place meanwhile, by the game that wrote it.
+                return std::nullopt; // Moved on meanwhile, by the game that wrote it.
             throw;
         }
-        Value users = decodeObject(bytes);
+        // Only the whole of a write is taken: a power cut before the sync can leave it short, or longer than it was.
+        Value users = decodeObject(bytes, amf3::decodeWhole);
         try {
-            FileReplacer::finishLeftover(folder().locate(_storageName));
+            FileReplacer::finishLeftover(folder().locate(_storageName), leftover);
         } catch (const DataError& error) {
             // Read whole, it is what the game goes on from; the next write takes its place.
             logError("Cannot put the last users data in place: {}", error.what());
         }
         return users;
     } catch (const DataError& error) {
-        // Only a power cut leaves a broken one, which never took the place of the file: the file goes on.
+        // Only a power cut leaves a broken one, which never took the place of the file: an older one, or the file,
+        // goes on.
         logError("Cannot read the last users data: {}", error.what());
     }
     try {

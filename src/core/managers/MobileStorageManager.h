@@ -29,6 +29,7 @@ private:
     Value readUsers();
     /// The users of a write that a stopped game left whole but not in place, which are newer than the file's.
     std::optional<Value> readLeftUsers();
+    std::optional<Value> readLeftUsers(FileReplacer::Leftover leftover);
     void reportFault();
     Value readCache() const;
 

@@ -74,17 +74,21 @@ void ScreensManager::swapScreens() {
         delayedCall(INDICATOR_POLL_INTERVAL, {this, &ScreensManager::swapScreens});
         return;
     }
-    runtime().guard([this] { hidePreviousScreen(); });
     prepareCurrentScreen();
 }
 
 void ScreensManager::prepareCurrentScreen() {
-    bool isPrepared = true; // Also after a failure: show() builds what is left.
-    runtime().guard([this, &isPrepared] { isPrepared = currentScreen()->prepare(_initObj); });
+    // A screen shown anew is the one on display: it has to be hidden before it can build again, so show() builds it
+    // whole. Also after a failure, show() builds what is left.
+    bool isPrepared = true;
+    if (_currentName != _previousName)
+        runtime().guard([this, &isPrepared] { isPrepared = currentScreen()->prepare(_initObj); });
     if (!isPrepared) {
         delayedCall(frames(1), {this, &ScreensManager::prepareCurrentScreen});
         return;
     }
+    // From the hiding to "screenReady" in one frame, so that no frame shows two screens or none.
+    runtime().guard([this] { hidePreviousScreen(); });
     runtime().guard([this] { showCurrentScreen(); });
     for (const auto type : {ScreenEvent::ON_SHOW, ScreenEvent::SCREEN_READY})
         runtime().guard([&] { _dispatcher->dispatch(type, {.screenName = _currentName}); });

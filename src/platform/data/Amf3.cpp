@@ -162,6 +162,8 @@ class Reader {
 public:
     explicit Reader(BytesView bytes) : _rest(bytes) {}
 
+    std::size_t restSize() const { return _rest.size(); }
+
     Value read(int depth) {
         reach(depth);
         charge(VALUE_COST);
@@ -418,6 +420,14 @@ Bytes encode(const Value& value) {
 
 Value decode(BytesView bytes) {
     return Reader(bytes).read(0);
+}
+
+Value decodeWhole(BytesView bytes) {
+    Reader reader(bytes);
+    Value value = reader.read(0);
+    if (const std::size_t rest = reader.restSize(); rest != 0)
+        throw DataError(fmt::format("{} bytes follow the AMF3 value", rest));
+    return value;
 }
 
 } // namespace lumbrook::amf3

@@ -13,5 +13,7 @@ Bytes encode(const Value& value);
 /// names are all indices; byte arrays and XML become text, vectors lists. Throws DataError for malformed or cyclic
 /// data and for data that its references would blow up beyond MAX_DECODED_BYTES.
 Value decode(BytesView bytes);
+/// As decode(), for bytes that must hold the one value and nothing after it: throws DataError for bytes left over.
+Value decodeWhole(BytesView bytes);
 
 } // namespace lumbrook::amf3

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <utility>
 
 namespace lumbrook {
@@ -31,6 +32,13 @@ public:
         if (_descriptor < 0)
             fail(path);
     }
+    /// One that is not open when there is no such file.
+    static OpenFile ifThere(const fs::path& path, int flags) {
+        OpenFile file(open(path.c_str(), flags | O_CLOEXEC));
+        if (!file.isOpen() && errno != ENOENT)
+            fail(path);
+        return file;
+    }
     OpenFile(OpenFile&& other) noexcept : _descriptor(other.keepOpen()) {}
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
@@ -39,10 +47,13 @@ public:
             close(_descriptor);
     }
 
+    bool isOpen() const { return _descriptor >= 0; }
     int descriptor() const { return _descriptor; }
     int keepOpen() { return std::exchange(_descriptor, -1); }
 
 private:
+    explicit OpenFile(int descriptor) : _descriptor(descriptor) {}
+
     int _descriptor;
 };
 
@@ -105,19 +116,26 @@ void replaceFile(const fs::path& path, BytesView content) {
     }
 }
 
-void FileReplacer::finishLeftover(const fs::path& path) {
-    const fs::path leftover = leftoverName(path.string());
-    std::error_code unreadable;
-    if (!fs::exists(leftover, unreadable))
-        return;
-    {
-        const OpenFile file(leftover, O_RDONLY);
+std::error_code FileReplacer::syncToDisk(int descriptor) {
+    return fsync(descriptor) == 0 ? std::error_code() : std::error_code(errno, std::generic_category());
+}
+
+void FileReplacer::finishLeftover(const fs::path& path, Leftover from) {
+    const fs::path syncing = leftoverName(path.string(), Leftover::Sync);
+    // Renamed one step at a time, as the thread does, so that a kill on the way leaves a state that a start knows.
+    // A name that is gone has been moved on meanwhile, by a replacer still running on the folder.
+    const auto moveOn = [](const fs::path& from, const fs::path& to) {
+        const OpenFile file = OpenFile::ifThere(from, O_RDONLY);
+        if (!file.isOpen())
+            return;
         if (fsync(file.descriptor()) != 0)
-            fail(leftover);
-    }
-    // None is left when a game still running on the folder has put it in place meanwhile.
-    if (rename(leftover.c_str(), path.c_str()) != 0 && errno != ENOENT)
-        fail(leftover);
+            fail(from);
+        if (rename(from.c_str(), to.c_str()) != 0 && errno != ENOENT)
+            fail(from);
+    };
+    if (from == Leftover::New)
+        moveOn(leftoverName(path.string()), syncing);
+    moveOn(syncing, path);
 }
 
 void FileReplacer::replace(BytesView content) {
@@ -126,17 +144,14 @@ void FileReplacer::replace(BytesView content) {
     unlink(temporary.c_str()); // A kill may have left one.
     try {
         OpenFile file = writeNew(temporary, content);
-        struct stat status {};
-        if (fstat(file.descriptor(), &status) != 0)
-            fail(temporary);
         {
             const std::scoped_lock lock(_mutex);
-            // Whole now: renamed, it replaces a content that still waits, which the thread then leaves alone.
+            // Whole now: renamed, it replaces a content that still waits, which the thread then never takes.
             if (rename(temporary.c_str(), leftover.c_str()) != 0)
                 fail(temporary);
-            if (_waiting)
-                close(_waiting->descriptor);
-            _waiting = Waiting{file.keepOpen(), status.st_ino};
+            if (_waiting >= 0)
+                close(_waiting);
+            _waiting = file.keepOpen();
             if (!_worker.joinable())
                 _worker = std::jthread([this](const std::stop_token& stop) { work(stop); });
         }
@@ -149,7 +164,7 @@ void FileReplacer::replace(BytesView content) {
 
 void FileReplacer::settle() {
     std::unique_lock lock(_mutex);
-    _changed.wait(lock, [this] { return !_waiting && !_isBusy; });
+    _changed.wait(lock, [this] { return _waiting < 0 && !_isBusy; });
 }
 
 std::string FileReplacer::takeFault() {
@@ -159,16 +174,20 @@ std::string FileReplacer::takeFault() {
 
 void FileReplacer::work(const std::stop_token& stop) {
     while (true) {
-        Waiting waiting;
+        int descriptor = -1;
+        bool isTaken = false;
         {
             std::unique_lock lock(_mutex);
             // A stop is heard only once nothing waits.
-            if (!_changed.wait(lock, stop, [this] { return _waiting.has_value(); }))
+            if (!_changed.wait(lock, stop, [this] { return _waiting >= 0; }))
                 return;
-            waiting = *std::exchange(_waiting, std::nullopt);
+            descriptor = std::exchange(_waiting, -1);
+            isTaken = takeWaiting();
             _isBusy = true;
         }
-        putInPlace(waiting);
+        if (isTaken)
+            putInPlace(descriptor);
+        close(descriptor);
         {
             const std::scoped_lock lock(_mutex);
             _isBusy = false;
@@ -177,22 +196,32 @@ void FileReplacer::work(const std::stop_token& stop) {
     }
 }
 
-void FileReplacer::putInPlace(const Waiting& waiting) {
+bool FileReplacer::takeWaiting() {
+    // Under the lock "NAME.new" is the file of _waiting: only replace() renames onto it, and sets _waiting with it.
     const fs::path leftover = leftoverName(_path.string());
-    const bool isSynced = fsync(waiting.descriptor) == 0;
-    const std::error_code syncError(errno, std::generic_category());
-    close(waiting.descriptor);
-    const std::scoped_lock lock(_mutex);
-    if (!isSynced) {
-        // It stays: the system may still hold it, and the next start checks it whole.
-        _fault = fmt::format("{}: {}", leftover.string(), syncError.message());
+    if (rename(leftover.c_str(), leftoverName(_path.string(), Leftover::Sync).c_str()) == 0)
+        return true;
+    // Gone only when a start on the same folder has put it in place; otherwise it waits there for the next start.
+    if (errno != ENOENT)
+        _fault = fmt::format("{}: {}", leftover.string(), std::error_code(errno, std::generic_category()).message());
+    return false;
+}
+
+void FileReplacer::putInPlace(int descriptor) {
+    const fs::path syncing = leftoverName(_path.string(), Leftover::Sync);
+    // Neither the frame nor the lock waits for the disk.
+    if (const std::error_code error = _sync(descriptor)) {
+        // It stays: the system may still hold it whole, which the next start checks; a newer content takes its name.
+        noteFault(syncing, error);
         return;
     }
-    struct stat status {};
-    if (stat(leftover.c_str(), &status) != 0 || status.st_ino != waiting.inode)
-        return; // A newer content has taken its name, and waits its own turn.
-    if (rename(leftover.c_str(), _path.c_str()) != 0)
-        _fault = fmt::format("{}: {}", leftover.string(), std::error_code(errno, std::generic_category()).message());
+    if (rename(syncing.c_str(), _path.c_str()) != 0 && errno != ENOENT)
+        noteFault(syncing, std::error_code(errno, std::generic_category()));
+}
+
+void FileReplacer::noteFault(const fs::path& path, std::error_code error) {
+    const std::scoped_lock lock(_mutex);
+    _fault = fmt::format("{}: {}", path.string(), error.message());
 }
 
 fs::path Folder::locate(std::string_view name) const {

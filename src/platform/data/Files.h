@@ -2,12 +2,11 @@
 
 #include "platform/data/Bytes.h"
 
-#include <sys/types.h>
-
 #include <condition_variable>
 #include <filesystem>
+#include <functional>
 #include <mutex>
-#include <optional>
+#include <system_error>
 #include <thread>
 
 namespace lumbrook {
@@ -22,16 +21,28 @@ void replaceFile(const std::filesystem::path& path, BytesView content);
 ///
 /// replace() writes the new content beside the file, as "NAME.tmp", and renames it "NAME.new" once it is whole: from
 /// its return the system holds the content, so a process killed at any moment after it loses nothing. The thread
-/// then syncs that file to the disk and renames it over the file, in the order of the calls; a content that comes
-/// while an earlier one still waits for the thread takes its place. A process that stops before the rename leaves
-/// "NAME.new" behind, which the next start takes (finishLeftover()). A "NAME.tmp" is never more than half a file.
+/// takes each "NAME.new" in turn by renaming it "NAME.sync", a name that only it uses, syncs that to the disk and
+/// renames it over the file. So each content that the thread takes reaches the file, however fast newer ones come,
+/// and the file never holds one that was not synced. A content that comes while an earlier one still waits for the
+/// thread takes its place. A process that stops on the way leaves "NAME.new" or "NAME.sync", or both, of which the
+/// next start takes the newest that is whole (finishLeftover()). A "NAME.tmp" is never more than half a file.
 class FileReplacer {
 public:
-    static std::string leftoverName(std::string_view name) { return std::string(name) + ".new"; }
-    /// Syncs a left "NAME.new" to the disk and renames it over the file; does nothing without one. Throws DataError.
-    static void finishLeftover(const std::filesystem::path& path);
+    /// Syncs an open file's content to the disk; the error when it cannot.
+    using Sync = std::function<std::error_code(int descriptor)>;
+    static std::error_code syncToDisk(int descriptor);
 
-    explicit FileReplacer(std::filesystem::path path) : _path(std::move(path)) {}
+    /// The contents that a stopped replacer may have left on their way, the newest first.
+    enum class Leftover { New, Sync };
+    static std::string leftoverName(std::string_view name, Leftover leftover = Leftover::New) {
+        return std::string(name) + (leftover == Leftover::New ? ".new" : ".sync");
+    }
+    /// Syncs what a stopped replacer left under the name of `from` and puts it in place by the thread's own renames,
+    /// so that on its way it replaces an older "NAME.sync"; does nothing when it is not there. Throws DataError.
+    static void finishLeftover(const std::filesystem::path& path, Leftover from = Leftover::New);
+
+    explicit FileReplacer(std::filesystem::path path, Sync sync = syncToDisk)
+        : _path(std::move(path)), _sync(std::move(sync)) {}
     FileReplacer(const FileReplacer&) = delete;
     FileReplacer& operator=(const FileReplacer&) = delete;
     /// Puts the last content in place first.
@@ -45,18 +56,17 @@ public:
     std::string takeFault();
 
 private:
-    struct Waiting {
-        int descriptor = -1;
-        ino_t inode = 0;
-    };
-
     void work(const std::stop_token& stop);
-    void putInPlace(const Waiting& waiting);
+    /// Under the lock: renames the waiting "NAME.new" to "NAME.sync"; false when it cannot.
+    bool takeWaiting();
+    void putInPlace(int descriptor);
+    void noteFault(const std::filesystem::path& path, std::error_code error);
 
     const std::filesystem::path _path;
-    std::mutex _mutex; // Over the renames too, so that the thread never renames a newer file than it synced.
+    const Sync _sync;
+    std::mutex _mutex; // Over the renames onto "NAME.new" and from it, so that each moves the file of _waiting.
     std::condition_variable_any _changed;
-    std::optional<Waiting> _waiting;
+    int _waiting = -1; // The descriptor of "NAME.new", open until the thread has synced it.
     bool _isBusy = false;
     std::string _fault;
     std::jthread _worker; // Last: it stops, having finished what waits, before the rest goes.

@@ -42,8 +42,6 @@ private:
 class ScreensManagerTest : public ViewTest {
 protected:
     ScreensManagerTest() {
-        ScreensManager::DISPLAY_MODE = ScreensManager::DISPLAY_LIST_MODE;
-        ScreensManager::LOADING_POLICY = ScreensManager::LOAD_AND_UNLOAD;
         addToPackage("shared.png", whitePng(1, 1));
         for (const auto type :
              {ScreenEvent::LOAD_SCREEN, ScreenEvent::ON_HIDE, ScreenEvent::ON_SHOW, ScreenEvent::SCREEN_READY}) {
@@ -68,6 +66,12 @@ protected:
         root->dispatch(ScreenEvent::CHANGE_SCREEN, {.screenName = std::move(name), .initObj = std::move(initObj)});
     }
 
+    // Before the screens are registered, which the display mode decides on.
+    const bool isDisplayListMode = [] {
+        ScreensManager::DISPLAY_MODE = ScreensManager::DISPLAY_LIST_MODE;
+        ScreensManager::LOADING_POLICY = ScreensManager::LOAD_AND_UNLOAD;
+        return true;
+    }();
     std::vector<std::string> log;
     const Ref<ScreensManager> screens = make<ScreensManager>(layers, root, assets, LayersManager::SCREENS_LAYER);
     const Ref<PictureScreen> map = addScreen("map");
@@ -104,28 +108,46 @@ TEST_F(ScreensManagerTest, TheSameScreenIsShownAnewOnceTheIndicatorIsReady) {
     EXPECT_TRUE(assets->hasTexture("map"));
 }
 
-TEST_F(ScreensManagerTest, AScreenPreparesAPartAFrameBetweenTheHidingAndTheShowing) {
+TEST_F(ScreensManagerTest, AScreenPreparesWhileTheOldOneStaysAndTheyAreSwappedInOneFrame) {
     const auto slow = make<SlowScreen>(log, 3);
     slow->name = "slow";
     addToPackage("slow.png", whitePng(1, 1));
     screens->registerScreen("slow", slow);
-    const std::vector<std::string> noted{"loadScreen slow", "onHide map", "prepare 1",   "prepare 2",
-                                         "prepare 3",       "show",       "onShow slow", "screenReady slow"};
+    const Ref<Sprite> layer = layers->getLayer(LayersManager::SCREENS_LAYER);
+    const std::vector<std::string> swap{"onHide {}", "show", "onShow slow", "screenReady slow"};
+    struct Case {
+        const char* from;
+        std::vector<std::string> prepared; // Shown anew, a screen has nothing to prepare while it is on display.
+    };
+    for (const auto& [from, prepared] : {Case{"map", {"prepare 1", "prepare 2", "prepare 3"}}, Case{"slow", {}}}) {
+        SCOPED_TRACE(from);
+        log.clear();
+        std::vector<std::string> noted{"loadScreen slow"};
+        noted.insert(noted.end(), prepared.begin(), prepared.end());
+        for (const auto& step : swap)
+            noted.push_back(fmt::format(fmt::runtime(step), from));
 
-    change("slow");
-    std::vector<std::size_t> notedByFrame;
-    for (int frame = 0; frame < 12; ++frame) {
-        runtime().step();
-        notedByFrame.push_back(log.size());
-        EXPECT_EQ(screens->isChanging(), log.size() < noted.size());
-        if (screens->isChanging())
-            change("map"); // Dropped.
+        change("slow");
+        std::vector<std::size_t> notedByFrame;
+        for (int frame = 0; frame < 12; ++frame) {
+            runtime().step();
+            notedByFrame.push_back(log.size());
+            // Every frame drawn shows one screen: the old one until the frame of the swap.
+            EXPECT_THAT(layer->children(), ElementsAre(screens->isChanging() ? screens->getScreen(from) : slow));
+            EXPECT_EQ(screens->isChanging(), log.size() < noted.size());
+            if (screens->isChanging())
+                change("map"); // Dropped.
+        }
+        EXPECT_EQ(log, noted);
+        // A part a frame, the last with the swap.
+        const auto started = std::ranges::find_if(notedByFrame, [](std::size_t size) { return size > 1; });
+        ASSERT_NE(started, notedByFrame.end());
+        std::vector<std::size_t> expected;
+        for (std::size_t part = 1; part < prepared.size(); ++part)
+            expected.push_back(1 + part);
+        expected.push_back(noted.size());
+        EXPECT_EQ(std::vector(started, started + static_cast<long>(expected.size())), expected);
     }
-    EXPECT_EQ(log, noted);
-    // Once a frame, from the frame of the hiding.
-    const auto hidden = std::ranges::find(notedByFrame, 3);
-    ASSERT_NE(hidden, notedByFrame.end());
-    EXPECT_THAT(std::vector(hidden, hidden + 3), ElementsAre(3, 4, 8));
 }
 
 } // namespace

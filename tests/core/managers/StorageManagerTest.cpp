@@ -59,6 +59,7 @@ TEST_F(StorageManagerTest, UnchangedBytesAreNotWrittenAgain) {
     storage->settle();
     folder.write("users", "marker");
     storage->flushData();
+    storage->settle(); // A write would be in place by now.
     EXPECT_EQ(folder.read("users"), "marker");
 }
 
@@ -79,6 +80,22 @@ TEST_F(StorageManagerTest, AFullDiskLeavesBothFilesWholeAndTheNextFlushCatchesUp
     EXPECT_EQ(start()->userData()["coins"].toInt(), 6);
 }
 
+TEST_F(StorageManagerTest, AFailedWriteIsLoggedAndTheDataInMemoryStays) {
+    // A folder where each file's new content would be written.
+    for (const char* name : {"users.tmp", "usersGameData.tmp"})
+        std::filesystem::create_directory(folder.locate(name));
+    testing::internal::CaptureStderr();
+    storage->userData().set("coins", 5);
+    storage->flushData();
+    storage->cacheGameData("data", 1, "v1", {});
+    const std::string logged = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(logged, testing::HasSubstr("Cannot write users data to file: "));
+    EXPECT_THAT(logged, testing::HasSubstr("Cannot write game data to file: "));
+    EXPECT_EQ(storage->userData()["coins"].toInt(), 5);
+    EXPECT_EQ(storage->gameData().toText(), "data");
+    EXPECT_FALSE(folder.exists("users"));
+}
+
 TEST_F(StorageManagerTest, AStartFindsTheLastWriteHoweverFarTheDiskHasGot) {
     for (int coins = 1; coins <= 20; ++coins) {
         storage->userData().set("coins", coins);
@@ -86,7 +103,8 @@ TEST_F(StorageManagerTest, AStartFindsTheLastWriteHoweverFarTheDiskHasGot) {
         EXPECT_EQ(start()->userData()["coins"].toInt(), coins);
     }
     storage->settle();
-    EXPECT_EQ(folder.exists("users.new") || folder.exists("users.tmp"), false);
+    for (const char* name : {"users.new", "users.sync", "users.tmp"})
+        EXPECT_FALSE(folder.exists(name)) << name;
     EXPECT_EQ(start()->userData()["coins"].toInt(), 20);
 }
 
@@ -118,10 +136,32 @@ TEST_F(StorageManagerTest, AStartTakesTheWholeWriteThatAKillOrAPowerCutLeft) {
          1,
          {{"users", users(1)}, {"users.new.damaged", "garbage"}}},
         {"a power cut on the first write", {{"users.new", half}}, 0, {{"users.new.damaged", half}}},
+        {"a power cut that cut the write short",
+         {{"users", users(1)}, {"users.new", users(2).substr(0, users(2).size() - 1)}},
+         1,
+         {{"users", users(1)}}},
+        {"a power cut that left the write longer than it was",
+         {{"users", users(1)}, {"users.new", users(2) + Bytes(8, '\0')}},
+         1,
+         {{"users", users(1)}, {"users.new.damaged", users(2) + Bytes(8, '\0')}}},
+        {"killed in the sync", {{"users", users(1)}, {"users.sync", users(2)}}, 2, {{"users", users(2)}}},
+        {"killed in the sync, with the next write waiting",
+         {{"users", users(1)}, {"users.sync", users(2)}, {"users.new", users(3)}},
+         3,
+         {{"users", users(3)}}},
+        {"a power cut in the sync, with the next write waiting",
+         {{"users", users(1)}, {"users.sync", users(2)}, {"users.new", half}},
+         2,
+         {{"users", users(2)}, {"users.new.damaged", half}}},
+        {"a power cut in the sync",
+         {{"users", users(1)}, {"users.sync", half}},
+         1,
+         {{"users", users(1)}, {"users.sync.damaged", half}}},
     };
     for (const Case& each : cases) {
         storage = nullptr;
-        for (const char* name : {"users", "users.new", "users.tmp", "users.new.damaged"})
+        for (const char* name :
+             {"users", "users.new", "users.sync", "users.tmp", "users.new.damaged", "users.sync.damaged"})
             std::filesystem::remove(folder.locate(name));
         for (const auto& [name, content] : each.files)
             folder.write(name, content);
@@ -130,6 +170,7 @@ TEST_F(StorageManagerTest, AStartTakesTheWholeWriteThatAKillOrAPowerCutLeft) {
         for (const auto& [name, content] : each.after)
             EXPECT_EQ(folder.read(name), content) << each.what << ": " << name;
         EXPECT_FALSE(folder.exists("users.new")) << each.what;
+        EXPECT_FALSE(folder.exists("users.sync")) << each.what;
         EXPECT_FALSE(folder.exists("users.damaged")) << each.what;
         EXPECT_EQ(storage->userData()["coins"].toInt(), each.coins) << each.what;
         // The next write goes on from there, and leaves nothing half made beside the file.
@@ -145,7 +186,9 @@ TEST_F(StorageManagerTest, UndecodableUsersFilesAreSetAsideNotDestroyed) {
     const Bytes notAnObject = amf3::encode(Value::list({1}));
     for (const Bytes& damaged : {Bytes("garbage"), notAnObject}) {
         folder.write("users", damaged);
+        testing::internal::CaptureStderr();
         EXPECT_EQ(start()->activeUser(), "unidentified");
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("Cannot read users data from file: "));
     }
     EXPECT_EQ(folder.read("users.damaged"), "garbage");
     EXPECT_EQ(folder.read("users.damaged2"), notAnObject);
@@ -176,6 +219,7 @@ TEST_F(StorageManagerTest, TheFlushesOfAFrameBecomeOneWriteAtItsEnd) {
                         for (const int coins : {1, 2}) {
                             storage->userData().set("coins", coins);
                             storage->flushData();
+                            storage->settle(); // A write would be in place by now.
                             during.push_back(folder.read("users"));
                         }
                     }});

@@ -2,9 +2,10 @@
 
 #include "support/TemporaryFolder.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <csignal>
+#include <set>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -80,7 +81,78 @@ TEST(FileReplacer, AKillAtOnceAfterAWriteLosesNothing) {
         FileReplacer::finishLeftover(path);
         EXPECT_EQ(readFile(path), content);
         EXPECT_FALSE(fs::exists(place.path() / "users.new"));
+        EXPECT_FALSE(fs::exists(place.path() / "users.sync"));
     }
+}
+
+/// What an open file holds, whichever way it was opened.
+Bytes contentOf(int descriptor) {
+    return readFile("/proc/self/fd/" + std::to_string(descriptor));
+}
+
+TEST(FileReplacer, PutsEachContentThatItSyncsInPlaceThoughANewerOneComesDuringEverySync) {
+    const TemporaryFolder place;
+    const fs::path path = place.path() / "users";
+    replaceFile(path, "old");
+    std::vector<Bytes> heldAtEachSync;
+    int written = 0;
+    std::unique_ptr<FileReplacer> replacer;
+    replacer = std::make_unique<FileReplacer>(path, [&](int descriptor) {
+        heldAtEachSync.push_back(readFile(path));
+        if (written < 4) // Writes that come faster than the disk.
+            replacer->replace("write " + std::to_string(++written));
+        return FileReplacer::syncToDisk(descriptor);
+    });
+    replacer->replace("write 0");
+    replacer->settle();
+    EXPECT_EQ(heldAtEachSync, (std::vector<Bytes>{"old", "write 0", "write 1", "write 2", "write 3"}))
+        << "the file falls back by no more than the write being synced";
+    EXPECT_EQ(readFile(path), "write 4");
+    EXPECT_EQ(replacer->takeFault(), "");
+}
+
+TEST(FileReplacer, NeverPutsInPlaceAContentThatWasNotSynced) {
+    const TemporaryFolder place;
+    const fs::path path = place.path() / "users";
+    replaceFile(path, "old");
+    std::set<Bytes> synced{"old"};
+    std::vector<Bytes> heldUnsynced;
+    {
+        FileReplacer replacer(path, [&](int descriptor) {
+            if (const Bytes held = readFile(path); !synced.contains(held))
+                heldUnsynced.push_back(held);
+            synced.insert(contentOf(descriptor));
+            return FileReplacer::syncToDisk(descriptor);
+        });
+        // Writes race the thread's turns, and the numbers of the files that they replace come free for the next.
+        for (int write = 0; write < 2000; ++write)
+            replacer.replace("write " + std::to_string(write));
+        replacer.settle();
+    }
+    EXPECT_THAT(heldUnsynced, testing::IsEmpty());
+    EXPECT_EQ(readFile(path), "write 1999");
+}
+
+TEST(FileReplacer, ASyncThatFailsIsToldAndTheNextWriteMakesUpForIt) {
+    const TemporaryFolder place;
+    const fs::path path = place.path() / "users";
+    replaceFile(path, "old");
+    bool isDiskBroken = true;
+    FileReplacer replacer(path, [&](int descriptor) {
+        return isDiskBroken ? std::make_error_code(std::errc::io_error) : FileReplacer::syncToDisk(descriptor);
+    });
+    replacer.replace("lost");
+    replacer.settle();
+    EXPECT_THAT(replacer.takeFault(), testing::HasSubstr("users.sync: Input/output error"));
+    EXPECT_EQ(replacer.takeFault(), "") << "told once";
+    EXPECT_EQ(readFile(path), "old");
+    EXPECT_EQ(readFile(place.path() / "users.sync"), "lost") << "kept for a start, which checks it whole";
+
+    isDiskBroken = false;
+    replacer.replace("again");
+    replacer.settle();
+    EXPECT_EQ(readFile(path), "again");
+    EXPECT_EQ(std::distance(fs::directory_iterator(place.path()), fs::directory_iterator()), 1);
 }
 
 TEST(FolderLock, AdmitsOneHolderAtATime) {

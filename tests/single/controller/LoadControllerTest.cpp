@@ -1,5 +1,7 @@
+#include "core/events/ScreenEvent.h"
 #include "core/managers/AssetsManager.h"
 #include "core/service/ServiceCaller.h"
+#include "core/utils/AlignUtil.h"
 #include "platform/data/Json.h"
 #include "platform/display/Stage.h"
 #include "platform/net/Network.h"
@@ -168,6 +170,20 @@ TEST_F(LoadingTest, CloudsShownAgainWhileOpeningStayOn) {
     clouds.show();
     runtime().step(200);
     EXPECT_TRUE(clouds.parent() && Context::screensManager().isIndicatorReady);
+}
+
+TEST_F(LoadingTest, TheCloudsFollowTheStagesSize) {
+    start(3);
+    LoadingIndicator& clouds = Context::root().loadingIndicator();
+    clouds.show();
+    runtime().step(20);
+    AlignUtil::STAGE_WIDTH += 100;
+    AlignUtil::STAGE_HEIGHT += 300;
+    Context::dispatcher().dispatch(ScreenEvent::RESIZE);
+    const DisplayObject& shade = *clouds.children().front();
+    EXPECT_DOUBLE_EQ(shade.width(), AlignUtil::STAGE_WIDTH);
+    EXPECT_DOUBLE_EQ(shade.height(), AlignUtil::STAGE_HEIGHT);
+    EXPECT_EQ(clouds.children().back()->position(), AlignUtil::screenCenter()) << "the spinner";
 }
 
 TEST_F(LoadingTest, TheGameQuitsOnlyAfterALongSuspension) {

@@ -1,5 +1,6 @@
 #include "single/view/components/LoadingIndicator.h"
 
+#include "core/events/ScreenEvent.h"
 #include "core/managers/AssetsManager.h"
 #include "core/managers/LayersManager.h"
 #include "core/managers/ScreensManager.h"
@@ -21,6 +22,11 @@ constexpr double CLOUDS_WIDTH = 2.5; // In widths of the stage.
 constexpr double SHADE_ALPHA = 0.5;
 
 } // namespace
+
+void LoadingIndicator::setUp() {
+    Sprite::setUp();
+    Context::dispatcher().on(ScreenEvent::RESIZE, this, &LoadingIndicator::fitToStage);
+}
 
 void LoadingIndicator::show() {
     _isHideWanted = false;
@@ -66,6 +72,13 @@ void LoadingIndicator::createChildren() {
     }
     _spinner = assets.createAnimationClip("loading", "Loading");
     AssetsManager::addAnimationClip(_spinner, this, AlignUtil::screenCenter(), {}, {.loop = true});
+}
+
+void LoadingIndicator::fitToStage() {
+    if (_shade)
+        _shade->setSize(AlignUtil::STAGE_WIDTH, AlignUtil::STAGE_HEIGHT);
+    if (_spinner)
+        _spinner->setPosition(AlignUtil::screenCenter());
 }
 
 void LoadingIndicator::closeClouds() {

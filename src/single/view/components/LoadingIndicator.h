@@ -15,8 +15,13 @@ public:
     /// True from show() until the clouds are about to open.
     bool isShown() const { return _isShown; }
 
+protected:
+    /// The cover follows the stage's size, also while it covers a change.
+    void setUp() override;
+
 private:
     void createChildren();
+    void fitToStage();
     void closeClouds();
     void openClouds();
     void onClosed();

@@ -74,14 +74,18 @@ std::vector<std::string> MapScreen::getAssetsToUnload() {
 
 bool MapScreen::prepare(const InitObj& startObj) {
     if (!_build)
-        _build = startBuild(startObj);
+        _build = planBuild(startObj);
     return buildPart();
 }
 
 void MapScreen::show(const InitObj& startObj) {
     Screen::show(startObj);
     if (!_build)
-        _build = startBuild(startObj);
+        _build = planBuild(startObj);
+    // Only now that the screen before has been hidden: it may still have shown the first run's pictures.
+    _lastMapPosition = 0;
+    if (std::exchange(Context::forceMapToMaxLevel, false))
+        adoptMergedProgress();
     while (!buildPart()) {
     }
     finishBuild();
@@ -98,12 +102,8 @@ void MapScreen::hide() {
     Screen::hide();
 }
 
-MapScreen::Build MapScreen::startBuild(const InitObj& startObj) {
-    const int center = chooseCenter(startObj);
-    _lastMapPosition = 0;
-    if (std::exchange(Context::forceMapToMaxLevel, false))
-        adoptMergedProgress();
-    return {.centerOnLevel = center, .showLevelWon = startObj.get<MapShowData>().showLevelWon};
+MapScreen::Build MapScreen::planBuild(const InitObj& startObj) const {
+    return {.centerOnLevel = chooseCenter(startObj), .showLevelWon = startObj.get<MapShowData>().showLevelWon};
 }
 
 int MapScreen::chooseCenter(const InitObj& startObj) const {
@@ -160,6 +160,9 @@ bool MapScreen::buildPart() {
     switch (_build->part++) {
     case 0:
         clear();
+        // From the first part on, so that none is built for a stage or a language that has gone meanwhile.
+        Context::dispatcher().on(UserEvent::LOCALE_CHANGE, this, &MapScreen::onViewChange);
+        Context::dispatcher().on(ScreenEvent::RESIZE, this, &MapScreen::onViewChange);
         createChildren();
         return false;
     case 1:
@@ -226,8 +229,6 @@ void MapScreen::subscribe() {
     events.on(UserEvent::USER_LOADED, this, [] { changeScreen(GameApp::MAP_SCREEN); });
     events.on(UserEvent::USER_LOCK_REMOVED, this,
               [this](const UserEvent& event) { _map->removeGate(event.price != 0, event.lockId); });
-    events.on(UserEvent::LOCALE_CHANGE, this, &MapScreen::rebuild);
-    events.on(ScreenEvent::RESIZE, this, &MapScreen::rebuild);
     events.on(MapEvent::MAP_LATEST_VISIBLE_LEVEL, this, &MapScreen::onLatestVisibleLevel);
     events.on(MapEvent::UPDATE_BUTTONS, this, &MapScreen::updateButtons);
     events.on(ProductEvent::SPECIAL_SALE_UPDATED, this, &MapScreen::updateButtons);
@@ -244,6 +245,13 @@ void MapScreen::subscribe() {
 /// Builds the same view again. No pop of a won level's stars would follow, so none is prepared.
 void MapScreen::rebuild() {
     build(chooseCenter(initObj), 0);
+}
+
+void MapScreen::onViewChange() {
+    if (_build)
+        _build->part = 0; // Starts again, around the same level.
+    else
+        rebuild();
 }
 
 void MapScreen::updateButtons() {

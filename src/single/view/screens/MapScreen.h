@@ -47,8 +47,8 @@ private:
         int part = 0;
     };
 
-    /// What show() does before it builds: where the map is centred, with the progress that it adopts.
-    Build startBuild(const InitObj& startObj);
+    /// Where the map is centred, and which level's stars pop.
+    Build planBuild(const InitObj& startObj) const;
     void build(int centerOnLevel, int showLevelWon);
     /// True once only finishBuild() is left.
     bool buildPart();
@@ -63,6 +63,8 @@ private:
     void adoptMergedProgress();
     void loadMapAnimations(int centerOnLevel);
     void rebuild();
+    /// A resize or a language change: the view is built again, also when it is only partly built.
+    void onViewChange();
     void onLatestVisibleLevel(const MapEvent& event);
     void onScrollEnd();
     void onWheel(const MouseEvent& event);

@@ -1,6 +1,9 @@
 #include "core/events/ScreenEvent.h"
+#include "core/managers/LayersManager.h"
+#include "core/utils/AlignUtil.h"
 #include "platform/clips/AnimationClip.h"
 #include "platform/display/MouseEvent.h"
+#include "platform/display/TextField.h"
 #include "single/events/MapEvent.h"
 #include "single/events/UserEvent.h"
 #include "single/model/LivesModel.h"
@@ -183,6 +186,74 @@ TEST_F(MapScreenTest, TheViewIsKeptOverTheCampAndALanguageChange) {
     EXPECT_EQ(map().y, atProgress);
     Context::dispatcher().dispatch(UserEvent::LOCALE_CHANGE);
     EXPECT_THAT(starAlphas(60), ElementsAre(1, 1, 1));
+}
+
+TEST_F(MapScreenTest, TheMapIsBuiltUnderTheCoverWhileTheLevelStaysOnDisplay) {
+    startOnMap(10);
+    leaveToPlay(11);
+    const ScreensManager& screens = Context::screensManager();
+    const Ref<Screen> mapScreen = screens.getScreen(GameApp::MAP_SCREEN);
+    const Ref<Screen> game = screens.getScreen(GameApp::GAME_SCREEN);
+    const Sprite& layer = *Context::layersManager().getLayer(LayersManager::SCREENS_LAYER);
+
+    changeScreen(GameApp::MAP_SCREEN, MapShowData{.showLevelWon = 11});
+    int framesBuilding = 0;
+    ASSERT_TRUE(stepUntil([&] {
+        // The frames drawn show the level until the one that shows the whole map.
+        EXPECT_THAT(layer.children(), ElementsAre(screens.isChanging() ? game : mapScreen));
+        if (screens.isChanging() && mapScreen->numChildren() > 0) {
+            ++framesBuilding;
+            EXPECT_TRUE(isCovered() && screens.isIndicatorReady);
+            EXPECT_TRUE(game->isShown());
+        }
+        return !screens.isChanging();
+    }));
+    EXPECT_GT(framesBuilding, 1);
+    EXPECT_TRUE(level(11).visible);
+}
+
+/// Every text of the map screen, in the order of the display tree.
+std::vector<std::string> textsOnMap() {
+    std::vector<std::string> texts;
+    const std::function<void(const Sprite&)> collect = [&](const Sprite& sprite) {
+        for (const Ref<DisplayObject>& child : sprite.children()) {
+            if (const auto field = as<TextField>(child))
+                texts.push_back(field->text());
+            else if (const auto inner = as<Sprite>(child))
+                collect(*inner);
+        }
+    };
+    collect(*Context::screensManager().getScreen(GameApp::MAP_SCREEN));
+    return texts;
+}
+
+TEST_F(MapScreenTest, AResizeOrALanguageChangeWhileTheMapIsBuiltIsNotLost) {
+    startOnMap(10);
+    const std::vector<std::string> english = textsOnMap();
+    const ScreensManager& screens = Context::screensManager();
+    const auto whileBuilding = [&](const std::function<void()>& change) {
+        leaveToPlay(11);
+        changeScreen(GameApp::MAP_SCREEN);
+        ASSERT_TRUE(stepUntil([&] { return screens.getScreen(GameApp::MAP_SCREEN)->numChildren() > 0; }));
+        ASSERT_TRUE(screens.isChanging());
+        step(1);
+        change();
+        ASSERT_TRUE(reachScreen(GameApp::MAP_SCREEN));
+    };
+
+    whileBuilding([] {
+        AlignUtil::STAGE_HEIGHT -= 200;
+        Context::dispatcher().dispatch(ScreenEvent::RESIZE);
+    });
+    EXPECT_EQ(MapScreen::current()->mapTouchSheet()->viewport(), AlignUtil::stageRect());
+    AlignUtil::STAGE_HEIGHT += 200;
+    Context::dispatcher().dispatch(ScreenEvent::RESIZE);
+
+    whileBuilding([] { Context::userModel().setLocale("de"); });
+    const std::vector<std::string> german = textsOnMap();
+    EXPECT_NE(german, english);
+    Context::dispatcher().dispatch(UserEvent::LOCALE_CHANGE);
+    EXPECT_EQ(german, textsOnMap()) << "built as it is built in German";
 }
 
 TEST_F(MapScreenTest, APressMeetsTheGateThenTheLives) {
