@@ -515,14 +515,15 @@ TEST_F(Rendering, APictureDrawnSmallIsHeldFromItsFirstMipmapAndDrawsTheSame) {
     }
 }
 
-// A picture is held from its first mipmap only while nothing draws it at its own pixels or larger: one drawn enlarged,
-// or into a texture of more pixels a unit than the window, is held whole. The decoding thread makes the whole copy
-// while frames draw the small one, and a texture drawn from the small one meanwhile is drawn again. A picture drawn a
-// little larger than its atlas says, or a frame's middle stretched far, stays small.
-TEST_F(Rendering, APictureDrawnAtItsOwnPixelsAnywhereIsHeldWhole) {
+// A picture is held from its first mipmap only while nothing draws it at its own pixels or larger: one shown enlarged,
+// or drawn into a texture of more pixels a unit than the window, is held whole. The decoding thread makes the whole
+// copy while frames draw the small one, and a texture drawn from the small one meanwhile is drawn again. A picture
+// enlarged for a moment, drawn a little larger than its atlas says, or a frame's middle stretched far, stays small.
+TEST_F(Rendering, APictureShownAtItsOwnPixelsIsHeldWhole) {
     struct Case {
         const char* name;
         std::function<Ref<DisplayObject>(const Ref<Texture>&)> show; // The picture is 120 by 100 units.
+        int frames;
         bool isHeldWhole;
     };
     const auto scaled = [](double scale) {
@@ -533,7 +534,7 @@ TEST_F(Rendering, APictureDrawnAtItsOwnPixelsAnywhereIsHeldWhole) {
         };
     };
     const std::vector<Case> cases{
-        {"enlarged", scaled(2), true},
+        {"enlarged", scaled(2), Levels::ENLARGED_FRAMES, true},
         {"in a render texture",
          [](const Ref<Texture>& texture) {
              const auto target = std::make_shared<RenderTexture>(120, 100, 2);
@@ -542,21 +543,22 @@ TEST_F(Rendering, APictureDrawnAtItsOwnPixelsAnywhereIsHeldWhole) {
              image->setScale(2);
              return image;
          },
-         true},
-        {"a little larger", scaled(1.8), false},
+         1, true},
+        {"enlarged for a moment", scaled(2), Levels::ENLARGED_FRAMES - 1, false},
+        {"a little larger", scaled(1.8), Levels::ENLARGED_FRAMES, false},
         {"a frame's middle stretched",
          [](const Ref<Texture>& texture) {
              auto frame = make<Scale9Image>(texture, Rectangle{20, 20, 80, 60});
              frame->setSize(700, 1200);
              return frame;
          },
-         false},
+         Levels::ENLARGED_FRAMES, false},
     };
     const TemporaryFolder folder;
     Preloader& preloader = Preloader::shared();
     preloader.setDrawing(true);
     window.draw();
-    for (const auto& [name, show, isHeldWhole] : cases) {
+    for (const auto& [name, show, frames, isHeldWhole] : cases) {
         const TwoPixelsAUnit picture({240, 200}, folder);
         const Ref<Surface> surface = picture.encoded->surface();
         preloader.add(surface);
@@ -564,18 +566,21 @@ TEST_F(Rendering, APictureDrawnAtItsOwnPixelsAnywhereIsHeldWhole) {
         ASSERT_TRUE(window.renderer().holdsReduced(*surface)) << name << ": at its size it would be drawn small";
         const int decodes = window.renderer().synchronousDecodes();
 
-        const auto drawn = [&](const Ref<Texture>& texture) {
-            const auto shown = stage->addChild(show(texture));
-            drawWhileBusy();
-            Bitmap pixels = window.renderer().readPixels();
+        const auto shown = stage->addChild(show(picture.encoded));
+        for (int frame = 0; frame < frames; ++frame)
+            window.draw();
+        if (!isHeldWhole)
             shown->removeFromParent();
-            return pixels;
-        };
-        const Bitmap shown = drawn(picture.encoded);
+        drawWhileBusy();
+        const Bitmap pixels = window.renderer().readPixels();
+        shown->removeFromParent();
         EXPECT_EQ(window.renderer().holdsReduced(*surface), !isHeldWhole) << name;
         EXPECT_EQ(window.renderer().synchronousDecodes(), decodes) << name << ": nothing decoded in a frame";
         if (isHeldWhole) {
-            EXPECT_EQ(differingPixels(shown, drawn(picture.whole)), 0) << name;
+            const auto whole = stage->addChild(show(picture.whole));
+            drawWhileBusy();
+            EXPECT_EQ(differingPixels(pixels, window.renderer().readPixels()), 0) << name;
+            whole->removeFromParent();
         }
     }
     preloader.setDrawing(false);

@@ -21,11 +21,14 @@ struct Levels {
     /// pixels; so one that its atlas says is drawn so is uploaded from that mipmap, in a quarter of the memory, and
     /// looks the same.
     static constexpr double FIRST_MIPMAP_BELOW = 0.70710678118654752; // 1 / √2: half a level of detail.
-    /// A picture that anything draws at its own pixels or larger is held whole: from its first mipmap it would be
-    /// stretched twice over and come out soft. Drawn between 1/√2 and this, as many sprites are for a moment or for
-    /// good, the first mipmap is only a little softer, and holding all of those whole would cost most atlases their
-    /// saving. The middle of a sliced frame, made to be stretched, does not count.
+    /// A picture drawn at its own pixels or larger, into a texture or for ENLARGED_FRAMES in a row in the window, is
+    /// held whole: from its first mipmap it would be stretched twice over and come out soft. Drawn between 1/√2 and
+    /// this, as many sprites are, the first mipmap is only a little softer, and holding all of those whole would cost
+    /// most atlases their saving. The middle of a sliced frame, made to be stretched, does not count.
     static constexpr double WHOLE_FROM = 1;
+    /// Half a second: the swell of a pop or of a pressed button does not make a picture whole, a picture shown
+    /// enlarged does.
+    static constexpr int ENLARGED_FRAMES = 30;
 
     /// Level 0 first; each one is let go of once it is uploaded.
     std::vector<Bitmap> levels;

@@ -124,6 +124,7 @@ Renderer::~Renderer() {
 
 void Renderer::draw(const Stage& stage, const Rectangle& viewport) {
     _drawCalls = 0;
+    ++_frames;
     _viewport = viewport;
     _frame.clear();
     _frame.size = {static_cast<int>(viewport.width), static_cast<int>(viewport.height)};
@@ -288,8 +289,10 @@ void Renderer::refreshSurfacesOf(const DrawList& list) {
 }
 
 void Renderer::refresh(const Ref<Surface>& surface, double scale) {
-    if (scale > 0 && _pixelsPerUnit > 0)
+    if (_pixelsPerUnit > 0 && _drawnInto > 0)
         surface->noteDrawnScale(scale / _pixelsPerUnit);
+    else if (_pixelsPerUnit > 0 && scale >= Levels::WHOLE_FROM)
+        surface->noteEnlarged(scale / _pixelsPerUnit, _frames);
     Copy& copy = _copies[surface];
     if (!isCurrent(*surface, copy) && !completeStaged(*surface))
         return upload(surface, copy);
@@ -347,7 +350,9 @@ Levels Renderer::decodeNow(const Surface& surface) {
 
 void Renderer::drawInto(unsigned texture, const DrawList& list) {
     uploadColors(list.size, nullptr);
+    ++_drawnInto;
     refreshSurfacesOf(list);
+    --_drawnInto;
 
     GLuint framebuffer = 0;
     GLuint stencil = 0;

@@ -97,6 +97,8 @@ private:
     double _pixelsPerUnit = 0; // Of the window, in the latest draw().
     int _drawCalls = 0;
     int _synchronousDecodes = 0;
+    long _frames = 0;
+    int _drawnInto = 0;         // Textures being drawn into, one within another.
     int _heldChanges = 0;       // Copies that changed their size.
     bool _isCatchingUp = false; // Within uploadAllQueued().
 };

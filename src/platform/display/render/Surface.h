@@ -46,6 +46,16 @@ public:
         if (scale > _drawnScale.load())
             _drawnScale = scale;
     }
+    /// Notes that the window's frame number `frame` draws it at Levels::WHOLE_FROM or larger, at `scale` as above,
+    /// which counts once the frames in a row that do so reach Levels::ENLARGED_FRAMES.
+    void noteEnlarged(double scale, long frame) {
+        if (frame != _enlargedLast) {
+            _enlargedFrames = frame == _enlargedLast + 1 ? _enlargedFrames + 1 : 1;
+            _enlargedLast = frame;
+        }
+        if (_enlargedFrames >= Levels::ENLARGED_FRAMES)
+            noteDrawnScale(scale);
+    }
     /// Whether a renderer whose window has `pixelsPerUnit` holds it from its first mipmap: an encoded picture, by its
     /// density and the largest scale it has been drawn at (Levels::isShownReduced). Read by the decoding thread too.
     bool isShownReduced(double pixelsPerUnit) const {
@@ -72,6 +82,8 @@ private:
     Source _source;
     double _density = 0;
     std::atomic<double> _drawnScale = 0;
+    long _enlargedLast = -2;
+    int _enlargedFrames = 0;
     int _revision = 0;
     bool _wasUploaded = false;
 };
