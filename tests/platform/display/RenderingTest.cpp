@@ -219,8 +219,9 @@ TEST_F(Rendering, EveryFeatureIsDrawnAndComesBackAfterALostContext) {
     EXPECT_EQ(restorations, 0) << "the first context restores nothing";
 
     window.renewContext();
-    EXPECT_EQ(restorations, 1);
+    EXPECT_EQ(restorations, 0) << "announced once the pictures are back, not before";
     EXPECT_TRUE(checkPicture().pixels == picture.pixels);
+    EXPECT_EQ(restorations, 1);
 }
 
 TEST_F(Rendering, SpritesAndTextShareFewDrawCallsAndWhatIsOutOfViewCostsNone) {
@@ -394,25 +395,52 @@ TEST_F(Rendering, ALargePictureUploadedOverFramesIsWholeWhenDrawn) {
     preloader.setDrawing(false);
 }
 
-// A context lost midway through a large upload must not leave the loading waiting for an upload that no renderer
-// will finish: the picture is drawn whole by the new one.
-TEST_F(Rendering, AContextLostDuringALargeUploadLeavesNothingWaiting) {
-    Bitmap large{{1200, 1000}, std::vector<std::uint8_t>(1200 * 1000 * Bitmap::BYTES_PER_PIXEL, 0xFF)};
+// After a lost context the decoding thread readies again every encoded picture the old renderer held, a large one
+// midway through its upload too, and the frames meanwhile show only the stage's colour rather than decoding what they
+// show. The restoration is announced once, after the frame that has them all, however often the context is lost.
+TEST_F(Rendering, ALostContextHasItsPicturesDecodedAheadAndIsAnnouncedOnceTheyAreBack) {
+    struct Case {
+        const char* name;
+        int losses; // Of the context, one frame apart.
+    };
+    const std::vector<Case> cases{{"lost once", 1}, {"lost again meanwhile", 2}};
     const TemporaryFolder folder;
+    Bitmap large{{1200, 1000}, std::vector<std::uint8_t>(1200 * 1000 * Bitmap::BYTES_PER_PIXEL, 0xFF)};
     large.savePng(folder.path() / "large.png");
-    const Ref<Texture> texture = Texture::fromFile(folder.path() / "large.png");
+    framedBitmap().savePng(folder.path() / "framed.png");
+    int restorations = 0;
+    stage->on(Stage::TEXTURES_RESTORED, stage.get(), [&] { ++restorations; });
     Preloader& preloader = Preloader::shared();
     preloader.setDrawing(true);
-    preloader.add(texture->surface());
-    for (int frame = 0; frame < 1000 && !texture->surface()->wasUploaded(); ++frame) {
-        window.draw();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    for (const auto& [name, losses] : cases) {
+        const Ref<Texture> midway = Texture::fromFile(folder.path() / "large.png");
+        const Ref<Texture> small = Texture::fromFile(folder.path() / "framed.png");
+        exhibit("small", {{{25, 30}, GREEN}}).add<Image>(small);
+        drawWhileBusy();
+        preloader.add(midway->surface());
+        for (int frame = 0; frame < 1000 && !midway->surface()->wasUploaded(); ++frame) {
+            window.draw();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_FALSE(window.renderer().holds(*midway->surface())) << name << ": the upload is under way";
+        restorations = 0;
+        for (int loss = 0; loss < losses; ++loss) {
+            window.renewContext();
+            window.draw();
+        }
+        EXPECT_EQ(restorations, 0) << name;
+        EXPECT_EQ(window.renderer().readPixels().pixelAt(35, 40) & WHITE, BACKGROUND) << name << ": hidden meanwhile";
+        drawWhileBusy();
+        EXPECT_EQ(restorations, 1) << name;
+        EXPECT_FALSE(preloader.isBusy()) << name;
+        EXPECT_EQ(window.renderer().synchronousDecodes(), 0) << name;
+        for (const Ref<Texture>& texture : {midway, small})
+            EXPECT_TRUE(window.renderer().holds(*texture->surface())) << name;
+        exhibit("white", {{{20, 20}, WHITE}}).add<Image>(midway)->setScale(0.1);
+        checkPicture();
+        EXPECT_EQ(window.renderer().synchronousDecodes(), 0) << name;
+        stage->removeChildren();
     }
-    ASSERT_FALSE(window.renderer().holds(*texture->surface())) << "the upload is under way";
-    window.renewContext();
-    EXPECT_FALSE(preloader.isBusy());
-    exhibit("white", {{{20, 20}, WHITE}}).add<Image>(texture)->setScale(0.1);
-    checkPicture();
     preloader.setDrawing(false);
 }
 

@@ -130,6 +130,14 @@ void Renderer::draw(const Stage& stage, const Rectangle& viewport) {
     _frame.size = {static_cast<int>(viewport.width), static_cast<int>(viewport.height)};
     _pixelsPerUnit = viewport.width / stage.stageWidth();
     Preloader::shared().setPixelsPerUnit(_pixelsPerUnit);
+    if (!Preloader::shared().isDrawing())
+        restoreAtOnce();
+    if (isRestoring()) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(static_cast<int>(viewport.x), static_cast<int>(viewport.y), _frame.size.width, _frame.size.height);
+        clear(stage.color, 1);
+        return uploadDecodedAhead();
+    }
     Painter(_frame, {viewport.width / stage.stageWidth(), 0, 0, viewport.height / stage.stageHeight()}).paint(stage);
 
     dropUnusedCopies();
@@ -243,6 +251,44 @@ void Renderer::uploadAllQueued() {
     for (const Ref<Surface>& surface : Preloader::shared().takeQueued())
         refresh(surface);
     _isCatchingUp = false;
+}
+
+Renderer::Handover Renderer::handOver() const {
+    Handover handover{.pixelsPerUnit = _pixelsPerUnit};
+    const auto add = [&](const Weak<Surface>& held) {
+        const Ref<Surface> surface = held.lock();
+        if (surface && std::holds_alternative<Surface::Encoded>(surface->source()) &&
+            std::ranges::find(handover.surfaces, surface) == handover.surfaces.end())
+            handover.surfaces.push_back(surface);
+    };
+    for (const auto& [surface, copy] : _copies)
+        add(surface);
+    std::ranges::for_each(_restoring, add);
+    return handover;
+}
+
+void Renderer::restore(Handover handover) {
+    _pixelsPerUnit = handover.pixelsPerUnit;
+    for (const Ref<Surface>& surface : handover.surfaces) {
+        Preloader::shared().requeue(surface);
+        _restoring.push_back(surface);
+    }
+}
+
+bool Renderer::isRestoring() {
+    std::erase_if(_restoring, [this](const Weak<Surface>& pending) {
+        const Ref<Surface> surface = pending.lock();
+        const auto found = surface ? _copies.find(surface) : _copies.end();
+        return !surface || (found != _copies.end() && isCurrent(*surface, found->second));
+    });
+    return !_restoring.empty();
+}
+
+void Renderer::restoreAtOnce() {
+    for (const Weak<Surface>& pending : std::vector(_restoring))
+        if (const Ref<Surface> surface = pending.lock())
+            refresh(surface);
+    _restoring.clear();
 }
 
 bool Renderer::holds(const Surface& surface) const {

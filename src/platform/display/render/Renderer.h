@@ -38,6 +38,20 @@ public:
     /// How many pictures this renderer has had to decode itself, for want of pixels decoded ahead in the right size.
     int synchronousDecodes() const { return _synchronousDecodes; }
 
+    /// What a renderer leaves to the one of a new context: the encoded pictures it held or was still restoring, and
+    /// the window's pixels a unit, in which they are shown.
+    struct Handover {
+        std::vector<Ref<Surface>> surfaces;
+        double pixelsPerUnit = 0;
+    };
+    Handover handOver() const;
+    /// Takes up the pictures of the renderer of a lost context. While frames are drawn, the decoding thread readies
+    /// them again, and until all are back a frame shows only the stage's colour, as the hidden root would, rather than
+    /// decoding what it shows itself; otherwise the next frame decodes them at once.
+    void restore(Handover handover);
+    /// Whether a picture handed over by restore() is not held yet.
+    bool isRestoring();
+
 private:
     struct Copy {
         unsigned texture = 0;
@@ -88,12 +102,15 @@ private:
     void execute(const DrawList& list, std::optional<Point> origin);
     void drawBatch(const Batch& batch, PixelSize size, std::optional<Point> origin);
     void dropUnusedCopies();
+    /// Uploads at once what is left to restore, for want of a decoding thread.
+    void restoreAtOnce();
 
     DrawList _frame;
     Rectangle _viewport;
     std::map<Weak<Surface>, Copy, std::owner_less<>> _copies;
     std::map<Shader::Features, Shader> _shaders;
     std::optional<Staged> _staged;
+    std::vector<Weak<Surface>> _restoring;
     double _pixelsPerUnit = 0; // Of the window, in the latest draw().
     int _drawCalls = 0;
     int _synchronousDecodes = 0;

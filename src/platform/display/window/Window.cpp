@@ -103,7 +103,11 @@ Window::Window(Stage& stage, Kind kind, const std::string& title)
 Window::~Window() = default;
 
 void Window::renewContext() {
-    const bool isRenewal = _renderer != nullptr;
+    Renderer::Handover handover;
+    if (_renderer) {
+        handover = _renderer->handOver();
+        _isRestoring = true; // Still, if the context was lost again before all had come back.
+    }
     _renderer.reset(); // It belongs to the old context.
     _context.reset();
     _context.reset(SDL_GL_CreateContext(_window.get()));
@@ -111,8 +115,7 @@ void Window::renewContext() {
         fail("Cannot start OpenGL ES 3");
     SDL_GL_SetSwapInterval(1);
     _renderer = std::make_unique<Renderer>();
-    if (isRenewal)
-        _stage.dispatch(Stage::TEXTURES_RESTORED);
+    _renderer->restore(std::move(handover));
 }
 
 void Window::draw() {
@@ -120,6 +123,10 @@ void Window::draw() {
     int height = 0;
     SDL_GL_GetDrawableSize(_window.get(), &width, &height);
     _renderer->draw(_stage, fitted(_stage.deviceSize(), width, height));
+    if (_isRestoring && !_renderer->isRestoring()) {
+        _isRestoring = false;
+        runtime().guard([&] { _stage.dispatch(Stage::TEXTURES_RESTORED); });
+    }
 }
 
 void Window::present() {

@@ -40,7 +40,8 @@ public:
     /// Shows what was drawn.
     void present();
     Renderer& renderer() const { return *_renderer; }
-    /// Replaces the graphics context, as when the system has taken it away, and then sends Stage::TEXTURES_RESTORED.
+    /// Replaces the graphics context, as when the system has taken it away. The frame after which the pictures of the
+    /// old one are all back sends Stage::TEXTURES_RESTORED, once however often the context was lost meanwhile.
     void renewContext();
 
 private:
@@ -60,6 +61,7 @@ private:
     std::unique_ptr<void, void (*)(void*)> _context;
     std::unique_ptr<SDL_Cursor, void (*)(SDL_Cursor*)> _handCursor;
     std::unique_ptr<Renderer> _renderer;
+    bool _isRestoring = false;
 };
 
 } // namespace lumbrook
