@@ -21,6 +21,7 @@
 
 #include <gmock/gmock.h>
 
+#include <ranges>
 #include <thread>
 
 namespace lumbrook {
@@ -293,6 +294,32 @@ TEST_F(Rendering, PicturesAreKnownByContentAndDamagedOnesDoNoHarm) {
     for (const char* bytes : {"", "<html>", "\xFF\xD8\xFF\xE0", "\x89PNG\r\n\x1A\n"})
         EXPECT_FALSE(Texture::fromBytes(bytes));
     EXPECT_FALSE(TextureAtlas::fromXml("<TextureAtlas", framed));
+}
+
+// A damaged picture that the decoding thread has found so, and that a frame then shows before it was taken, is left
+// blank as it is, not decoded again in the frame.
+TEST_F(Rendering, ADamagedPictureDecodedAheadIsNotDecodedAgainInAFrame) {
+    const TemporaryFolder folder;
+    const std::filesystem::path file = folder.path() / "cut-short.png";
+    framedBitmap().savePng(file);
+    std::filesystem::resize_file(file, 50);
+    const Ref<Texture> damaged = Texture::fromFile(file);
+    ASSERT_TRUE(damaged);
+    Preloader& preloader = Preloader::shared();
+    preloader.setDrawing(true);
+    window.draw(); // The decoding thread learns the window's pixels a unit.
+    preloader.add(damaged->surface());
+    for (int wait = 0; wait < 1000 && !preloader.isDecoded(*damaged->surface()); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(preloader.isDecoded(*damaged->surface()));
+
+    exhibit("damaged", {{{16, 20}, BACKGROUND}}).add<Image>(damaged);
+    testing::internal::CaptureStderr();
+    checkPicture();
+    const std::string log = testing::internal::GetCapturedStderr();
+    preloader.setDrawing(false);
+    EXPECT_EQ(window.renderer().synchronousDecodes(), 0);
+    EXPECT_EQ(std::ranges::distance(log | std::views::split(std::string_view("damaged picture"))), 2) << log;
 }
 
 // The first frame that shows a picture loaded meanwhile must not have to decode and upload it.

@@ -115,7 +115,7 @@ void Preloader::setUploading(bool isUploading) {
     _isUploading = isUploading;
 }
 
-std::optional<Levels> Preloader::take(const Surface& surface) {
+std::optional<std::optional<Levels>> Preloader::take(const Surface& surface) {
     std::unique_lock lock(_mutex);
     while (_decoding.get() == &surface) {
         _awaited = &surface;
@@ -126,7 +126,7 @@ std::optional<Levels> Preloader::take(const Surface& surface) {
         std::optional<Levels> levels = std::move(_decoded->levels);
         _decoded.reset();
         _changed.notify_all();
-        return levels;
+        return std::optional(std::move(levels));
     }
     std::erase_if(_queue, [&](const Weak<Surface>& queued) { return isSame(queued, surface); });
     return std::nullopt;

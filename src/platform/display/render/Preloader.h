@@ -50,10 +50,10 @@ public:
     /// while they are not, when nothing would decode it.
     bool requeue(const Ref<Surface>& surface);
 
-    /// For a renderer that is about to upload the surface: its pixels if they were decoded ahead, once a decoding
-    /// under way has ended. Nothing when they were not, or when the picture is damaged; a surface that was still
-    /// queued is no longer.
-    std::optional<Levels> take(const Surface& surface);
+    /// For a renderer that is about to upload the surface: what the decoding thread made of it, once a decoding under
+    /// way has ended, which holds no pixels when the picture is damaged. Nothing when it was not decoded ahead; a
+    /// surface that was still queued is no longer.
+    std::optional<std::optional<Levels>> take(const Surface& surface);
     /// For a renderer between frames: the surface that was decoded ahead, if any, with its pixels.
     std::pair<Ref<Surface>, std::optional<Levels>> takeDecoded();
     /// Every surface that is queued or under way, and those passed over while no frames were drawn, which a window

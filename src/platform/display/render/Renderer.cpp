@@ -66,15 +66,20 @@ bool uploadLevels(const Levels& levels) {
     return levels.isOpaque;
 }
 
-Levels blank(bool isReduced) {
-    return Levels::of({{1, 1}, {0, 0, 0, 0}}, isReduced);
+/// What the decoding thread made of a picture, in the size shown, or a blank where it found the picture damaged.
+Levels decodedOrBlank(std::optional<Levels> levels, bool isReduced) {
+    if (!levels) {
+        logWarning("A damaged picture is left blank");
+        return Levels::of({{1, 1}, {0, 0, 0, 0}}, isReduced);
+    }
+    if (isReduced)
+        levels->reduce(); // Decoded for a larger window.
+    return std::move(*levels);
 }
 
 Levels decodeOrBlank(std::string_view bytes, bool isReduced) {
-    if (std::optional<Bitmap> bitmap = Bitmap::decode(bytes))
-        return Levels::of(std::move(*bitmap), isReduced);
-    logWarning("A damaged picture is left blank");
-    return blank(isReduced);
+    std::optional<Bitmap> bitmap = Bitmap::decode(bytes);
+    return decodedOrBlank(bitmap ? std::optional(Levels::of(std::move(*bitmap), isReduced)) : std::nullopt, isReduced);
 }
 
 void clear(Color color, float alpha) {
@@ -159,12 +164,10 @@ void Renderer::uploadDecodedAhead() {
 void Renderer::placeDecoded(const Ref<Surface>& surface, std::optional<Levels> levels) {
     Copy& copy = _copies[surface];
     const bool isReduced = isShownReduced(*surface);
+    if (!isCurrent(*surface, copy))
+        return place(surface, copy, decodedOrBlank(std::move(levels), isReduced));
     if (levels && isReduced)
         levels->reduce(); // Decoded for a larger window.
-    if (!levels)
-        logWarning("A damaged picture is left blank");
-    if (!isCurrent(*surface, copy))
-        return place(surface, copy, levels ? std::move(*levels) : blank(isReduced));
     // Decoded again in another size: only the size now shown replaces what is held.
     if (levels && levels->isReduced == isReduced && copy.isReduced != isReduced)
         place(surface, copy, std::move(*levels));
@@ -355,16 +358,13 @@ void Renderer::upload(const Ref<Surface>& surface, Copy& copy) {
     const PixelSize size = surface->size();
     if (std::holds_alternative<Surface::Encoded>(surface->source())) {
         const bool isReduced = isShownReduced(*surface);
-        std::optional<Levels> levels = Preloader::shared().take(*surface);
-        if (!levels)
-            levels = decodeNow(*surface);
-        else if (isReduced)
-            levels->reduce(); // Decoded for a larger window.
-        noteHeld(copy, levels->isReduced);
-        copy.isOpaque = uploadLevels(*levels);
+        std::optional<std::optional<Levels>> ahead = Preloader::shared().take(*surface);
+        const Levels levels = ahead ? decodedOrBlank(std::move(*ahead), isReduced) : decodeNow(*surface);
+        noteHeld(copy, levels.isReduced);
+        copy.isOpaque = uploadLevels(levels);
         copy.revision = surface->revision();
         // Decoded for a smaller window: this frame draws it so.
-        if (levels->isReduced != isReduced)
+        if (levels.isReduced != isReduced)
             resize(surface, copy);
         return;
     }
