@@ -61,6 +61,39 @@ void copyGreyAndAlpha(const SDL_Surface& decoded, Bitmap& bitmap) {
     }
 }
 
+/// The data of the PNG's transparent colour chunk, if it has one; it comes before the pixels.
+std::optional<std::string_view> transparencyChunk(std::string_view bytes) {
+    constexpr std::size_t HEAD = 8; // Length and type.
+    constexpr std::size_t CHECK_SUM = 4;
+    for (std::size_t at = PNG_SIGNATURE.size(); at + HEAD <= bytes.size();) {
+        const std::size_t length = numberAt(bytes, at, 4);
+        const std::string_view type = bytes.substr(at + 4, 4);
+        if (type == "IDAT" || type == "IEND" || length > bytes.size() - at - HEAD)
+            return std::nullopt;
+        if (type == "tRNS")
+            return bytes.substr(at + HEAD, length);
+        at += HEAD + length + CHECK_SUM;
+    }
+    return std::nullopt;
+}
+
+/// SDL_image keeps the high byte of each 16-bit sample but makes the transparent colour of a 16-bit RGB PNG from the
+/// low bytes of its samples, so that another colour, or none, turns transparent. This sets it from the high bytes.
+void mendSixteenBitKey(std::string_view bytes, SDL_Surface& decoded) {
+    constexpr std::size_t BIT_DEPTH_OFFSET = 24;
+    constexpr std::size_t COLOR_TYPE_OFFSET = 25;
+    constexpr std::uint32_t RGB = 2;
+    constexpr std::size_t KEY_BYTES = 6; // Red, green and blue, 16 bits each.
+    if (!bytes.starts_with(PNG_SIGNATURE) || numberAt(bytes, BIT_DEPTH_OFFSET, 1) != 16 ||
+        numberAt(bytes, COLOR_TYPE_OFFSET, 1) != RGB || !SDL_HasColorKey(&decoded))
+        return;
+    const std::optional<std::string_view> key = transparencyChunk(bytes);
+    if (!key || key->size() != KEY_BYTES)
+        return;
+    const auto high = [&](std::size_t sample) { return static_cast<Uint8>(numberAt(*key, sample * 2, 1)); };
+    SDL_SetColorKey(&decoded, SDL_TRUE, SDL_MapRGB(decoded.format, high(0), high(1), high(2)));
+}
+
 } // namespace
 
 std::optional<PixelSize> Bitmap::measure(std::string_view bytes) {
@@ -82,6 +115,7 @@ std::optional<Bitmap> Bitmap::decode(std::string_view bytes) {
         return std::nullopt;
     const int pitch = size->width * BYTES_PER_PIXEL;
     Bitmap bitmap{*size, std::vector<std::uint8_t>(static_cast<std::size_t>(pitch) * size->height)};
+    mendSixteenBitKey(bytes, *decoded);
     if (isGreyAndAlpha(bytes, *decoded)) {
         copyGreyAndAlpha(*decoded, bitmap);
         return bitmap;

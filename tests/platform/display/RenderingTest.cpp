@@ -755,21 +755,34 @@ std::string pngChunk(std::string_view type, std::string_view data) {
     return bigEndian(static_cast<std::uint32_t>(data.size())) + body + bigEndian(~crc);
 }
 
-// A PNG without an alpha channel may still name one colour transparent, as a fetched photo or logo can.
+// A PNG without an alpha channel may still name one colour transparent, as a fetched photo or logo can. With 16 bits
+// a sample, the colour is matched in all 16 bits; a pixel whose low bytes match the key's high ones stays visible.
 TEST(Bitmaps, APngWithATransparentColourComesBackTransparentThere) {
     struct Case {
         const char* what;
         char colorType;
-        std::string samples; // Of one row of two pixels, 8 bits each: the first one has the transparent colour.
+        char bitDepth;
+        std::string samples; // Of one row of two pixels: the first one has the transparent colour.
         std::string key;     // 16 bits a sample.
         std::uint32_t visible;
     };
     const std::vector<Case> cases{
-        {"colour", 2, {'\xF0', '\x10', '\x20', '\x00', '\x80', '\x40'}, {0, '\xF0', 0, '\x10', 0, '\x20'}, 0xFF008040},
-        {"grey", 0, {'\x33', '\x99'}, {0, '\x33'}, 0xFF999999},
+        {"colour",
+         2,
+         8,
+         {'\xF0', '\x10', '\x20', '\x00', '\x80', '\x40'},
+         {0, '\xF0', 0, '\x10', 0, '\x20'},
+         0xFF008040},
+        {"grey", 0, 8, {'\x33', '\x99'}, {0, '\x33'}, 0xFF999999},
+        {"16-bit colour",
+         2,
+         16,
+         {'\xF0', '\x01', '\x10', '\x02', '\x20', '\x03', '\x01', '\xF0', '\x02', '\x10', '\x03', '\x20'},
+         {'\xF0', '\x01', '\x10', '\x02', '\x20', '\x03'},
+         0xFF010203},
     };
-    for (const auto& [what, colorType, samples, key, visible] : cases) {
-        const std::string header{0, 0, 0, 2, 0, 0, 0, 1, 8, colorType, 0, 0, 0};
+    for (const auto& [what, colorType, bitDepth, samples, key, visible] : cases) {
+        const std::string header{0, 0, 0, 2, 0, 0, 0, 1, bitDepth, colorType, 0, 0, 0};
         const std::string png = "\x89PNG\r\n\x1A\n" + pngChunk("IHDR", header) + pngChunk("tRNS", key) +
                                 pngChunk("IDAT", zlib::compress('\0' + samples)) + pngChunk("IEND", "");
         const std::optional<Bitmap> decoded = Bitmap::decode(png);
