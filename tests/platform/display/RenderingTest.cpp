@@ -694,6 +694,37 @@ TEST_F(Rendering, APictureDecodedForAnotherSizeIsNotDecodedAgainInAFrame) {
 }
 
 // Each pixel of a halved picture is the average of the area it covers, also across the seams of an odd side.
+// Halving a whole picture that was decoded for a larger window would cost the frame that takes it: the frame draws the
+// whole one, and the decoding thread makes the small copy.
+TEST_F(Rendering, APictureDecodedForALargerWindowIsNotHalvedInAFrame) {
+    const TemporaryFolder folder;
+    const TwoPixelsAUnit picture({240, 200}, folder);
+    const Ref<Surface> surface = picture.encoded->surface();
+    Preloader& preloader = Preloader::shared();
+    preloader.setDrawing(true);
+    preloader.setPixelsPerUnit(2);
+    preloader.add(surface);
+    for (int wait = 0; wait < 1000 && !preloader.isDecoded(*surface); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(preloader.isDecoded(*surface));
+    // Queued first, it keeps the thread from decoding the picture again before this frame has ended.
+    const TwoPixelsAUnit before({240, 200}, folder);
+    preloader.add(before.encoded->surface());
+
+    stage->setStageSize(720, 1280); // One pixel a unit: drawn at half its size.
+    const auto image = stage->add<Image>(picture.encoded);
+    window.draw();
+    EXPECT_FALSE(window.renderer().holdsReduced(*surface)) << "taken whole";
+    drawWhileBusy();
+    EXPECT_TRUE(window.renderer().holdsReduced(*surface));
+    EXPECT_EQ(window.renderer().synchronousDecodes(), 0);
+    const Bitmap shown = window.renderer().readPixels();
+    image->setTexture(picture.whole);
+    window.draw();
+    EXPECT_EQ(differingPixels(shown, window.renderer().readPixels()), 0);
+    preloader.setDrawing(false);
+}
+
 TEST(Bitmaps, HalveIntoTheAverageOfTheAreaEachPixelCovers) {
     struct Case {
         PixelSize size;

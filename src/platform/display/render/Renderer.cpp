@@ -66,20 +66,24 @@ bool uploadLevels(const Levels& levels) {
     return levels.isOpaque;
 }
 
-/// What the decoding thread made of a picture, in the size shown, or a blank where it found the picture damaged.
-Levels decodedOrBlank(std::optional<Levels> levels, bool isReduced) {
+/// What the decoding thread made of a picture, or a blank where it found the picture damaged. One decoded for a larger
+/// window is reduced here when that costs nothing, or when `mayHalve`, as no decoding thread will make it smaller;
+/// halving a whole picture would cost a frame, so otherwise it comes whole and the thread makes the small copy
+/// (Renderer::resize).
+Levels decodedOrBlank(std::optional<Levels> levels, bool isReduced, bool mayHalve) {
     if (!levels) {
         logWarning("A damaged picture is left blank");
         return Levels::of({{1, 1}, {0, 0, 0, 0}}, isReduced);
     }
-    if (isReduced)
-        levels->reduce(); // Decoded for a larger window.
+    if (isReduced && (levels->hasMipmaps() || mayHalve))
+        levels->reduce();
     return std::move(*levels);
 }
 
 Levels decodeOrBlank(std::string_view bytes, bool isReduced) {
     std::optional<Bitmap> bitmap = Bitmap::decode(bytes);
-    return decodedOrBlank(bitmap ? std::optional(Levels::of(std::move(*bitmap), isReduced)) : std::nullopt, isReduced);
+    return decodedOrBlank(bitmap ? std::optional(Levels::of(std::move(*bitmap), isReduced)) : std::nullopt, isReduced,
+                          true);
 }
 
 void clear(Color color, float alpha) {
@@ -165,8 +169,8 @@ void Renderer::placeDecoded(const Ref<Surface>& surface, std::optional<Levels> l
     Copy& copy = _copies[surface];
     const bool isReduced = isShownReduced(*surface);
     if (!isCurrent(*surface, copy))
-        return place(surface, copy, decodedOrBlank(std::move(levels), isReduced));
-    if (levels && isReduced)
+        return place(surface, copy, decodedOrBlank(std::move(levels), isReduced, !mayWaitForDecoding()));
+    if (levels && isReduced && levels->hasMipmaps())
         levels->reduce(); // Decoded for a larger window.
     // Decoded again in another size: only the size now shown replaces what is held.
     if (levels && levels->isReduced == isReduced && copy.isReduced != isReduced)
@@ -294,6 +298,10 @@ void Renderer::restoreAtOnce() {
     _restoring.clear();
 }
 
+bool Renderer::mayWaitForDecoding() const {
+    return !_isCatchingUp && Preloader::shared().isDrawing();
+}
+
 bool Renderer::holds(const Surface& surface) const {
     const auto found =
         std::ranges::find_if(_copies, [&](const auto& entry) { return entry.first.lock().get() == &surface; });
@@ -359,7 +367,8 @@ void Renderer::upload(const Ref<Surface>& surface, Copy& copy) {
     if (std::holds_alternative<Surface::Encoded>(surface->source())) {
         const bool isReduced = isShownReduced(*surface);
         std::optional<std::optional<Levels>> ahead = Preloader::shared().take(*surface);
-        const Levels levels = ahead ? decodedOrBlank(std::move(*ahead), isReduced) : decodeNow(*surface);
+        const Levels levels =
+            ahead ? decodedOrBlank(std::move(*ahead), isReduced, !mayWaitForDecoding()) : decodeNow(*surface);
         noteHeld(copy, levels.isReduced);
         copy.isOpaque = uploadLevels(levels);
         copy.revision = surface->revision();

@@ -77,6 +77,8 @@ private:
     /// far. Only an encoded picture is, as it can be decoded again when it is drawn larger.
     bool isShownReduced(const Surface& surface) const;
     bool isCurrent(const Surface& surface, const Copy& copy) const;
+    /// Whether the decoding thread can make a copy of another size, while the one held is drawn.
+    bool mayWaitForDecoding() const;
     void refreshSurfacesOf(const DrawList& list);
     /// `scale` is the one at which the frame draws it, in pixels of the target per pixel of its own.
     void refresh(const Ref<Surface>& surface, double scale = 0);
