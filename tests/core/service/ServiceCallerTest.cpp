@@ -21,6 +21,12 @@ protected:
         ServiceCaller::API_PATH = "http://game";
         restart();
     }
+    // The switches are the whole process's: a test that turns one on must not leave it on for the next.
+    ~ServiceCallerTest() override {
+        ServiceCaller::USE_SIGNATURE = ServiceCaller::USE_MESSAGE_ID = ServiceCaller::USE_CIPHER = false;
+        ServiceCaller::KEY = ServiceCaller::SERVER_KEY = ServiceCaller::CIPHER_KEY = "";
+        LogUtil::REMOTE_LOGGING = false;
+    }
 
     void restart(bool isMobile = true) {
         storage = make<MobileStorageManager>("users");
