@@ -46,8 +46,8 @@ public:
     /// The window's pixels a stage unit, which decides whether a picture is decoded reduced (Levels::isShownReduced).
     /// Nothing is decoded before the first frame has said it.
     void setPixelsPerUnit(double pixelsPerUnit);
-    /// Queues a picture that a renderer holds in the wrong size, to be decoded again, while frames are drawn; false
-    /// while they are not, when nothing would decode it.
+    /// Queues a picture that a renderer holds in the wrong size, or that a lost context took, to be decoded again,
+    /// while frames are drawn; false while they are not, when nothing would decode it.
     bool requeue(const Ref<Surface>& surface);
 
     /// For a renderer that is about to upload the surface: what the decoding thread made of it, once a decoding under
