@@ -9,6 +9,7 @@
 #include "single/controller/Context.h"
 #include "single/controller/LoadController.h"
 #include "single/controller/SetupMap.h"
+#include "support/GameStatics.h"
 #include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
@@ -47,6 +48,7 @@ private:
 /// that reaches the edge of a frame fails the test. The game keeps static state, so it starts once in a test.
 class GameTest : public testing::Test {
 protected:
+    GameTest() { keepGameStatics(_statics); }
     ~GameTest() override {
         if (launch) {
             EXPECT_THAT(runtime().uncaughtErrors(), testing::IsEmpty());
@@ -96,6 +98,7 @@ protected:
     }
 
 private:
+    KeptStatics _statics; // Given back once the game has gone.
     TemporaryFolder _folder;
 
 protected:
