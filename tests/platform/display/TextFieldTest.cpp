@@ -19,18 +19,23 @@ TEST(TextField, WrapsBetweenWordsAndAtLineBreaks) {
 }
 
 TEST(TextField, SplitsAWordAtItsHyphenOnlyWhenItCannotStayWhole) {
+    constexpr double TWO_LINES = 50; // At a size of 20.
     struct Case {
         const char* text;
         bool mayShrink;
+        double height;
         std::vector<std::u32string> lines;
     };
     const Case cases[] = {
-        {"acorn oak-elm", false, {U"acorn", U"oak-elm"}},
-        {"acorn oak-elm", true, {U"acorn", U"oak-elm"}},
-        {"oak-elm-ash-fir-yew", false, {U"oak-elm-", U"ash-fir-yew"}},
+        {"acorn oak-elm", false, 500, {U"acorn", U"oak-elm"}},
+        {"acorn oak-elm", true, 500, {U"acorn", U"oak-elm"}},
+        {"oak-elm-ash-fir-yew", false, 500, {U"oak-elm-", U"ash-fir-yew"}},
+        {"oak-elm-ash-fir-yew", true, 500, {U"oak-elm-", U"ash-fir-yew"}},
+        // Too many lines for the box: the words shrink whole, rather than one that fits a line being split.
+        {"acorn oak-elm acorn", true, TWO_LINES, {U"acorn oak-elm", U"acorn"}},
     };
     for (const Case& each : cases) {
-        const TextLayout layout({each.text, 20, false, {widthOf("acorn oak-el"), 500}, each.mayShrink});
+        const TextLayout layout({each.text, 20, false, {widthOf("acorn oak-el"), each.height}, each.mayShrink});
         std::vector<std::u32string> lines;
         for (const TextLayout::Line& line : layout.lines)
             lines.push_back(line.characters);

@@ -211,22 +211,18 @@ protected:
     }
 
     /// Whether the body's letters stay on the parchment, inside the holder and above the OK button, so that nothing
-    /// runs over the frame or the holder's rim.
+    /// runs over the frame, out of the holder or onto its rim at the sides and below, where the words' lines leave no
+    /// room of their own as they do above their letters.
     static bool isOnParchment(const TutorialPanel& panel, const TextField& body) {
-        const Rectangle parchment = parchmentOf(panel);
-        double left = parchment.x;
-        double right = parchment.right();
-        double bottom = parchment.bottom();
+        Rectangle room = parchmentOf(panel);
         if (panel.okButton() && panel.okButton()->visible)
-            bottom = std::min(bottom, panel.okButton()->boundsIn(&panel).y);
+            room.height = std::min(room.bottom(), panel.okButton()->boundsIn(&panel).y) - room.y;
         if (const Ref<DisplayObject> holder = find("holder", panel); holder && holder->visible) {
-            const Rectangle inside = holder->boundsIn(&panel).inflated(-HOLDER_RIM, -HOLDER_RIM);
-            left = std::max(left, inside.x);
-            right = std::min(right, inside.right());
-            bottom = std::min(bottom, inside.bottom());
+            const Rectangle outside = holder->boundsIn(&panel);
+            const Rectangle inside = outside.inflated(-HOLDER_RIM, -HOLDER_RIM);
+            room = room.intersection({inside.x, outside.y, inside.width, inside.bottom() - outside.y});
         }
-        const Rectangle lines = linesOf(panel, body);
-        return lines.x >= left - 1 && lines.right() <= right + 1 && lines.bottom() <= bottom + 1;
+        return isWithin(linesOf(panel, body), room);
     }
 
     /// A line that ends in a hyphen between two letters splits a word, as "liber-" over "ta-la".
@@ -259,30 +255,35 @@ protected:
                 EXPECT_GE(label->fittedFontSize(), LEAST_SHRINK * label->fontSize) << locale << ": " << label->text();
                 label->setText(shown);
             }
+            // The title and the text below it in one language, as a player reads them.
+            const std::string titleShown = title ? title->text() : "";
             if (title && title->visible) {
-                const std::string shown = title->text();
                 title->setText(Context::langManager().getLangForced(row.title, locale));
                 EXPECT_FALSE(title->overflows()) << locale << ": " << title->text();
                 EXPECT_TRUE(isWithin(title->textBounds().translated(title->boundsIn(&panel).position()), parchment))
                     << locale << ": the title " << title->text() << " is on the frame";
                 EXPECT_GE(title->fittedFontSize(), LEAST_SHRINK * title->fontSize) << locale << ": " << title->text();
-                title->setText(shown);
             }
-            if (!body || !body->visible)
-                continue;
-            body->setText(Context::langManager().getLangForced(row.text, locale));
-            EXPECT_FALSE(body->overflows()) << locale << ": " << body->text();
-            EXPECT_TRUE(isOnParchment(panel, *body)) << locale << ": " << body->text();
-            EXPECT_GE(body->fittedFontSize(), LEAST_SHRINK * body->fontSize) << locale << ": " << body->text();
-            EXPECT_FALSE(splitsAWord(*body)) << locale << ": " << body->text();
-            if (title && title->visible) {
-                const Rectangle titleLines = title->textBounds().translated(title->boundsIn(&panel).position());
-                EXPECT_GE(linesOf(panel, *body).y, titleLines.bottom() + TITLE_GAP) << locale << ": " << body->text();
-                if (const Ref<DisplayObject> holder = find("holder", panel); holder && holder->visible) {
-                    EXPECT_GE(holder->boundsIn(&panel).y, titleLines.bottom() + TITLE_OVERHANG)
-                        << locale << ": the title " << title->text() << " sits on the holder";
+            if (body && body->visible) {
+                const std::string bodyShown = body->text();
+                body->setText(Context::langManager().getLangForced(row.text, locale));
+                EXPECT_FALSE(body->overflows()) << locale << ": " << body->text();
+                EXPECT_TRUE(isOnParchment(panel, *body)) << locale << ": " << body->text();
+                EXPECT_GE(body->fittedFontSize(), LEAST_SHRINK * body->fontSize) << locale << ": " << body->text();
+                EXPECT_FALSE(splitsAWord(*body)) << locale << ": " << body->text();
+                if (title && title->visible) {
+                    const Rectangle titleLines = title->textBounds().translated(title->boundsIn(&panel).position());
+                    EXPECT_GE(linesOf(panel, *body).y, titleLines.bottom() + TITLE_GAP)
+                        << locale << ": " << title->text() << " over " << body->text();
+                    if (const Ref<DisplayObject> holder = find("holder", panel); holder && holder->visible) {
+                        EXPECT_GE(holder->boundsIn(&panel).y, titleLines.bottom() + TITLE_OVERHANG)
+                            << locale << ": the title " << title->text() << " sits on the holder";
+                    }
                 }
+                body->setText(bodyShown);
             }
+            if (title)
+                title->setText(titleShown);
         }
         if (!body || !body->visible)
             return;
@@ -310,7 +311,9 @@ protected:
         } else {
             const std::vector<double> area = row.allowShootingArea();
             ASSERT_EQ(area.size(), 4u) << row.id << " asks for nothing that can be done";
-            const Point point{AlignUtil::STAGE_WIDTH / 2.0, area[1] + area[3] / 2};
+            // The middle of the area, or of the screen where the area reaches past it.
+            const Point point{AlignUtil::STAGE_WIDTH / 2.0,
+                              std::min(area[1] + area[3] / 2, AlignUtil::STAGE_HEIGHT / 2.0)};
             Context::stage().touch(TouchPhase::Began, point);
             Context::stage().touch(TouchPhase::Ended, point);
         }
@@ -434,6 +437,16 @@ TEST_P(HeldShotTest, ThePathOfAHeldShotRunsFromTheLauncherToWhatTheShotMeetsFirs
                 EXPECT_EQ(firstHit() ? firstHit()->type() : "nothing", AIMED.at(row->id));
             }
             expectBoxLeavesTheShotInSight(*tutorials().tutorialPanel(), contact);
+            // Its words say to tap anywhere, and the first place a player taps is on them.
+            step(SLIDE_FRAMES);
+            const int shots = game().bubblesLeft();
+            const Point words = find("support", *tutorials().tutorialPanel())->boundsIn(nullptr).center();
+            Context::stage().touch(TouchPhase::Began, words);
+            Context::stage().touch(TouchPhase::Ended, words);
+            ASSERT_TRUE(stepUntil([&] { return !current() || current()->id != row->id; }, 300))
+                << "a tap on its words does not shoot";
+            EXPECT_EQ(game().bubblesLeft(), shots - 1);
+            continue;
         }
         follow(*row);
         ASSERT_TRUE(stepUntil([&] { return !current() || current()->id != row->id; }, 300)) << "it never ends";

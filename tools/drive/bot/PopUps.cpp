@@ -1,5 +1,6 @@
 #include "drive/bot/PopUps.h"
 
+#include "core/utils/AlignUtil.h"
 #include "drive/Driver.h"
 #include "drive/Reach.h"
 #include "single/controller/Context.h"
@@ -41,8 +42,9 @@ std::optional<Point> tutorialOpening() {
 void followTutorial(Driver& driver) {
     if (tapFirstOf(driver, std::array{"okButton", "playButton", "swapArrows"}))
         return;
+    // An area may reach past the screen, as "anywhere" does.
     if (const std::optional<Rectangle> area = LevelTutorials::allowedShootingArea())
-        driver.tap(area->center());
+        driver.tap(area->intersection({0, 0, AlignUtil::screenSize().x, AlignUtil::screenSize().y}).center());
     else if (const std::optional<Point> opening = tutorialOpening())
         driver.tap(*opening);
     else

@@ -31,12 +31,12 @@ std::u32string decodeUtf8(std::string_view text) {
     return characters;
 }
 
-/// Breaks text into lines no wider than a limit, in ems: after a blank, after a hyphen if allowed, or if allowed
-/// inside a word.
+/// Breaks text into lines no wider than a limit, in ems: after a blank; after a hyphen inside a word too wide for a
+/// line of its own, as "arc-" over "en-ciel"; or if allowed inside a word.
 class LineBreaker {
 public:
-    LineBreaker(Typeface& typeface, double limit, bool maySplitWords, bool atHyphens)
-        : _typeface(typeface), _limit(limit), _maySplitWords(maySplitWords), _atHyphens(atHyphens) {}
+    LineBreaker(Typeface& typeface, double limit, bool maySplitWords)
+        : _typeface(typeface), _limit(limit), _maySplitWords(maySplitWords) {}
 
     std::vector<TextLayout::Line> breakText(std::u32string_view text) const {
         std::vector<TextLayout::Line> lines;
@@ -61,16 +61,27 @@ private:
             width += _typeface.advance(text[i]);
             if (text[i] != U' ' && width > _limit && (lastBreak > 0 || (_maySplitWords && i > 0)))
                 return lastBreak > 0 ? lastBreak : i;
-            if (text[i] == U' ' || (_atHyphens && text[i] == U'-' && i > 0 && text[i - 1] != U' '))
+            if (text[i] == U' ' || (text[i] == U'-' && i > 0 && text[i - 1] != U' ' && isTooWide(text, i)))
                 lastBreak = i + 1;
         }
         return text.size();
     }
 
+    /// Whether the word around a position is wider than a line.
+    bool isTooWide(std::u32string_view text, std::size_t at) const {
+        constexpr std::u32string_view BLANKS = U" \n";
+        const std::size_t before = text.find_last_of(BLANKS, at);
+        const std::size_t start = before == std::u32string_view::npos ? 0 : before + 1;
+        const std::u32string_view word = text.substr(start, text.find_first_of(BLANKS, at) - start);
+        double width = 0;
+        for (const char32_t character : word)
+            width += _typeface.advance(character);
+        return width > _limit;
+    }
+
     Typeface& _typeface;
     double _limit;
     bool _maySplitWords;
-    bool _atHyphens;
 };
 
 double limitOf(double side) {
@@ -85,16 +96,9 @@ TextLayout::TextLayout(Request wanted) : request(std::move(wanted)), fontSize(re
         return;
     const Point limit{limitOf(request.box.x), limitOf(request.box.y)};
     for (;; fontSize *= SHRINK_STEP) {
-        // A word is split at its hyphen, as "arc-" over "en-ciel", only when the words do not fit whole at this size.
-        for (const bool atHyphens : {false, true}) {
-            const bool maySplitWords = atHyphens && !request.mayShrink;
-            lines = LineBreaker(Typeface::get(request.bold), limit.x / fontSize, maySplitWords, atHyphens)
-                        .breakText(characters);
-            // The leading above the first line and below the last may stick out.
-            fits = size().x <= limit.x && size().y - (LINE_HEIGHT - 1) * fontSize <= limit.y;
-            if (fits)
-                break;
-        }
+        lines = LineBreaker(Typeface::get(request.bold), limit.x / fontSize, !request.mayShrink).breakText(characters);
+        // The leading above the first line and below the last may stick out.
+        fits = size().x <= limit.x && size().y - (LINE_HEIGHT - 1) * fontSize <= limit.y;
         if (fits || !request.mayShrink || fontSize <= MIN_FONT_SIZE)
             return;
     }
