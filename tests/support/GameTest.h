@@ -45,7 +45,8 @@ private:
 };
 
 /// The whole game with its baked content, the stand-in server and the sandboxes, on a fresh data folder. An exception
-/// that reaches the edge of a frame fails the test. The game keeps static state, so it starts once in a test.
+/// that reaches the edge of a frame fails the test. The game keeps static state, so it starts once in a test, and the
+/// statics that it sets are given back afterwards.
 class GameTest : public testing::Test {
 protected:
     GameTest() { keepGameStatics(_statics); }
