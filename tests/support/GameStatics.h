@@ -3,6 +3,7 @@
 #include "single/controller/AutoPopController.h"
 #include "single/controller/CallsMap.h"
 #include "single/controller/Context.h"
+#include "single/controller/FunnelController.h"
 #include "single/controller/SetupMap.h"
 #include "single/controller/SoundsMap.h"
 #include "single/model/GameModel.h"
@@ -39,7 +40,8 @@ inline void keepGameStatics(KeptStatics& kept) {
     kept.keep(SetupMap::FIRST_RUN, SetupMap::FIRST_SESSION, SetupMap::START_AS_GUEST, SetupMap::IS_BUYER,
               SetupMap::INITIAL_PING, SetupMap::HAS_MERGED, SetupMap::IS_NEW_PLAYER_BIN);
     kept.keep(Context::forceMapToMaxLevel, CallsMap::THIRD_PARTY_LOGIN, SoundsMap::SOUNDS_CATALOG,
-              AutoPopController::AUTO_POP, AutoPopController::events, AutoPopController::oneTimeFlags);
+              AutoPopController::AUTO_POP, AutoPopController::events, AutoPopController::oneTimeFlags,
+              FunnelController::sentOnce);
     kept.keep(HelpersModel::ENABLE_LIFE_GIFT, HelpersModel::COOLDOWNS, FriendsModel::SELECT_ALL_FRIENDS_MODE,
               LivesModel::FREE_LIFE_TIME, LivesModel::ENABLE_LOCAL_NOTIFICATIONS, GameModel::SCORING,
               TutorialsModel::TUTORIALS_ENABLED, TutorialsModel::BOOSTER_TUTORIALS);
