@@ -5,6 +5,7 @@
 #include "platform/clips/ClipBundle.h"
 #include "platform/data/Files.h"
 #include "platform/display/Image.h"
+#include "platform/display/Stage.h"
 #include "platform/display/TextureAtlas.h"
 #include "platform/display/render/Preloader.h"
 #include "platform/net/HttpClient.h"
@@ -113,6 +114,11 @@ void AssetsManager::Reader::work(const std::stop_token& stop) {
         }
         job();
     }
+}
+
+void AssetsManager::setUp() {
+    if (hasStage())
+        currentStage().on(Stage::TEXTURES_RESTORED, this, [this] { dispatch(AssetEvent::TEXTURES_RESTORED); });
 }
 
 void AssetsManager::onDispose() {

@@ -94,6 +94,8 @@ public:
     std::vector<std::string> heldAssets() const;
 
 protected:
+    /// Passes the stage's Stage::TEXTURES_RESTORED on as AssetEvent::TEXTURES_RESTORED.
+    void setUp() override;
     void onDispose() override;
 
 private:

@@ -41,6 +41,7 @@ void MobileStorageManager::settle() {
     if (_usersFile) {
         _usersFile->settle();
         reportFault();
+        _usersFile.reset(); // Its thread ends with it, and the next write starts another.
     }
 }
 

@@ -15,7 +15,9 @@ class MobileStorageManager : public StorageManager {
 public:
     explicit MobileStorageManager(std::string storageName) : _storageName(std::move(storageName)) {}
 
-    /// Waits until the users file holds the last write.
+    /// Waits until the users file holds the last write, and lets the thread that wrote it end. A process forks only
+    /// after this: a copy has no threads, and one that took the writer's lock along mid-write would wait on it for
+    /// ever.
     void settle();
 
 protected:

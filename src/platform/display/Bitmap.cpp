@@ -38,6 +38,29 @@ PixelSize measureJpeg(std::string_view bytes) {
     return {};
 }
 
+/// SDL_image hands a grey PNG with a transparent shade over as pairs of grey and alpha bytes, in a surface that it
+/// calls 16-bit colour.
+bool isGreyAndAlpha(std::string_view bytes, const SDL_Surface& decoded) {
+    constexpr std::size_t COLOR_TYPE_OFFSET = 25;
+    constexpr std::uint32_t GREY = 0;
+    return bytes.starts_with(PNG_SIGNATURE) && numberAt(bytes, COLOR_TYPE_OFFSET, 1) == GREY &&
+           decoded.format->BytesPerPixel == 2;
+}
+
+void copyGreyAndAlpha(const SDL_Surface& decoded, Bitmap& bitmap) {
+    std::uint8_t* out = bitmap.pixels.data();
+    for (int y = 0; y < decoded.h; ++y) {
+        const auto* row =
+            static_cast<const std::uint8_t*>(decoded.pixels) + static_cast<std::ptrdiff_t>(y) * decoded.pitch;
+        for (int x = 0; x < decoded.w; ++x, out += Bitmap::BYTES_PER_PIXEL) {
+            const int alpha = row[2 * x + 1];
+            const auto grey = static_cast<std::uint8_t>((row[2 * x] * alpha + 127) / 255); // Premultiplied.
+            out[0] = out[1] = out[2] = grey;
+            out[3] = static_cast<std::uint8_t>(alpha);
+        }
+    }
+}
+
 } // namespace
 
 std::optional<PixelSize> Bitmap::measure(std::string_view bytes) {
@@ -59,9 +82,14 @@ std::optional<Bitmap> Bitmap::decode(std::string_view bytes) {
         return std::nullopt;
     const int pitch = size->width * BYTES_PER_PIXEL;
     Bitmap bitmap{*size, std::vector<std::uint8_t>(static_cast<std::size_t>(pitch) * size->height)};
+    if (isGreyAndAlpha(bytes, *decoded)) {
+        copyGreyAndAlpha(*decoded, bitmap);
+        return bitmap;
+    }
     // A picture without alpha (a JPEG) needs no premultiplying, so it is converted straight into the bitmap, without
-    // a third copy of a large atlas in memory.
-    if (!SDL_ISPIXELFORMAT_ALPHA(decoded->format->format) && !SDL_ISPIXELFORMAT_INDEXED(decoded->format->format)) {
+    // a third copy of a large atlas in memory. A transparent colour needs the conversion below, which heeds it.
+    if (!SDL_ISPIXELFORMAT_ALPHA(decoded->format->format) && !SDL_ISPIXELFORMAT_INDEXED(decoded->format->format) &&
+        !SDL_HasColorKey(decoded.get())) {
         if (SDL_ConvertPixels(size->width, size->height, decoded->format->format, decoded->pixels, decoded->pitch,
                               SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), pitch) != 0)
             return std::nullopt;

@@ -49,10 +49,12 @@ void SlicedImage::draw(Painter& painter) const {
         return;
     const Cuts across = cutsOf(_texture->width(), _grid.x, _grid.width, _size.x, _textureScale);
     const Cuts down = cutsOf(_texture->height(), _grid.y, _grid.height, _size.y, _textureScale);
+    const bool hasFill = _grid.width > 0 && _grid.height > 0;
     for (int row = 0; row < SLICES; ++row)
         for (int column = 0; column < SLICES; ++column)
             painter.drawTexture(*_texture, slice(across.source, down.source, column, row),
-                                slice(across.target, down.target, column, row), color);
+                                slice(across.target, down.target, column, row), color,
+                                hasFill && row == 1 && column == 1);
 }
 
 Scale3Image::Scale3Image(const Ref<Texture>& texture, double firstRegion, double secondRegion, Direction direction,

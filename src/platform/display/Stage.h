@@ -20,6 +20,9 @@ public:
     static constexpr EventType<Event> DEACTIVATE{"deactivate"};
     /// The last event of a run.
     static constexpr EventType<Event> EXITING{"exiting"};
+    /// A lost graphics context has been replaced and every texture can be drawn again: each comes back from what its
+    /// surface keeps as it is first drawn.
+    static constexpr EventType<Event> TEXTURES_RESTORED{"texturesRestored"};
 
     /// The device's screen in pixels, which is also the stage's size until setStageSize().
     explicit Stage(Point deviceSize = {720, 1280});

@@ -1,6 +1,8 @@
 #include "single/view/GameApp.h"
 
+#include "core/events/AssetEvent.h"
 #include "core/events/ScreenEvent.h"
+#include "core/managers/AssetsManager.h"
 #include "core/managers/ScreensManager.h"
 #include "core/ui/Button.h"
 #include "platform/display/KeyboardEvent.h"
@@ -80,7 +82,13 @@ void GameApp::onAddedToStage() {
     on(ScreenEvent::LOAD_SCREEN, this, &GameApp::showLoading);
     on(ScreenEvent::SCREEN_READY, this, &GameApp::hideLoading);
     stage()->on(KeyboardEvent::KEY_DOWN, this, &GameApp::onKeyDown);
+    Context::assetsManager().on(AssetEvent::TEXTURES_RESTORED, this, &GameApp::onTexturesRestored);
     Context::loadController().startLoadingChain();
+}
+
+void GameApp::onTexturesRestored() {
+    Context::dispatcher().dispatch(ScreenEvent::RESIZE);
+    visible = true;
 }
 
 void GameApp::createScreens() {

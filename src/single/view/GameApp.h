@@ -39,6 +39,8 @@ protected:
 
 private:
     void onAddedToStage();
+    /// After a lost graphics context: the screens lay themselves out again, and the root shows.
+    void onTexturesRestored();
     void onKeyDown(const KeyboardEvent& event);
 
     std::unique_ptr<Context> _context;

@@ -83,6 +83,7 @@ TEST_F(AssetsManagerTest, WhileFramesAreDrawnALoadForTheScreenEndsOnceARendererH
     addToPackage("backdrop.jpg", whitePng(64, 32));
     Preloader& preloader = Preloader::shared();
     preloader.setDrawing(true);
+    preloader.setPixelsPerUnit(1); // As the first frame does.
     addToPackage("spare.jpg", whitePng(64, 32));
     assets->loadAssets({"/spare.jpg"}, note("spare"));
     assets->loadAssets({"/backdrop.jpg"}, note("done"), {}, true);

@@ -4,6 +4,7 @@
 #include "support/PlatformTest.h"
 
 #include <csignal>
+#include <filesystem>
 #include <sys/resource.h>
 
 namespace lumbrook {
@@ -106,6 +107,21 @@ TEST_F(StorageManagerTest, AStartFindsTheLastWriteHoweverFarTheDiskHasGot) {
     for (const char* name : {"users.new", "users.sync", "users.tmp"})
         EXPECT_FALSE(folder.exists(name)) << name;
     EXPECT_EQ(start()->userData()["coins"].toInt(), 20);
+}
+
+// What forks the game, as the levels tool does for every game it plays, settles the storage first.
+TEST_F(StorageManagerTest, ASettledStorageKeepsNoThreadThatACopyOfTheProcessCouldWaitOn) {
+    const auto threads = [] { return std::distance(std::filesystem::directory_iterator("/proc/self/task"), {}); };
+    storage->settle();
+    const auto before = threads();
+    for (int coins = 1; coins <= 2; ++coins) {
+        storage->userData().set("coins", coins);
+        storage->flushData();
+        EXPECT_GT(threads(), before);
+        storage->settle();
+        EXPECT_EQ(threads(), before);
+        EXPECT_EQ(start()->userData()["coins"].toInt(), coins);
+    }
 }
 
 TEST_F(StorageManagerTest, AStartTakesTheWholeWriteThatAKillOrAPowerCutLeft) {

@@ -1,5 +1,6 @@
 #include "platform/data/Files.h"
 #include "platform/data/PackageFolder.h"
+#include "platform/data/Zlib.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "platform/display/RenderTexture.h"
@@ -43,6 +44,16 @@ Bitmap framedBitmap() {
     return bitmap;
 }
 
+/// A picture in which neighbouring pixels differ, so that every way of sampling it shows.
+Bitmap patternBitmap(PixelSize size) {
+    Bitmap bitmap{size};
+    for (int y = 0; y < size.height; ++y)
+        for (int x = 0; x < size.width; ++x)
+            for (const int channel : {x * 7 ^ y * 3, x * y, (x / 5 + y / 3) * 40, 255})
+                bitmap.pixels.push_back(static_cast<std::uint8_t>(channel));
+    return bitmap;
+}
+
 /// Builds a scene out of exhibits, each with the colours it must show, and checks them in one picture.
 class Rendering : public testing::Test {
 protected:
@@ -75,6 +86,17 @@ protected:
                 EXPECT_NEAR(seen >> shift & 0xFF, color >> shift & 0xFF, 3) << fmt::format("{} is {:x}", name, seen);
         }
         return picture;
+    }
+
+    /// Draws frames until the Preloader has readied and the renderer uploaded everything, and then one more, which
+    /// shows all of it.
+    void drawWhileBusy() {
+        window.draw();
+        for (int frame = 0; frame < 1000 && Preloader::shared().isBusy(); ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            window.draw();
+        }
+        window.draw();
     }
 
     void addImages();
@@ -186,14 +208,18 @@ void Rendering::addTexts() {
 
 /// The picture is left in the working folder, to be looked at.
 TEST_F(Rendering, EveryFeatureIsDrawnAndComesBackAfterALostContext) {
+    int restorations = 0;
+    stage->on(Stage::TEXTURES_RESTORED, stage.get(), [&] { ++restorations; });
     addImages();
     addShapesAndMasks();
     addEffects();
     addTexts();
     const Bitmap picture = checkPicture();
     picture.savePng("display-scene.png");
+    EXPECT_EQ(restorations, 0) << "the first context restores nothing";
 
     window.renewContext();
+    EXPECT_EQ(restorations, 1);
     EXPECT_TRUE(checkPicture().pixels == picture.pixels);
 }
 
@@ -285,10 +311,7 @@ TEST_F(Rendering, PicturesQueuedWhileFramesAreDrawnAreUploadedBeforeTheFrameThat
     std::filesystem::resize_file(folder.path() / "framed.png", 60);
     const Ref<Texture> damaged = load();
     preloader.add(damaged->surface());
-    for (int frame = 0; frame < 1000 && preloader.isBusy(); ++frame) {
-        window.draw();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    drawWhileBusy();
     EXPECT_FALSE(preloader.isBusy());
     EXPECT_TRUE(window.renderer().holds(*ahead->surface()));
     EXPECT_TRUE(window.renderer().holds(*damaged->surface()));
@@ -333,11 +356,7 @@ int wrongPixels(const Bitmap& window, const Bitmap& level, bool isMipmap) {
 // A large picture readied ahead is uploaded over several frames, its mipmap levels too. Drawn before that ends, or
 // after, or uploaded at once, it shows every level whole and as it should be: each a box average of the one above.
 TEST_F(Rendering, ALargePictureUploadedOverFramesIsWholeWhenDrawn) {
-    Bitmap large{{1200, 1000}};
-    for (int y = 0; y < 1000; ++y)
-        for (int x = 0; x < 1200; ++x)
-            for (const int channel : {x * 7 ^ y * 3, x * y, (x / 5 + y / 3) * 40, 255})
-                large.pixels.push_back(static_cast<std::uint8_t>(channel));
+    const Bitmap large = patternBitmap({1200, 1000});
     const TemporaryFolder folder;
     large.savePng(folder.path() / "large.png");
     const auto load = [&] { return Texture::fromFile(folder.path() / "large.png"); };
@@ -345,10 +364,7 @@ TEST_F(Rendering, ALargePictureUploadedOverFramesIsWholeWhenDrawn) {
     preloader.setDrawing(true);
     const Ref<Texture> ahead = load();
     preloader.add(ahead->surface());
-    for (int frame = 0; frame < 1000 && preloader.isBusy(); ++frame) {
-        window.draw();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    drawWhileBusy();
     EXPECT_TRUE(window.renderer().holds(*ahead->surface()));
 
     const Ref<Texture> midway = load();
@@ -430,6 +446,27 @@ int differingPixels(const Bitmap& one, const Bitmap& other) {
     return differing;
 }
 
+/// A picture of two pixels a unit, encoded as a file would be, and the same pixels held as they are, which are never
+/// reduced.
+struct TwoPixelsAUnit {
+    TwoPixelsAUnit(PixelSize size, const TemporaryFolder& folder) {
+        const Bitmap bitmap = patternBitmap(size);
+        const std::filesystem::path file = folder.path() / fmt::format("picture{}.png", ++made);
+        bitmap.savePng(file);
+        const auto atlas = TextureAtlas::fromXml(
+            fmt::format(R"(<TextureAtlas scale="2"><SubTexture name="all" x="0" y="0" width="{}" height="{}"/>
+            </TextureAtlas>)",
+                        size.width, size.height),
+            Texture::fromFile(file));
+        encoded = atlas->texture("all");
+        whole = Texture::fromBitmap(bitmap, 2);
+    }
+
+    static inline int made = 0;
+    Ref<Texture> encoded;
+    Ref<Texture> whole;
+};
+
 // A picture that the window draws at less than 1/√2 of its size shows only its first mipmap, so it is held from that
 // one, in a quarter of the memory, and draws as the whole picture would. When the window grows it is held whole
 // again, and a lost context brings it back as it was. Small pictures and large ones, decoded at once or ahead.
@@ -443,31 +480,18 @@ TEST_F(Rendering, APictureDrawnSmallIsHeldFromItsFirstMipmapAndDrawsTheSame) {
     const TemporaryFolder folder;
     Preloader& preloader = Preloader::shared();
     for (const auto& [name, size, isReadiedAhead] : cases) {
-        Bitmap bitmap{size};
-        for (int y = 0; y < size.height; ++y)
-            for (int x = 0; x < size.width; ++x)
-                for (const int channel : {x * 7 ^ y * 3, x * y, (x / 5 + y / 3) * 40, 255})
-                    bitmap.pixels.push_back(static_cast<std::uint8_t>(channel));
-        bitmap.savePng(folder.path() / "picture.png");
-        const auto atlas = TextureAtlas::fromXml(
-            fmt::format(R"(<TextureAtlas scale="2"><SubTexture name="all" x="0" y="0" width="{}" height="{}"/>
-            </TextureAtlas>)",
-                        size.width, size.height),
-            Texture::fromFile(folder.path() / "picture.png"));
-        const Ref<Texture> texture = atlas->texture("all");
-        // Pixels held as they are, which are never reduced.
-        const Ref<Texture> whole = Texture::fromBitmap(bitmap, 2);
-
+        const TwoPixelsAUnit picture(size, folder);
+        const Ref<Texture>& texture = picture.encoded;
         stage->setStageSize(720, 1280); // One pixel a unit: the picture is drawn at half its size.
+        const int decodes = window.renderer().synchronousDecodes();
         if (isReadiedAhead) {
             preloader.setDrawing(true);
+            window.draw(); // The decoding thread learns the window's pixels a unit.
             preloader.add(texture->surface());
-            for (int frame = 0; frame < 1000 && preloader.isBusy(); ++frame) {
-                window.draw();
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            }
+            drawWhileBusy();
             preloader.setDrawing(false);
             ASSERT_TRUE(window.renderer().holds(*texture->surface())) << name;
+            EXPECT_EQ(window.renderer().synchronousDecodes(), decodes) << name << ": taken from the decoding thread";
         }
         const auto image = stage->add<Image>(texture);
         const auto drawn = [&](const Ref<Texture>& shown) {
@@ -475,18 +499,142 @@ TEST_F(Rendering, APictureDrawnSmallIsHeldFromItsFirstMipmapAndDrawsTheSame) {
             window.draw();
             return window.renderer().readPixels();
         };
-        EXPECT_EQ(differingPixels(drawn(texture), drawn(whole)), 0) << name << ", reduced";
+        EXPECT_EQ(differingPixels(drawn(texture), drawn(picture.whole)), 0) << name << ", reduced";
         EXPECT_TRUE(window.renderer().holdsReduced(*texture->surface())) << name;
+        EXPECT_EQ(window.renderer().synchronousDecodes(), decodes + (isReadiedAhead ? 0 : 1)) << name;
 
         window.renewContext();
-        EXPECT_EQ(differingPixels(drawn(texture), drawn(whole)), 0) << name << ", after a lost context";
+        EXPECT_EQ(differingPixels(drawn(texture), drawn(picture.whole)), 0) << name << ", after a lost context";
         EXPECT_TRUE(window.renderer().holdsReduced(*texture->surface())) << name;
 
         stage->setStageSize(360, 640); // Two pixels a unit: drawn at its size.
-        EXPECT_EQ(differingPixels(drawn(texture), drawn(whole)), 0) << name << ", grown";
+        EXPECT_EQ(differingPixels(drawn(texture), drawn(picture.whole)), 0) << name << ", grown";
         EXPECT_TRUE(window.renderer().holds(*texture->surface())) << name;
         EXPECT_FALSE(window.renderer().holdsReduced(*texture->surface())) << name;
         image->removeFromParent();
+    }
+}
+
+// A picture is held from its first mipmap only while nothing draws it at its own pixels or larger: one shown enlarged,
+// or drawn into a texture of more pixels a unit than the window, is held whole. The decoding thread makes the whole
+// copy while frames draw the small one, and a texture drawn from the small one meanwhile is drawn again. A picture
+// enlarged for a moment, drawn a little larger than its atlas says, or a frame's middle stretched far, stays small.
+TEST_F(Rendering, APictureShownAtItsOwnPixelsIsHeldWhole) {
+    struct Case {
+        const char* name;
+        std::function<Ref<DisplayObject>(const Ref<Texture>&)> show; // The picture is 120 by 100 units.
+        int frames;
+        bool isHeldWhole;
+    };
+    const auto scaled = [](double scale) {
+        return [scale](const Ref<Texture>& texture) {
+            auto image = make<Image>(texture);
+            image->setScale(scale);
+            return image;
+        };
+    };
+    const std::vector<Case> cases{
+        {"enlarged", scaled(2), Levels::ENLARGED_FRAMES, true},
+        {"in a render texture",
+         [](const Ref<Texture>& texture) {
+             const auto target = std::make_shared<RenderTexture>(120, 100, 2);
+             target->draw(make<Image>(texture));
+             auto image = make<Image>(target);
+             image->setScale(2);
+             return image;
+         },
+         1, true},
+        {"enlarged for a moment", scaled(2), Levels::ENLARGED_FRAMES - 1, false},
+        {"a little larger", scaled(1.8), Levels::ENLARGED_FRAMES, false},
+        {"a frame's middle stretched",
+         [](const Ref<Texture>& texture) {
+             auto frame = make<Scale9Image>(texture, Rectangle{20, 20, 80, 60});
+             frame->setSize(700, 1200);
+             return frame;
+         },
+         Levels::ENLARGED_FRAMES, false},
+    };
+    const TemporaryFolder folder;
+    Preloader& preloader = Preloader::shared();
+    preloader.setDrawing(true);
+    window.draw();
+    for (const auto& [name, show, frames, isHeldWhole] : cases) {
+        const TwoPixelsAUnit picture({240, 200}, folder);
+        const Ref<Surface> surface = picture.encoded->surface();
+        preloader.add(surface);
+        drawWhileBusy();
+        ASSERT_TRUE(window.renderer().holdsReduced(*surface)) << name << ": at its size it would be drawn small";
+        const int decodes = window.renderer().synchronousDecodes();
+
+        const auto shown = stage->addChild(show(picture.encoded));
+        for (int frame = 0; frame < frames; ++frame)
+            window.draw();
+        if (!isHeldWhole)
+            shown->removeFromParent();
+        drawWhileBusy();
+        const Bitmap pixels = window.renderer().readPixels();
+        shown->removeFromParent();
+        EXPECT_EQ(window.renderer().holdsReduced(*surface), !isHeldWhole) << name;
+        EXPECT_EQ(window.renderer().synchronousDecodes(), decodes) << name << ": nothing decoded in a frame";
+        if (isHeldWhole) {
+            const auto whole = stage->addChild(show(picture.whole));
+            drawWhileBusy();
+            EXPECT_EQ(differingPixels(pixels, window.renderer().readPixels()), 0) << name;
+            whole->removeFromParent();
+        }
+    }
+    preloader.setDrawing(false);
+}
+
+// What the decoding thread made for a window of another size, or before a frame had said the window's size, or what
+// was being uploaded when the window changed, is made right without a frame's decoding it again.
+TEST_F(Rendering, APictureDecodedForAnotherSizeIsNotDecodedAgainInAFrame) {
+    struct Case {
+        const char* name;
+        PixelSize size;
+        double decodedAt; // The window's pixels a unit when it is decoded ahead; 0 before a frame has said.
+        double shownAt;
+    };
+    const std::vector<Case> cases{
+        {"decoded for a larger window", {240, 200}, 2, 1},
+        {"decoded for a smaller window", {240, 200}, 1, 2},
+        {"queued before the first frame", {240, 200}, 0, 1},
+        {"shrunk during its upload", {1200, 1000}, 2, 1},
+    };
+    const TemporaryFolder folder;
+    Preloader& preloader = Preloader::shared();
+    for (const auto& [name, size, decodedAt, shownAt] : cases) {
+        const TwoPixelsAUnit picture(size, folder);
+        const Ref<Surface> surface = picture.encoded->surface();
+        preloader.setDrawing(true);
+        preloader.setPixelsPerUnit(decodedAt);
+        preloader.add(surface);
+        if (Levels::isLarge(size)) {
+            stage->setStageSize(720 / decodedAt, 1280 / decodedAt);
+            for (int frame = 0; frame < 1000 && !surface->wasUploaded(); ++frame) {
+                window.draw();
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            ASSERT_FALSE(window.renderer().holds(*surface)) << name << ": the upload is under way";
+        } else if (decodedAt == 0) {
+            stage->setStageSize(720 / shownAt, 1280 / shownAt);
+            window.draw(); // The first frame, which does not show the picture yet.
+        }
+        for (int wait = 0; wait < 1000 && !Levels::isLarge(size) && !preloader.isDecoded(*surface); ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        const int decodes = window.renderer().synchronousDecodes();
+
+        stage->setStageSize(720 / shownAt, 1280 / shownAt);
+        const auto image = stage->add<Image>(picture.encoded);
+        drawWhileBusy();
+        EXPECT_EQ(window.renderer().synchronousDecodes(), decodes) << name;
+        EXPECT_EQ(window.renderer().holdsReduced(*surface), shownAt == 1) << name;
+        const Bitmap shown = window.renderer().readPixels();
+        image->setTexture(picture.whole);
+        window.draw();
+        EXPECT_EQ(differingPixels(shown, window.renderer().readPixels()), 0) << name;
+        image->removeFromParent();
+        preloader.setDrawing(false);
     }
 }
 
@@ -534,6 +682,46 @@ TEST(Bitmaps, ComeBackFromAPngPremultiplied) {
     for (std::size_t i = 0; i < expected.size(); ++i)
         EXPECT_NEAR(decoded->pixels[i], expected[i], 1) << "byte " << i;
     EXPECT_FALSE(decoded->isOpaque());
+}
+
+/// A PNG file's chunk: its length, type, data and check sum.
+std::string pngChunk(std::string_view type, std::string_view data) {
+    const auto bigEndian = [](std::uint32_t number) {
+        return std::string{static_cast<char>(number >> 24), static_cast<char>(number >> 16),
+                           static_cast<char>(number >> 8), static_cast<char>(number)};
+    };
+    const std::string body = std::string(type) + std::string(data);
+    std::uint32_t crc = 0xFFFFFFFF;
+    for (const char byte : body) {
+        crc ^= static_cast<std::uint8_t>(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = crc >> 1 ^ ((crc & 1) != 0 ? 0xEDB88320U : 0);
+    }
+    return bigEndian(static_cast<std::uint32_t>(data.size())) + body + bigEndian(~crc);
+}
+
+// A PNG without an alpha channel may still name one colour transparent, as a fetched photo or logo can.
+TEST(Bitmaps, APngWithATransparentColourComesBackTransparentThere) {
+    struct Case {
+        const char* what;
+        char colorType;
+        std::string samples; // Of one row of two pixels, 8 bits each: the first one has the transparent colour.
+        std::string key;     // 16 bits a sample.
+        std::uint32_t visible;
+    };
+    const std::vector<Case> cases{
+        {"colour", 2, {'\xF0', '\x10', '\x20', '\x00', '\x80', '\x40'}, {0, '\xF0', 0, '\x10', 0, '\x20'}, 0xFF008040},
+        {"grey", 0, {'\x33', '\x99'}, {0, '\x33'}, 0xFF999999},
+    };
+    for (const auto& [what, colorType, samples, key, visible] : cases) {
+        const std::string header{0, 0, 0, 2, 0, 0, 0, 1, 8, colorType, 0, 0, 0};
+        const std::string png = "\x89PNG\r\n\x1A\n" + pngChunk("IHDR", header) + pngChunk("tRNS", key) +
+                                pngChunk("IDAT", zlib::compress('\0' + samples)) + pngChunk("IEND", "");
+        const std::optional<Bitmap> decoded = Bitmap::decode(png);
+        ASSERT_TRUE(decoded) << what;
+        EXPECT_EQ(decoded->pixelAt(0, 0), 0U) << what;
+        EXPECT_EQ(decoded->pixelAt(1, 0), visible) << what;
+    }
 }
 
 TEST_F(Rendering, ABakedJpegAsTheSplashCoversTheStageAndItsTouches) {

@@ -94,6 +94,61 @@ TEST(LevelRules, AcceptSoundLevelsAndNameEachFault) {
     }
 }
 
+// Where an item of several cells lies, as a level writes it, a board builds it and the level rules check it. A row
+// below a shorter one reaches half a cell further left, so each shape is tried on both kinds of row.
+class MultiCellTest : public LevelTest {};
+
+TEST_F(MultiCellTest, ItemsCoverTheSameCellsOnTheBoardAsInTheRules) {
+    struct Item {
+        std::string code;
+        Bubble::Type type;
+        std::vector<GridPos> cells; // Its own first.
+    };
+    const Item items[] = {
+        {"CA", Bubble::COLLECT_TRIANGLE_UP_TYPE, {{1, 4}, {2, 4}, {2, 5}}},
+        {"CA", Bubble::COLLECT_TRIANGLE_UP_TYPE, {{2, 4}, {3, 3}, {3, 4}}},
+        {"CR", Bubble::COLLECT_RHOMBUS_TYPE, {{1, 4}, {2, 4}, {2, 5}, {3, 4}}},
+        {"CR", Bubble::COLLECT_RHOMBUS_TYPE, {{2, 4}, {3, 3}, {3, 4}, {4, 4}}},
+        {"CH", Bubble::COLLECT_HEX_TYPE, {{1, 4}, {1, 5}, {2, 4}, {2, 5}, {2, 6}, {3, 4}, {3, 5}}},
+        {"CH", Bubble::COLLECT_HEX_TYPE, {{2, 4}, {2, 5}, {3, 3}, {3, 4}, {3, 5}, {4, 4}, {4, 5}}},
+        {"CT2", Bubble::COLLECT_FROG_TYPE, {{2, 4}, {2, 5}, {3, 3}, {3, 4}, {3, 5}, {4, 4}, {4, 5}}},
+    };
+    for (const Item& item : items) {
+        SCOPED_TRACE(fmt::format("{} in row {}", item.code, item.cells.front().row));
+        std::vector<std::vector<std::string>> slots;
+        for (int row = 0; row < 6; ++row)
+            slots.emplace_back(row % 2 ? 10 : 11, std::to_string(row % 3 + 1));
+        for (const GridPos cell : item.cells)
+            slots[cell.row][cell.column] = cell == item.cells.front() ? item.code : "O";
+        const auto rowsOf = [](const std::vector<std::vector<std::string>>& codes) {
+            std::vector<std::string> rows;
+            for (const std::vector<std::string>& row : codes)
+                rows.push_back(fmt::format("{}", fmt::join(row, " ")));
+            return rows;
+        };
+        const std::string_view task = item.type == Bubble::COLLECT_FROG_TYPE ? "toadTask" : "beeTask";
+        EXPECT_THAT(findLevelFaults(record(9, task, rowsOf(slots))), testing::IsEmpty());
+
+        play(rowsOf(slots));
+        std::vector<GridPos> covered;
+        for (const Ref<Bubble>& bubble : grid().bubbles())
+            if (bubble->is(item.type))
+                covered = bubble->connectedBubbles;
+        std::ranges::sort(covered);
+        EXPECT_EQ(covered, item.cells);
+        for (const GridPos cell : item.cells)
+            EXPECT_EQ(at(cell.row, cell.column), at(item.cells.front().row, item.cells.front().column));
+
+        // Anything else under it is turned down.
+        for (const GridPos cell : item.cells | std::views::drop(1)) {
+            std::vector<std::vector<std::string>> filled = slots;
+            filled[cell.row][cell.column] = "1";
+            EXPECT_THAT(findLevelFaults(record(9, task, rowsOf(filled))),
+                        testing::Contains(testing::HasSubstr("to be there and empty")));
+        }
+    }
+}
+
 class CatalogueTest : public LevelTest {
 protected:
     void SetUp() override { define({TOP}); }

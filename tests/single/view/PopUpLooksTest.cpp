@@ -33,6 +33,13 @@ protected:
         return object ? object->boundsIn(nullptr) : Rectangle{};
     }
 
+    /// Whether the squirrel on the left turns to the owl on the right, as in every scene of the two.
+    static bool squirrelFacesOwl(std::string_view squirrel, std::string_view owl, const Panel& panel) {
+        const auto left = find(squirrel, panel);
+        const auto right = find(owl, panel);
+        return left && right && left->x < right->x && left->scaleX < 0 && right->scaleX > 0;
+    }
+
     /// What the lines of a text cover on the stage.
     static Rectangle textBoundsOf(std::string_view name, const Panel& panel) {
         const auto field = as<TextField>(find(name, panel));
@@ -80,6 +87,7 @@ TEST_F(PopUpLooksTest, EachSaysItsOwnThingUnderItsOwnPicture) {
         EXPECT_FALSE(picture.intersects(words));
         EXPECT_FALSE(words.intersects(button));
         EXPECT_LT(picture.bottom(), button.y);
+        EXPECT_TRUE(squirrelFacesOwl("char3", "char4", panel));
 
         Context::popUpManager().closeAllPanels();
         step(SLIDE_FRAMES);
@@ -104,6 +112,12 @@ TEST_F(PopUpLooksTest, AnEmptyListIsFilledWithAScene) {
     };
     const std::vector<Case> cases{{[] { openPanel(OpenPanelEvent::SEND_LIVES_PANEL); },
                                    {"txtNoFriends", "noFriendsPicture", "noFriendsChar3", "noFriendsChar4"}},
+                                  // A limited login lists nobody and asks for the friends under the heart.
+                                  {[] {
+                                       Context::storageManager().setBoolProperty("FBLL");
+                                       openPanel(OpenPanelEvent::SEND_LIVES_PANEL);
+                                   },
+                                   {"txtNoFriends", "noFriendsPicture", "facebookButton"}},
                                   {[] {
                                        openPanel(OpenPanelEvent::GIFTS_PANEL);
                                        step(SLIDE_FRAMES);
@@ -131,9 +145,19 @@ TEST_F(PopUpLooksTest, AnEmptyListIsFilledWithAScene) {
             lowest = std::max(lowest, parts[part].bottom());
         }
         EXPECT_LT(box.bottom() - lowest, box.height / 5);
+        if (each.parts.back().ends_with("Char4")) {
+            EXPECT_TRUE(squirrelFacesOwl(each.parts[2], each.parts[3], panel));
+        }
+        Context::storageManager().unsetBoolProperty("FBLL");
         Context::popUpManager().closeAllPanels();
         step(SLIDE_FRAMES);
     }
+}
+
+TEST_F(PopUpLooksTest, TheSquirrelTurnsToTheOwlOnTheWelcomeToo) {
+    openPanel(OpenPanelEvent::WELCOME_PANEL);
+    step(SLIDE_FRAMES);
+    EXPECT_TRUE(squirrelFacesOwl("char3", "char4", onlyPanel()));
 }
 
 // The goals of a level come on their strip under the level's framed picture, not as a line alone on the parchment.

@@ -1,6 +1,7 @@
 #include "app/Arena.h"
 
 #include "compose/Curriculum.h"
+#include "core/managers/MobileStorageManager.h"
 #include "core/managers/PopUpManager.h"
 #include "core/managers/ScreensManager.h"
 #include "core/ui/Screen.h"
@@ -41,6 +42,13 @@ int starsFor(int score) {
 
 } // namespace
 
+void Arena::readyToFork() {
+    // A copy has none of the threads, and one made while the users file's writer held its lock would wait on it for
+    // ever.
+    if (auto* storage = dynamic_cast<MobileStorageManager*>(&Context::storageManager()))
+        storage->settle();
+}
+
 Arena::Arena(const std::filesystem::path& folder) : _folder(folder) {
     setLogLevel(LogLevel::Error);
     _driver.emplace(drive::Driver::Options{.launch = {.dataFolder = folder}, .player = LAST_LEVEL});
@@ -52,6 +60,7 @@ Arena::Arena(const std::filesystem::path& folder) : _folder(folder) {
     // The server's threads are not copied.
     services().network->setCondition(Network::Condition::Down);
     _driver->step(FRAMES_PER_SECOND);
+    readyToFork();
 }
 
 Arena::~Arena() {
@@ -67,6 +76,7 @@ Outcome Arena::play(const Value& record, Trial trial) {
         packed = std::bit_cast<Packed>(playHere(record, trial));
         return std::string(packed.begin(), packed.end());
     };
+    readyToFork();
     runForked(1, 1, work, [&](int, const ForkResult& result) {
         if (!result.isOk)
             throw std::runtime_error(fmt::format("seed {}: {}", trial.seed, result.text));

@@ -16,6 +16,8 @@ public:
     Outcome play(const Value& record, Trial trial);
 
 private:
+    /// Lets the game's threads end before the process is copied.
+    static void readyToFork();
     void begin(const Value& record, Trial trial);
     Outcome playHere(const Value& record, Trial trial);
 

@@ -108,8 +108,18 @@ bool Levels::isLarge(PixelSize size) {
     return static_cast<std::ptrdiff_t>(size.width) * size.height * Bitmap::BYTES_PER_PIXEL > BAND_BYTES;
 }
 
-bool Levels::isShownReduced(double density, double pixelsPerUnit) {
-    return density > 0 && pixelsPerUnit > 0 && pixelsPerUnit / density <= FIRST_MIPMAP_BELOW;
+bool Levels::isShownReduced(double atItsSize, double largestDrawn) {
+    return atItsSize > 0 && atItsSize <= FIRST_MIPMAP_BELOW && largestDrawn < WHOLE_FROM;
+}
+
+void Levels::reduce() {
+    if (isReduced)
+        return;
+    if (hasMipmaps())
+        levels.erase(levels.begin());
+    else
+        levels.front() = halved(levels.front());
+    isReduced = true;
 }
 
 Levels Levels::of(Bitmap bitmap, bool isReduced) {

@@ -18,8 +18,17 @@ struct Levels {
     static constexpr std::ptrdiff_t BAND_BYTES = 4 << 20;
 
     /// With nearest-mipmap filtering, a picture drawn smaller than this shows its first mipmap and never its own
-    /// pixels; so it is uploaded from that mipmap, in a quarter of the memory, and looks the same.
+    /// pixels; so one that its atlas says is drawn so is uploaded from that mipmap, in a quarter of the memory, and
+    /// looks the same.
     static constexpr double FIRST_MIPMAP_BELOW = 0.70710678118654752; // 1 / √2: half a level of detail.
+    /// A picture drawn at its own pixels or larger, into a texture or for ENLARGED_FRAMES in a row in the window, is
+    /// held whole: from its first mipmap it would be stretched twice over and come out soft. Drawn between 1/√2 and
+    /// this, as many sprites are, the first mipmap is only a little softer, and holding all of those whole would cost
+    /// most atlases their saving. The middle of a sliced frame, made to be stretched, does not count.
+    static constexpr double WHOLE_FROM = 1;
+    /// Half a second: the swell of a pop or of a pressed button does not make a picture whole, a picture shown
+    /// enlarged does.
+    static constexpr int ENLARGED_FRAMES = 30;
 
     /// Level 0 first; each one is let go of once it is uploaded.
     std::vector<Bitmap> levels;
@@ -30,13 +39,16 @@ struct Levels {
     /// Takes the pixels, and makes the mipmaps when the picture is large. A reduced one starts from its first mipmap.
     static Levels of(Bitmap bitmap, bool isReduced = false);
     static bool isLarge(PixelSize size);
-    /// Whether a picture of `density` pixels a stage unit (0 when unknown) is uploaded reduced in a window of
-    /// `pixelsPerUnit`.
-    static bool isShownReduced(double density, double pixelsPerUnit);
+    /// Whether a picture is uploaded reduced, by its scale when drawn at its size (pixels of the window per pixel of
+    /// its own) and the largest scale at which anything has drawn it so far (0 when nothing has).
+    static bool isShownReduced(double atItsSize, double largestDrawn);
     /// The coarsest level that the driver samples.
     int coarsestMipmap() const { return isReduced ? COARSEST_MIPMAP - 1 : COARSEST_MIPMAP; }
     /// Whether the mipmaps are made here, and not by the driver.
     bool hasMipmaps() const { return levels.size() > 1; }
+    /// Makes whole levels reduced without decoding again: the first mipmap, made already or halved here, becomes
+    /// level 0.
+    void reduce();
 };
 
 /// The next mipmap level: half as wide and as high, rounded down and at least one pixel, each pixel the average of the

@@ -48,6 +48,21 @@ Point outwardNormal(Point from, Point to, Point center) {
     return normal.x * outwards.x + normal.y * outwards.y < 0 ? normal * -1 : normal;
 }
 
+/// The scale at which a quad shows its surface, along the side that it shrinks most; 0 when it shows none of it.
+double shownScale(const Surface& surface, const Corners& coordinates, const Corners& pixels) {
+    const PixelSize size = surface.size();
+    double scale = 0;
+    for (const std::size_t corner : {1, 2}) {
+        const Point across = coordinates[corner] - coordinates[0];
+        const double texels = Point{across.x * size.width, across.y * size.height}.length();
+        if (texels > 0) {
+            const double side = (pixels[corner] - pixels[0]).length() / texels;
+            scale = scale > 0 ? std::min(scale, side) : side;
+        }
+    }
+    return scale;
+}
+
 } // namespace
 
 Painter::Painter(DrawList& list, const Matrix& toPixels) : _list(list), _now{toPixels} {
@@ -147,7 +162,8 @@ void Painter::fillRectangle(const Rectangle& area, Color color) {
     drawQuad(nullptr, {}, area.corners(), {color});
 }
 
-void Painter::drawTexture(const Texture& texture, const Rectangle& part, const Rectangle& area, Color color) {
+void Painter::drawTexture(const Texture& texture, const Rectangle& part, const Rectangle& area, Color color,
+                          bool isFill) {
     const Rectangle shown = part.intersection(texture.content());
     if (shown.isEmpty() || area.isEmpty())
         return;
@@ -157,11 +173,11 @@ void Painter::drawTexture(const Texture& texture, const Rectangle& part, const R
     Corners coordinates = shown.corners();
     for (Point& corner : coordinates)
         corner = texture.surfaceCoordinates(corner);
-    drawQuad(texture.surface(), coordinates, target.corners(), {color});
+    drawQuad(texture.surface(), coordinates, target.corners(), {color}, isFill);
 }
 
-void Painter::drawQuad(const Ref<Surface>& surface, const Corners& coordinates, const Corners& corners,
-                       const Ink& ink) {
+void Painter::drawQuad(const Ref<Surface>& surface, const Corners& coordinates, const Corners& corners, const Ink& ink,
+                       bool isFill) {
     Corners pixels = corners;
     for (Point& corner : pixels)
         corner = _now.toPixels.apply(corner);
@@ -169,7 +185,8 @@ void Painter::drawQuad(const Ref<Surface>& surface, const Corners& coordinates, 
     if (covered.isEmpty())
         return;
 
-    const Vertex vertex = prepare(surface, ink, covered);
+    const Vertex vertex =
+        prepare(surface, ink, covered, surface && !isFill ? shownScale(*surface, coordinates, pixels) : 0);
     const std::size_t first = _list.vertices.size();
     for (std::size_t i = 0; i < pixels.size(); ++i)
         _list.vertices.push_back(placed(vertex, pixels[i], coordinates[i]));
@@ -209,7 +226,7 @@ void Painter::fillPolygon(std::span<const Point> outline, Color color, double op
 }
 
 /// Makes the last batch one that can take a figure, and gives the vertex that the figure's own are copied from.
-Vertex Painter::prepare(const Ref<Surface>& surface, const Ink& ink, const Rectangle& pixels) {
+Vertex Painter::prepare(const Ref<Surface>& surface, const Ink& ink, const Rectangle& pixels, double scale) {
     const double area = pixels.width * pixels.height;
     const bool isLarge = area > LARGE_SHARE * _list.size.width * _list.size.height;
     Batch& batch = batchFor(surface, isLarge, area);
@@ -219,8 +236,11 @@ Vertex Painter::prepare(const Ref<Surface>& surface, const Ink& ink, const Recta
                   .slot = Vertex::NO_SURFACE};
     if (surface) {
         vertex.slot = static_cast<std::uint8_t>(std::ranges::find(batch.surfaces, surface) - batch.surfaces.begin());
-        if (vertex.slot == batch.surfaces.size())
+        if (vertex.slot == batch.surfaces.size()) {
             batch.surfaces.push_back(surface);
+            batch.scales.push_back(0);
+        }
+        batch.scales[vertex.slot] = std::max(batch.scales[vertex.slot], scale);
     }
 
     const double alpha = isPaintingMask() ? 1 : std::clamp(_now.alpha * ink.opacity, 0.0, 1.0);

@@ -35,10 +35,14 @@ public:
     void fillRectangle(const Rectangle& area, Color color);
     /// Fills a convex outline and smooths its edge.
     void fillPolygon(std::span<const Point> outline, Color color, double opacity);
-    /// Stretches a part of a texture, in its own units, over an area.
-    void drawTexture(const Texture& texture, const Rectangle& part, const Rectangle& area, Color color = 0xFFFFFF);
+    /// Stretches a part of a texture, in its own units, over an area. A fill is a part made to be stretched any
+    /// amount, such as the middle of a sliced frame, which does not ask for the picture to be held whole however
+    /// large it is drawn.
+    void drawTexture(const Texture& texture, const Rectangle& part, const Rectangle& area, Color color = 0xFFFFFF,
+                     bool isFill = false);
     /// `coordinates` run from 0 to 1 over the surface, which may be null for plain ink.
-    void drawQuad(const Ref<Surface>& surface, const Corners& coordinates, const Corners& corners, const Ink& ink);
+    void drawQuad(const Ref<Surface>& surface, const Corners& coordinates, const Corners& corners, const Ink& ink,
+                  bool isFill = false);
 
 private:
     /// What an object hands down to its descendants.
@@ -55,7 +59,8 @@ private:
     void paintGlow(const DisplayObject& object);
     bool isPaintingMask() const;
 
-    Vertex prepare(const Ref<Surface>& surface, const Ink& ink, const Rectangle& pixels);
+    /// `scale` is the surface's: pixels of the list per pixel of the surface.
+    Vertex prepare(const Ref<Surface>& surface, const Ink& ink, const Rectangle& pixels, double scale = 0);
     /// `area` is the figure's, in pixels.
     Batch& batchFor(const Ref<Surface>& surface, bool isLarge, double area);
     void addTriangle(std::size_t first, std::size_t second, std::size_t third);

@@ -34,6 +34,18 @@ void Preloader::add(const Ref<Surface>& surface) {
     if (!surface || surface->wasUploaded() || !std::holds_alternative<Surface::Encoded>(surface->source()))
         return;
     const std::scoped_lock lock(_mutex);
+    enqueue(surface);
+}
+
+bool Preloader::requeue(const Ref<Surface>& surface) {
+    const std::scoped_lock lock(_mutex);
+    if (!_isDrawing)
+        return false;
+    enqueue(surface);
+    return true;
+}
+
+void Preloader::enqueue(const Ref<Surface>& surface) {
     const auto isThis = [&](const Weak<Surface>& known) { return isSame(known, *surface); };
     if (!_isDrawing) {
         std::erase_if(_passedOver, std::mem_fn(&Weak<Surface>::expired));
@@ -70,6 +82,14 @@ void Preloader::setDrawing(bool isDrawing) {
     }
 }
 
+void Preloader::setPixelsPerUnit(double pixelsPerUnit) {
+    const std::scoped_lock lock(_mutex);
+    if (_pixelsPerUnit == pixelsPerUnit)
+        return;
+    _pixelsPerUnit = pixelsPerUnit;
+    _changed.notify_all();
+}
+
 bool Preloader::isDrawing() const {
     const std::scoped_lock lock(_mutex);
     return _isDrawing;
@@ -83,6 +103,11 @@ bool Preloader::isBusy() {
     if (_decoded && _decoded->surface.expired())
         _decoded.reset();
     return !_queue.empty() || _decoding || _decoded || _isUploading;
+}
+
+bool Preloader::isDecoded(const Surface& surface) const {
+    const std::scoped_lock lock(_mutex);
+    return _decoded && isSame(_decoded->surface, surface);
 }
 
 void Preloader::setUploading(bool isUploading) {
@@ -139,16 +164,18 @@ void Preloader::work(const std::stop_token& stop) {
         ~SdlThreadStorage() { SDL_TLSCleanup(); }
     } const storage;
     std::unique_lock lock(_mutex);
-    while (_changed.wait(lock, stop, [this] { return _isDrawing && !_decoded && !_queue.empty(); })) {
+    const auto hasWork = [this] { return _isDrawing && _pixelsPerUnit > 0 && !_decoded && !_queue.empty(); };
+    while (_changed.wait(lock, stop, hasWork)) {
         Ref<Surface> surface = _queue.front().lock();
         _queue.pop_front();
         if (!surface)
             continue;
         _decoding = surface;
+        const bool isReduced = surface->isShownReduced(_pixelsPerUnit);
         lock.unlock();
         std::optional<Levels> levels;
         if (std::optional<Bitmap> bitmap = Bitmap::decode(std::get<Surface::Encoded>(surface->source()).bytes))
-            levels = Levels::of(std::move(*bitmap), Levels::isShownReduced(surface->density(), _pixelsPerUnit));
+            levels = Levels::of(std::move(*bitmap), isReduced);
         lock.lock();
         _decoding.reset();
         if (_isDrawing || _awaited == surface.get())

@@ -3,7 +3,6 @@
 #include "platform/display/render/Levels.h"
 #include "platform/runtime/Object.h"
 
-#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -40,10 +39,16 @@ public:
     bool isDrawing() const;
     /// Whether a picture is still to be decoded or uploaded while frames are drawn; never while they are not.
     bool isBusy();
+    /// Whether the surface's pixels have been decoded ahead and wait for a renderer to take them.
+    bool isDecoded(const Surface& surface) const;
     /// Whether a renderer is uploading a picture that it took over several frames.
     void setUploading(bool isUploading);
     /// The window's pixels a stage unit, which decides whether a picture is decoded reduced (Levels::isShownReduced).
-    void setPixelsPerUnit(double pixelsPerUnit) { _pixelsPerUnit = pixelsPerUnit; }
+    /// Nothing is decoded before the first frame has said it.
+    void setPixelsPerUnit(double pixelsPerUnit);
+    /// Queues a picture that a renderer holds in the wrong size, to be decoded again, while frames are drawn; false
+    /// while they are not, when nothing would decode it.
+    bool requeue(const Ref<Surface>& surface);
 
     /// For a renderer that is about to upload the surface: its pixels if they were decoded ahead, once a decoding
     /// under way has ended. Nothing when they were not, or when the picture is damaged; a surface that was still
@@ -61,6 +66,8 @@ private:
         std::optional<Levels> levels;
     };
 
+    /// Under the lock: queues the surface, or while no frames are drawn notes it as passed over, unless it is known.
+    void enqueue(const Ref<Surface>& surface);
     void work(const std::stop_token& stop);
 
     mutable std::mutex _mutex;
@@ -72,7 +79,7 @@ private:
     const Surface* _awaited = nullptr; // By a renderer that waits for it to be decoded.
     bool _isDrawing = false;
     bool _isUploading = false;
-    std::atomic<double> _pixelsPerUnit = 0;
+    double _pixelsPerUnit = 0;
     std::jthread _worker; // Started when frames are first drawn.
 };
 

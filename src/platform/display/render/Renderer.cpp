@@ -66,11 +66,15 @@ bool uploadLevels(const Levels& levels) {
     return levels.isOpaque;
 }
 
+Levels blank(bool isReduced) {
+    return Levels::of({{1, 1}, {0, 0, 0, 0}}, isReduced);
+}
+
 Levels decodeOrBlank(std::string_view bytes, bool isReduced) {
     if (std::optional<Bitmap> bitmap = Bitmap::decode(bytes))
         return Levels::of(std::move(*bitmap), isReduced);
     logWarning("A damaged picture is left blank");
-    return Levels::of({{1, 1}, {0, 0, 0, 0}}, isReduced);
+    return blank(isReduced);
 }
 
 void clear(Color color, float alpha) {
@@ -120,6 +124,7 @@ Renderer::~Renderer() {
 
 void Renderer::draw(const Stage& stage, const Rectangle& viewport) {
     _drawCalls = 0;
+    ++_frames;
     _viewport = viewport;
     _frame.clear();
     _frame.size = {static_cast<int>(viewport.width), static_cast<int>(viewport.height)};
@@ -139,41 +144,54 @@ void Renderer::uploadDecodedAhead() {
     if (_staged)
         return advanceStaged();
     auto [surface, levels] = Preloader::shared().takeDecoded();
-    if (surface && !stage(surface, levels))
-        refresh(surface, std::move(levels));
+    if (surface)
+        placeDecoded(surface, std::move(levels));
 }
 
-bool Renderer::stage(const Ref<Surface>& surface, std::optional<Levels>& decoded) {
-    if (!decoded || !decoded->hasMipmaps() || decoded->isReduced != isShownReduced(*surface) ||
-        decoded->levels.front().size != (decoded->isReduced ? halved(surface->size()) : surface->size()) ||
-        !std::holds_alternative<Surface::Encoded>(surface->source()))
-        return false;
+void Renderer::placeDecoded(const Ref<Surface>& surface, std::optional<Levels> levels) {
     Copy& copy = _copies[surface];
-    if (copy.revision == surface->revision() && copy.isReduced == decoded->isReduced)
-        return true;
+    const bool isReduced = isShownReduced(*surface);
+    if (levels && isReduced)
+        levels->reduce(); // Decoded for a larger window.
+    if (!levels)
+        logWarning("A damaged picture is left blank");
+    if (!isCurrent(*surface, copy))
+        return place(surface, copy, levels ? std::move(*levels) : blank(isReduced));
+    // Decoded again in another size: only the size now shown replaces what is held.
+    if (levels && levels->isReduced == isReduced && copy.isReduced != isReduced)
+        place(surface, copy, std::move(*levels));
+}
+
+void Renderer::place(const Ref<Surface>& surface, Copy& copy, Levels levels, bool isAtOnce) {
+    surface->noteUpload();
+    if (levels.hasMipmaps() && !isAtOnce && !_staged && !_isCatchingUp)
+        return stage(surface, std::move(levels));
     if (!copy.texture)
         copy.texture = createTexture();
-    copy.revision = -1;
-    copy.isReduced = decoded->isReduced;
-    surface->noteUpload();
     glBindTexture(GL_TEXTURE_2D, copy.texture);
+    noteHeld(copy, levels.isReduced);
+    copy.isOpaque = uploadLevels(levels);
+    copy.revision = surface->revision();
+}
+
+void Renderer::stage(const Ref<Surface>& surface, Levels levels) {
+    const GLuint texture = createTexture();
     // With a mipmap filter set first, the driver makes room for every level at once.
-    useMipmaps(decoded->coarsestMipmap());
-    for (std::size_t level = 0; level < decoded->levels.size(); ++level)
-        uploadColors(decoded->levels[level].size, nullptr, static_cast<int>(level));
-    _staged = Staged{surface, std::move(*decoded)};
+    useMipmaps(levels.coarsestMipmap());
+    for (std::size_t level = 0; level < levels.levels.size(); ++level)
+        uploadColors(levels.levels[level].size, nullptr, static_cast<int>(level));
+    _staged = Staged{surface, std::move(levels), texture};
     Preloader::shared().setUploading(true);
-    return true;
 }
 
 void Renderer::advanceStaged() {
     const Ref<Surface> surface = _staged->surface.lock();
     if (!surface) {
+        glDeleteTextures(1, &_staged->texture);
         _staged.reset();
         return Preloader::shared().setUploading(false);
     }
-    Copy& copy = _copies[surface];
-    glBindTexture(GL_TEXTURE_2D, copy.texture);
+    glBindTexture(GL_TEXTURE_2D, _staged->texture);
     Bitmap& bitmap = _staged->levels.levels[_staged->level];
     const auto [width, height] = bitmap.size;
     const std::ptrdiff_t pitch = static_cast<std::ptrdiff_t>(width) * Bitmap::BYTES_PER_PIXEL;
@@ -187,6 +205,11 @@ void Renderer::advanceStaged() {
     _staged->row = 0;
     if (++_staged->level < static_cast<int>(_staged->levels.levels.size()))
         return;
+    Copy& copy = _copies[surface];
+    if (copy.texture)
+        glDeleteTextures(1, &copy.texture); // The copy of the other size, drawn until now.
+    copy.texture = _staged->texture;
+    noteHeld(copy, _staged->levels.isReduced);
     copy.isOpaque = _staged->levels.isOpaque;
     copy.revision = surface->revision();
     _staged.reset();
@@ -201,17 +224,31 @@ bool Renderer::completeStaged(const Surface& surface) {
     return true;
 }
 
+void Renderer::noteHeld(Copy& copy, bool isReduced) {
+    if (copy.revision >= 0 && copy.isReduced != isReduced)
+        ++_heldChanges;
+    copy.isReduced = isReduced;
+}
+
 void Renderer::uploadAllQueued() {
+    _isCatchingUp = true;
     while (_staged)
         advanceStaged();
+    while (true) {
+        auto [surface, levels] = Preloader::shared().takeDecoded();
+        if (!surface)
+            break;
+        placeDecoded(surface, std::move(levels));
+    }
     for (const Ref<Surface>& surface : Preloader::shared().takeQueued())
         refresh(surface);
+    _isCatchingUp = false;
 }
 
 bool Renderer::holds(const Surface& surface) const {
     const auto found =
         std::ranges::find_if(_copies, [&](const auto& entry) { return entry.first.lock().get() == &surface; });
-    return found != _copies.end() && found->second.revision == surface.revision() &&
+    return found != _copies.end() && isCurrent(surface, found->second) &&
            found->second.isReduced == isShownReduced(surface);
 }
 
@@ -222,8 +259,12 @@ bool Renderer::holdsReduced(const Surface& surface) const {
 }
 
 bool Renderer::isShownReduced(const Surface& surface) const {
-    return std::holds_alternative<Surface::Encoded>(surface.source()) &&
-           Levels::isShownReduced(surface.density(), _pixelsPerUnit);
+    return surface.isShownReduced(_pixelsPerUnit);
+}
+
+bool Renderer::isCurrent(const Surface& surface, const Copy& copy) const {
+    return copy.revision == surface.revision() &&
+           (!std::holds_alternative<DrawList>(surface.source()) || copy.heldChanges == _heldChanges);
 }
 
 Bitmap Renderer::readPixels() const {
@@ -243,44 +284,75 @@ void Renderer::finish() const {
 
 void Renderer::refreshSurfacesOf(const DrawList& list) {
     for (const Batch& batch : list.batches)
-        for (const Ref<Surface>& surface : batch.surfaces)
-            refresh(surface);
+        for (std::size_t slot = 0; slot < batch.surfaces.size(); ++slot)
+            refresh(batch.surfaces[slot], slot < batch.scales.size() ? batch.scales[slot] : 0);
 }
 
-void Renderer::refresh(const Ref<Surface>& surface, std::optional<Levels> decoded) {
+void Renderer::refresh(const Ref<Surface>& surface, double scale) {
+    if (_pixelsPerUnit > 0 && _drawnInto > 0)
+        surface->noteDrawnScale(scale / _pixelsPerUnit);
+    else if (_pixelsPerUnit > 0 && scale >= Levels::WHOLE_FROM)
+        surface->noteEnlarged(scale / _pixelsPerUnit, _frames);
     Copy& copy = _copies[surface];
-    const bool isReduced = isShownReduced(*surface);
-    const bool isCurrent = copy.revision == surface->revision() && copy.isReduced == isReduced;
-    copy.revision = surface->revision();
-    if (isCurrent || completeStaged(*surface))
-        return;
+    if (!isCurrent(*surface, copy) && !completeStaged(*surface))
+        return upload(surface, copy);
+    if (copy.isReduced != isShownReduced(*surface))
+        resize(surface, copy);
+}
+
+void Renderer::upload(const Ref<Surface>& surface, Copy& copy) {
     if (!copy.texture)
         copy.texture = createTexture();
     surface->noteUpload();
     glBindTexture(GL_TEXTURE_2D, copy.texture);
 
     const PixelSize size = surface->size();
-    if (const auto* encoded = std::get_if<Surface::Encoded>(&surface->source())) {
-        if (!decoded)
-            decoded = Preloader::shared().take(*surface);
-        // Decoded for another size of the window.
-        if (decoded && decoded->isReduced != isReduced)
-            decoded.reset();
-        const Levels levels = decoded ? std::move(*decoded) : decodeOrBlank(encoded->bytes, isReduced);
-        copy.isReduced = levels.isReduced;
-        copy.isOpaque = uploadLevels(levels);
-    } else if (const auto* bitmap = std::get_if<Bitmap>(&surface->source()))
+    if (std::holds_alternative<Surface::Encoded>(surface->source())) {
+        const bool isReduced = isShownReduced(*surface);
+        std::optional<Levels> levels = Preloader::shared().take(*surface);
+        if (!levels)
+            levels = decodeNow(*surface);
+        else if (isReduced)
+            levels->reduce(); // Decoded for a larger window.
+        noteHeld(copy, levels->isReduced);
+        copy.isOpaque = uploadLevels(*levels);
+        copy.revision = surface->revision();
+        // Decoded for a smaller window: this frame draws it so.
+        if (levels->isReduced != isReduced)
+            resize(surface, copy);
+        return;
+    }
+    if (const auto* bitmap = std::get_if<Bitmap>(&surface->source()))
         copy.isOpaque = uploadBitmap(*bitmap);
     else if (const auto* field = std::get_if<Surface::Glyphs>(&surface->source()))
         glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size.width, size.height, 0, GL_RED, GL_UNSIGNED_BYTE,
                      field->distances.data());
     else
         drawInto(copy.texture, std::get<DrawList>(surface->source()));
+    copy.revision = surface->revision();
+    copy.heldChanges = _heldChanges;
+}
+
+void Renderer::resize(const Ref<Surface>& surface, Copy& copy) {
+    const bool isReduced = isShownReduced(*surface);
+    if (_staged && _staged->surface.lock() == surface && _staged->levels.isReduced == isReduced)
+        return;
+    if (!_isCatchingUp && Preloader::shared().requeue(surface))
+        return;
+    if (copy.isReduced)
+        place(surface, copy, decodeNow(*surface), true);
+}
+
+Levels Renderer::decodeNow(const Surface& surface) {
+    ++_synchronousDecodes;
+    return decodeOrBlank(std::get<Surface::Encoded>(surface.source()).bytes, isShownReduced(surface));
 }
 
 void Renderer::drawInto(unsigned texture, const DrawList& list) {
     uploadColors(list.size, nullptr);
+    ++_drawnInto;
     refreshSurfacesOf(list);
+    --_drawnInto;
 
     GLuint framebuffer = 0;
     GLuint stencil = 0;

@@ -35,6 +35,8 @@ public:
     bool holds(const Surface& surface) const;
     /// Whether the copy of the surface starts from its first mipmap (see Levels::FIRST_MIPMAP_BELOW).
     bool holdsReduced(const Surface& surface) const;
+    /// How many pictures this renderer has had to decode itself, for want of pixels decoded ahead in the right size.
+    int synchronousDecodes() const { return _synchronousDecodes; }
 
 private:
     struct Copy {
@@ -42,31 +44,45 @@ private:
         int revision = -1;
         bool isOpaque = false;
         bool isReduced = false;
+        /// For a texture drawn into: what _heldChanges was when it was drawn.
+        int heldChanges = 0;
     };
 
-    /// A large picture decoded ahead that is uploaded over several frames, a band of rows a frame, level after level.
-    /// Until it is complete its copy is out of date, and a frame that draws it completes it first.
+    /// A large picture decoded ahead that is uploaded over several frames, a band of rows a frame, level after level,
+    /// into a texture of its own. A copy held meanwhile in another size is drawn until it is complete; a picture that
+    /// has none is completed by the first frame that draws it.
     struct Staged {
         Weak<Surface> surface;
         Levels levels;
+        unsigned texture = 0;
         int level = 0;
         int row = 0;
     };
 
-    /// Whether the window draws the picture small enough to hold it from its first mipmap. Only an encoded picture
-    /// is, as it can be decoded again when the window grows.
+    /// Whether the picture is drawn small enough to hold it from its first mipmap, in every target that draws it so
+    /// far. Only an encoded picture is, as it can be decoded again when it is drawn larger.
     bool isShownReduced(const Surface& surface) const;
+    bool isCurrent(const Surface& surface, const Copy& copy) const;
     void refreshSurfacesOf(const DrawList& list);
-    /// `decoded` holds the pixels of an encoded picture, when they were decoded ahead.
-    void refresh(const Ref<Surface>& surface, std::optional<Levels> decoded = {});
+    /// `scale` is the one at which the frame draws it, in pixels of the target per pixel of its own.
+    void refresh(const Ref<Surface>& surface, double scale = 0);
+    void upload(const Ref<Surface>& surface, Copy& copy);
+    /// A copy of the wrong size is drawn while the decoding thread makes the right one. Without the thread, a picture
+    /// shown larger is decoded at once, and one shown smaller keeps its larger copy.
+    void resize(const Ref<Surface>& surface, Copy& copy);
+    Levels decodeNow(const Surface& surface);
     /// One picture a frame, or a band of the one being staged, after the frame.
     void uploadDecodedAhead();
-    /// Starts a staged upload, unless the picture is small enough for one frame or is damaged.
-    bool stage(const Ref<Surface>& surface, std::optional<Levels>& decoded);
+    void placeDecoded(const Ref<Surface>& surface, std::optional<Levels> levels);
+    /// Uploads the levels now, or stages those of a large picture decoded ahead.
+    void place(const Ref<Surface>& surface, Copy& copy, Levels levels, bool isAtOnce = false);
+    void stage(const Ref<Surface>& surface, Levels levels);
     /// Uploads the next band of the staged picture.
     void advanceStaged();
     /// Uploads the rest of the staged picture at once, if it is the one given.
     bool completeStaged(const Surface& surface);
+    /// A copy changing its size makes what was drawn from it into textures out of date.
+    void noteHeld(Copy& copy, bool isReduced);
     void drawInto(unsigned texture, const DrawList& list);
     /// `origin` is the corner of the viewport in the window; there is none in a texture.
     void execute(const DrawList& list, std::optional<Point> origin);
@@ -80,6 +96,11 @@ private:
     std::optional<Staged> _staged;
     double _pixelsPerUnit = 0; // Of the window, in the latest draw().
     int _drawCalls = 0;
+    int _synchronousDecodes = 0;
+    long _frames = 0;
+    int _drawnInto = 0;         // Textures being drawn into, one within another.
+    int _heldChanges = 0;       // Copies that changed their size.
+    bool _isCatchingUp = false; // Within uploadAllQueued().
 };
 
 } // namespace lumbrook

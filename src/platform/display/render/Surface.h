@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/render/DrawList.h"
+#include "platform/display/render/Levels.h"
 
 #include <array>
 #include <atomic>
@@ -38,6 +39,29 @@ public:
     /// Pixels a stage unit, as the atlas cut from it says; 0 when unknown. Set before the surface is shared.
     double density() const { return _density; }
     void setDensity(double density) { _density = density; }
+    /// The largest scale it has been drawn at, in pixels of the target per pixel of its own, for a window of one pixel
+    /// a stage unit. It only grows: a picture once shown enlarged stays whole, rather than being decoded again and
+    /// again.
+    void noteDrawnScale(double scale) {
+        if (scale > _drawnScale.load())
+            _drawnScale = scale;
+    }
+    /// Notes that the window's frame number `frame` draws it at Levels::WHOLE_FROM or larger, at `scale` as above,
+    /// which counts once the frames in a row that do so reach Levels::ENLARGED_FRAMES.
+    void noteEnlarged(double scale, long frame) {
+        if (frame != _enlargedLast) {
+            _enlargedFrames = frame == _enlargedLast + 1 ? _enlargedFrames + 1 : 1;
+            _enlargedLast = frame;
+        }
+        if (_enlargedFrames >= Levels::ENLARGED_FRAMES)
+            noteDrawnScale(scale);
+    }
+    /// Whether a renderer whose window has `pixelsPerUnit` holds it from its first mipmap: an encoded picture, by its
+    /// density and the largest scale it has been drawn at (Levels::isShownReduced). Read by the decoding thread too.
+    bool isShownReduced(double pixelsPerUnit) const {
+        return std::holds_alternative<Encoded>(_source) && _density > 0 &&
+               Levels::isShownReduced(pixelsPerUnit / _density, _drawnScale.load() * pixelsPerUnit);
+    }
     /// Tells the renderer when its copy is out of date.
     int revision() const { return _revision; }
 
@@ -57,6 +81,9 @@ private:
     PixelSize _size;
     Source _source;
     double _density = 0;
+    std::atomic<double> _drawnScale = 0;
+    long _enlargedLast = -2;
+    int _enlargedFrames = 0;
     int _revision = 0;
     bool _wasUploaded = false;
 };

@@ -103,12 +103,16 @@ Window::Window(Stage& stage, Kind kind, const std::string& title)
 Window::~Window() = default;
 
 void Window::renewContext() {
+    const bool isRenewal = _renderer != nullptr;
+    _renderer.reset(); // It belongs to the old context.
     _context.reset();
     _context.reset(SDL_GL_CreateContext(_window.get()));
     if (!_context)
         fail("Cannot start OpenGL ES 3");
     SDL_GL_SetSwapInterval(1);
     _renderer = std::make_unique<Renderer>();
+    if (isRenewal)
+        _stage.dispatch(Stage::TEXTURES_RESTORED);
 }
 
 void Window::draw() {

@@ -40,7 +40,7 @@ public:
     /// Shows what was drawn.
     void present();
     Renderer& renderer() const { return *_renderer; }
-    /// Replaces the graphics context, as when the system has taken it away.
+    /// Replaces the graphics context, as when the system has taken it away, and then sends Stage::TEXTURES_RESTORED.
     void renewContext();
 
 private:

@@ -10,6 +10,7 @@
 #include "single/model/vos/ConfirmBuyData.h"
 #include "single/model/vos/GameEndData.h"
 #include "single/model/vos/LevelStartData.h"
+#include "single/view/alerts/level/LevelGoalAlert.h"
 #include "single/view/alerts/level/OutOfMovesAlert.h"
 #include "single/view/game/RigUtils.h"
 #include "single/view/panels/level/BoostersSelector.h"
@@ -307,6 +308,40 @@ TEST_F(LevelPanelsTest, AGoalTooLongForItsLineStaysInItsBoxOrIsToldAsOverflowing
         if (!cases[i].isShrunk) {
             EXPECT_LT(field->width(), boxWidth) << "a short text keeps room that the strip needs";
         }
+    }
+}
+
+// The level's goals stand for a moment and go by themselves, or at a touch; but not at the touch that brought them.
+TEST_F(LevelPanelsTest, TheLevelGoalGoesAfterAMomentOrAtALaterTouch) {
+    constexpr int NO_TOUCH = -1;
+    struct Case {
+        int touchAt; // Frames after it opened.
+        int stillThereAt;
+        int goneBy;
+    };
+    const Case cases[] = {{NO_TOUCH, 85, 90 + SLIDE_FRAMES}, {5, 30, 90 + SLIDE_FRAMES}, {20, 19, 20 + SLIDE_FRAMES}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.touchAt);
+        AutoPopController::events.clear();
+        Context::popUpManager().closeAllPanels();
+        step(SLIDE_FRAMES);
+        int closings = 0;
+        openAlert(OpenAlertEvent::LEVEL_GOAL_ALERT,
+                  LevelGoalAlert::Data{.levelNo = levelNo, .onClose = {&Context::root(), [&closings] { ++closings; }}});
+        for (int frame = 1; frame <= each.goneBy; ++frame) {
+            step(1);
+            if (frame == each.touchAt) {
+                const Point middle = find("support")->boundsIn(nullptr).center();
+                Context::stage().touch(TouchPhase::Began, middle);
+                Context::stage().touch(TouchPhase::Ended, middle);
+            }
+            if (frame == each.stillThereAt) {
+                EXPECT_THAT(openPanels(), ElementsAre("levelGoalAlert"));
+                EXPECT_EQ(closings, 0);
+            }
+        }
+        EXPECT_THAT(openPanels(), IsEmpty());
+        EXPECT_EQ(closings, 1);
     }
 }
 

@@ -42,13 +42,14 @@ void SendLivesPanel::createChildren() {
         ui.button("sendButton", "panels/playButton", {this, &SendLivesPanel::onSend}, lang("button_sendGift"));
     _txtNoFriends =
         ui.label("txtNoFriends", lang(isLoginLimited() ? "panel_gifts_fbFullFeatures" : "panel_sendLives_noFriends"));
+    // The heart stands between the squirrel and the owl, or over the button that asks for the friends.
     if (isLoginLimited())
         addSocialButton(ui, "facebookButton", "panels/facebookButton", {this, &SendLivesPanel::onRelogin},
                         lang("btn_fbFullFeatures"));
     else
         _noFriendsScene = {ui.decoration("noFriendsChar3", "panels/char3"),
-                           ui.decoration("noFriendsChar4", "panels/char4"),
-                           ui.picture("noFriendsPicture", "helpers/lives_big")};
+                           ui.decoration("noFriendsChar4", "panels/char4")};
+    _noFriendsScene.push_back(ui.picture("noFriendsPicture", "helpers/lives_big"));
 
     fill();
     Context::dispatcher().on(UserEvent::FRIENDS_CHANGE, this, &SendLivesPanel::fill);

@@ -25,7 +25,7 @@ private:
     Ref<Button> _selectAllButton;
     Ref<Button> _sendButton;
     Ref<TextField> _txtNoFriends;
-    std::vector<Ref<DisplayObject>> _noFriendsScene; // A heart between the squirrel and the owl.
+    std::vector<Ref<DisplayObject>> _noFriendsScene; // A heart, and the squirrel and the owl beside it.
 };
 
 } // namespace lumbrook
