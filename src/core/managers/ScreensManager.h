@@ -12,8 +12,8 @@ struct ScreenEvent;
 
 /// Shows one screen at a time. On ScreenEvent::CHANGE_SCREEN it loads the new screen's assets, waits until the loading
 /// indicator covers the display, lets the new screen prepare over as many frames as it asks for (Screen::prepare)
-/// while the old one stays on display, and then swaps the screens within one frame. A request during a change is
-/// dropped.
+/// while the old one stays on display, taking no touches, and then swaps the screens within one frame. A request
+/// during a change is dropped.
 class ScreensManager : public Object {
 public:
     enum DisplayMode { DISPLAY_LIST_MODE, VISIBILITY_MODE };

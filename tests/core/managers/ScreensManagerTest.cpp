@@ -1,6 +1,7 @@
 #include "core/managers/ScreensManager.h"
 
 #include "core/events/ScreenEvent.h"
+#include "platform/display/Quad.h"
 #include "platform/tween/Tween.h"
 #include "support/ViewTest.h"
 
@@ -148,6 +149,38 @@ TEST_F(ScreensManagerTest, AScreenPreparesWhileTheOldOneStaysAndTheyAreSwappedIn
         expected.push_back(noted.size());
         EXPECT_EQ(std::vector(started, started + static_cast<long>(expected.size())), expected);
     }
+}
+
+TEST_F(ScreensManagerTest, TheOldScreenTakesNoTouchWhileTheNewOneIsPrepared) {
+    // No loading cover stands over the screens here, as in a game whose data lacks its animation.
+    const auto slow = make<SlowScreen>(log, 3);
+    slow->name = "slow";
+    addToPackage("slow.png", whitePng(1, 1));
+    screens->registerScreen("slow", slow);
+    const Point finger{50, 50};
+    for (const Ref<PictureScreen>& screen : {map, Ref<PictureScreen>(slow)})
+        screen->addChild(make<Quad>(100, 100));
+    const auto touched = [&] {
+        const DisplayObject* hit = stage->hitTest(finger);
+        return hit ? hit->parent() : nullptr;
+    };
+    ASSERT_EQ(touched(), map.get());
+
+    change("slow");
+    int framesPrepared = 0;
+    while (screens->isChanging()) {
+        runtime().step();
+        if (screens->isChanging() && !log.empty() && log.back().starts_with("prepare")) {
+            ++framesPrepared;
+            EXPECT_EQ(touched(), nullptr) << "the map, still on display";
+        }
+    }
+    EXPECT_EQ(framesPrepared, 2);
+    EXPECT_EQ(touched(), slow.get());
+
+    change("map");
+    runtime().step(2);
+    EXPECT_EQ(touched(), map.get()) << "shown again, it takes touches";
 }
 
 } // namespace
