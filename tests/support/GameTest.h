@@ -9,6 +9,7 @@
 #include "single/controller/Context.h"
 #include "single/controller/LoadController.h"
 #include "single/controller/SetupMap.h"
+#include "support/GameStatics.h"
 #include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
@@ -44,9 +45,11 @@ private:
 };
 
 /// The whole game with its baked content, the stand-in server and the sandboxes, on a fresh data folder. An exception
-/// that reaches the edge of a frame fails the test. The game keeps static state, so it starts once in a test.
+/// that reaches the edge of a frame fails the test. The game keeps static state, so it starts once in a test, and the
+/// statics that it sets are given back afterwards.
 class GameTest : public testing::Test {
 protected:
+    GameTest() { keepGameStatics(_statics); }
     ~GameTest() override {
         if (launch) {
             EXPECT_THAT(runtime().uncaughtErrors(), testing::IsEmpty());
@@ -96,6 +99,7 @@ protected:
     }
 
 private:
+    KeptStatics _statics; // Given back once the game has gone.
     TemporaryFolder _folder;
 
 protected:

@@ -7,6 +7,7 @@
 #include "core/managers/SoundsManager.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Stage.h"
+#include "support/FrameworkStatics.h"
 #include "support/PlatformTest.h"
 
 namespace lumbrook {
@@ -26,6 +27,7 @@ protected:
     static constexpr int STAGE_HEIGHT = 1280;
 
     ViewTest() {
+        keepFrameworkStatics(_statics);
         AlignUtil::STAGE_WIDTH = STAGE_WIDTH;
         AlignUtil::STAGE_HEIGHT = STAGE_HEIGHT;
         LayoutManager::LAYOUT_DATA = Value::object();
@@ -83,6 +85,10 @@ protected:
         stage->touch(TouchPhase::Ended, point);
     }
 
+private:
+    KeptStatics _statics; // Given back after everything below has gone.
+
+protected:
     const Ref<Stage> stage = make<Stage>(Point{STAGE_WIDTH, STAGE_HEIGHT});
     const Ref<Sprite> root = stage->add<Sprite>(); // Also the global dispatcher.
     const Ref<LayersManager> layers = make<LayersManager>(root);

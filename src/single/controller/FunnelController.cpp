@@ -7,8 +7,6 @@
 namespace lumbrook {
 
 void FunnelController::funnel(std::string_view step, bool sendOnce) {
-    static std::set<std::string, std::less<>> sentOnce;
-
     const bool isNewcomer = SetupMap::FIRST_SESSION || SetupMap::FIRST_RUN;
     const bool isNeverSent = step == "cloudsHide" || step == "cloudsRemoved";
     if (!isNewcomer || !Context::hasInstance() || isNeverSent || sentOnce.contains(step))

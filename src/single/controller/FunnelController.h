@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+#include <string>
 #include <string_view>
 
 namespace lumbrook {
@@ -19,6 +21,9 @@ public:
     static constexpr const char* FUNNEL_CONTINUE_GUEST = "continuedAsGuest";
     static constexpr const char* FUNNEL_SELECTED_LOCALE = "selectedLocale";
     static constexpr const char* FUNNEL_LOADED_FB_DATA = "loadedFBUserData";
+
+    /// The steps that were sent with `sendOnce` in this run.
+    static inline std::set<std::string, std::less<>> sentOnce;
 
     /// `sendOnce` keeps the step from being sent again in this run.
     static void funnel(std::string_view step, bool sendOnce = false);

@@ -7,6 +7,7 @@
 #include "platform/data/Digest.h"
 #include "platform/net/CurlHttpClient.h"
 #include "platform/services/DeviceInfo.h"
+#include "support/FrameworkStatics.h"
 #include "support/LoopbackServer.h"
 #include "support/PlatformTest.h"
 
@@ -17,15 +18,11 @@ using testing::ElementsAre;
 
 class ServiceCallerTest : public PlatformTest {
 protected:
+    // The switches are the whole process's: a test that turns one on must not leave it on for the next.
     ServiceCallerTest() {
+        keepFrameworkStatics(_statics);
         ServiceCaller::API_PATH = "http://game";
         restart();
-    }
-    // The switches are the whole process's: a test that turns one on must not leave it on for the next.
-    ~ServiceCallerTest() override {
-        ServiceCaller::USE_SIGNATURE = ServiceCaller::USE_MESSAGE_ID = ServiceCaller::USE_CIPHER = false;
-        ServiceCaller::KEY = ServiceCaller::SERVER_KEY = ServiceCaller::CIPHER_KEY = "";
-        LogUtil::REMOTE_LOGGING = false;
     }
 
     void restart(bool isMobile = true) {
@@ -57,6 +54,10 @@ protected:
         return endpointsOf(make<MobileStorageManager>("users")->userData()["callsQueue"]);
     }
 
+private:
+    KeptStatics _statics; // Given back after everything below has gone.
+
+protected:
     Ref<Object> owner = make<Object>();
     Ref<MobileStorageManager> storage;
     Ref<ServiceCaller> caller;

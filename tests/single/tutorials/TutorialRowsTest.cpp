@@ -471,7 +471,6 @@ INSTANTIATE_TEST_SUITE_P(ScreenShapes, HeldShotTest,
                          [](const auto& shape) { return fmt::format("{}x{}", shape.param.first, shape.param.second); });
 
 TEST_F(TutorialRowsTest, ABoxBesideTheLauncherStaysAboveTheBoosterBarOnEveryScreen) {
-    const int usualHeight = AlignUtil::STAGE_HEIGHT;
     for (const int stageHeight : {1280, 1329, 1620}) { // 3:4, 9:16 and 9:19.5
         AlignUtil::STAGE_HEIGHT = stageHeight;
         changeScreen(GameApp::MAP_SCREEN);
@@ -489,7 +488,6 @@ TEST_F(TutorialRowsTest, ABoxBesideTheLauncherStaysAboveTheBoosterBarOnEveryScre
             ASSERT_TRUE(stepUntil([&] { return !current() || current()->id != row->id; }, 300));
         }
     }
-    AlignUtil::STAGE_HEIGHT = usualHeight;
 }
 
 } // namespace

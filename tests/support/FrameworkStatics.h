@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/managers/AssetsManager.h"
+#include "core/managers/LayoutManager.h"
+#include "core/managers/PopUpManager.h"
+#include "core/managers/ScreensManager.h"
+#include "core/managers/StorageManager.h"
+#include "core/service/ServiceCaller.h"
+#include "core/ui/Button.h"
+#include "core/ui/CustomCursor.h"
+#include "core/ui/LinearProgress.h"
+#include "core/ui/Panel.h"
+#include "core/ui/ToolTip.h"
+#include "core/ui/TouchSheet.h"
+#include "core/ui/TweenedTextField.h"
+#include "core/utils/AlignUtil.h"
+#include "core/utils/LogUtil.h"
+#include "support/KeptStatics.h"
+
+namespace lumbrook {
+
+/// Keeps every switch of the framework: the stage's size, the layout, the managers that panels and buttons find, and
+/// the tunings of widgets, loading and the server caller.
+inline void keepFrameworkStatics(KeptStatics& kept) {
+    kept.keep(AlignUtil::STAGE_WIDTH, AlignUtil::STAGE_HEIGHT, AlignUtil::FLY_PATH_DURATION,
+              AlignUtil::ROUND_COORDINATES);
+    kept.keep(LayoutManager::LAYOUT_DATA, Panel::ASSETS_MANAGER, Panel::LANG_MANAGER);
+    kept.keep(PopUpManager::BACKGROUND_SCREEN_COLOR, PopUpManager::BACKGROUND_SCREEN_ALPHA,
+              PopUpManager::PANEL_OPEN_SOUND, PopUpManager::PANEL_CLOSE_SOUND, PopUpManager::SOUND_VOLUME,
+              PopUpManager::SOUNDS_MANAGER);
+    kept.keep(ScreensManager::DISPLAY_MODE, ScreensManager::LOADING_POLICY, StorageManager::UNIDENTIFIED_ACCOUNT);
+    kept.keep(AssetsManager::BASE_PATH, AssetsManager::GRAPHICS_REV, AssetsManager::DATA_REV,
+              AssetsManager::EXPERIMENT_DATA_REV);
+    kept.keep(Button::DEFAULT_SOUND, Button::DEFAULT_SOUNDS_MANAGER, Button::DEFAULT_STYLE, CustomCursor::CURSORS_LAYER,
+              LinearProgress::TWEEN_DURATION, ToolTip::DEFAULT_PADDING, ToolTip::DEFAULT_PARENT,
+              TweenedTextField::VARIABLE_TWEEN_DURATION, TweenedTextField::FIXED_TWEEN_DURATION);
+    kept.keep(TouchSheet::MIN_DRAG_DISTANCE, TouchSheet::MIN_THROW_DISTANCE, TouchSheet::THROW_INERTIA_DELAY,
+              TouchSheet::ROUND_COORDINATES);
+    kept.keep(ServiceCaller::API_PATH, ServiceCaller::ROUTER_FILE, ServiceCaller::BATCH_ENDPOINT, ServiceCaller::KEY,
+              ServiceCaller::SERVER_KEY, ServiceCaller::CIPHER_KEY, ServiceCaller::USE_SIGNATURE,
+              ServiceCaller::USE_MESSAGE_ID, ServiceCaller::USE_CIPHER, ServiceCaller::MAX_RETRIES,
+              ServiceCaller::RETRY_TIMEOUT, ServiceCaller::showCallbackError);
+    kept.keep(LogUtil::REMOTE_LOGGING, LogUtil::REMOTE_LOGGING_ENDPOINT, LogUtil::REMOTE_ERRORS_FILTER);
+}
+
+} // namespace lumbrook

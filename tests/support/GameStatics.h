@@ -1,0 +1,59 @@
+#pragma once
+
+#include "single/controller/AutoPopController.h"
+#include "single/controller/CallsMap.h"
+#include "single/controller/Context.h"
+#include "single/controller/FunnelController.h"
+#include "single/controller/SetupMap.h"
+#include "single/controller/SoundsMap.h"
+#include "single/model/GameModel.h"
+#include "single/model/HelpersModel.h"
+#include "single/model/LevelsModel.h"
+#include "single/model/LivesModel.h"
+#include "single/model/TutorialsModel.h"
+#include "single/model/UserModel.h"
+#include "single/model/quests/DailyBonusModel.h"
+#include "single/model/shop/ProductsModel.h"
+#include "single/model/social/FriendsModel.h"
+#include "single/view/components/Background.h"
+#include "single/view/game/Board.h"
+#include "single/view/game/RigUtils.h"
+#include "single/view/panels/level/BoostersSelector.h"
+#include "single/view/screens/GameScreen.h"
+#include "single/view/screens/MapScreen.h"
+#include "support/FrameworkStatics.h"
+
+namespace lumbrook {
+
+/// Keeps the framework's switches and the game's own: what its start sets from the device, the settings and the
+/// server's answer, and the session's flags.
+inline void keepGameStatics(KeptStatics& kept) {
+    keepFrameworkStatics(kept);
+    kept.keep(SetupMap::SETTINGS, SetupMap::API_CHOICE, SetupMap::CONTACT_US_MAIL, SetupMap::AUTO_WIN_EVERY_LEVEL,
+              SetupMap::SEND_STATS);
+    kept.keep(SetupMap::STAGE_HEIGHT_MOBILE_LANDSCAPE, SetupMap::TOP_OFFSET, SetupMap::IS_TABLET,
+              SetupMap::BOARD_OFFSET, SetupMap::IDFA_ADID, SetupMap::IDFA_STATUS,
+              SetupMap::IDFA_LIMIT_AD_TRACKING_ENABLED);
+    kept.keep(SetupMap::DEBUG, SetupMap::REMOTE_BASE_PATH, SetupMap::PA_PATH, SetupMap::EXPERIMENT_ID,
+              SetupMap::MIN_REQUIRED_VERSION, SetupMap::RECOMMENDED_VERSION, SetupMap::NOTIFICATION,
+              SetupMap::UPDATE_REWARD);
+    kept.keep(SetupMap::FIRST_RUN, SetupMap::FIRST_SESSION, SetupMap::START_AS_GUEST, SetupMap::IS_BUYER,
+              SetupMap::INITIAL_PING, SetupMap::HAS_MERGED, SetupMap::IS_NEW_PLAYER_BIN);
+    kept.keep(Context::forceMapToMaxLevel, CallsMap::THIRD_PARTY_LOGIN, SoundsMap::SOUNDS_CATALOG,
+              AutoPopController::AUTO_POP, AutoPopController::events, AutoPopController::oneTimeFlags,
+              FunnelController::sentOnce);
+    kept.keep(HelpersModel::ENABLE_LIFE_GIFT, HelpersModel::COOLDOWNS, FriendsModel::SELECT_ALL_FRIENDS_MODE,
+              LivesModel::FREE_LIFE_TIME, LivesModel::ENABLE_LOCAL_NOTIFICATIONS, GameModel::SCORING,
+              TutorialsModel::TUTORIALS_ENABLED, TutorialsModel::BOOSTER_TUTORIALS);
+    kept.keep(UserModel::STARS_CURRECY, UserModel::RATE_GAME_CURRENCY, UserModel::LOCKS_CURRENCY,
+              UserModel::EXPERIENCE_LEVELS, DailyBonusModel::ENABLE_JACKPOT, DailyBonusModel::DAILY_BONUS_CONFIG,
+              ProductsModel::DEAL_ENABLED, LevelsModel::movesSplitPercent, LevelsModel::movesSplitMax);
+    kept.keep(Background::BACKGROUNDS, Background::BOUNDS, Board::BOARD_POSITION, RigUtils::API_RIG_MODE,
+              RigUtils::isEasyEnabled, BoostersSelector::AUTO_SELECT_BOOSTERS);
+    kept.keep(GameScreen::ENABLE_EXTENDED_AIM, GameScreen::ENABLE_CURRENT_LEVEL, GameScreen::ENABLE_COINS,
+              GameScreen::ENABLE_CASH, GameScreen::ENABLE_LIVES, GameScreen::ENABLE_EXPERIENCE,
+              GameScreen::ENABLE_TOTAL_SCORE, GameScreen::ENABLE_TARGET, MapScreen::ENABLE_DAILY_BONUS,
+              MapScreen::ENABLE_VIP_LOUNGE, MapScreen::ENABLE_SPECIAL_SALE);
+}
+
+} // namespace lumbrook
