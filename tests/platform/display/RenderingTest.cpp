@@ -429,8 +429,12 @@ TEST_F(Rendering, ALostContextHasItsPicturesDecodedAheadAndIsAnnouncedOnceTheyAr
     struct Case {
         const char* name;
         int losses; // Of the context, one frame apart.
+        // Lost while no frames were drawn: the window's loop only lets the decoding thread work again after the
+        // poll that renewed the context.
+        bool isInTheBackground;
     };
-    const std::vector<Case> cases{{"lost once", 1}, {"lost again meanwhile", 2}};
+    const std::vector<Case> cases{
+        {"lost once", 1, false}, {"lost again meanwhile", 2, false}, {"lost in the background", 1, true}};
     const TemporaryFolder folder;
     Bitmap large{{1200, 1000}, std::vector<std::uint8_t>(1200 * 1000 * Bitmap::BYTES_PER_PIXEL, 0xFF)};
     large.savePng(folder.path() / "large.png");
@@ -439,7 +443,7 @@ TEST_F(Rendering, ALostContextHasItsPicturesDecodedAheadAndIsAnnouncedOnceTheyAr
     stage->on(Stage::TEXTURES_RESTORED, stage.get(), [&] { ++restorations; });
     Preloader& preloader = Preloader::shared();
     preloader.setDrawing(true);
-    for (const auto& [name, losses] : cases) {
+    for (const auto& [name, losses, isInTheBackground] : cases) {
         const Ref<Texture> midway = Texture::fromFile(folder.path() / "large.png");
         const Ref<Texture> small = Texture::fromFile(folder.path() / "framed.png");
         exhibit("small", {{{25, 30}, GREEN}}).add<Image>(small);
@@ -452,7 +456,9 @@ TEST_F(Rendering, ALostContextHasItsPicturesDecodedAheadAndIsAnnouncedOnceTheyAr
         ASSERT_FALSE(window.renderer().holds(*midway->surface())) << name << ": the upload is under way";
         restorations = 0;
         for (int loss = 0; loss < losses; ++loss) {
+            preloader.setDrawing(!isInTheBackground);
             window.renewContext();
+            preloader.setDrawing(true);
             window.draw();
         }
         EXPECT_EQ(restorations, 0) << name;
@@ -787,7 +793,8 @@ std::string pngChunk(std::string_view type, std::string_view data) {
 }
 
 // A PNG without an alpha channel may still name one colour transparent, as a fetched photo or logo can. With 16 bits
-// a sample, the colour is matched in all 16 bits; a pixel whose low bytes match the key's high ones stays visible.
+// a sample, the pixels come to 8 bits before the colour is matched, so it is matched by the high bytes: a pixel whose
+// low bytes match the key's high ones stays visible (one that differs from the key in its low bytes alone would not).
 TEST(Bitmaps, APngWithATransparentColourComesBackTransparentThere) {
     struct Case {
         const char* what;

@@ -141,6 +141,8 @@ void Renderer::draw(const Stage& stage, const Rectangle& viewport) {
     Preloader::shared().setPixelsPerUnit(_pixelsPerUnit);
     if (!Preloader::shared().isDrawing())
         restoreAtOnce();
+    else if (!_isRestoringQueued)
+        queueRestoring();
     if (isRestoring()) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(static_cast<int>(viewport.x), static_cast<int>(viewport.y), _frame.size.width, _frame.size.height);
@@ -276,10 +278,18 @@ Renderer::Handover Renderer::handOver() const {
 
 void Renderer::restore(Handover handover) {
     _pixelsPerUnit = handover.pixelsPerUnit;
+    _isRestoringQueued = true;
     for (const Ref<Surface>& surface : handover.surfaces) {
-        Preloader::shared().requeue(surface);
+        _isRestoringQueued = Preloader::shared().requeue(surface) && _isRestoringQueued;
         _restoring.push_back(surface);
     }
+}
+
+void Renderer::queueRestoring() {
+    _isRestoringQueued = true;
+    for (const Weak<Surface>& pending : _restoring)
+        if (const Ref<Surface> surface = pending.lock())
+            _isRestoringQueued = Preloader::shared().requeue(surface) && _isRestoringQueued;
 }
 
 bool Renderer::isRestoring() {
@@ -296,6 +306,7 @@ void Renderer::restoreAtOnce() {
         if (const Ref<Surface> surface = pending.lock())
             refresh(surface);
     _restoring.clear();
+    _isRestoringQueued = true;
 }
 
 bool Renderer::mayWaitForDecoding() const {

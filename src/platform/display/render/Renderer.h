@@ -106,6 +106,9 @@ private:
     void dropUnusedCopies();
     /// Uploads at once what is left to restore, for want of a decoding thread.
     void restoreAtOnce();
+    /// Hands what is left to restore to the decoding thread, once, when it was not drawing as the context was renewed
+    /// (a context lost in the background, or in the poll that brings the game back).
+    void queueRestoring();
 
     DrawList _frame;
     Rectangle _viewport;
@@ -113,6 +116,7 @@ private:
     std::map<Shader::Features, Shader> _shaders;
     std::optional<Staged> _staged;
     std::vector<Weak<Surface>> _restoring;
+    bool _isRestoringQueued = true;
     double _pixelsPerUnit = 0; // Of the window, in the latest draw().
     int _drawCalls = 0;
     int _synchronousDecodes = 0;
