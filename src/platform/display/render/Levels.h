@@ -26,9 +26,10 @@ struct Levels {
     /// this, as many sprites are, the first mipmap is only a little softer, and holding all of those whole would cost
     /// most atlases their saving. The middle of a sliced frame, made to be stretched, does not count.
     static constexpr double WHOLE_FROM = 1;
-    /// Half a second: the swell of a pop or of a pressed button does not make a picture whole, a picture shown
-    /// enlarged does.
-    static constexpr int ENLARGED_FRAMES = 30;
+    /// Ten seconds: a picture the player is shown enlarged and looks at is held whole; the swell of a pop, a pressed
+    /// button or a reward's flight is not, nor anything enlarged for a moment of which the game shows many, which
+    /// would hold atlas after atlas whole and let the memory climb over a hundred levels.
+    static constexpr int ENLARGED_FRAMES = 600;
 
     /// Level 0 first; each one is let go of once it is uploaded.
     std::vector<Bitmap> levels;
