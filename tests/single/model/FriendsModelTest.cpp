@@ -15,6 +15,7 @@ namespace {
 struct FriendsTest : GameTest {
     void SetUp() override {
         start(3);
+        Context::userModel().user()->username = "Me Myself";
         Context::userModel().user()->highScores.set(3, 500);
         model().loadGameFriends(json::parse(R"([
             {"userId": "2", "username": "bea b", "levelNums": [3, 1], "highScores": [500, 200], "sendLifeCooldown": 600},
@@ -36,8 +37,10 @@ struct FriendsTest : GameTest {
 
 TEST_F(FriendsTest, RanksFriendsBeforeThePlayerAndIgnoresUnsoundLevels) {
     EXPECT_EQ(names(model().gameFriends()), "Al Cy Odd bea ");
-    EXPECT_EQ(names(model().getTopScoresProvider(3)), "Cy bea Guest ");
-    EXPECT_EQ(names(model().getMapHighscoresProvider()), "Al Cy bea Guest ");
+    EXPECT_EQ(names(model().getTopScoresProvider(3)), "Cy bea Me ");
+    EXPECT_EQ(names(model().getMapHighscoresProvider()), "Al Cy bea Me ");
+    EXPECT_EQ(names(model().getTopScoresProvider(3, false)), "Cy bea ");
+    EXPECT_EQ(names(model().getMapHighscoresProvider(false)), "Al Cy bea ");
     EXPECT_EQ(names(model().getLevelFriends(3)), "Cy bea ");
     EXPECT_EQ(model().getFriendById("3")->levelsWon(), 2);
     EXPECT_EQ(model().getLevelOpponent(2), nullptr);
@@ -45,6 +48,37 @@ TEST_F(FriendsTest, RanksFriendsBeforeThePlayerAndIgnoresUnsoundLevels) {
     const Ref<FriendVO> opponent = model().getTopScoresProvider(2, false, true).at(0);
     EXPECT_TRUE(opponent->isFake);
     EXPECT_EQ(model().getBestScore(opponent->userId, 2), opponent->highScores.at(2));
+}
+
+TEST_F(FriendsTest, MyselfIsThePlayersWholeRecordTakenAgainByTheListsThatShowIt) {
+    UserVO& player = *Context::userModel().user();
+    player.xpLevel = 7;
+    player.levelStars.set(3, 2);
+    EXPECT_EQ(model().myself()->xpLevel, 1) << "taken when the friends were loaded";
+    model().getTopScoresProvider(3);
+    const Ref<FriendVO> first = model().myself();
+    EXPECT_EQ(first->userId, Context::userModel().userId());
+    EXPECT_EQ(first->xpLevel, 7);
+    EXPECT_EQ(first->levelStars.at(3), 2);
+    EXPECT_EQ(first->highScores.at(3), 500);
+
+    player.highScores.set(3, 900);
+    EXPECT_EQ(model().myself(), first) << "a snapshot until a list takes the player again";
+    EXPECT_EQ(model().getBestScore(first->userId, 3), 500);
+    model().getTopScoresProvider(3, false);
+    EXPECT_EQ(model().myself(), first);
+    model().getMapHighscoresProvider();
+    EXPECT_NE(model().myself(), first);
+    EXPECT_EQ(model().getBestScore(first->userId, 3), 900);
+    EXPECT_EQ(model().getFriendById(first->userId), model().myself());
+
+    const Ref<FriendVO> second = model().myself();
+    model().loadGameFriends(Value());
+    EXPECT_EQ(model().myself(), second) << "no list, nothing taken";
+    model().loadGameFriends(json::parse(R"([{"userId": "9", "currentDailyQuest": 4, "xpLevel": 3}])"));
+    EXPECT_NE(model().myself(), second);
+    EXPECT_EQ(model().getFriendById("9")->currentDailyQuest, 4);
+    EXPECT_EQ(model().getFriendById("9")->xpLevel, 3);
 }
 
 TEST_F(FriendsTest, WaitsCountRealTimeAndEndWithOneEvent) {

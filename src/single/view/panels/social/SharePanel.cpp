@@ -18,7 +18,7 @@ void SharePanel::createChildren() {
     ui.decoration("char4", "panels/char4");
 
     if (Context::isFBConnected()) {
-        ui.label("txtFooter", lang(_data.footer));
+        ui.label("txtFooter", lang(_data.footer, _data.footerParam));
         addSocialButton(ui, "shareButton", "panels/facebookButton", {this, &SharePanel::onShare}, lang("button_share"));
     } else {
         ui.button("continueButton", "panels/playOnButton", closeAction(), lang("button_continue"));
@@ -38,10 +38,12 @@ void SharePanel::createPicture(const ViewBuilder& ui) {
 
 void SharePanel::onShare() {
     if (Context::isFBConnected() && !Context::isRegisteredGuest()) {
-        if (_data.shareType == ShareData::SHARE_ZONE_UNLOCKED)
+        if (_data.shareType == SHARE_ZONE_UNLOCKED)
             Context::callsMap().shareUnlockZone(_data.zone);
-        else if (_data.shareType == ShareData::SHARE_BOOSTER_UNLOCKED)
+        else if (_data.shareType == SHARE_BOOSTER_UNLOCKED)
             Context::callsMap().shareUnlockBooster(_data.helperId);
+        else if (_data.shareType == SHARE_BOSS_BEATEN)
+            Context::callsMap().shareBeatABoss(_data.level);
     }
     close();
 }
