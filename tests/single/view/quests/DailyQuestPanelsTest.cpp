@@ -204,6 +204,12 @@ TEST_F(DailyQuestPanelsTest, ATooltipWidensWithItsRewardsAndCanPointRight) {
     ASSERT_EQ(rewards.size(), 2u);
     EXPECT_EQ(TreasureHuntRewardItem::amountOf(rewards[0]), "x2");
     EXPECT_EQ(TreasureHuntRewardItem::amountOf(rewards[1]), "0");
+
+    const auto amountShown = [](const Ref<Sprite>& item) {
+        return as<TextField>(item->childByName("txtAmount"))->text();
+    };
+    EXPECT_EQ(amountShown(make<TreasureHuntRewardItem>(QuestRewards::HELPER, "rocket", 2.7)), "x2");
+    EXPECT_EQ(amountShown(make<DailyQuestItem>(QuestRewards::UNLIMITED_LIVES, QuestRewards::UNLIMITED_LIVES, 3)), "3h");
 }
 
 TEST_F(DailyQuestPanelsTest, AStepNearTheRightEdgeShowsItsRewardsToItsLeft) {
