@@ -1,10 +1,15 @@
 #include "single/model/social/FriendsModel.h"
 #include "core/managers/AssetsManager.h"
+#include "core/managers/LayersManager.h"
+#include "core/ui/Button.h"
+#include "core/utils/AlignUtil.h"
 #include "platform/data/Json.h"
+#include "platform/display/Stage.h"
 #include "single/controller/Navigation.h"
 #include "single/events/UserEvent.h"
 #include "single/model/UserModel.h"
 #include "single/model/vos/GameEndData.h"
+#include "single/view/components/social/MapHighScores.h"
 #include "single/view/components/social/SocialParts.h"
 #include "single/view/panels/social/TopPassedSlot.h"
 #include "support/GameTest.h"
@@ -110,6 +115,43 @@ TEST_F(FriendsTest, ThePlayersRowClimbsToItsRank) {
     const int rank = as<TopPassedSlot>(column->children().back())->rank();
     EXPECT_TRUE(FriendsModel::isMyself(*scores.at(rank - 1)));
     EXPECT_LE(rank, 5) << "both friends were passed";
+
+    const Panel& panel = *Context::popUpManager().panels().at(0);
+    for (const char* nearTheRight : {"header", "closeButton"}) {
+        const auto part = panel.childByName(nearTheRight);
+        ASSERT_TRUE(part) << nearTheRight;
+        EXPECT_DOUBLE_EQ(part->x, AlignUtil::STAGE_WIDTH - part->width() / 2 - 100) << nearTheRight;
+    }
+    const std::pair<const char*, double> stars[]{{"star1", -70}, {"star2", 0}, {"star3", 85}};
+    for (const auto& [name, offset] : stars) {
+        const auto star = panel.childByName(name);
+        ASSERT_TRUE(star) << name;
+        EXPECT_DOUBLE_EQ(star->x, AlignUtil::screenCenter().x - star->width() / 2 + offset) << name;
+    }
+    EXPECT_EQ(panel.childByName("support")->width(), AlignUtil::STAGE_WIDTH);
+}
+
+TEST_F(FriendsTest, TheLadderSlidesOffLeavingItsToggleAndBack) {
+    const auto ladder = make<MapHighScores>();
+    Context::layersManager().addChild(ladder, LayersManager::TOP_LAYER);
+    const auto toggle = as<Button>(ladder->childByName("highscoreToggle"));
+    ASSERT_TRUE(toggle);
+    const double support = ladder->childByName("support")->width();
+    EXPECT_DOUBLE_EQ(ladder->x, AlignUtil::STAGE_WIDTH - support + 15);
+
+    const auto press = [&toggle] {
+        const Point middle = toggle->boundsIn(nullptr).center();
+        Context::stage().touch(TouchPhase::Began, middle);
+        Context::stage().touch(TouchPhase::Ended, middle);
+    };
+    press();
+    runtime().step(29);
+    EXPECT_LT(ladder->x, AlignUtil::STAGE_WIDTH - toggle->width() + 25);
+    runtime().step(1);
+    EXPECT_DOUBLE_EQ(ladder->x, AlignUtil::STAGE_WIDTH - toggle->width() + 25);
+    press();
+    runtime().step(30);
+    EXPECT_DOUBLE_EQ(ladder->x, AlignUtil::STAGE_WIDTH - support + 15);
 }
 
 TEST_F(FriendsTest, APanelThatNeverOpensLeavesTheOthersDimmed) {
