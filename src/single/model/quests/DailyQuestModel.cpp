@@ -63,8 +63,11 @@ int DailyQuestModel::questsLeft() const {
 
 QuestReward DailyQuestModel::getReward(int questId) const {
     QuestReward reward = QuestRewards::find(config()["rewards"], questId);
-    // The daily quest pays coins, spins and boosters only.
-    std::erase_if(reward.reward, [](const RewardEntry& entry) { return entry.type == QuestRewards::UNLIMITED_LIVES; });
+    // The daily quest pays coins, spins and boosters only: to it unlimited lives are a name that is no reward.
+    for (RewardEntry& entry : reward.reward) {
+        if (entry.type == QuestRewards::UNLIMITED_LIVES)
+            entry.type = QuestRewards::NO_TYPE;
+    }
     return reward;
 }
 
