@@ -94,11 +94,8 @@ void DailyQuestModel::loadData(const Value& data) {
         _isLevelActive = data["isActive"].toBool();
         _missedQuests = daysFrom(data["questDelta"]);
         _missedQuestsTotal = daysFrom(data["missedQuests"]);
-        // A record without the time to midnight would otherwise end the day at once, and miss it.
-        if (const int seconds = data["cooldownTimer"].toInt(); seconds > 0)
-            endAfter(seconds);
-        else
-            endDayAtMidnight();
+        // No time left is a day that has ended: the next tick changes it.
+        endAfter(data["cooldownTimer"].toInt());
         generateLevels();
         fillCounters(data["questHistory"]);
     } else {
