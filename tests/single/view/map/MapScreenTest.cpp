@@ -338,6 +338,17 @@ TEST_F(MapScreenTest, CreaturesWalkInTheirBoxOrStandWhenNoStepFits) {
     EXPECT_GE(*places["walker"].begin(), 100);
     EXPECT_LE(*places["walker"].rbegin(), 200);
     EXPECT_EQ(places["cramped"].size(), 1u);
+
+    // Shown again, a creature fades in, and is opaque after 600 ms even when its fade was cut short.
+    const Ref<MapAnimation2> walker = running["walker"];
+    walker->disabled();
+    walker->enabled();
+    EXPECT_EQ(walker->animation()->alpha, 0);
+    killTweensOf(walker->animation());
+    step(35);
+    EXPECT_LT(walker->animation()->alpha, 1);
+    step(2);
+    EXPECT_EQ(walker->animation()->alpha, 1);
     EXPECT_THAT(running["cramped"]->animation()->currentSequence(), testing::StartsWith("idle"));
 }
 
