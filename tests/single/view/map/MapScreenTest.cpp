@@ -12,6 +12,7 @@
 #include "single/model/vos/LevelStartData.h"
 #include "single/model/vos/MapShowData.h"
 #include "single/view/components/map/MapAnimation2.h"
+#include "single/view/components/map/MapCornerButtons.h"
 #include "single/view/components/map/MapGate.h"
 #include "single/view/components/map/MapSideButtons.h"
 #include "single/view/map/MapTest.h"
@@ -307,6 +308,29 @@ TEST(MapGateTest, TheCountdownShortensTowardsItsEnd) {
                                                  {600, "10:00"}, {3600, "1:00:00"}, {90000, "25:00:00"}};
     for (const auto& [secondsLeft, expected] : cases)
         EXPECT_EQ(MapGate::formatCountdown(secondsLeft), expected);
+}
+
+TEST_F(MapScreenTest, TheSaleBarsComeDownToTheEdgeUnlessAButtonOfTheCornerShows) {
+    startOnMap(30);
+    Ref<MapCornerButtons> corner;
+    for (const auto& child : MapScreen::current()->children())
+        if (const auto found = as<MapCornerButtons>(child))
+            corner = found;
+    ASSERT_TRUE(corner);
+    const auto bar = find("progressiveSaleBar", *corner);
+    ASSERT_TRUE(bar);
+    bar->visible = true;
+    const auto bottomOf = [](const Ref<DisplayObject>& object) { return object->boundsIn(nullptr).bottom(); };
+    for (const char* button : {"offlineIcon", "fbButton", "fbEarnButton"})
+        find(button, *corner)->visible = false;
+    corner->repositionSaleBar();
+    // The contact button, always there, stands beside the corner rather than under the sales.
+    EXPECT_NEAR(bottomOf(bar), AlignUtil::STAGE_HEIGHT - 20, 0.5);
+    EXPECT_NEAR(bottomOf(find("contactUsButton", *corner)), AlignUtil::STAGE_HEIGHT - 20, 0.5);
+
+    find("fbEarnButton", *corner)->visible = true;
+    corner->repositionSaleBar();
+    EXPECT_NEAR(bottomOf(bar), AlignUtil::STAGE_HEIGHT - 110, 0.5);
 }
 
 TEST_F(MapScreenTest, CreaturesWalkInTheirBoxOrStandWhenNoStepFits) {
