@@ -303,6 +303,22 @@ TEST_F(MapScreenTest, ABoughtGateThrowsOutItsBoosters) {
     EXPECT_EQ(count("gateBooster"), 0);
 }
 
+TEST_F(MapScreenTest, ABoughtGateMissingFromTheCatalogueStillOpensItsChest) {
+    extras[10] = R"({"emptyRowNext": true, "emptyRowSliceNum": 1102})";
+    startOnMap(10);
+    closeGateAt(11);
+    Context::levelsModel().loadLocks(json::parse("[]"));
+    Context::dispatcher().dispatch(UserEvent::USER_LOCK_REMOVED, {.price = 90, .lockId = 3});
+    step(40 + 1);
+    const auto opened = std::ranges::count_if(map().levels()->children(), [](const Ref<DisplayObject>& child) {
+        const auto clip = as<AnimationClip>(child);
+        return clip && clip->currentSequence() == "open";
+    });
+    EXPECT_EQ(opened, 1);
+    step(30 + 25);
+    EXPECT_EQ(count("gateBooster"), 0);
+}
+
 TEST(MapGateTest, TheCountdownShortensTowardsItsEnd) {
     const std::pair<int, const char*> cases[] = {{7, "7"},       {59, "59"},        {60, "1:00"},       {599, "9:59"},
                                                  {600, "10:00"}, {3600, "1:00:00"}, {90000, "25:00:00"}};
