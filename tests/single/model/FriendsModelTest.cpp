@@ -1,6 +1,7 @@
 #include "single/model/social/FriendsModel.h"
 #include "core/managers/AssetsManager.h"
 #include "core/managers/LayersManager.h"
+#include "core/managers/LayoutManager.h"
 #include "core/ui/Button.h"
 #include "core/utils/AlignUtil.h"
 #include "platform/data/Json.h"
@@ -9,8 +10,10 @@
 #include "single/events/UserEvent.h"
 #include "single/model/UserModel.h"
 #include "single/model/vos/GameEndData.h"
+#include "single/model/vos/ShareData.h"
 #include "single/view/components/social/MapHighScores.h"
 #include "single/view/components/social/SocialParts.h"
+#include "single/view/panels/social/SharePanel.h"
 #include "single/view/panels/social/TopPassedSlot.h"
 #include "support/GameTest.h"
 
@@ -152,6 +155,25 @@ TEST_F(FriendsTest, TheLadderSlidesOffLeavingItsToggleAndBack) {
     press();
     runtime().step(30);
     EXPECT_DOUBLE_EQ(ladder->x, AlignUtil::STAGE_WIDTH - support + 15);
+}
+
+// A picture fitted into its box sits in the box's middle; one at its own scale stands 3 units left of it.
+TEST_F(FriendsTest, TheSharePanelsPictureSitsInItsBox) {
+    for (const ShareData& data : {ShareData::zoneUnlocked(2), ShareData::boosterUnlocked("rocket")}) {
+        SCOPED_TRACE(data.picture);
+        openPanel(OpenPanelEvent::SHARE_PANEL, data);
+        runtime().step(60);
+        const auto panel = Context::popUpManager().getPanel<SharePanel>();
+        ASSERT_TRUE(panel);
+        const auto picture = panel->childByName("picture");
+        ASSERT_TRUE(picture);
+        const Rectangle box = LayoutManager::askRectangle("SharePanel.picture");
+        const double shift = data.pictureScale ? 3 : 0;
+        EXPECT_NEAR(picture->bounds().center().x, box.center().x - shift, 0.01);
+        EXPECT_NEAR(picture->bounds().center().y, box.center().y, 0.01);
+        Context::popUpManager().closeAllPanels();
+        runtime().step(60);
+    }
 }
 
 TEST_F(FriendsTest, APanelThatNeverOpensLeavesTheOthersDimmed) {

@@ -7,6 +7,12 @@
 
 namespace lumbrook {
 
+namespace {
+
+constexpr double SCALED_PICTURE_SHIFT = 3; // Leftwards, for a picture shown at its own scale.
+
+} // namespace
+
 void SharePanel::createChildren() {
     _data = initObj.get<ShareData>();
     const auto ui = createCommonChildren("SharePanel", lang(_data.title));
@@ -28,9 +34,11 @@ void SharePanel::createChildren() {
 
 void SharePanel::createPicture(const ViewBuilder& ui) {
     const auto picture = add<Image>(ViewBuilder::texture(_data.picture));
+    picture->name = "picture";
     if (_data.pictureScale) {
         picture->setScale(*_data.pictureScale);
         AlignUtil::centerMiddle(ui.rectangle("picture"), picture);
+        picture->x -= SCALED_PICTURE_SHIFT;
     } else {
         AlignUtil::fit(ui.rectangle("picture"), picture);
     }
