@@ -1,4 +1,6 @@
 #include "platform/data/Json.h"
+#include "platform/tween/Scheduler.h"
+#include "platform/tween/Tween.h"
 #include "single/events/OpenAlertEvent.h"
 #include "single/events/ScoreEvent.h"
 #include "single/model/LivesModel.h"
@@ -46,6 +48,28 @@ TEST_F(AttemptTest, AWinRunsTheFinaleSavesTheResultAndGivesTheLifeBack) {
     EXPECT_EQ(player().justBeatLevel(), levelNo);
     EXPECT_EQ(Context::livesModel().fullLives(), lives + 1);
     EXPECT_TRUE(reachScreen(GameApp::MAP_SCREEN));
+}
+
+TEST_F(AttemptTest, TheFinalesShotsEndWithTheMovesAndResumeForAShotHandedInLater) {
+    goals = {{.taskType = "colorTask", .target = 1, .amount = 3}};
+    settings.set("bubbles", 6);
+    play({"2 - - - 1 1"});
+    shootAt(1, 4, 1);
+    ASSERT_TRUE(stepUntil([] { return board().gameIsEnding && game().bubblesLeft() == 0; }));
+    const auto pendingCalls = [] {
+        const auto all = runtime().scheduler().playingIn(&board().cannon());
+        return std::ranges::count_if(all, [](const Ref<Animation>& each) { return as<DelayedCall>(each) != nullptr; });
+    };
+    // The call after the last shot finds no moves and ends the chain.
+    step(9);
+    EXPECT_EQ(pendingCalls(), 0);
+
+    board().utils().addMoves();
+    EXPECT_EQ(game().bubblesLeft(), 1);
+    ASSERT_TRUE(stepUntil([] { return game().bubblesLeft() == 0; }, 30));
+    step(9);
+    EXPECT_EQ(pendingCalls(), 0);
+    EXPECT_TRUE(reachEnd());
 }
 
 TEST_F(AttemptTest, TheFinaleOpensThePotsAtTheBestPriceThatTheLidsLedTo) {
