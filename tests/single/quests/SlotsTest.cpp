@@ -1,3 +1,4 @@
+#include "core/managers/LayoutManager.h"
 #include "core/managers/PopUpManager.h"
 #include "platform/net/Network.h"
 #include "single/controller/AutoPopController.h"
@@ -197,6 +198,33 @@ TEST_F(SlotsTest, ASpinIsSpentOrChargedByWhatIsLeftWhenItsAnswerComes) {
     EXPECT_EQ(errors, 1);
     EXPECT_EQ(Context::userModel().cash(), PRICE - 1);
     EXPECT_EQ(model().spinAwardId(), 3);
+}
+
+TEST_F(SlotsTest, AMachineWhoseLayoutLacksItsTitleAndCloseButtonStillSpins) {
+    struct Restored {
+        Value layout = LayoutManager::LAYOUT_DATA;
+        ~Restored() { LayoutManager::LAYOUT_DATA = layout; }
+    } restored;
+    for (const char* part : {"txtTitle", "closeButton"})
+        LayoutManager::LAYOUT_DATA.edit("DailyBonusPanel").erase(part);
+    Context::userModel().alterCoins(1000, true);
+    // Paid in the jackpot view with its countdown, paid in the plain one, and free until it turns to the jackpot.
+    for (const auto& [freeSpin, jackpot] : {std::pair{false, true}, {false, false}, {true, true}}) {
+        SCOPED_TRACE(fmt::format("free {} jackpot {}", freeSpin, jackpot));
+        configure(Value::list({entry(3, Value::list({2, 2, 2}))}), "coins", "3", freeSpin, 50);
+        DailyBonusModel::ENABLE_JACKPOT = jackpot;
+        openPanel(OpenPanelEvent::DAILY_BONUS_PANEL);
+        step(SLIDE_FRAMES);
+        tap("spinButton");
+        step(5 * FRAMES_PER_SECOND);
+        ASSERT_THAT(openPanels(), Contains("dailyBonusPanel"));
+        if (freeSpin) {
+            tap("shareButton");
+            step(2 * FRAMES_PER_SECOND);
+            EXPECT_THAT(openPanels(), Contains("dailyBonusPanel"));
+        }
+        clearPopUps();
+    }
 }
 
 TEST_F(SlotsTest, AnAcceptedSpinDisarmsTheLeverAndTheButtonUntilTheReelsStop) {

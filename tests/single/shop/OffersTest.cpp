@@ -183,6 +183,20 @@ TEST_F(ShopTest, LivesAreRefilledOnlyWhenTheChargeGoesThrough) {
     EXPECT_EQ(gained(), -refill.cost);
 }
 
+TEST_F(ShopTest, ARefillThatIsNoLongerSoldClosesItsPanel) {
+    LivesModel& lives = Context::livesModel();
+    while (lives.fullLives() > 0)
+        lives.removeLife(1);
+    const auto panel = open(OpenPanelEvent::ADD_LIVES_PANEL);
+    // As a new list of boosters without it, after a login.
+    Context::helpersModel().loadHelpers(Value::list());
+    ASSERT_FALSE(Context::helpersModel().getHelper(HelpersModel::LIFE_REFILL));
+    button(panel, "buyButton")->action();
+    EXPECT_TRUE(panel->isClosing());
+    EXPECT_EQ(lives.fullLives(), 0);
+    EXPECT_EQ(gained(), 0);
+}
+
 TEST(MysteryPoolTest, WeighsByHowThePlayerFaresAndLeavesOutWhatIsOfNoUse) {
     const Value rule = json::parse(R"({"failedAttempts": 3, "helpers": {
         "rocket": [0.29, 0.1, 0.5], "fairy": [0.01, 0.2, 0], "extraMoves_1": [0.57, 0.05, 0.009]}})");
