@@ -203,6 +203,23 @@ TEST_F(AttemptTest, PointsGrowWithTheMatchAndShrinkOnALevelAlreadyWon) {
     EXPECT_EQ(gain("bubble", 6), 17);
 }
 
+TEST_F(AttemptTest, OneBubbleThatAdvancesTwoGoalsSendsTheLastOnesUpdate) {
+    goals = {{.taskType = "colorTask", .target = 1, .amount = 3}, {.taskType = "nutTask", .amount = 3}};
+    play({"1"});
+    std::vector<ScoreEvent::TaskUpdate> updates;
+    Context::dispatcher().on(ScoreEvent::TASKS_UPDATE, &board(),
+                             [&updates](const ScoreEvent& event) { updates.push_back(event.taskUpdate); });
+    const int target = game().tasks[0].color();
+    Context::dispatcher().dispatch(ScoreEvent::DESTROY_BUBBLE, {.pos = Point(5, 6), .color = target, .nut = true});
+    Context::dispatcher().dispatch(ScoreEvent::DESTROY_BUBBLE, {.pos = Point(7, 8), .color = target});
+    ASSERT_EQ(updates.size(), 2u);
+    EXPECT_EQ(std::tuple(updates[0].type, updates[0].target, updates[0].pos, updates[0].color),
+              std::tuple(std::string("nutTask"), 0, Point(5, 6), target));
+    EXPECT_EQ(std::tuple(updates[1].type, updates[1].target, updates[1].pos, updates[1].color),
+              std::tuple(std::string("colorTask"), target, Point(7, 8), 0));
+    EXPECT_EQ(std::vector({game().tasks[0].achieved, game().tasks[1].achieved}), std::vector({2, 1}));
+}
+
 TEST_F(AttemptTest, AFirstRunDrawsItsColoursBeforeItCopiesTheGoals) {
     goals = {{.taskType = "colorTask", .target = 1, .amount = 3}};
     std::set<int> targets;
