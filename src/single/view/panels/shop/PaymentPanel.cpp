@@ -27,8 +27,8 @@ bool PaymentPanel::buy(const std::string& productId) {
     // Locked first, because a purchase that cannot start fails within the call.
     setWaiting(true);
     _purchasing = productId;
-    report(funnel.PURCHASE_CLICK);
     Context::productsModel().purchaseProduct(productId);
+    report(funnel.PURCHASE_CLICK);
     return true;
 }
 
