@@ -14,6 +14,8 @@ public:
     /// Of the type, colour and cell that the record names. Subclasses take their own counters from it.
     explicit Element(const BubbleObject& record);
 
+    AnimationClip* animation() const override { return _clip.get(); }
+
 protected:
     struct FrameRange {
         int least = 0;
