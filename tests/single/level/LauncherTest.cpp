@@ -153,6 +153,17 @@ TEST_F(LauncherTest, AMeteoritePushesTheLoadedShotOverTheOneBehindIt) {
     EXPECT_TRUE(cannon().secondBubble()->is(Bubble::NORMAL_TYPE));
 }
 
+TEST_F(LauncherTest, AShotThatTheLauncherRefusesStillTakesTheStepThatTheUndoGivesBack) {
+    play({"1 2 3"});
+    shootAt(0, 5);
+    ASSERT_EQ(utils().history().save->bubblesLeft, 20);
+    const Point leftOfTheBoard = board().localToGlobal({0, 0}) + Point{-200, 0};
+    ASSERT_FALSE(cannon().canShoot(leftOfTheBoard));
+    ShootSystem::instance()->shoot(leftOfTheBoard);
+    EXPECT_FALSE(ShootSystem::instance()->activeBubble());
+    EXPECT_EQ(utils().history().save->bubblesLeft, 19);
+}
+
 TEST_F(LauncherTest, AGiftOfSeveralSpecialShotsPutsOneMoveIntoTheUndo) {
     play({"1 2 3"});
     shootAt(0, 5);

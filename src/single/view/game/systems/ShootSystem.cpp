@@ -57,12 +57,15 @@ void ShootSystem::setDisabled(bool disabled) {
 
 void ShootSystem::shoot(Point target) {
     Cannon& cannon = _board.cannon();
-    if (_activeBubble || locked || !cannon.canShoot(target))
+    if (_activeBubble || locked)
         return;
+    // The step that the undo takes back is taken before the launcher is asked, and stands even when it refuses.
     BoardHistory& history = _board.utils().history();
-    cannon.finishSwap();
     history.save = history.createBoardSnapshot();
     attachedBubbleColor = Bubble::NO_COLOR;
+    if (!cannon.canShoot(target))
+        return cannon.load();
+    cannon.finishSwap();
     InputSystem::instance()->disabled = true;
 
     _activeBubble = cannon.shoot(target);
