@@ -245,6 +245,16 @@ TEST_F(LauncherTest, ShotsBoughtAfterTheLastOneSurviveItsUndo) {
     }
 }
 
+TEST_F(LauncherTest, ASmashLetsTheLauncherLookAtTheColoursBeforeWhatHungFromTheBubbleDrops) {
+    settings.set("presetColors", "2,2");
+    play({"1 - - 3", "2"});
+    use("smash");
+    tap(at(0, 0)->posGlobal());
+    ASSERT_TRUE(stepUntil([] { return InputSystem::instance()->mode() == InputSystem::Mode::Normal; }));
+    EXPECT_EQ(picture(), "- - - 3");
+    EXPECT_EQ(loaded(), std::pair(2, 2));
+}
+
 TEST_F(LauncherTest, ASmashCostsNoShotAndItsUndoGivesTheBoosterBack) {
     play({"1 2 3", "- - 4"});
     const int stock = Context::helpersModel().getHelper("smash")->amount;
