@@ -1,4 +1,5 @@
 #include "platform/data/Json.h"
+#include "single/events/GameEvent.h"
 #include "single/events/OpenAlertEvent.h"
 #include "single/events/ScoreEvent.h"
 #include "single/model/LivesModel.h"
@@ -6,6 +7,7 @@
 #include "single/model/quests/DailyQuestModel.h"
 #include "single/model/quests/TreasureHuntModel.h"
 #include "single/view/game/Pot.h"
+#include "single/view/game/systems/EndingSystem.h"
 #include "support/LevelTest.h"
 
 namespace lumbrook {
@@ -57,6 +59,24 @@ TEST_F(AttemptTest, TheFinaleOpensThePotsAtTheBestPriceThatTheLidsLedTo) {
     const Pot& outer = *board().dropSystem().pots().front();
     EXPECT_FALSE(outer.isCovered());
     EXPECT_EQ(outer.score(), GameModel::SCORING["pot2"].toInt());
+}
+
+TEST_F(AttemptTest, EachLookThatFindsTheLevelWonRunsTheFinaleAndOnlyTheFirstFiresTheShots) {
+    goals = {{.taskType = "colorTask", .target = 1, .amount = 3}};
+    settings.set("bubbles", 4);
+    play({"2 - - - 1 1"});
+    const auto listener = make<Object>();
+    int finales = 0;
+    Context::dispatcher().on(GameEvent::GRAND_FINALE, listener.get(), [&] { ++finales; });
+    shootAt(1, 4, 1);
+    step(10);
+    board().endingSystem().checkGameEnding();
+    ASSERT_TRUE(stepUntil([] { return board().gameIsEnding; }));
+    EXPECT_EQ(finales, 1);
+    step(10);
+    EXPECT_EQ(finales, 2);
+    ASSERT_TRUE(reachEnd());
+    EXPECT_EQ(game().bubblesLeft(), 0);
 }
 
 TEST_F(AttemptTest, TheLastShotMayStillWin) {
