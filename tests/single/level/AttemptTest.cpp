@@ -178,6 +178,12 @@ TEST_F(AttemptTest, FailuresAndTheSegmentChangeTheShots) {
         play({"1"});
         EXPECT_EQ(game().bubblesLeft(), shots) << fails << " failures, " << addMoves;
     }
+    // A modifier may take every shot away.
+    settings.set("bubbles", 2);
+    settings.set("ignoreMovesMod", false);
+    player().user()->levelFails.set(levelNo, 0);
+    play({"1"});
+    EXPECT_EQ(game().bubblesLeft(), 0);
 }
 
 TEST_F(AttemptTest, PointsGrowWithTheMatchAndShrinkOnALevelAlreadyWon) {
