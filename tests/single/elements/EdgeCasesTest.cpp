@@ -64,6 +64,16 @@ TEST_F(Elements, ItemsThatReachOverTheEdgeKeepToTheGrid) {
     }
 }
 
+TEST_F(Elements, ACrystalBallHoldsOnlyTheOfferOfShotsWhileItsSpellLasts) {
+    play({"C 2"});
+    fireAt(1, 0, 1);
+    ASSERT_TRUE(stepUntil([] { return !at(0, 0)->is(Bubble::CRYSTAL_BALL_TYPE); }));
+    EXPECT_FALSE(utils().animationsInProgress());
+    EXPECT_TRUE(utils().pendingAnimationsInProgress());
+    step(30);
+    EXPECT_FALSE(utils().pendingAnimationsInProgress());
+}
+
 TEST_F(Elements, UndoEndsEffectsThatAreStillUnderWay) {
     // A crystal ball's swap, a firestarter's projectile, a spider's jump, a supplier's moves, a web's fall.
     for (const std::string row : {"C p x 2", "L 2", "p p #2 3", "j 2", "i i i i - 2"}) {
