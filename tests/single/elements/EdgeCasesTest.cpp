@@ -74,6 +74,15 @@ TEST_F(Elements, ACrystalBallHoldsOnlyTheOfferOfShotsWhileItsSpellLasts) {
     EXPECT_FALSE(utils().pendingAnimationsInProgress());
 }
 
+TEST_F(Elements, AHalfsSuccessorShowsOnlyOnceTheChangeIsDone) {
+    play({"H24 4"});
+    fireAt(1, 0, 4);
+    ASSERT_TRUE(stepUntil([] { return at(0, 0)->is(Bubble::NORMAL_TYPE); }));
+    EXPECT_EQ(at(0, 0)->color(), 2);
+    EXPECT_FALSE(at(0, 0)->asset()->visible);
+    EXPECT_TRUE(stepUntil([] { return at(0, 0)->asset()->visible; }, 48));
+}
+
 TEST_F(Elements, UndoEndsEffectsThatAreStillUnderWay) {
     // A crystal ball's swap, a firestarter's projectile, a spider's jump, a supplier's moves, a web's fall.
     for (const std::string row : {"C p x 2", "L 2", "p p #2 3", "j 2", "i i i i - 2"}) {
