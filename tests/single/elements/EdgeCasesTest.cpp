@@ -29,6 +29,16 @@ TEST_F(Elements, BombAndLadybugGoOffWithoutTheirClips) {
     }
 }
 
+TEST_F(Elements, SpawnerWithoutItsClipGrowsNothing) {
+    play({"a2"});
+    Context::assetsManager().removeAssets({"/assets/graphics/mobile/animations/Bubbles.zip"});
+    for (const int column : {10, 8, 6})
+        shootAt(0, column, 5);
+    comeToRest();
+    EXPECT_EQ(grid().bubbles().size(), 4u) << picture();
+    EXPECT_EQ(faultAtRest(), "");
+}
+
 TEST_F(Elements, CocoonWithoutItsClipCracksUnseenAndPopsAtTheNextBlow) {
     play({"e3 2"});
     Context::assetsManager().removeAssets({"/assets/graphics/mobile/animations/Bubbles.zip"});
