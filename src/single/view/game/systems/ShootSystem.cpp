@@ -133,7 +133,9 @@ void ShootSystem::unlockShooting() {
     _board.scoredThisTurn = false;
     _activeBubble = nullptr;
     InputSystem::instance()->disabled = locked;
-    delayedCall(BEFORE_PROGRESS_CHECK, {this, [] { RigUtils::instance()->checkProgress(); }});
+    // The assistance looks at the board again only when another shot may follow.
+    if (!locked)
+        delayedCall(BEFORE_PROGRESS_CHECK, {this, [] { RigUtils::instance()->checkProgress(); }});
     _board.setBoardPosition();
 }
 
