@@ -277,8 +277,8 @@ void Cannon::onBubblesLeftChange(const GameEvent& event) {
     if (!event.bubblesLeftIncrease || event.previousBubblesLeft > 1)
         return;
     load();
-    // Even a single shot that comes back offers a choice of two colours.
-    if (_firstBubble && !_secondBubble && _firstBubble->is(Bubble::NORMAL_TYPE))
+    // Even a single shot that comes back offers a choice of two.
+    if (_firstBubble && !_secondBubble)
         loadSecond();
 }
 

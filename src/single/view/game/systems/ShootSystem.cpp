@@ -103,11 +103,16 @@ void ShootSystem::dropBubbles() {
 }
 
 void ShootSystem::executeBeforeNewBubbleActions() {
+    // At most one obstacles' turn and one end-of-turn drop wait at a time.
+    killDelayedCalls(this, &ShootSystem::executeBeforeNewBubbleActions);
     _board.lastBubbleRow = _board.grid().getLastRow();
-    if (_board.utils().animationsInProgress())
+    if (_board.utils().animationsInProgress()) {
         delayedCall(OBSTACLES_RETRY, {this, &ShootSystem::executeBeforeNewBubbleActions});
-    else
-        delayedCall(frames(ObstaclesSystem::takeTurn(_board)), {this, &ShootSystem::dropAndUnlockShooting});
+        return;
+    }
+    const int wait = ObstaclesSystem::takeTurn(_board);
+    killDelayedCalls(this, &ShootSystem::dropAndUnlockShooting);
+    delayedCall(frames(wait), {this, &ShootSystem::dropAndUnlockShooting});
 }
 
 void ShootSystem::dropAndUnlockShooting() {
@@ -116,7 +121,13 @@ void ShootSystem::dropAndUnlockShooting() {
 }
 
 void ShootSystem::unlockShooting() {
-    if (_board.utils().animationsInProgress() || LevelTutorials::waitsForButterflies(_board)) {
+    if (_board.utils().animationsInProgress()) {
+        killDelayedCalls(this, &ShootSystem::unlockShooting);
+        delayedCall(UNLOCK_RETRY, {this, &ShootSystem::unlockShooting});
+        return;
+    }
+    // The wait for the butterflies of the tutorial sets its retry beside any other.
+    if (LevelTutorials::waitsForButterflies(_board)) {
         delayedCall(UNLOCK_RETRY, {this, &ShootSystem::unlockShooting});
         return;
     }
