@@ -430,7 +430,8 @@ void Bubble::playClipHere(const Ref<AnimationClip>& clip, int fps, Action onComp
         return;
     const Ref<Sprite>& layer = board().animationsContainer();
     board().raiseAnimations();
-    Context::assetsManager().addAnimationClip(clip, layer, layer->globalToLocal(pos()), std::move(onComplete),
+    // At the bubble's own position, which lies a little below the middle of its picture.
+    Context::assetsManager().addAnimationClip(clip, layer, layer->globalToLocal(posGlobal()), std::move(onComplete),
                                               {.fps = 1.0 * fps});
 }
 
