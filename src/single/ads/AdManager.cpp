@@ -87,7 +87,7 @@ void AdManager::rewardUserForWatching() {
         userDismissedAd();
         return;
     }
-    Context::statsController().adShown(trigger->name, trigger->duration);
+    Context::statsController().adShown(*trigger);
     std::ranges::for_each(trigger->awards, grant);
     commit(*trigger);
 }

@@ -167,8 +167,9 @@ void StartScreen::createButtons() {
     const ViewBuilder ui(this, "StartScreen");
     _startButton =
         ui.button("startGameButton", "startGameButton", {this, &StartScreen::onPlay}, lang("button_missOut"));
-    _facebookButton = ui.button("facebookButton", "fbStartupButton", {&Context::callsMap(), &CallsMap::loginUser},
-                                lang("facebookConnect"));
+    _facebookButton =
+        ui.button("facebookButton", "fbStartupButton", {&Context::callsMap(), [] { Context::callsMap().loginUser(); }},
+                  lang("facebookConnect"));
     const Rectangle logo = ui.rectangle("facebookButton.logo");
     AssetsMap::addFBLogo(_facebookButton->container(), logo.size(), logo.position());
 
