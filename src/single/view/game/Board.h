@@ -26,6 +26,8 @@ public:
     Board(Ref<LevelVO> level, Ref<Sprite> frame);
 
     const LevelVO& levelVO() const { return *_level; }
+    /// The level's layout, which the board was built from.
+    const LevelVO::Layout& levelData() const { return _level->layout; }
     bool isCageLevel() const { return _isCageLevel; }
     BoardGrid& grid() { return _grid; }
     const std::map<GridPos, Ref<Bubble>>& bubbleDictionary() const { return _grid.bubbleDictionary(); }

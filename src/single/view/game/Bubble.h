@@ -161,6 +161,7 @@ public:
     // Cleared by every search of the board.
     bool wasActivatedThisTurn = false;
     bool hasSwapped = false;
+    bool isChecked = false; // Visited by BoardUtils::getNeighbours() with marking.
 
 protected:
     enum class PopStyle { Normal, Touch, Meteorite };

@@ -70,6 +70,7 @@ void ShootSystem::shoot(Point target) {
         make<ShotFlight>(_board, _activeBubble, Callback<void(const FlightEnd&)>(this, &ShootSystem::onFlightOver));
     if (_board.levelVO().number >= FIRST_LEVEL_WITH_SHOT_TUTORIAL && !Context::gameModel().isQuest)
         LevelTutorials::trigger("shot");
+    ++_board.utils().shootCount;
     cannon.load();
 }
 
@@ -95,8 +96,8 @@ void ShootSystem::multicolorMatch(const Bubble& bubble) {
 }
 
 void ShootSystem::dropBubbles() {
+    _board.utils().afterDrop = {this, &ShootSystem::executeBeforeNewBubbleActions};
     _board.utils().dropBubbles();
-    executeBeforeNewBubbleActions();
 }
 
 void ShootSystem::executeBeforeNewBubbleActions() {

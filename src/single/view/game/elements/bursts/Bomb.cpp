@@ -47,7 +47,7 @@ void Bomb::onExplosion(const Bubble* shot) {
 
 void Bomb::animationEnd() {
     sendScore(BOMB_TYPE, 0);
-    utils().finalizeBomb();
+    utils().finalizeBomb(utils().shootCount);
     dispose();
 }
 

@@ -53,7 +53,7 @@ void Ladybug::onWingsSpan() {
     if (_clip)
         flyAway();
     if (!_isDropping)
-        utils().finalizeBomb();
+        utils().finalizeBomb(utils().shootCount);
     dispose();
 }
 
