@@ -1,3 +1,4 @@
+#include "single/view/game/systems/EndingSystem.h"
 #include "support/LevelTest.h"
 
 namespace lumbrook {
@@ -50,6 +51,42 @@ TEST_F(BoardToolboxTest, EveryDropRunsItsFollowUpOnceAndEachShotIsCounted) {
     shootAt(1, 1, 1);
     shootAt(2, 4, 3);
     EXPECT_EQ(utils().shootCount, before + 2);
+}
+
+TEST_F(BoardToolboxTest, TheCellsBelowAreMarkedOnceAndMayBeOnlyThoseWithBubbles) {
+    play({"1 1", "2"});
+    const CellVO& top = *grid().cell(0, 1);
+    const auto places = [](const std::vector<CellVO*>& cells) {
+        std::vector<GridPos> found;
+        for (const CellVO* cell : cells)
+            found.push_back({cell->row, cell->column});
+        return found;
+    };
+    EXPECT_THAT(places(board().getBelowCells(top)), testing::ElementsAre(GridPos{1, 1}, GridPos{1, 0}));
+    EXPECT_THAT(places(board().getBelowCells(top, false, true)), testing::ElementsAre(GridPos{1, 0}));
+    EXPECT_THAT(places(board().getBelowCells(top, true, true)), testing::ElementsAre(GridPos{1, 0}));
+    EXPECT_TRUE(grid().cell(1, 1)->isChecked);
+    EXPECT_THAT(board().getBelowCells(top, true), testing::IsEmpty());
+}
+
+TEST_F(BoardToolboxTest, TheEngineRunsOneFrameAndThenTheBoardIsStable) {
+    play({"1 1"});
+    int stable = 0;
+    const auto listener = make<Object>();
+    board().on(BoardEvent::BOARD_STABLE, listener.get(), [&] { ++stable; });
+    utils().dispatchBoardEvent(BoardEvent::START_ENGINE);
+    EXPECT_TRUE(board().engineRunning());
+    step(1);
+    EXPECT_FALSE(board().engineRunning());
+    EXPECT_EQ(stable, 1);
+}
+
+TEST_F(BoardToolboxTest, TheEndingIsInitiatedWhenTheGoalsAreDone) {
+    goals = {{.taskType = "colorTask", .target = 1, .amount = 3}};
+    play({"1 1 - - 2"});
+    EXPECT_FALSE(board().endingSystem().isEndingInitiated());
+    shootAt(0, 2, 1);
+    EXPECT_TRUE(board().endingSystem().isEndingInitiated());
 }
 
 } // namespace

@@ -61,7 +61,8 @@ void ShootSystem::shoot(Point target) {
         return;
     BoardHistory& history = _board.utils().history();
     cannon.finishSwap();
-    history.save = history.createBoardSnapshot();
+    if (Board::UNDO_ENABLED)
+        history.save = history.createBoardSnapshot();
     attachedBubbleColor = Bubble::NO_COLOR;
     InputSystem::instance()->disabled = true;
 
@@ -93,6 +94,10 @@ bool ShootSystem::multicolorMatchCheck(const Bubble& bubble) const {
 
 void ShootSystem::multicolorMatch(const Bubble& bubble) {
     _matching->multicolorMatch(bubble);
+}
+
+void ShootSystem::removeBubbleTime() {
+    _board.endingSystem().removeBubbleTime();
 }
 
 void ShootSystem::dropBubbles() {
