@@ -89,5 +89,15 @@ TEST_F(BoardToolboxTest, TheEndingIsInitiatedWhenTheGoalsAreDone) {
     EXPECT_TRUE(board().endingSystem().isEndingInitiated());
 }
 
+TEST_F(BoardToolboxTest, EachLauncherTakesTheColourCycleOfItsLevel) {
+    // One or two colours give 3, five give 7.
+    const std::tuple<int, const char*, int> cases[] = {{1, "1 1", 3}, {5, "1 2 3 4 5", 7}, {1, "1", 3}};
+    for (const auto& [colorsNum, row, length] : cases) {
+        settings.set("colorsNum", colorsNum);
+        play({row});
+        EXPECT_EQ(Cannon::COLOR_CYCLE_LENGTH, length) << row;
+    }
+}
+
 } // namespace
 } // namespace lumbrook
