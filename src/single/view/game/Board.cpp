@@ -84,6 +84,10 @@ void Board::startBoard() {
     runtime().on(Event::ENTER_FRAME, this, &Board::onMainLoop);
 }
 
+std::string_view Board::mode() const {
+    return InputSystem::instance() ? InputSystem::instance()->mode() : InputSystem::NORMAL_MODE;
+}
+
 void Board::startEngine() {
     if (_playing && !std::exchange(_engineRunning, true))
         delayedCall(frames(1), {this, &Board::onEngineTick});

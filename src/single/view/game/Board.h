@@ -49,6 +49,8 @@ public:
     void setBoardPosition(bool instantSet = false) { _scroll.update(instantSet); }
     /// True from "gameStarted" on.
     bool playing() const { return _playing; }
+    /// The input's mode, one of InputSystem's.
+    std::string_view mode() const;
     /// True for one frame after more shots were bought, so that the tap that bought them fires none.
     bool engineRunning() const { return _engineRunning; }
     /// The two cells under a cell that the grid has. Marking skips cells marked before and marks the others;

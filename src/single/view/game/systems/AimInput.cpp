@@ -47,7 +47,7 @@ void AimInput::onTouch(const TouchEvent& event) {
 }
 
 bool AimInput::acceptsTouch(Point point) {
-    if (InputSystem::instance()->mode() != InputSystem::Mode::Normal)
+    if (InputSystem::instance()->mode() != InputSystem::NORMAL_MODE)
         return false;
     const std::optional<Rectangle> area = LevelTutorials::allowedShootingArea();
     if (!area)
