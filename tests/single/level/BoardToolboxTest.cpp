@@ -99,5 +99,34 @@ TEST_F(BoardToolboxTest, EachLauncherTakesTheColourCycleOfItsLevel) {
     }
 }
 
+TEST_F(BoardToolboxTest, ABubblesRecordTellsWhatItWasAndAButterflyLeavesWhenItsTurnsAreOver) {
+    play({"1 2/ 3"});
+    const BubbleObject plain = at(0, 0)->toObject();
+    const BubbleObject locked = at(0, 1)->toObject();
+    EXPECT_TRUE(plain.isMatchable);
+    EXPECT_FALSE(locked.isMatchable);
+    EXPECT_FALSE(plain.isHanger);
+    EXPECT_EQ(plain.posGlobal, at(0, 0)->posGlobal());
+    EXPECT_EQ(at(0, 2)->posLocal(), grid().getCellPosition(0, 2));
+
+    at(0, 2)->setState(Bubble::BUTTERFLY_STATE);
+    at(0, 2)->checkButterflyCounter();
+    EXPECT_EQ(at(0, 2)->state(), Bubble::NO_STATE);
+}
+
+TEST(BubbleRecords, APredictionLooksPastLocksButNotPastIceOrItems) {
+    using B = BubbleTypes;
+    const std::tuple<B::Type, int, B::State, bool> cases[] = {
+        {B::NORMAL_TYPE, 1, B::NO_STATE, true},         {B::NORMAL_TYPE, 1, B::LOCKED_STATE, true},
+        {B::NORMAL_TYPE, 1, B::BUTTERFLY_STATE, true},  {B::NORMAL_TYPE, 1, B::FROZEN_STATE, false},
+        {B::NORMAL_TYPE, 6, B::NO_STATE, true},         {B::NORMAL_TYPE, 0, B::NO_STATE, false},
+        {B::COLLECT_HEX_TYPE, 1, B::NO_STATE, false},   {B::WOOD_TYPE, 1, B::NO_STATE, false},
+        {B::COLLECT_BUBBLE_TYPE, 1, B::NO_STATE, true},
+    };
+    for (const auto& [type, color, state, expected] : cases)
+        EXPECT_EQ((BubbleObject{.type = type, .color = color, .state = state}.isPredictionMatchable()), expected)
+            << type << color << state;
+}
+
 } // namespace
 } // namespace lumbrook
