@@ -18,6 +18,8 @@ public:
     static inline std::string STARS_CURRECY = COINS_CURRENCY;
     static inline std::string RATE_GAME_CURRENCY = CASH_CURRENCY;
     static inline std::string LOCKS_CURRENCY = CASH_CURRENCY;
+    /// The currency of an award for time played, which this game does not give.
+    static inline std::string ACTIVE_TIME_CURRENCY = COINS_CURRENCY;
     /// Rows of [points threshold, cash award, coins award] by experience level; row 0 is unused. May be absent.
     static inline Value EXPERIENCE_LEVELS;
     /// The record of a player of whom nothing is known yet.
