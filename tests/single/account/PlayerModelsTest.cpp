@@ -109,6 +109,26 @@ TEST_F(PlayerModelsTest, ReportsSpendingButNeverGains) {
     EXPECT_THAT(takeCalls(), ElementsAre(R"(removeCoins{"amount":120})", R"(rateGame{"platform":"Android"})"));
 }
 
+TEST_F(PlayerModelsTest, NoRecordMakesAnAnonymousBeginner) {
+    user().loadUserData(nullptr);
+    EXPECT_EQ(user().user()->userId, "unidentified");
+    EXPECT_EQ(user().username(), "Anonymous");
+    EXPECT_EQ(user().photoPath(), "anonymous");
+    EXPECT_EQ(user().locale(), "en");
+    EXPECT_EQ(user().xpLevel(), 1);
+    EXPECT_EQ(user().coins() + user().cash() + user().points() + user().maxCompletedLevel(), 0);
+}
+
+TEST_F(PlayerModelsTest, ADebtIsAllowedOnlyWhenAskedForAndStaysInMemory) {
+    const int cash = user().cash();
+    EXPECT_TRUE(user().alterCash(-cash - 5, false, true));
+    EXPECT_TRUE(user().alterCurrency(-3, "coins", true));
+    EXPECT_EQ(user().cash(), -5);
+    EXPECT_EQ(stored("userData")["cash"], cash);
+    EXPECT_THAT(takeCalls(), IsEmpty());
+    EXPECT_FALSE(user().alterCash(-1));
+}
+
 TEST_F(PlayerModelsTest, BuysABoosterPackAndThenUsesItsStock) {
     listenFor(HelperEvent::ACTIVATE_HELPER, OpenAlertEvent::NO_CURRENCY_ALERT);
     EXPECT_TRUE(helpers().useHelper("smash"));

@@ -260,9 +260,9 @@ TEST_F(LauncherTest, ASmashCostsNoShotAndItsUndoGivesTheBoosterBack) {
     const int stock = Context::helpersModel().getHelper("smash")->amount;
     use("smash");
     tap(board().localToGlobal(grid().getCellPosition(3, 3)));
-    EXPECT_EQ(InputSystem::instance()->mode(), InputSystem::Mode::Smash);
+    EXPECT_EQ(InputSystem::instance()->mode(), InputSystem::SMASH_MODE);
     tap(at(0, 2)->posGlobal());
-    ASSERT_TRUE(stepUntil([] { return InputSystem::instance()->mode() == InputSystem::Mode::Normal; }));
+    ASSERT_TRUE(stepUntil([] { return InputSystem::instance()->mode() == InputSystem::NORMAL_MODE; }));
     EXPECT_EQ(picture(), "1 2");
     EXPECT_EQ(game().bubblesLeft(), 20);
 

@@ -98,13 +98,18 @@ void Bubble::setUp() {
 
 void Bubble::onDispose() {
     release(_physicBody);
+    announceDestruction();
+    _bubble = _overlay = nullptr;
+    _butterfly = _stateClip = nullptr;
+    Sprite::onDispose();
+}
+
+void Bubble::announceDestruction() {
     if (BoardUtils* toolbox = BoardUtils::instance()) {
         toolbox->dispatchBoardEvent(BoardEvent::BUBBLE_DESTROYED, {.bubble = this, .silentDispose = isDisposeSilently});
         toolbox->removeBubbleAnimationFromQueue(this);
     }
-    _bubble = _overlay = nullptr;
-    _butterfly = _stateClip = nullptr;
-    Sprite::onDispose();
+    clearContainer();
 }
 
 BoardUtils& Bubble::utils() {
@@ -340,7 +345,14 @@ void Bubble::playButterflyIdleAnimation() {
 }
 
 void Bubble::countdownButterfly() {
-    if (!isButterflied() || --_butterflyCountdown > 0)
+    if (!isButterflied())
+        return;
+    --_butterflyCountdown;
+    checkButterflyCounter();
+}
+
+void Bubble::checkButterflyCounter() {
+    if (!isButterflied() || _butterflyCountdown > 0)
         return;
     playSound("butterfliesOff");
     setState(NO_STATE);
@@ -355,7 +367,12 @@ BubbleObject Bubble::toObject() const {
             .hasPuzzle = _hasKey,
             .mosquitoCounter = _mosquitoCountdown,
             .butterflyCounter = isButterflied() ? _butterflyCountdown : 0,
-            .butterflyRotation = _butterfly ? _butterfly->rotation : 0};
+            .butterflyRotation = _butterfly ? _butterfly->rotation : 0,
+            .isMatchable = isMatchable(),
+            .isProtected = isProtected(),
+            .isHanger = isBeeType(_type) || is(CAGE_TYPE),
+            .connectedBubbles = connectedBubbles,
+            .posGlobal = posGlobal()};
 }
 
 void Bubble::restore(const BubbleObject& record) {
@@ -469,6 +486,7 @@ void Bubble::startFalling(Point velocity, bool remaining) {
 void Bubble::dropToPot(Pot& pot) {
     collectKey();
     pot.dropToPot();
+    isPotDropped = true;
     Context::dispatcher().dispatch(ScoreEvent::POT,
                                    {.pos = pos(), .color = _color, .score = pot.score(), .isPot = true});
     dispose();

@@ -35,6 +35,9 @@ namespace {
 
 using GameEffects::playSound;
 
+/// The launcher's colour cycle by the level's number of colours.
+constexpr std::pair<int, int> COLOR_CYCLE_LENGTHS[] = {{1, 3}, {2, 3}, {3, 5}, {4, 7}, {5, 7}};
+
 constexpr double ZONE_MARGIN = 30;
 constexpr Duration HAND_OVER_TIME = frames(13);
 constexpr Duration LOAD_DELAY = frames(6);
@@ -86,7 +89,11 @@ Ref<Image> addPicture(Sprite& container, const std::string& name) {
 void Cannon::setUp() {
     Sprite::setUp();
     const LevelVO& level = _board.levelVO();
-    _dealer = ColorDealer(static_cast<int>(level.colors.size()), level.currentPresetColors);
+    const auto colorCount = static_cast<int>(level.colors.size());
+    if (const auto* length = std::ranges::find(COLOR_CYCLE_LENGTHS, colorCount, &std::pair<int, int>::first);
+        length != std::end(COLOR_CYCLE_LENGTHS))
+        COLOR_CYCLE_LENGTH = length->second;
+    _dealer = ColorDealer(COLOR_CYCLE_LENGTH, level.currentPresetColors);
     _nextPosition = LayoutManager::askPoint("Cannon.nextBubble");
     createParts();
     Context::dispatcher().on(GameEvent::BUBBLES_LEFT_CHANGE, this, &Cannon::onBubblesLeftChange);
@@ -125,7 +132,7 @@ Point Cannon::movesLeftCenter() const {
     return localToGlobal(LayoutManager::askRectangle("Cannon.movesLeftBar").center());
 }
 
-void Cannon::moveSlingshotParts(Ptr<Sprite> container) {
+void Cannon::moveSlingshotParts(Ptr<Sprite> container, bool /*showPath*/, double /*offsetX*/) {
     if (container != this) {
         _parts->reparent(container);
     } else if (_parts->parent() != this) {
@@ -388,13 +395,17 @@ int Cannon::getRandomColor() {
 }
 
 void Cannon::checkColors() {
+    checkPoolColors();
+    updateGuideLineColor();
+}
+
+void Cannon::checkPoolColors() {
     if (_isAutoShooting || !_firstBubble)
         return;
     const std::vector<int> available = _board.utils().getAvailableColors();
     for (const Ref<CannonBubble>& bubble : {_firstBubble, _secondBubble})
         if (bubble && bubble->is(Bubble::NORMAL_TYPE) && !ArrayUtil::arrayContainsValue(available, bubble->color()))
             bubble->recolor(getRandomColor());
-    updateGuideLineColor();
 }
 
 void Cannon::updateGuideLineColor() {

@@ -129,8 +129,12 @@ void EndingSystem::checkFinaleOver() {
         return;
     _phase = Phase::Over;
     killDelayedCalls(this);
-    release(_bubbleTime);
+    removeBubbleTime();
     game.performGameEnding();
+}
+
+void EndingSystem::removeBubbleTime() {
+    release(_bubbleTime);
 }
 
 } // namespace lumbrook

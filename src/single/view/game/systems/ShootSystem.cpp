@@ -61,7 +61,8 @@ void ShootSystem::shoot(Point target) {
         return;
     // The step that the undo takes back is taken before the launcher is asked, and stands even when it refuses.
     BoardHistory& history = _board.utils().history();
-    history.save = history.createBoardSnapshot();
+    if (Board::UNDO_ENABLED)
+        history.save = history.createBoardSnapshot();
     attachedBubbleColor = Bubble::NO_COLOR;
     if (!cannon.canShoot(target))
         return cannon.load();
@@ -73,6 +74,7 @@ void ShootSystem::shoot(Point target) {
         make<ShotFlight>(_board, _activeBubble, Callback<void(const FlightEnd&)>(this, &ShootSystem::onFlightOver));
     if (_board.levelVO().number >= FIRST_LEVEL_WITH_SHOT_TUTORIAL && !Context::gameModel().isQuest)
         LevelTutorials::trigger("shot");
+    ++_board.utils().shootCount;
     cannon.load();
 }
 
@@ -97,9 +99,13 @@ void ShootSystem::multicolorMatch(const Bubble& bubble) {
     _matching->multicolorMatch(bubble);
 }
 
+void ShootSystem::removeBubbleTime() {
+    _board.endingSystem().removeBubbleTime();
+}
+
 void ShootSystem::dropBubbles() {
+    _board.utils().afterDrop = {this, &ShootSystem::executeBeforeNewBubbleActions};
     _board.utils().dropBubbles();
-    executeBeforeNewBubbleActions();
 }
 
 void ShootSystem::executeBeforeNewBubbleActions() {

@@ -48,7 +48,7 @@ void Bomb::onExplosion(const Bubble* shot) {
 void Bomb::animationEnd() {
     animationTimeout.stop();
     sendScore(BOMB_TYPE, 0);
-    utils().finalizeBomb();
+    utils().finalizeBomb(utils().shootCount);
     dispose();
 }
 

@@ -54,7 +54,7 @@ void Ladybug::onWingsSpan() {
     if (_clip)
         flyAway();
     if (!_isDropping)
-        utils().finalizeBomb();
+        utils().finalizeBomb(utils().shootCount);
     dispose();
 }
 
