@@ -4,6 +4,7 @@
 #include "core/managers/LayoutManager.h"
 #include "core/managers/PopUpManager.h"
 #include "core/managers/ScreensManager.h"
+#include "core/managers/SoundsManager.h"
 #include "core/managers/StorageManager.h"
 #include "core/service/ServiceCaller.h"
 #include "core/ui/Button.h"
@@ -28,9 +29,10 @@ inline void keepFrameworkStatics(KeptStatics& kept) {
     kept.keep(PopUpManager::BACKGROUND_SCREEN_COLOR, PopUpManager::BACKGROUND_SCREEN_ALPHA,
               PopUpManager::PANEL_OPEN_SOUND, PopUpManager::PANEL_CLOSE_SOUND, PopUpManager::SOUND_VOLUME,
               PopUpManager::SOUNDS_MANAGER);
-    kept.keep(ScreensManager::DISPLAY_MODE, ScreensManager::LOADING_POLICY, StorageManager::UNIDENTIFIED_ACCOUNT);
+    kept.keep(ScreensManager::DISPLAY_MODE, ScreensManager::LOADING_POLICY, StorageManager::UNIDENTIFIED_ACCOUNT,
+              Screen::SCREEN_FADE_TIME);
     kept.keep(AssetsManager::BASE_PATH, AssetsManager::GRAPHICS_REV, AssetsManager::DATA_REV,
-              AssetsManager::EXPERIMENT_DATA_REV);
+              AssetsManager::EXPERIMENT_DATA_REV, SoundsManager::SOUNDS_REV);
     kept.keep(Button::DEFAULT_SOUND, Button::DEFAULT_SOUNDS_MANAGER, Button::DEFAULT_STYLE, CustomCursor::CURSORS_LAYER,
               LinearProgress::TWEEN_DURATION, ToolTip::DEFAULT_PADDING, ToolTip::DEFAULT_PARENT,
               TweenedTextField::VARIABLE_TWEEN_DURATION, TweenedTextField::FIXED_TWEEN_DURATION);
@@ -39,7 +41,7 @@ inline void keepFrameworkStatics(KeptStatics& kept) {
     kept.keep(ServiceCaller::API_PATH, ServiceCaller::ROUTER_FILE, ServiceCaller::BATCH_ENDPOINT, ServiceCaller::KEY,
               ServiceCaller::SERVER_KEY, ServiceCaller::CIPHER_KEY, ServiceCaller::USE_SIGNATURE,
               ServiceCaller::USE_MESSAGE_ID, ServiceCaller::USE_CIPHER, ServiceCaller::MAX_RETRIES,
-              ServiceCaller::RETRY_TIMEOUT, ServiceCaller::showCallbackError);
+              ServiceCaller::RETRY_TIMEOUT, ServiceCaller::showCallbackError, ServiceCaller::API_DEBUG_PATH);
     kept.keep(LogUtil::REMOTE_LOGGING, LogUtil::REMOTE_LOGGING_ENDPOINT, LogUtil::REMOTE_ERRORS_FILTER);
 }
 

@@ -5,6 +5,7 @@
 #include "core/managers/AssetsManager.h"
 #include "core/managers/LangManager.h"
 #include "core/managers/LayoutManager.h"
+#include "core/managers/SoundsManager.h"
 #include "core/managers/StorageManager.h"
 #include "core/service/ServiceCaller.h"
 #include "core/utils/LogUtil.h"
@@ -95,6 +96,7 @@ void loadStoredPlayer() {
     Context::tutorialsModel().loadCompletedTutorials(record["tutorials"]);
     AssetsManager::DATA_REV = storage.gameDataRev();
     AssetsManager::GRAPHICS_REV = 0;
+    SoundsManager::SOUNDS_REV = 0;
     SetupMap::IS_BUYER = storage.isBuyer();
     if (!Context::serviceCaller().hasCallsInQueue())
         Context::serviceCaller().executePostsFromDisk(record["callsQueue"]);
