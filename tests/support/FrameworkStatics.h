@@ -28,7 +28,7 @@ inline void keepFrameworkStatics(KeptStatics& kept) {
     kept.keep(LayoutManager::LAYOUT_DATA, Panel::ASSETS_MANAGER, Panel::LANG_MANAGER);
     kept.keep(PopUpManager::BACKGROUND_SCREEN_COLOR, PopUpManager::BACKGROUND_SCREEN_ALPHA,
               PopUpManager::PANEL_OPEN_SOUND, PopUpManager::PANEL_CLOSE_SOUND, PopUpManager::SOUND_VOLUME,
-              PopUpManager::SOUNDS_MANAGER);
+              PopUpManager::SOUNDS_MANAGER, PopUpManager::GENERIC_ALERT);
     kept.keep(ScreensManager::DISPLAY_MODE, ScreensManager::LOADING_POLICY, StorageManager::UNIDENTIFIED_ACCOUNT,
               Screen::SCREEN_FADE_TIME);
     kept.keep(AssetsManager::BASE_PATH, AssetsManager::GRAPHICS_REV, AssetsManager::DATA_REV,

@@ -8,6 +8,7 @@
 #include "core/managers/SoundsManager.h"
 #include "core/managers/StorageManager.h"
 #include "core/service/ServiceCaller.h"
+#include "core/ui/GenericAlert.h"
 #include "core/utils/LogUtil.h"
 #include "platform/runtime/Runtime.h"
 #include "single/ads/AdManager.h"
@@ -196,6 +197,7 @@ void SetupMap::loadData(const Value& gameData, const Value& initData) {
     deriveSessionState();
     if (!dataLoaded)
         NotificationSetup::sendTags();
+    PopUpManager::GENERIC_ALERT = GenericAlert::describe();
     Context::dispatcher().dispatch(UserEvent::USER_LOADED);
     dataLoaded = true;
 }
