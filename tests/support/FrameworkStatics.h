@@ -25,7 +25,9 @@ namespace lumbrook {
 inline void keepFrameworkStatics(KeptStatics& kept) {
     kept.keep(AlignUtil::STAGE_WIDTH, AlignUtil::STAGE_HEIGHT, AlignUtil::FLY_PATH_DURATION,
               AlignUtil::ROUND_COORDINATES);
-    kept.keep(LayoutManager::LAYOUT_DATA, Panel::ASSETS_MANAGER, Panel::LANG_MANAGER);
+    kept.keep(LayoutManager::LAYOUT_DATA, Panel::ASSETS_MANAGER, Panel::LANG_MANAGER, Panel::PANEL_FADE_TIME,
+              Panel::PANEL_SLIDE_TIME, Panel::PANEL_FADE_EASING, Panel::PANEL_SLIDE_IN_EASING,
+              Panel::PANEL_SLIDE_IN_EASING_PARAMS, Panel::PANEL_SLIDE_OUT_EASING, Panel::PANEL_SLIDE_OUT_EASING_PARAMS);
     kept.keep(PopUpManager::BACKGROUND_SCREEN_COLOR, PopUpManager::BACKGROUND_SCREEN_ALPHA,
               PopUpManager::PANEL_OPEN_SOUND, PopUpManager::PANEL_CLOSE_SOUND, PopUpManager::SOUND_VOLUME,
               PopUpManager::SOUNDS_MANAGER, PopUpManager::GENERIC_ALERT);

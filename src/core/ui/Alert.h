@@ -17,6 +17,9 @@ public:
     /// The buttons of PopUpManager::createAlert().
     enum Buttons { OK = 1, CANCEL = 2, YES = 4, NO = 8 };
 
+    /// What the alert holds besides its support, in its own space.
+    Rectangle contentRect() const;
+
 protected:
     /// Adds the icon, the title and the message above what was built so far, and opens the alert.
     void createChildren() override;
@@ -35,6 +38,10 @@ protected:
     std::optional<TextStyle> messageStyle;
     Ref<Image> iconImage;
     Ref<TextField> txtBody;
+    /// When set, where the icon of setIcon() goes in place of its layout entry's place.
+    std::optional<Point> iconPosition;
+    /// When set, the close button sits by the support's top-right corner, this far off it, above everything.
+    std::optional<Point> closeButtonOffset;
 };
 
 } // namespace lumbrook

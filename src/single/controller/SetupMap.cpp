@@ -41,6 +41,7 @@ void setUpScreensAndPopUps() {
     ScreensManager::DISPLAY_MODE = ScreensManager::DISPLAY_LIST_MODE;
     PopUpManager::BACKGROUND_SCREEN_ALPHA = 0.7;
     PopUpManager::SOUNDS_MANAGER = ref(&Context::soundsManager());
+    Panel::PANEL_FADE_TIME = 0.1;
     PopUpManager::PANEL_OPEN_SOUND = "openPanel";
     PopUpManager::PANEL_CLOSE_SOUND = "closePanel";
     Panel::ASSETS_MANAGER = ref(&Context::assetsManager());

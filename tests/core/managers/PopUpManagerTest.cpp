@@ -31,6 +31,22 @@ protected:
     }
 };
 
+/// An alert with a close button pinned to its support's corner and an icon at a point of its own.
+class CornerAlert : public Alert {
+public:
+    using Panel::commonElements;
+
+protected:
+    void createChildren() override {
+        closeButtonOffset = Point{-10, 5};
+        iconPosition = Point{30, 40};
+        createFrame("Framed", "", "", "panels/panelBack");
+        setIcon("panels/char3", "Framed.icon");
+        add<Quad>(10, 10)->setPosition({-50, -20});
+        Alert::createChildren();
+    }
+};
+
 class FramedPanel : public Panel {
 protected:
     void createChildren() override {
@@ -235,6 +251,22 @@ TEST_F(PopUpManagerTest, TheFrameHoldsWhatTheLayoutListsAndItsButtonCloses) {
     tap(panel->childByName("closeButton"));
     EXPECT_TRUE(panel->isDisposed());
     EXPECT_EQ(popUps->createPanel<FramedPanel>({.offsets = Point{10, 0}})->position(), (Point{170, 490}));
+}
+
+TEST_F(PopUpManagerTest, AnAlertPinsItsCloseButtonAndMeasuresItsContent) {
+    loadTextures({"panels/panelBack", "panels/closeButton", "panels/char3"});
+    setLayout(R"({"Framed": {"support": {"width": 400, "height": 300}, "closeButton": {"x": 0}}})");
+    const auto alert = popUps->createPanel<CornerAlert>();
+    const auto close = alert->childByName("closeButton");
+    EXPECT_EQ(alert->childAt(alert->numChildren() - 1), close);
+    EXPECT_EQ(close->bounds().right(), 390);
+    EXPECT_EQ(close->bounds().y, 5);
+    EXPECT_EQ(alert->commonElements.supportTexture, "panels/panelBack");
+
+    const Rectangle content = alert->contentRect();
+    EXPECT_EQ(content.x, -50);
+    EXPECT_EQ(content.y, -20);
+    EXPECT_EQ(content.right(), 390);
 }
 
 TEST_F(PopUpManagerTest, AGenericAlertReportsItsButtonAndCloses) {
