@@ -166,7 +166,7 @@ void LoadController::readSessionFlags(int starredLevel) {
 void LoadController::onInitFailure() {
     SetupMap::FIRST_RUN = false;
     SetupMap::REMOTE_BASE_PATH = ".";
-    _initData = {};
+    _initData = LOCAL_CACHE;
 
     StorageManager& storage = Context::storageManager();
     if (storage.gameDataRev() != 0) {

@@ -30,7 +30,7 @@ constexpr double NOTCHED_SCREEN_RATIO = 0.5;
 constexpr int NOTCH_HEIGHT = 50;
 
 void onCallRetryError(const Action& retry) {
-    ServerErrorAlert::openOnce({.type = retry ? ServerErrorData::Type::SimpleError : ServerErrorData::Type::FatalError,
+    ServerErrorAlert::openOnce({.type = retry ? ServerErrorAlert::SIMPLE_ERROR : ServerErrorAlert::FATAL_ERROR,
                                 .error = "alert_serverError_service",
                                 .callback = retry,
                                 .holdTillSuccess = true});

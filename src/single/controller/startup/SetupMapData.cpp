@@ -190,7 +190,7 @@ void SetupMap::loadData(const Value& gameData, const Value& initData) {
     loadGameData(gameData);
     if (!dataLoaded)
         NotificationSetup::initNotifications();
-    if (initData)
+    if (initData.isObject())
         loadServedPlayer(initData);
     else
         loadStoredPlayer();
