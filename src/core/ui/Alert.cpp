@@ -47,6 +47,24 @@ void Alert::setIcon(std::string_view textureName, std::string_view layoutKey) {
         LayoutManager::apply(iconImage, layoutKey);
 }
 
+void Alert::setButtons(std::vector<Ref<Button>> row, double gap, Point offset, Group::Layout layout, Alignment align) {
+    buttons = std::move(row);
+    buttonsGap = gap;
+    buttonsOffset = offset;
+    buttonsLayout = layout;
+    buttonsAlign = align;
+    release(buttonsContainer);
+    buttonsContainer = add<Group>(layout, gap, align);
+    for (const auto& button : buttons)
+        buttonsContainer->addChild(button);
+    alignButtons(offset);
+}
+
+void Alert::alignButtons(Point offset) {
+    if (buttonsContainer && support)
+        AlignUtil::centerBottom(support, buttonsContainer, offset);
+}
+
 Rectangle Alert::contentRect() const {
     std::optional<Rectangle> united;
     for (const auto& child : children()) {

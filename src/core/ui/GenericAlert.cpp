@@ -56,7 +56,7 @@ void GenericAlert::createChildren() {
 
 void GenericAlert::addButtons(const ViewBuilder& ui) {
     const GenericAlertParts& parts = *PopUpManager::GENERIC_ALERT;
-    const auto row = add<Group>(Group::HORIZONTAL_LAYOUT, parts.buttonsGap);
+    std::vector<Ref<Button>> row;
     for (const Choice& choice : CHOICES) {
         if ((_buttons & choice.flag) == 0)
             continue;
@@ -64,11 +64,12 @@ void GenericAlert::addButtons(const ViewBuilder& ui) {
             dispatch(event);
             close();
         };
-        ui.into(row).button("genericButton", parts.buttonTexture, {this, choose}, parts.*choice.label)->name =
-            choice.name;
+        row.push_back(ui.button("genericButton", parts.buttonTexture, {this, choose}, parts.*choice.label));
+        row.back()->name = choice.name;
     }
-    AlignUtil::fit(support, row, true, MAX_ROW_SHARE);
-    AlignUtil::centerBottom(support, row, parts.buttonsOffset);
+    setButtons(std::move(row), parts.buttonsGap, parts.buttonsOffset);
+    AlignUtil::fit(support, buttonsContainer, true, MAX_ROW_SHARE);
+    alignButtons(buttonsOffset);
 }
 
 } // namespace lumbrook

@@ -21,6 +21,9 @@ public:
     void loadInitEndpoint();
     /// Swaps the new-player game data for the full file once the player has come far enough.
     void loadFullBin();
+    // A phone keeps everything that a level needs in its start lists, so these have nothing to fetch.
+    void loadAssetsInBackground() {}
+    void loadMissingAnimationsInBackground() {}
 
     /// No run is under way.
     bool isIdle() const { return _state == State::Idle; }
