@@ -124,6 +124,11 @@ Renderer::Renderer() {
     describeAttribute(Shader::COLOR, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
     describeAttribute(Shader::SLOT, 1, GL_UNSIGNED_BYTE, offsetof(Vertex, slot));
     glDisable(GL_DITHER);
+    glGenSamplers(1, &_levelZeroSampler);
+    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+        glSamplerParameteri(_levelZeroSampler, filter, GL_LINEAR);
+    for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glSamplerParameteri(_levelZeroSampler, wrap, GL_CLAMP_TO_EDGE);
 }
 
 Renderer::~Renderer() {
@@ -447,11 +452,13 @@ void Renderer::execute(const DrawList& list, std::optional<Point> origin) {
 void Renderer::drawBatch(const Batch& batch, PixelSize size, std::optional<Point> origin) {
     const bool erases = batch.state.pass == Pass::Erase;
     bool blends = batch.isTranslucent || erases;
-    GLenum unit = GL_TEXTURE0;
-    for (const Ref<Surface>& surface : batch.surfaces) {
-        const Copy& copy = _copies[surface];
-        glActiveTexture(unit++);
+    for (std::size_t slot = 0; slot < batch.surfaces.size(); ++slot) {
+        const Copy& copy = _copies[batch.surfaces[slot]];
+        glActiveTexture(GL_TEXTURE0 + slot);
         glBindTexture(GL_TEXTURE_2D, copy.texture);
+        // A reduced copy's level 0 has half the picture's pixels a side, so the batch shows it twice as large.
+        const double scale = slot < batch.leastScales.size() ? batch.leastScales[slot] * (copy.isReduced ? 2 : 1) : 0;
+        glBindSampler(slot, scale >= Levels::LEVEL_ZERO_FROM ? _levelZeroSampler : 0);
         blends |= !copy.isOpaque;
     }
     setEnabled(GL_BLEND, blends);

@@ -111,6 +111,8 @@ private:
     void queueRestoring();
 
     DrawList _frame;
+    /// Samples level 0 alone, for a picture that a batch shows at Levels::LEVEL_ZERO_FROM or larger.
+    unsigned _levelZeroSampler = 0;
     Rectangle _viewport;
     std::map<Weak<Surface>, Copy, std::owner_less<>> _copies;
     std::map<Shader::Features, Shader> _shaders;
