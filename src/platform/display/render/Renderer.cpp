@@ -86,12 +86,22 @@ Levels decodeOrBlank(std::string_view bytes, bool isReduced) {
                           true);
 }
 
-void clear(Color color, float alpha) {
+/// Whether some batch of the list reads or writes the stencil.
+bool isMasked(const DrawList& list) {
+    return std::ranges::any_of(list.batches, [](const Batch& batch) {
+        return batch.state.maskDepth > 0 || batch.state.pass == Pass::RaiseMask || batch.state.pass == Pass::LowerMask;
+    });
+}
+
+/// The stencil is cleared only for a list that uses it: a software renderer clears it pixel by pixel, beside the depth
+/// that shares its words, for about as long as it takes to draw the backdrop, and a list without masks never looks at
+/// it.
+void clear(Color color, float alpha, bool isMasked) {
     const auto channel = [color](int shift) { return static_cast<float>(color >> shift & 0xFF) / 0xFF; };
     glDisable(GL_SCISSOR_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClearColor(channel(16), channel(8), channel(0), alpha);
-    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT | (isMasked ? GL_STENCIL_BUFFER_BIT : 0));
 }
 
 void applyClip(const Rectangle& clip, PixelSize size, std::optional<Point> origin) {
@@ -151,7 +161,7 @@ void Renderer::draw(const Stage& stage, const Rectangle& viewport) {
     if (isRestoring()) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(static_cast<int>(viewport.x), static_cast<int>(viewport.y), _frame.size.width, _frame.size.height);
-        clear(stage.color, 1);
+        clear(stage.color, 1, false);
         return uploadDecodedAhead();
     }
     Painter(_frame, {viewport.width / stage.stageWidth(), 0, 0, viewport.height / stage.stageHeight()}).paint(stage);
@@ -159,7 +169,7 @@ void Renderer::draw(const Stage& stage, const Rectangle& viewport) {
     dropUnusedCopies();
     refreshSurfacesOf(_frame);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    clear(stage.color, 1);
+    clear(stage.color, 1, isMasked(_frame));
     execute(_frame, viewport.position());
     uploadDecodedAhead();
 }
@@ -434,7 +444,7 @@ void Renderer::drawInto(unsigned texture, const DrawList& list) {
     glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, list.size.width, list.size.height);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
-    clear(0, 0);
+    clear(0, 0, isMasked(list));
     execute(list, std::nullopt);
     glDeleteFramebuffers(1, &framebuffer);
     glDeleteRenderbuffers(1, &stencil);
