@@ -105,6 +105,22 @@ Value summary(std::vector<double> millis) {
     return Value::object({{"p50", at(0.5)}, {"p99", at(0.99)}, {"max", at(1)}});
 }
 
+/// The weighed frames that took longest, slowest first, by their number from the first weighed one.
+Value slowest(const std::vector<double>& millis, const std::vector<double>& cpuMillis) {
+    constexpr std::size_t SLOWEST = 5;
+    std::vector<std::size_t> frames(millis.size());
+    std::iota(frames.begin(), frames.end(), 0);
+    const std::size_t count = std::min(SLOWEST, frames.size());
+    std::partial_sort(frames.begin(), frames.begin() + static_cast<std::ptrdiff_t>(count), frames.end(),
+                      [&](std::size_t one, std::size_t other) { return millis[one] > millis[other]; });
+    Value list = Value::list();
+    for (std::size_t i = 0; i < count; ++i)
+        list.push(Value::object({{"frame", frames[i]},
+                                 {"ms", std::round(millis[frames[i]] * 1000) / 1000},
+                                 {"cpuMs", std::round(cpuMillis[frames[i]] * 1000) / 1000}}));
+    return list;
+}
+
 const Command PICTURE("picture", [](Driver& driver, Arguments& arguments) {
     const std::string file = arguments.word();
     const Renderer& renderer = driver.draw();
@@ -205,6 +221,7 @@ const Command BENCH("bench", [](Driver& driver, Arguments& arguments) {
     if (isDrawn) {
         result.set("frameMs", summary(frameMillis));
         result.set("drawCalls", drawCalls);
+        result.set("slowest", slowest(frameMillis, cpuFrameMillis));
     }
     return result;
 });
