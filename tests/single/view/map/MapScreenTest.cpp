@@ -184,7 +184,16 @@ TEST_F(MapScreenTest, TheViewIsKeptOverTheCampAndALanguageChange) {
     leaveToPlay(60);
     show(GameApp::MAP_SCREEN, MapShowData{.showLevelWon = 60});
     EXPECT_EQ(map().y, atProgress);
+    Context::dispatcher().dispatch(MapEvent::FIX_LEVEL);
+    step(30 + 40 + 15);
+    EXPECT_THAT(starAlphas(60), ElementsAre(1, 1, 1));
+    // The new language's map shows the same win, and its stars pop again by themselves.
     Context::dispatcher().dispatch(UserEvent::LOCALE_CHANGE);
+    EXPECT_THAT(starAlphas(60), ElementsAre(0, 0, 0));
+    step(30 + 40 + 15);
+    EXPECT_THAT(starAlphas(60), ElementsAre(1, 1, 1));
+    // A resize only lays the same view out again.
+    Context::dispatcher().dispatch(ScreenEvent::RESIZE);
     EXPECT_THAT(starAlphas(60), ElementsAre(1, 1, 1));
 }
 
