@@ -480,6 +480,45 @@ TEST_F(Rendering, APictureShowsTheLevelItsScalePicksHoweverItIsSampled) {
     }
 }
 
+// A frame whose first figure is an opaque upright picture leaves the window uncleared only where that picture is drawn
+// over it: everywhere else, on every side and at its very edges, what the frame before drew is cleared away.
+TEST_F(Rendering, WhatAnOpaqueFirstPictureLeavesUncoveredIsClearedEachFrame) {
+    stage->setStageSize(720, 1280);
+    struct Case {
+        const char* name;
+        Rectangle area;
+    };
+    const std::vector<Case> cases{{"in the middle", {100, 200, 300, 500}},
+                                  {"at the top left", {0, 0, 300, 500}},
+                                  {"at the foot", {200, 900, 520, 380}},
+                                  {"over the whole stage", {0, 0, 720, 1280}}};
+    for (const auto& [name, area] : cases) {
+        const auto before = stage->add<Quad>(720, 1280, WHITE);
+        window.draw();
+        before->removeFromParent();
+        const auto image = stage->add<Image>(framed);
+        image->setPosition(area.position());
+        image->setSize(area.width, area.height);
+        window.draw();
+        const Bitmap picture = window.renderer().readPixels();
+        int wrong = 0;
+        for (int y = 0; y < 1280; y += 3)
+            for (int x = 0; x < 720; x += 3) {
+                const Point centre(x + 0.5, y + 0.5);
+                const Color seen = picture.pixelAt(x, y) & 0xFFFFFF;
+                wrong += area.contains(centre) ? seen == BACKGROUND || seen == WHITE : seen != BACKGROUND;
+            }
+        for (const int x : {static_cast<int>(area.x) - 1, static_cast<int>(area.right())})
+            for (int y = 0; y < 1280 && x >= 0 && x < 720; ++y)
+                wrong += (picture.pixelAt(x, y) & 0xFFFFFF) != BACKGROUND;
+        for (const int y : {static_cast<int>(area.y) - 1, static_cast<int>(area.bottom())})
+            for (int x = 0; x < 720 && y >= 0 && y < 1280; ++x)
+                wrong += (picture.pixelAt(x, y) & 0xFFFFFF) != BACKGROUND;
+        EXPECT_EQ(wrong, 0) << name;
+        image->removeFromParent();
+    }
+}
+
 // After a lost context the decoding thread readies again every encoded picture the old renderer held, a large one
 // midway through its upload too, and the frames meanwhile show only the stage's colour rather than decoding what they
 // show. The restoration is announced once, after the frame that has them all, however often the context is lost.

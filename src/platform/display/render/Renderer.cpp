@@ -9,6 +9,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <ranges>
 
 namespace lumbrook {
 
@@ -104,6 +105,34 @@ void clear(Color color, float alpha, bool isMasked) {
     glClear(GL_COLOR_BUFFER_BIT | (isMasked ? GL_STENCIL_BUFFER_BIT : 0));
 }
 
+/// Clears the window but for `kept`, in its pixels from the bottom left corner, which the frame overwrites whole.
+void clearAround(Color color, bool isMasked, const Rectangle& kept) {
+    if (kept.isEmpty())
+        return clear(color, 1, isMasked);
+    if (isMasked) {
+        glDisable(GL_SCISSOR_TEST);
+        glStencilMask(0xFF);
+        glClear(GL_STENCIL_BUFFER_BIT);
+    }
+    const auto channel = [color](int shift) { return static_cast<float>(color >> shift & 0xFF) / 0xFF; };
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(channel(16), channel(8), channel(0), 1);
+    glEnable(GL_SCISSOR_TEST);
+    // Beyond any window: the scissor is held to the window's own pixels.
+    constexpr int FAR = 1 << 14;
+    const auto left = static_cast<int>(kept.x);
+    const auto right = static_cast<int>(kept.right());
+    const auto bottom = static_cast<int>(kept.y);
+    const auto top = static_cast<int>(kept.bottom());
+    for (const std::array<int, 4>& strip :
+         {std::array{0, 0, FAR, bottom}, std::array{0, top, FAR, FAR}, std::array{0, bottom, left, top - bottom},
+          std::array{right, bottom, FAR, top - bottom}})
+        if (strip[2] > 0 && strip[3] > 0) {
+            glScissor(strip[0], strip[1], strip[2], strip[3]);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+}
+
 void applyClip(const Rectangle& clip, PixelSize size, std::optional<Point> origin) {
     const Point corner = origin ? *origin + Point{clip.x, size.height - clip.bottom()} : clip.position();
     setEnabled(GL_SCISSOR_TEST, clip.width < size.width || clip.height < size.height);
@@ -169,7 +198,11 @@ void Renderer::draw(const Stage& stage, const Rectangle& viewport) {
     dropUnusedCopies();
     refreshSurfacesOf(_frame);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    clear(stage.color, 1, isMasked(_frame));
+    const Rectangle kept = overwrittenFirst(_frame);
+    clearAround(stage.color, isMasked(_frame),
+                kept.isEmpty() ? kept
+                               : Rectangle{viewport.x + kept.x, viewport.y + _frame.size.height - kept.bottom(),
+                                           kept.width, kept.height});
     execute(_frame, viewport.position());
     uploadDecodedAhead();
 }
@@ -481,6 +514,40 @@ void Renderer::drawBatch(const Batch& batch, PixelSize size, std::optional<Point
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                    bufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
     ++_drawCalls;
+}
+
+Rectangle Renderer::overwrittenFirst(const DrawList& list) {
+    constexpr std::size_t QUAD_INDICES = 6;
+    if (list.batches.empty())
+        return {};
+    const Batch& first = list.batches.front();
+    const bool isPlain = first.indexCount == QUAD_INDICES && first.state.pass == Pass::Paint &&
+                         first.state.maskDepth == 0 && !first.isTranslucent;
+    if (!isPlain || !std::ranges::all_of(first.surfaces, [&](const Ref<Surface>& surface) {
+            const auto found = _copies.find(surface);
+            return found != _copies.end() && found->second.isOpaque;
+        }))
+        return {};
+    std::vector<Point> corners;
+    for (std::size_t i = first.firstIndex; i < first.firstIndex + QUAD_INDICES; ++i) {
+        const Vertex& vertex = list.vertices[list.indices[i]];
+        const Point corner{vertex.x, vertex.y};
+        if (std::ranges::find(corners, corner) == corners.end())
+            corners.push_back(corner);
+    }
+    const auto [lowX, highX] = std::ranges::minmax(corners | std::views::transform(&Point::x));
+    const auto [lowY, highY] = std::ranges::minmax(corners | std::views::transform(&Point::y));
+    // Two triangles on four corners at the sides of their bounds fill that rectangle.
+    const bool isUpright =
+        corners.size() == 4 && std::ranges::all_of(corners, [&](const Point& corner) {
+            return (corner.x == lowX || corner.x == highX) && (corner.y == lowY || corner.y == highY);
+        });
+    if (!isUpright)
+        return {};
+    // Every pixel whose centre lies inside is drawn; these lie at least half a pixel inside.
+    const double left = std::ceil(lowX);
+    const double top = std::ceil(lowY);
+    return Rectangle{left, top, std::floor(highX) - left, std::floor(highY) - top}.intersection(first.state.clip);
 }
 
 void Renderer::dropUnusedCopies() {
