@@ -1,10 +1,12 @@
+#include "core/managers/LayoutManager.h"
 #include "core/managers/PopUpManager.h"
 #include "platform/net/Network.h"
 #include "single/controller/AutoPopController.h"
+#include "single/events/DailyBonusEvent.h"
 #include "single/model/KeysModel.h"
 #include "single/model/quests/DailyBonusModel.h"
 #include "single/model/quests/DailyQuestModel.h"
-#include "single/model/vos/DailyBonusData.h"
+#include "single/model/vos/DailyBonusPanelData.h"
 #include "support/LevelScreenTest.h"
 
 #include <cmath>
@@ -60,9 +62,9 @@ struct SlotsTest : LevelScreenTest {
     /// Counts the countdown's ticks over some seconds.
     static int ticksIn(int seconds) {
         const auto ticks = std::make_shared<int>(0);
-        Context::dispatcher().on(DailyBonusModel::CURRENT_TIME_UPDATE, &Context::root(), [ticks] { ++*ticks; });
+        Context::dispatcher().on(DailyBonusEvent::CURRENT_TIME_UPDATE, &Context::root(), [ticks] { ++*ticks; });
         step(seconds * 60 + 1);
-        Context::dispatcher().off(DailyBonusModel::CURRENT_TIME_UPDATE, &Context::root());
+        Context::dispatcher().off(DailyBonusEvent::CURRENT_TIME_UPDATE, &Context::root());
         return *ticks;
     }
 };
@@ -94,6 +96,34 @@ TEST_F(SlotsTest, TheWaitForTheFreeSpinCountsDownOnceASecondAndRestartsOnlyOnceO
             EXPECT_NEAR(model().getTimeToNextDailyBonus(), each.restarted, 0.02);
         }
     }
+}
+
+// A tick without a wait does nothing at all, so the first tick of the next wait counts the time since the last tick
+// that counted one.
+TEST_F(SlotsTest, TicksWithoutAWaitLeaveTheTimeOfTheLastOneThatCounted) {
+    const auto load = [](Value timeOut) {
+        model().loadDailyBonus(Value::object({{"freeSpin", false}, {"timeOut", std::move(timeOut)}}));
+    };
+    load(50);
+    step(1);
+    EXPECT_EQ(ticksIn(2), 2);
+    load(Value());
+    EXPECT_EQ(ticksIn(10), 0);
+    load(100);
+    EXPECT_EQ(ticksIn(1), 1);
+    EXPECT_NEAR(model().getTimeToNextDailyBonus(), 100 - 11, 0.05);
+}
+
+TEST_F(SlotsTest, AJackpotEntryPaysWhatItNamesAndNoOtherEntryPaysOne) {
+    Value jackpot = entry(10, Value::list({9, 9, 9}));
+    jackpot.set("jackpot", Value::object({{"coins", 500}, {"helpers", Value::object({{"rocket", 2}})}}));
+    configure(Value::list({entry(1, Value::list({1, 1, 1})), jackpot}), "coins", "10");
+    EXPECT_FALSE(DailyBonusModel::findEntry(1)->jackpot);
+    const JackpotPrize prize = DailyBonusModel::findEntry(10)->jackpot.value();
+    EXPECT_EQ(prize.coins, 500);
+    EXPECT_EQ(prize.spins, std::nullopt);
+    EXPECT_EQ(prize.unlimitedLives, std::nullopt);
+    EXPECT_THAT(prize.helpers, ElementsAre(std::pair<const std::string, int>("rocket", 2)));
 }
 
 TEST_F(SlotsTest, TheSpentFreeSpinStartsTheWaitForTheNextAtOnce) {
@@ -166,6 +196,66 @@ TEST_F(SlotsTest, EachAnswerSpendsTheSpinOfTheMachineThatAskedForIt) {
     EXPECT_EQ(Context::dailyQuestModel().freeSpins(), 0);
 }
 
+TEST_F(SlotsTest, ASpinIsSpentOrChargedByWhatIsLeftWhenItsAnswerComes) {
+    configure(Value::list({entry(2, Value::list({1, 1, 1})), entry(3, Value::list({2, 2, 2}))}), "cash", "3");
+    Context::dailyQuestModel().setFreeSpins(1);
+    setCash(PRICE + 10);
+    int answers = 0;
+    int errors = 0;
+    const auto request = [&] {
+        model().isPaid = false;
+        model().spinSlots(DailyBonusModel::TYPE_QUEST, {&Context::root(), [&answers] { ++answers; }},
+                          {&Context::root(), [&errors] { ++errors; }});
+    };
+    // Both ask for the one free spin: the first answer spends it and the second is charged.
+    request();
+    request();
+    ASSERT_TRUE(stepUntil([&] { return answers + errors == 2; }));
+    EXPECT_EQ(std::vector({answers, errors, Context::dailyQuestModel().freeSpins(), Context::userModel().cash()}),
+              std::vector({2, 0, 0, 10}));
+    EXPECT_TRUE(model().isPaid);
+
+    // A paid spin whose price is no longer there when the answer comes wins nothing.
+    setCash(PRICE);
+    http->tamper = [](const HttpRequest& request, HttpResponse& response) {
+        if (request.url.ends_with("single/awardDailyBonus"))
+            response = {.status = 200, .body = "2"};
+    };
+    request();
+    setCash(PRICE - 1);
+    ASSERT_TRUE(stepUntil([&] { return answers + errors == 3; }));
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(Context::userModel().cash(), PRICE - 1);
+    EXPECT_EQ(model().spinAwardId(), 3);
+}
+
+TEST_F(SlotsTest, AMachineWhoseLayoutLacksItsTitleAndCloseButtonStillSpins) {
+    struct Restored {
+        Value layout = LayoutManager::LAYOUT_DATA;
+        ~Restored() { LayoutManager::LAYOUT_DATA = layout; }
+    } restored;
+    for (const char* part : {"txtTitle", "closeButton"})
+        LayoutManager::LAYOUT_DATA.edit("DailyBonusPanel").erase(part);
+    Context::userModel().alterCoins(1000, true);
+    // Paid in the jackpot view with its countdown, paid in the plain one, and free until it turns to the jackpot.
+    for (const auto& [freeSpin, jackpot] : {std::pair{false, true}, {false, false}, {true, true}}) {
+        SCOPED_TRACE(fmt::format("free {} jackpot {}", freeSpin, jackpot));
+        configure(Value::list({entry(3, Value::list({2, 2, 2}))}), "coins", "3", freeSpin, 50);
+        DailyBonusModel::ENABLE_JACKPOT = jackpot;
+        openPanel(OpenPanelEvent::DAILY_BONUS_PANEL);
+        step(SLIDE_FRAMES);
+        tap("spinButton");
+        step(5 * FRAMES_PER_SECOND);
+        ASSERT_THAT(openPanels(), Contains("dailyBonusPanel"));
+        if (freeSpin) {
+            tap("shareButton");
+            step(2 * FRAMES_PER_SECOND);
+            EXPECT_THAT(openPanels(), Contains("dailyBonusPanel"));
+        }
+        clearPopUps();
+    }
+}
+
 TEST_F(SlotsTest, AnAcceptedSpinDisarmsTheLeverAndTheButtonUntilTheReelsStop) {
     configure(Value::list({entry(3, Value::list({2, 2, 2}))}), "coins", "3", true);
     openPanel(OpenPanelEvent::DAILY_BONUS_PANEL);
@@ -197,7 +287,7 @@ TEST_F(SlotsTest, OfflineTheKeysAndQuestMachinesCanBeLeftWithTheirSpins) {
     configure(Value::list({entry(5, Value::list({1, 1, 1}))}), "coins", "5");
     Context::keysModel().setFreeSpins(1);
     Context::dailyQuestModel().setFreeSpins(1);
-    for (const DailyBonusData data : {DailyBonusData{.isKeys = true}, DailyBonusData{.isQuest = true}}) {
+    for (const DailyBonusPanelData data : {DailyBonusPanelData{.isKeys = true}, DailyBonusPanelData{.isQuest = true}}) {
         openPanel(OpenPanelEvent::DAILY_BONUS_PANEL, data);
         step(SLIDE_FRAMES);
         EXPECT_FALSE(find("closeButton")->visible) << "online, the spin is to be spun";
