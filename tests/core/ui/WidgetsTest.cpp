@@ -82,6 +82,24 @@ TEST_F(WidgetsTest, ACountTakesItsTimePerUnit) {
     EXPECT_EQ(completions, 2);
 }
 
+TEST_F(WidgetsTest, AFixedCountTakesTheSameTimeForAnyChangeAndStopsWhenDisposed) {
+    TweenedTextField::FIXED_TWEEN_DURATION = seconds(0.7);
+    const auto field = make<TextField>(100, 30);
+    const auto counter = make<TweenedTextField>(field, TweenedTextField::FIXED_DELAY, Duration(),
+                                                [](int value) { return "x" + std::to_string(value); });
+    EXPECT_EQ(counter->targetTextField(), field);
+    counter->setText(5000.9);
+    runtime().step(21);
+    EXPECT_EQ(field->text(), "x2500");
+    runtime().step(21);
+    EXPECT_EQ(counter->text(), 5000);
+    counter->setText(-10);
+    runtime().step(21);
+    counter->dispose();
+    runtime().step(30);
+    EXPECT_EQ(field->text(), "x2495");
+}
+
 TEST_F(WidgetsTest, ATooltipFollowsAHeldFingerAndStaysOnTheStage) {
     loadTextures({"toolTip"});
     setLayout(R"({"ToolTip": {"support": {"grid": {"x": 9, "y": 9, "width": 9, "height": 9}}, "txtTip": {}}})");
