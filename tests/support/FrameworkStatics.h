@@ -14,6 +14,7 @@
 #include "core/ui/TouchSheet.h"
 #include "core/ui/TweenedTextField.h"
 #include "core/utils/AlignUtil.h"
+#include "core/utils/DisplayUtil.h"
 #include "core/utils/LogUtil.h"
 #include "support/KeptStatics.h"
 
@@ -41,6 +42,7 @@ inline void keepFrameworkStatics(KeptStatics& kept) {
               ServiceCaller::USE_MESSAGE_ID, ServiceCaller::USE_CIPHER, ServiceCaller::MAX_RETRIES,
               ServiceCaller::RETRY_TIMEOUT, ServiceCaller::showCallbackError);
     kept.keep(LogUtil::REMOTE_LOGGING, LogUtil::REMOTE_LOGGING_ENDPOINT, LogUtil::REMOTE_ERRORS_FILTER);
+    kept.keep(DisplayUtil::PLATFORM_FORCED);
 }
 
 } // namespace lumbrook
