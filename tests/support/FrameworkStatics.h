@@ -42,6 +42,7 @@ inline void keepFrameworkStatics(KeptStatics& kept) {
               ServiceCaller::USE_MESSAGE_ID, ServiceCaller::USE_CIPHER, ServiceCaller::MAX_RETRIES,
               ServiceCaller::RETRY_TIMEOUT, ServiceCaller::showCallbackError);
     kept.keep(LogUtil::REMOTE_LOGGING, LogUtil::REMOTE_LOGGING_ENDPOINT, LogUtil::REMOTE_ERRORS_FILTER);
+    kept.keep(LogUtil::CONSOLE_LOGGING, LogUtil::BROWSER_CONSOLE_LOGGING, OnScreenLogger::enabled);
     kept.keep(DisplayUtil::PLATFORM_FORCED);
 }
 
