@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/data/Numbers.h"
 #include "platform/runtime/Callback.h"
 #include "platform/tween/Duration.h"
 #include "platform/tween/Ease.h"
@@ -32,7 +33,7 @@ public:
     /// Counts to a value, cut to a whole number. The count ends at once when it is on show already.
     Tween& setText(double value);
     /// Shows a value at once.
-    void setInitialText(int value) { show(value); }
+    void initialText(double value) { show(toInt32(value)); }
     /// Blanks the field and starts again from 0.
     void clear();
     void setEasing(Ease easing) { _easing = easing; }

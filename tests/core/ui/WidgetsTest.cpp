@@ -28,6 +28,17 @@ TEST_F(WidgetsTest, AGroupLaysOutWheneverItsChildrenOrSettingsChange) {
     group->setRequestedColumns(0);
     group->setStandardWidth(20);
     EXPECT_EQ(last->position(), (Point{125, 0}));
+    EXPECT_EQ(group->requestedRows(), 3);
+    EXPECT_EQ(group->requestedColumns(), 0);
+    EXPECT_EQ(group->standardWidth(), 20);
+
+    const auto first = group->childAt(0);
+    EXPECT_EQ(group->removeChildAt(0, true), first);
+    EXPECT_TRUE(first->isDisposed());
+    EXPECT_EQ(last->position(), (Point{100, 0}));
+    EXPECT_EQ(group->removeChildAt(9), nullptr);
+    group->removeChild(last);
+    EXPECT_FALSE(last->isDisposed() || last->parent());
 }
 
 TEST_F(WidgetsTest, AMeterIsCutFromTheEndWhereItStarts) {
@@ -65,6 +76,14 @@ TEST_F(WidgetsTest, AnAnimatedBarEndsOnItsLatestValueWithinTheRange) {
     EXPECT_EQ(bar->value(), 0.5);
     bar->setLimits(3, 3, 3);
     EXPECT_EQ(bar->meter()->scaleX, 0);
+
+    bar->setLimits(0, 10);
+    bar->setValue(10);
+    bar->initialValue(4);
+    EXPECT_EQ(bar->value(), 4) << "at once";
+    const Ref<Image> meter = bar->meter();
+    bar->destroy();
+    EXPECT_TRUE(meter->isDisposed() && !meter->parent());
 }
 
 TEST_F(WidgetsTest, ACountTakesItsTimePerUnit) {
