@@ -218,6 +218,14 @@ TEST_F(PlayerModelsTest, UnlimitedLivesCostNothingAndRunOut) {
     EXPECT_THAT(takeCalls(), IsEmpty());
 }
 
+TEST_F(PlayerModelsTest, TheClocksFirstTickCountsOneSecondAndTheNextOnesTheTimeBetween) {
+    const auto clock = make<ProfileModel>();
+    wait(5);
+    EXPECT_EQ(clock->elapsedTime(), 1);
+    wait(3);
+    EXPECT_EQ(clock->elapsedTime(), 4);
+}
+
 TEST_F(PlayerModelsTest, TheClockCatchesUpAfterAPauseAndEndsTheSale) {
     profile().loadProfile(json::parse(R"({"specialSale": {"saleId": "4", "cooldown": 50}})"));
     profile().loadVipData(Value::object({{"cooldownTimer", 2}}));
@@ -257,9 +265,13 @@ TEST_F(PlayerModelsTest, AGateOpensForCoinsOrWithTimeButOnlyOnline) {
     wait(101);
     EXPECT_TRUE(profile().getMapLock());
     EXPECT_EQ(heard.size(), 2u);
-    // A wait that ended offline opens the gate once the network is back.
+    // A wait that ended offline keeps the gate closed at 0 when the network is back, until it is opened.
     services().network->setCondition(Network::Condition::Up);
     wait(2);
+    ASSERT_TRUE(profile().getMapLock());
+    EXPECT_EQ(profile().getMapLockCooldown(), 0);
+    EXPECT_EQ(heard.size(), 2u);
+    profile().resetMapLock();
     EXPECT_FALSE(profile().getMapLock());
     EXPECT_EQ(heard.size(), 3u);
 
@@ -293,6 +305,17 @@ TEST_F(PlayerModelsTest, KeysFillARoundAndWinOneSpin) {
 
     keys().loadData(json::parse(R"({"keysCollected": 9, "currentRound": 1})"));
     EXPECT_TRUE(keys().prizeWaiting()) << "a count above the target must not block the round for ever";
+    keys().loadData(json::parse(R"({"keysCollected": 0, "currentRound": 1})"));
+    EXPECT_TRUE(keys().prizeWaiting()) << "a prize waits until it is taken";
+}
+
+TEST_F(PlayerModelsTest, TheKeysCanBeSwitchedOffWhateverTheConfigurationSays) {
+    configure("KEYS", R"({"enabled": true, "keysToCollect": [2]})");
+    keys().loadData({});
+    SetupMap::FIRST_SESSION = false;
+    ASSERT_TRUE(keys().isFeatureEnabled());
+    keys().manualDisable = true;
+    EXPECT_FALSE(keys().isFeatureEnabled());
 }
 
 } // namespace

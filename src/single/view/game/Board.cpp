@@ -45,8 +45,6 @@ void Board::setUp() {
         _endingSystem};
     on(BoardEvent::START_ENGINE, this, &Board::startEngine);
     Context::dispatcher().on(GameEvent::GAME_STARTED, this, &Board::startBoard);
-    Context::dispatcher().on(GameEvent::PAUSE_GAME, this, [this] { _scroll.setSwingPaused(true); });
-    Context::dispatcher().on(GameEvent::RESUME_GAME, this, [this] { _scroll.setSwingPaused(false); });
 
     _animationsContainer = add<Sprite>();
     RefillSystem::applyLayout(*this);

@@ -57,6 +57,8 @@ public:
     GridPos place() const { return {_row, _column}; }
     /// The main picture; null once the bubble is disposed.
     const Ref<Image>& asset() const { return _bubble; }
+    /// The clip that an element wears, a child of the bubble; null for a plain bubble.
+    virtual AnimationClip* animation() const { return nullptr; }
     /// The centre of the main picture on the stage.
     Point pos() const;
     /// The bubble's own position on the stage.
@@ -105,7 +107,7 @@ public:
     /// Leaves the grid and starts to fall, once.
     virtual void drop();
     /// Moves into the falling layer as a body of the physics world.
-    void startFalling(Point velocity);
+    void startFalling(Point velocity, bool remaining = false);
     /// Null unless it is falling.
     const Ref<PhysicsBody>& physicBody() const { return _physicBody; }
     void dropToPot(Pot& pot);

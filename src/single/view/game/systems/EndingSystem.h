@@ -32,6 +32,7 @@ private:
 
     Board& _board;
     Phase _phase = Phase::Playing;
+    bool _isPoolEmptied = false; // Once for a board, however often the finale runs.
     Ref<DisplayObject> _bubbleTime;
 };
 

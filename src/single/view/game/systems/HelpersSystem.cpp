@@ -32,6 +32,7 @@ constexpr Duration AFTER_SMASH = frames(20);
 constexpr int UNDO_BANNER_MILLIS = 3000;
 constexpr Duration UNDO_GROWTH = frames(10);
 constexpr double UNDO_START_SCALE = 0.4;
+constexpr Point UNDO_START_OFFSET{-35, 0}; // From the middle of the booster's button.
 
 void clearActiveHelper(std::string_view helper) {
     if (Context::gameModel().activeHelper() == helper)
@@ -79,7 +80,9 @@ void HelpersSystem::undo() {
     if (const GameScreen* screen = GameEffects::gameScreen())
         for (const auto& [helper, button] : screen->helpersBar()->helpers())
             if (helper == H::UNDO)
-                tweenFrom(banner, UNDO_GROWTH).position(button->boundsIn(nullptr).center()).scale(UNDO_START_SCALE);
+                tweenFrom(banner, UNDO_GROWTH)
+                    .position(button->boundsIn(nullptr).center() + UNDO_START_OFFSET)
+                    .scale(UNDO_START_SCALE);
 }
 
 void HelpersSystem::smashBubble(const Ref<Bubble>& bubble) {
@@ -107,12 +110,13 @@ void HelpersSystem::finishSmash(Bubble& bubble) {
         }
         bubble.pop();
     }
-    _board.scoredThisTurn = true;
-    _board.utils().updateBoardStatus();
+    // The launcher looks at the colours before what hung from the bubble has dropped.
     _board.cannon().showGuide();
+    _board.scoredThisTurn = true;
     Context::gameModel().setActiveHelper({});
     reportUsed(H::SMASH);
     delayedCall(AFTER_SMASH, {this, [this] { _board.setBoardPosition(); }});
+    _board.utils().updateBoardStatus();
 }
 
 } // namespace lumbrook
