@@ -66,7 +66,7 @@ void fillUpColors(LevelVO& level) {
     std::vector<int> pool = PLAY_COLORS;
     std::erase_if(pool, [&](int color) { return ArrayUtil::arrayContainsValue(level.colors, color); });
     while (std::ssize(level.colors) < level.colorsNum && !pool.empty())
-        level.colors.push_back(*ArrayUtil::takeRandomElement(pool));
+        level.colors.push_back(*ArrayUtil::getRandomElement(pool, true));
     level.originalColors = level.colors;
 }
 

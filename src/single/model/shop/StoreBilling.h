@@ -46,9 +46,9 @@ private:
     void onSetupSucceeded();
     void onOwnedLoaded(const BillingEvent& event);
     void onProductsLoaded(const BillingEvent& event);
-    void onProductsFailed();
+    void onProductsFailed(const BillingEvent& event);
     void onConsumed();
-    void onConsumeFailed();
+    void onConsumeFailed(const BillingEvent& event);
     void onPurchasesUpdated(const BillingEvent& event);
     void onPurchaseFailed(const BillingEvent& event);
     void onNetworkChanged();
