@@ -13,9 +13,11 @@
 #include "single/model/TutorialsModel.h"
 #include "single/model/UserModel.h"
 #include "single/model/quests/DailyBonusModel.h"
+#include "single/model/shop/DealsModel.h"
 #include "single/model/shop/ProductsModel.h"
 #include "single/model/social/FriendsModel.h"
 #include "single/view/components/Background.h"
+#include "single/view/components/map/Map3.h"
 #include "single/view/game/Board.h"
 #include "single/view/game/RigUtils.h"
 #include "single/view/panels/level/BoostersSelector.h"
@@ -54,6 +56,14 @@ inline void keepGameStatics(KeptStatics& kept) {
               GameScreen::ENABLE_CASH, GameScreen::ENABLE_LIVES, GameScreen::ENABLE_EXPERIENCE,
               GameScreen::ENABLE_TOTAL_SCORE, GameScreen::ENABLE_TARGET, MapScreen::ENABLE_DAILY_BONUS,
               MapScreen::ENABLE_VIP_LOUNGE, MapScreen::ENABLE_SPECIAL_SALE);
+    kept.keep(MapScreen::ENABLE_COINS, MapScreen::ENABLE_CASH, MapScreen::ENABLE_MAP_HIGHSCORES,
+              MapScreen::ENABLE_SCROLL_MOUSE, MapScreen::ENABLE_PROGRESSIVE_SALE, MapScreen::ENABLE_NEW_PLAYER_DEAL,
+              MapScreen::ENABLE_DAILY_QUEST, MapScreen::ENABLE_TREASURE_HUNT, MapScreen::ENABLE_TREASURE_CLIMB,
+              MapScreen::ENABLE_KEYS, MapScreen::ENABLE_TOURNEY, MapScreen::ENABLE_PERMANENT_HELPERS);
+    kept.keep(MapScreen::ENABLE_GIFTS, MapScreen::ENABLE_MORE_GAMES, MapScreen::ENABLE_MAP_LOCKS,
+              MapScreen::ENABLE_EXPERIENCE, MapScreen::ENABLE_TOTAL_SCORE, MapScreen::ENABLE_PROFILE,
+              MapScreen::ENABLE_SCROLL_BUTTONS, MapScreen::ENABLE_MAP_SCROLLER, MapScreen::ENABLE_STORY,
+              MapScreen::ENABLE_CAMP, Map3::ENABLE_ANIMATIONS, DealsModel::PROGRESSIVE_SALE_ENABLED);
 }
 
 } // namespace lumbrook

@@ -25,8 +25,11 @@
 #include "single/model/UserModel.h"
 #include "single/model/quests/ChestsModel.h"
 #include "single/model/quests/TourneyModel.h"
+#include "single/model/quests/TreasureClimbModel.h"
+#include "single/model/quests/TreasureHuntModel.h"
 #include "single/model/vos/MapShowData.h"
 #include "single/view/GameApp.h"
+#include "single/view/bars/player/CashBar.h"
 #include "single/view/bars/player/CoinsBar.h"
 #include "single/view/bars/player/LivesBar.h"
 #include "single/view/components/map/Map3.h"
@@ -166,6 +169,10 @@ bool MapScreen::buildPart() {
         createChildren();
         return false;
     case 1:
+        // The buttons of the timed features are made only for those that run.
+        ENABLE_TREASURE_HUNT = Context::treasureHuntModel().isFeatureEnabled();
+        ENABLE_TREASURE_CLIMB = Context::treasureClimbModel().isFeatureEnabled();
+        ENABLE_MAP_SCROLLER = false;
         _cornerButtons = add<MapCornerButtons>();
         _sideButtons = add<MapSideButtons>();
         return false;
@@ -195,18 +202,26 @@ void MapScreen::createChildren() {
     _sheet->on(Event::COMPLETE, this, &MapScreen::onScrollEnd);
     _map->setMapSheet(_sheet);
 
-    _ladder = add<MapHighScores>();
-    _ladder->y = LayoutManager::askPoint("MapScreen.buttonsSupport").y;
+    if (ENABLE_MAP_HIGHSCORES) {
+        _ladder = add<MapHighScores>();
+        _ladder->y = LayoutManager::askPoint("MapScreen.buttonsSupport").y;
+    }
 }
 
 void MapScreen::createTopBar() {
     const ViewBuilder ui(this, "MapScreen");
     const auto support = ui.image("topBar", "map/topBar");
     support->setSize(AlignUtil::STAGE_WIDTH, support->height() + SetupMap::TOP_OFFSET);
-    const auto coinsBar = ui.place("coinsBar", make<CoinsBar>());
-    const auto livesBar = ui.place("livesBar", make<LivesBar>());
     const double middle = AlignUtil::screenCenter().x;
-    coinsBar->setPosition({middle - coinsBar->width() - BAR_GAP, coinsBar->y + SetupMap::TOP_OFFSET});
+    if (ENABLE_COINS) {
+        const auto coinsBar = ui.place("coinsBar", make<CoinsBar>());
+        coinsBar->setPosition({middle - coinsBar->width() - BAR_GAP, coinsBar->y + SetupMap::TOP_OFFSET});
+    }
+    if (ENABLE_CASH) {
+        const auto cashBar = ui.place("cashBar", make<CashBar>());
+        cashBar->setPosition({middle - cashBar->width() - BAR_GAP, cashBar->y + SetupMap::TOP_OFFSET});
+    }
+    const auto livesBar = ui.place("livesBar", make<LivesBar>());
     livesBar->setPosition({middle + BAR_GAP, livesBar->y + SetupMap::TOP_OFFSET});
 }
 
@@ -239,7 +254,8 @@ void MapScreen::subscribe() {
         if (event.bundleConverted == "MapAnims")
             _map->updateMapAnimations();
     });
-    Context::stage().on(MouseEvent::WHEEL, this, &MapScreen::onWheel);
+    if (ENABLE_SCROLL_MOUSE)
+        Context::stage().on(MouseEvent::WHEEL, this, &MapScreen::onWheel);
 }
 
 /// Builds the same view again. No pop of a won level's stars would follow, so none is prepared.
@@ -259,7 +275,8 @@ void MapScreen::updateButtons() {
         return;
     _sideButtons->updateButtons();
     _cornerButtons->updateButtons();
-    _ladder->visible = Context::isOnline();
+    if (_ladder)
+        _ladder->visible = Context::isOnline();
 }
 
 void MapScreen::repositionSaleBar() {

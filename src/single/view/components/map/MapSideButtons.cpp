@@ -88,7 +88,7 @@ void MapSideButtons::createSupport() {
 void MapSideButtons::createButtons() {
     _moreButton = addButton("more", Action::detached([] { openPanel(OpenPanelEvent::MORE_PANEL); }));
     addBadge(*_moreButton, true);
-    if (Context::keysModel().isFeatureEnabled())
+    if (MapScreen::ENABLE_KEYS && Context::keysModel().isFeatureEnabled())
         _keysButton = addButton("keys", Action::detached([] { openPanel(OpenPanelEvent::KEYS_PANEL); }));
     if (MapScreen::ENABLE_DAILY_BONUS || MapScreen::ENABLE_VIP_LOUNGE) {
         _dailyBonusButton = addButton("dailyBonus", opensOnline(OpenPanelEvent::DAILY_BONUS_PANEL));
@@ -97,12 +97,15 @@ void MapSideButtons::createButtons() {
     }
     if (MapScreen::ENABLE_VIP_LOUNGE)
         _vipLoungeButton = addButton("vipLounge", opensOnline(OpenPanelEvent::VIP_LOUNGE_PANEL));
-    _tourneyButton = addButton("tourney", opensOnline(OpenPanelEvent::TOURNEY_PANEL));
-    _dailyQuestButton = addButton("dailyQuest", opensOnline(OpenPanelEvent::DAILY_QUEST_PANEL));
-    _dailyQuestButton->visible = false;
-    if (Context::treasureHuntModel().isFeatureEnabled())
+    if (MapScreen::ENABLE_TOURNEY)
+        _tourneyButton = addButton("tourney", opensOnline(OpenPanelEvent::TOURNEY_PANEL));
+    if (MapScreen::ENABLE_DAILY_QUEST) {
+        _dailyQuestButton = addButton("dailyQuest", opensOnline(OpenPanelEvent::DAILY_QUEST_PANEL));
+        _dailyQuestButton->visible = false;
+    }
+    if (MapScreen::ENABLE_TREASURE_HUNT)
         _treasureHuntButton = addButton("treasureHunt", leadsOnlineTo(GameApp::TREASURE_HUNT_SCREEN));
-    if (Context::treasureClimbModel().isFeatureEnabled())
+    if (MapScreen::ENABLE_TREASURE_CLIMB)
         _treasureClimbButton = addButton("treasureClimb", leadsOnlineTo(GameApp::TREASURE_CLIMB_SCREEN));
 }
 
@@ -124,7 +127,8 @@ void MapSideButtons::onButtonsToggle() {
 void MapSideButtons::updateButtons() {
     if (_dailyBonusButton)
         updateDailyBonusButton();
-    _dailyQuestButton->visible |= Context::dailyQuestModel().isDailyQuestFeatureEnabled();
+    if (_dailyQuestButton)
+        _dailyQuestButton->visible |= Context::dailyQuestModel().isDailyQuestFeatureEnabled();
     showIf(_tourneyButton, Context::tourneyModel().isFeatureEnabled());
     showIf(_treasureHuntButton, Context::treasureHuntModel().isFeatureEnabled());
     showIf(_treasureClimbButton, Context::treasureClimbModel().isFeatureEnabled());
@@ -196,7 +200,8 @@ void MapSideButtons::updateTimer(Ref<Button>& button, const Feature& feature) {
 }
 
 void MapSideButtons::onTick() {
-    if (const DailyQuestModel& quest = Context::dailyQuestModel(); quest.isDailyQuestFeatureEnabled()) {
+    if (const DailyQuestModel& quest = Context::dailyQuestModel();
+        _dailyQuestButton && quest.isDailyQuestFeatureEnabled()) {
         const bool isWaiting = !quest.isLevelActive() && quest.timeLeft() >= 0;
         _dailyQuestButton->setLabel(isWaiting ? quest.getTimeLeft() : lang("button_dailyQuest"));
     }
