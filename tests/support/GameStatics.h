@@ -51,7 +51,7 @@ inline void keepGameStatics(KeptStatics& kept) {
               UserModel::EXPERIENCE_LEVELS, DailyBonusModel::ENABLE_JACKPOT, DailyBonusModel::DAILY_BONUS_CONFIG,
               ProductsModel::DEAL_ENABLED, LevelsModel::movesSplitPercent, LevelsModel::movesSplitMax);
     kept.keep(Background::BACKGROUNDS, Background::BOUNDS, Board::BOARD_POSITION, RigUtils::API_RIG_MODE,
-              RigUtils::isEasyEnabled, BoostersSelector::AUTO_SELECT_BOOSTERS);
+              RigUtils::isEasyEnabled, BoostersSelector::AUTO_SELECT_BOOSTERS, BoostersSelector::BOOSTERS_OFFSETS);
     kept.keep(GameScreen::ENABLE_EXTENDED_AIM, GameScreen::ENABLE_CURRENT_LEVEL, GameScreen::ENABLE_COINS,
               GameScreen::ENABLE_CASH, GameScreen::ENABLE_LIVES, GameScreen::ENABLE_EXPERIENCE,
               GameScreen::ENABLE_TOTAL_SCORE, GameScreen::ENABLE_TARGET, MapScreen::ENABLE_DAILY_BONUS,

@@ -79,6 +79,9 @@ TEST_F(ShopTest, TheProgressiveSaleStartsForAPlayerWhoIsStuckAndPoorAndThenRests
     EXPECT_FALSE(deals.areConditionsMet());
     user.levelFails.set(13, 4);
     EXPECT_TRUE(deals.areConditionsMet());
+    DealsModel::PROGRESSIVE_SALE_ENABLED = false;
+    EXPECT_FALSE(deals.areConditionsMet());
+    DealsModel::PROGRESSIVE_SALE_ENABLED = true;
     user.coins = 91;
     EXPECT_FALSE(deals.areConditionsMet());
     user.coins = 0;
