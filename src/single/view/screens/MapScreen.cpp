@@ -5,6 +5,7 @@
 #include "core/managers/AssetsManager.h"
 #include "core/managers/PopUpManager.h"
 #include "core/managers/ScreensManager.h"
+#include "core/ui/Group.h"
 #include "core/utils/AlignUtil.h"
 #include "core/utils/ArrayUtil.h"
 #include "platform/display/MouseEvent.h"
@@ -21,6 +22,7 @@
 #include "single/events/TourneyEvent.h"
 #include "single/events/TreasureChestsEvent.h"
 #include "single/events/UserEvent.h"
+#include "single/model/HelpersModel.h"
 #include "single/model/LevelsModel.h"
 #include "single/model/UserModel.h"
 #include "single/model/quests/ChestsModel.h"
@@ -32,6 +34,7 @@
 #include "single/view/bars/player/CashBar.h"
 #include "single/view/bars/player/CoinsBar.h"
 #include "single/view/bars/player/LivesBar.h"
+#include "single/view/components/boosters/PermanentHelper.h"
 #include "single/view/components/map/Map3.h"
 #include "single/view/components/map/MapCornerButtons.h"
 #include "single/view/components/map/MapLevel3.h"
@@ -174,6 +177,8 @@ bool MapScreen::buildPart() {
         ENABLE_TREASURE_CLIMB = Context::treasureClimbModel().isFeatureEnabled();
         ENABLE_MAP_SCROLLER = false;
         _cornerButtons = add<MapCornerButtons>();
+        if (ENABLE_PERMANENT_HELPERS)
+            createPermanentHelpers();
         _sideButtons = add<MapSideButtons>();
         return false;
     case 2:
@@ -206,6 +211,17 @@ void MapScreen::createChildren() {
         _ladder = add<MapHighScores>();
         _ladder->y = LayoutManager::askPoint("MapScreen.buttonsSupport").y;
     }
+}
+
+/// A row of the boosters that are bought once, at the bottom right.
+void MapScreen::createPermanentHelpers() {
+    const ViewBuilder ui(this, "MapScreen");
+    const auto row = add<Group>(Group::HORIZONTAL_LAYOUT, ui.number("permanentHelpersGroup.gap"));
+    row->name = "permanentHelpers";
+    for (const Ref<HelperVO>& helper : Context::helpersModel().permanentHelpers())
+        row->addChild(make<PermanentHelper>(helper));
+    row->setPosition({AlignUtil::STAGE_WIDTH - ui.number("permanentHelpersGroup.x") - row->width(),
+                      AlignUtil::STAGE_HEIGHT - ui.number("permanentHelpersGroup.y") - row->height()});
 }
 
 void MapScreen::createTopBar() {

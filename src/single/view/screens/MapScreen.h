@@ -80,6 +80,7 @@ private:
     void finishBuild();
     void createChildren();
     void createTopBar();
+    void createPermanentHelpers();
     void clear();
     void subscribe();
     int chooseCenter(const InitObj& startObj) const;

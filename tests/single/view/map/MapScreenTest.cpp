@@ -11,6 +11,7 @@
 #include "single/model/quests/DailyBonusModel.h"
 #include "single/model/vos/LevelStartData.h"
 #include "single/model/vos/MapShowData.h"
+#include "single/view/components/boosters/PermanentHelper.h"
 #include "single/view/components/map/MapAnimation2.h"
 #include "single/view/components/map/MapGate.h"
 #include "single/view/components/map/MapSideButtons.h"
@@ -342,7 +343,8 @@ TEST_F(MapScreenTest, EachSwitchDecidesWhetherItsPartIsBuilt) {
                           {&MapScreen::ENABLE_MAP_HIGHSCORES, "highscoreToggle"},
                           {&MapScreen::ENABLE_PROGRESSIVE_SALE, "progressiveSaleBar"},
                           {&MapScreen::ENABLE_TOURNEY, "tourneyButton"},
-                          {&MapScreen::ENABLE_DAILY_QUEST, "dailyQuestButton"}};
+                          {&MapScreen::ENABLE_DAILY_QUEST, "dailyQuestButton"},
+                          {&MapScreen::ENABLE_PERMANENT_HELPERS, "permanentHelpers"}};
     startOnMap(30);
     for (const auto& [isOn, part] : cases) {
         for (const bool value : {true, false}) {
@@ -365,6 +367,39 @@ TEST_F(MapScreenTest, TheMorePanelOffersGiftsAndGamesByTheMapsSwitches) {
         EXPECT_EQ(as<Button>(find("button_gifts"))->isEnabled(), !isOn);
         Context::popUpManager().closeAllPanels();
         ASSERT_TRUE(stepUntil([] { return find("button_games") == nullptr; }));
+    }
+}
+
+TEST_F(MapScreenTest, APermanentBoosterIsSoldFromItsIconUntilItIsOwned) {
+    startOnMap(30);
+    const auto helper = std::make_shared<HelperVO>(HelperVO{.name = "rocket", .type = "permanent", .minLevel = 3});
+    const auto icon = Context::root().add<PermanentHelper>(helper);
+    struct Case {
+        int xpLevel;
+        int amount;
+        double alpha;
+        bool isLockShown;
+        bool isCostShown;
+        int panelsOpened;
+    };
+    const Case cases[] = {{2, 0, 0.5, true, false, 1}, {3, 0, 0.5, false, true, 1}, {3, 1, 1, false, false, 0}};
+    for (const Case& c : cases) {
+        Context::userModel().user()->xpLevel = c.xpLevel;
+        helper->amount = c.amount;
+        Context::dispatcher().dispatch(UserEvent::USER_DATA_CHANGE);
+        const auto button = as<Button>(icon->childAt(0));
+        // The icon and its two badges are the last parts of the button.
+        const auto& all = button->container()->children();
+        ASSERT_GE(all.size(), 3U);
+        const std::span parts(all.end() - 3, all.end());
+        EXPECT_EQ(parts[0]->alpha, c.alpha) << c.xpLevel << " " << c.amount;
+        EXPECT_EQ(parts[1]->visible, c.isLockShown) << c.xpLevel << " " << c.amount;
+        EXPECT_EQ(parts[2]->visible, c.isCostShown) << c.xpLevel << " " << c.amount;
+        button->action();
+        step(2);
+        EXPECT_EQ(std::ranges::count(openPanels(), "permanentHelperPanel"), c.panelsOpened);
+        Context::popUpManager().closeAllPanels();
+        step(SLIDE_FRAMES);
     }
 }
 
