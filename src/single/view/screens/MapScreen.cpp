@@ -102,7 +102,10 @@ void MapScreen::show(const InitObj& startObj) {
 void MapScreen::hide() {
     AutoPopController::clearJustLaunched();
     const std::string& target = Context::screensManager().currentScreenName();
-    _lastMapPosition = std::ranges::count(PLAYING_SCREENS, target) > 0 ? 0 : mapPosition();
+    saveLastMapPos();
+    // After a level the map centres on the next one instead.
+    if (std::ranges::count(PLAYING_SCREENS, target) > 0)
+        _lastMapPosition = 0;
     _build.reset();
     clear();
     Screen::hide();
@@ -126,6 +129,10 @@ int MapScreen::chooseCenter(const InitObj& startObj) const {
         center = endsZone(data.showLevelWon) ? data.showLevelWon + 1 : user.currentLevel();
     // The level may be a quest's, or that of the player who was here before.
     return Map3::zoneOf(center) > Map3::furthestZone() ? user.nextNewLevel() : center;
+}
+
+void MapScreen::saveLastMapPos() {
+    _lastMapPosition = mapPosition();
 }
 
 int MapScreen::mapPosition() const {
@@ -179,7 +186,7 @@ bool MapScreen::buildPart() {
         _cornerButtons = add<MapCornerButtons>();
         if (ENABLE_PERMANENT_HELPERS)
             createPermanentHelpers();
-        _sideButtons = add<MapSideButtons>();
+        _buttonsContainer = add<MapSideButtons>();
         return false;
     case 2:
         createTopBar();
@@ -250,7 +257,7 @@ void MapScreen::clear() {
     _map = nullptr;
     _sheet = nullptr;
     _ladder = nullptr;
-    _sideButtons = nullptr;
+    _buttonsContainer = nullptr;
     _cornerButtons = nullptr;
     created = false;
 }
@@ -289,7 +296,7 @@ void MapScreen::onViewChange() {
 void MapScreen::updateButtons() {
     if (!created)
         return;
-    _sideButtons->updateButtons();
+    _buttonsContainer->updateButtons();
     _cornerButtons->updateButtons();
     if (_ladder)
         _ladder->visible = Context::isOnline();
@@ -301,7 +308,7 @@ void MapScreen::repositionSaleBar() {
 }
 
 Ref<Button> MapScreen::tourneyButton() const {
-    return created ? _sideButtons->tourneyButton() : nullptr;
+    return created ? _buttonsContainer->tourneyButton() : nullptr;
 }
 
 void MapScreen::onLatestVisibleLevel(const MapEvent& event) {

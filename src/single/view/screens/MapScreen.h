@@ -86,6 +86,7 @@ private:
     int chooseCenter(const InitObj& startObj) const;
     /// The level in the middle of the view; 0 when none is in view.
     int mapPosition() const;
+    void saveLastMapPos();
     void adoptMergedProgress();
     void loadMapAnimations(int centerOnLevel);
     void rebuild();
@@ -98,7 +99,7 @@ private:
     Ref<Map3> _map;
     Ref<TouchSheet> _sheet;
     Ref<Sprite> _ladder;
-    Ref<MapSideButtons> _sideButtons;
+    Ref<MapSideButtons> _buttonsContainer; // The side column.
     Ref<MapCornerButtons> _cornerButtons;
     int _lastMapPosition = 0; // A level, kept for the next visit.
     std::optional<Build> _build;

@@ -61,7 +61,7 @@ void showIf(const Ref<Button>& button, bool isShown) {
 void MapSideButtons::setUp() {
     Sprite::setUp();
     name = "sideButtons";
-    createSupport();
+    setButtons();
     createButtons();
     Context::dispatcher().on(ProfileEvent::TICK, this, &MapSideButtons::onTick);
 }
@@ -70,18 +70,18 @@ double MapSideButtons::columnRight() {
     return LayoutManager::askRectangle(fmt::format("{}.buttonsSupport", LAYOUT)).right();
 }
 
-void MapSideButtons::createSupport() {
+void MapSideButtons::setButtons() {
     // The pictures are those of the friends' ladder, which slides the other way.
     const auto mirror = add<Sprite>();
     mirror->scaleX = -1;
-    _support = ViewBuilder(this, LAYOUT).image("buttonsSupport", "panels/mapButtonsSupport");
+    _buttonsSupport = ViewBuilder(this, LAYOUT).image("buttonsSupport", "panels/mapButtonsSupport");
     const ViewBuilder ui(mirror, LAYOUT);
-    const auto tab = ui.picture("mapButtonsToggleBg", "panels/mapButtonsSupportHideBg");
-    const auto toggle = ui.toggle("mapButtonsToggle", "panels/mapscrollertoggleon", "panels/mapscrollertoggleoff",
-                                  {this, &MapSideButtons::onButtonsToggle});
+    _buttonsHideButtonBg = ui.picture("mapButtonsToggleBg", "panels/mapButtonsSupportHideBg");
+    _buttonsHideButton = ui.toggle("mapButtonsToggle", "panels/mapscrollertoggleon", "panels/mapscrollertoggleoff",
+                                   {this, &MapSideButtons::onButtonsToggle});
     // The whole tab works the toggle.
-    const auto touchArea = toggle->add<Image>(tab->texture());
-    touchArea->setPosition(tab->position() - toggle->position());
+    const auto touchArea = _buttonsHideButton->add<Image>(_buttonsHideButtonBg->texture());
+    touchArea->setPosition(_buttonsHideButtonBg->position() - _buttonsHideButton->position());
     touchArea->alpha = 0;
 }
 
@@ -119,9 +119,22 @@ Ref<Button> MapSideButtons::addButton(std::string_view feature, Action action) {
 }
 
 void MapSideButtons::onButtonsToggle() {
-    _buttonsHidden = !_buttonsHidden;
+    if (_buttonsHidden)
+        showButtons();
+    else
+        hideButtons();
+}
+
+void MapSideButtons::showButtons() {
+    _buttonsHidden = false;
     killTweensOf(this);
-    tween(this, SLIDE_DURATION).x(_buttonsHidden ? HIDDEN_X : 0);
+    tween(this, SLIDE_DURATION).x(0);
+}
+
+void MapSideButtons::hideButtons() {
+    _buttonsHidden = true;
+    killTweensOf(this);
+    tween(this, SLIDE_DURATION).x(HIDDEN_X);
 }
 
 void MapSideButtons::updateButtons() {
@@ -149,7 +162,7 @@ void MapSideButtons::refreshButtons() {
                                _keysButton, _tourneyButton})
         if (button && button->visible)
             lastY = button->y = ui.point(*slot++).y;
-    _support->setHeight(lastY - _moreButton->y + SUPPORT_MARGIN);
+    _buttonsSupport->setHeight(lastY - _moreButton->y + SUPPORT_MARGIN);
 }
 
 void MapSideButtons::updateDailyBonusButton() {
