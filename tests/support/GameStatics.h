@@ -21,6 +21,8 @@
 #include "single/view/game/Board.h"
 #include "single/view/game/RigUtils.h"
 #include "single/view/panels/level/BoostersSelector.h"
+#include "single/view/panels/shop/AddCurrencyPanel.h"
+#include "single/view/panels/shop/SalePanel.h"
 #include "single/view/screens/GameScreen.h"
 #include "single/view/screens/MapScreen.h"
 #include "support/FrameworkStatics.h"
@@ -52,6 +54,7 @@ inline void keepGameStatics(KeptStatics& kept) {
               ProductsModel::DEAL_ENABLED, LevelsModel::movesSplitPercent, LevelsModel::movesSplitMax);
     kept.keep(Background::BACKGROUNDS, Background::BOUNDS, Board::BOARD_POSITION, RigUtils::API_RIG_MODE,
               RigUtils::isEasyEnabled, BoostersSelector::AUTO_SELECT_BOOSTERS, BoostersSelector::BOOSTERS_OFFSETS);
+    kept.keep(AddCurrencyPanel::PAYMENT_TIMEOUT, SalePanel::PAYMENT_TIMEOUT);
     kept.keep(GameScreen::ENABLE_EXTENDED_AIM, GameScreen::ENABLE_CURRENT_LEVEL, GameScreen::ENABLE_COINS,
               GameScreen::ENABLE_CASH, GameScreen::ENABLE_LIVES, GameScreen::ENABLE_EXPERIENCE,
               GameScreen::ENABLE_TOTAL_SCORE, GameScreen::ENABLE_TARGET, MapScreen::ENABLE_DAILY_BONUS,

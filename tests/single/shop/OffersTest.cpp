@@ -8,6 +8,7 @@
 #include "single/model/ProfileModel.h"
 #include "single/model/shop/DealsModel.h"
 #include "single/view/panels/settings/LocalesPanel.h"
+#include "single/view/panels/shop/AddCurrencyPanel.h"
 #include "single/view/panels/shop/MysteryBox.h"
 
 namespace lumbrook {
@@ -174,6 +175,21 @@ TEST_F(ShopTest, TheCoinShopJudgesSuccessByTheProductAndNotByTheBalance) {
     EXPECT_FALSE(button(panel, "closeButton")->isEnabled());
     settle();
     EXPECT_TRUE(panel->isClosing());
+}
+
+TEST_F(ShopTest, TheCoinShopsCloseButtonComesBackAfterItsPaymentTimeout) {
+    choose("purchase", "ask");
+    for (const double timeout : {0.0, 2.0}) {
+        AddCurrencyPanel::PAYMENT_TIMEOUT = timeout;
+        const auto panel = open(OpenPanelEvent::ADD_CURRENCY_PANEL, "coins");
+        Context::dispatcher().dispatch(ProductEvent::REQUEST_PRODUCT_BUY, {.productId = "1"});
+        runtime().step(FRAMES_PER_SECOND);
+        EXPECT_FALSE(button(panel, "closeButton")->isEnabled()) << timeout;
+        runtime().step(2 * FRAMES_PER_SECOND);
+        EXPECT_EQ(button(panel, "closeButton")->isEnabled(), timeout != 0) << timeout;
+        Context::popUpManager().closeAllPanels();
+        settle();
+    }
 }
 
 TEST_F(ShopTest, LivesAreRefilledOnlyWhenTheChargeGoesThrough) {

@@ -1,5 +1,6 @@
 #include "single/view/panels/shop/PaymentPanel.h"
 
+#include "platform/tween/Tween.h"
 #include "single/controller/Context.h"
 #include "single/controller/Navigation.h"
 #include "single/controller/StatsController.h"
@@ -26,6 +27,11 @@ bool PaymentPanel::buy(const std::string& productId) {
         return false;
     // Locked first, because a purchase that cannot start fails within the call.
     setWaiting(true);
+    if (const double timeout = paymentTimeout(); timeout != 0)
+        delayedCall(seconds(timeout), {this, [this] {
+                                           if (closeButton)
+                                               closeButton->setEnabled(true);
+                                       }});
     report(funnel.PURCHASE_CLICK);
     Context::productsModel().purchaseProduct(productId);
     return true;
