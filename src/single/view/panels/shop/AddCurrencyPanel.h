@@ -32,6 +32,8 @@ private:
     void onPaymentSuccess(const ProductEvent& event);
     void triggerDealPanel() const;
 
+    bool _gapAdjusted = false; // The rows have closed up over a bonus tab.
+
     std::vector<Ref<CurrencyItem>> _rows;
     std::string _purchasedProduct;
 };
