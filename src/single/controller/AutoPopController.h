@@ -32,6 +32,8 @@ public:
     /// Holds a level's result for the next arrival.
     static void registerGameEndData(const GameEndData& gameEndData);
     static void showAutoPopElements();
+    /// Whether the map shows a store's banner. No store here has one.
+    static bool showMobileBanners() { return false; }
     /// Ends the launch period, in which some offers are made once.
     static void clearJustLaunched();
     static bool isQueued(OpenPanelEvent::Type panel);

@@ -95,6 +95,8 @@ void MapScreen::show(const InitObj& startObj) {
     while (!buildPart()) {
     }
     finishBuild();
+    // A store's banner would go up here, when asked for; the stores of this game have none.
+    AutoPopController::showMobileBanners();
     AutoPopController::showAutoPopElements();
     SetupMap::FIRST_RUN = false;
 }
