@@ -200,9 +200,12 @@ void AssetsManager::readyPresent(const Asset& asset) const {
 
 bool AssetsManager::isPending(const Asset& asset) const {
     const auto isSame = [&](const Asset& other) { return other.name == asset.name && other.kind == asset.kind; };
-    return std::ranges::any_of(_conversions, isSame) || std::ranges::any_of(_passes, [&](const Pass& pass) {
-               return std::ranges::any_of(std::span(pass.assets).subspan(pass.arrived), isSame);
-           });
+    // A bundle read early waits for the end of its pass before it joins the conversions.
+    const auto isAwaited = [&](const Pass& pass) {
+        const std::size_t firstAwaited = asset.kind == Asset::Kind::Bundle ? 0 : pass.arrived;
+        return std::ranges::any_of(std::span(pass.assets).subspan(firstAwaited), isSame);
+    };
+    return std::ranges::any_of(_conversions, isSame) || std::ranges::any_of(_passes, isAwaited);
 }
 
 void AssetsManager::advancePass() {
@@ -210,8 +213,10 @@ void AssetsManager::advancePass() {
     for (int count = 0; count < FILES_PER_FRAME && pass.arrived < pass.assets.size(); ++count)
         read(pass.assets[pass.arrived++]);
     const double ratio = SHARE_OF_READING * pass.arrived / pass.assets.size();
-    if (pass.arrived == pass.assets.size())
+    if (pass.arrived == pass.assets.size()) {
+        queueConversions(pass);
         _passes.pop_front();
+    }
     if (!_passes.empty())
         _readTimer.startOnce(STEP_MILLIS, {this, &AssetsManager::advancePass});
 
@@ -246,15 +251,13 @@ void AssetsManager::startReading(Asset& asset) {
 }
 
 void AssetsManager::read(const Asset& asset) {
-    if (asset.isSheet || isPresent(asset) || (asset.kind == Asset::Kind::Bundle && isPending(asset)))
+    if (asset.isSheet || isPresent(asset))
         return;
     const Loaded& loaded = asset.loaded.get();
     if (!loaded.isFound) {
         logInfo("The package has no {}", asset.path);
     } else if (asset.kind == Asset::Kind::Bundle) {
-        _conversions.push_back(asset);
-        if (!_conversionTimer.isRunning())
-            _conversionTimer.startOnce(STEP_MILLIS, {this, &AssetsManager::convertNextBundle});
+        return; // Converted once its pass has ended.
     } else if (asset.kind == Asset::Kind::Picture) {
         if (loaded.texture)
             _textures[asset.name] = loaded.texture;
@@ -275,6 +278,18 @@ bool AssetsManager::isSheetOfPendingAtlas(const Asset& asset) const {
     Asset atlas = asset;
     atlas.kind = Asset::Kind::Atlas;
     return asset.kind == Asset::Kind::Picture && isPending(atlas);
+}
+
+void AssetsManager::queueConversions(const Pass& pass) {
+    for (const Asset& asset : pass.assets) {
+        const auto isSame = [&](const Asset& other) { return other.name == asset.name; };
+        if (asset.kind != Asset::Kind::Bundle || !asset.loaded.get().isFound || isPresent(asset) ||
+            std::ranges::any_of(_conversions, isSame))
+            continue;
+        _conversions.push_back(asset);
+        if (!_conversionTimer.isRunning())
+            _conversionTimer.startOnce(STEP_MILLIS, {this, &AssetsManager::convertNextBundle});
+    }
 }
 
 void AssetsManager::convertNextBundle() {

@@ -159,6 +159,8 @@ private:
     void advancePass();
     void startReading(Asset& asset);
     void read(const Asset& asset);
+    /// Hands the bundles of a pass that has ended to the conversions, in the pass's order.
+    void queueConversions(const Pass& pass);
     void convertNextBundle();
     void completeIfIdle();
     Ref<Texture> findTexture(std::string_view name) const;

@@ -5,6 +5,7 @@
 #include "core/ui/LinearProgress.h"
 #include "core/ui/Panel.h"
 #include "core/utils/DisplayUtil.h"
+#include "core/utils/StringUtil.h"
 #include "platform/clips/AnimationClip.h"
 #include "platform/display/SlicedImage.h"
 
@@ -19,6 +20,9 @@ Ref<Manager> required(const Weak<Manager>& manager) {
     throw std::logic_error("Panel::ASSETS_MANAGER and Panel::LANG_MANAGER must be set before a view is built");
 }
 
+/// Each language's text for it is what stands between the groups of three digits of a number.
+constexpr std::string_view DIGIT_SEPARATOR_KEY = "digit_separator";
+
 std::optional<Rectangle> gridOf(const Value& entry) {
     return entry["grid"] ? std::optional(DisplayUtil::toRectangle(entry["grid"])) : std::nullopt;
 }
@@ -27,6 +31,10 @@ std::optional<Rectangle> gridOf(const Value& entry) {
 
 std::string langWith(std::string_view key, std::span<const Value> values) {
     return required(Panel::LANG_MANAGER)->getLangWith(key, values);
+}
+
+std::string langDigits(std::int64_t value) {
+    return StringUtil::addDigitSeparators(value, lang(DIGIT_SEPARATOR_KEY));
 }
 
 Ref<Texture> ViewBuilder::texture(std::string_view name) {

@@ -14,6 +14,10 @@ class LinearProgress;
 /// The player's text for a key, with a list of values for its placeholders.
 std::string langWith(std::string_view key, std::span<const Value> values);
 
+/// A whole number with its digits in threes as the player's language writes them: 10,170 in English, 10.170 in
+/// German.
+std::string langDigits(std::int64_t value);
+
 /// The player's text for a key: `lang("label_level", 12)`.
 template <class... Values>
 std::string lang(std::string_view key, const Values&... values) {

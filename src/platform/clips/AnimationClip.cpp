@@ -106,6 +106,11 @@ void AnimationClip::gotoAndStop(int frame) {
     stop();
 }
 
+void AnimationClip::seekAndPlay(int frame) {
+    jumpTo(_sequence ? std::clamp(frame, _sequence->first, _sequence->last) : frame);
+    play();
+}
+
 bool AnimationClip::hasSequence(std::string_view sequence) const {
     return findSequence(sequence) != nullptr;
 }

@@ -34,6 +34,9 @@ public:
     /// These leave the chosen sequence. A frame outside the timeline counts as its nearest end.
     void gotoAndPlay(int frame);
     void gotoAndStop(int frame);
+    /// Goes to a frame of the timeline and plays on in the chosen sequence, whose nearest end stands for a frame
+    /// outside it.
+    void seekAndPlay(int frame);
 
     bool hasSequence(std::string_view sequence) const;
     /// Chooses a sequence and goes to its start (its end when reversed), playing or stopped. An unknown one is

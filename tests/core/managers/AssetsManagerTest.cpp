@@ -78,6 +78,18 @@ TEST_F(AssetsManagerTest, OverlappingLoadsEachCompleteOnceUnlessTheirOwnerIsGone
     EXPECT_THAT(log, ElementsAre("empty", "a", "b", "c", "first", "pending", "d", "later"));
 }
 
+TEST_F(AssetsManagerTest, ABundleIsConvertedOnlyOnceEveryFileOfItsPassHasArrived) {
+    std::vector<std::string> paths{addBundle("early")};
+    for (const char* name : {"p1", "p2", "p3", "p4", "p5"}) {
+        addToPackage(std::string(name) + ".png", whitePng(1, 1));
+        paths.push_back(std::string("/") + name + ".png");
+    }
+    assets->loadAssets(paths, note("done"),
+                       {root, [this](double ratio) { log.push_back(fmt::format("{:.1f}", ratio)); }});
+    runtime().step(AMPLE_FRAMES);
+    EXPECT_THAT(log, ElementsAre("0.6", "0.9", "early", "1.0", "done"));
+}
+
 // So that the screen they are for does not have to decode and upload them in its first frame.
 TEST_F(AssetsManagerTest, WhileFramesAreDrawnALoadForTheScreenEndsOnceARendererHasTakenItsPictures) {
     addToPackage("backdrop.jpg", whitePng(64, 32));

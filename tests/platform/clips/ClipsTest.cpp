@@ -60,6 +60,16 @@ TEST_F(ClipsTest, ARunEndsOnItsLastFrameAndCompletesOnce) {
     EXPECT_EQ(completions, 3);
 }
 
+TEST_F(ClipsTest, ASeekStaysInTheChosenSequence) {
+    clip->loop = true;
+    clip->playSequence("step", false);
+    clip->seekAndPlay(3);
+    EXPECT_THAT(framesOver(4), ElementsAre(3, 4, 2, 3));
+    clip->seekAndPlay(5);
+    EXPECT_THAT(framesOver(2), ElementsAre(4, 2));
+    EXPECT_EQ(clip->currentSequence(), "step");
+}
+
 TEST_F(ClipsTest, ALoopNeverCompletesAndReverseRunsBackwards) {
     clip->loop = clip->reverse = true;
     clip->playSequence("step");

@@ -176,8 +176,8 @@ bool MapScreen::buildPart() {
     case 0:
         clear();
         // From the first part on, so that none is built for a stage or a language that has gone meanwhile.
-        Context::dispatcher().on(UserEvent::LOCALE_CHANGE, this, &MapScreen::onViewChange);
-        Context::dispatcher().on(ScreenEvent::RESIZE, this, &MapScreen::onViewChange);
+        Context::dispatcher().on(UserEvent::LOCALE_CHANGE, this, &MapScreen::onLocaleChange);
+        Context::dispatcher().on(ScreenEvent::RESIZE, this, &MapScreen::onResize);
         createChildren();
         return false;
     case 1:
@@ -205,6 +205,8 @@ void MapScreen::finishBuild() {
     subscribe();
     updateButtons();
     _map->updateMap(done.centerOnLevel, done.showLevelWon);
+    if (std::exchange(_popsWonLevel, false))
+        Context::dispatcher().dispatch(MapEvent::FIX_LEVEL);
     delayedCall(ANIMATIONS_DELAY, {this, [this, center = done.centerOnLevel] { loadMapAnimations(center); }});
 }
 
@@ -283,16 +285,28 @@ void MapScreen::subscribe() {
         Context::stage().on(MouseEvent::WHEEL, this, &MapScreen::onWheel);
 }
 
-/// Builds the same view again. No pop of a won level's stars would follow, so none is prepared.
-void MapScreen::rebuild() {
-    build(chooseCenter(initObj), 0);
+// Every text is made again in the new language, from the last show's data: a level won then pops its stars again.
+void MapScreen::onLocaleChange() {
+    const int showLevelWon = planBuild(initObj).showLevelWon;
+    // The queue of pop-ups sends the pop once; when it has been sent already, the new view pops them itself.
+    _popsWonLevel = showLevelWon > 0 && std::ranges::count(AutoPopController::events, MapEvent::FIX_LEVEL.name,
+                                                           &AutoPopController::QueuedEvent::type) == 0;
+    rebuild(showLevelWon);
 }
 
-void MapScreen::onViewChange() {
-    if (_build)
+// No pop of a won level's stars would follow, so none is prepared.
+void MapScreen::onResize() {
+    _popsWonLevel = false;
+    rebuild(0);
+}
+
+void MapScreen::rebuild(int showLevelWon) {
+    if (_build) {
         _build->part = 0; // Starts again, around the same level.
-    else
-        rebuild();
+        _build->showLevelWon = showLevelWon;
+    } else {
+        build(chooseCenter(initObj), showLevelWon);
+    }
 }
 
 void MapScreen::updateButtons() {

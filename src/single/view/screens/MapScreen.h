@@ -89,9 +89,10 @@ private:
     void saveLastMapPos();
     void adoptMergedProgress();
     void loadMapAnimations(int centerOnLevel);
-    void rebuild();
-    /// A resize or a language change: the view is built again, also when it is only partly built.
-    void onViewChange();
+    /// The view is built again around the same level, also when it is only partly built.
+    void rebuild(int showLevelWon);
+    void onLocaleChange();
+    void onResize();
     void onLatestVisibleLevel(const MapEvent& event);
     void onScrollEnd();
     void onWheel(const MouseEvent& event);
@@ -103,6 +104,8 @@ private:
     Ref<MapCornerButtons> _cornerButtons;
     int _lastMapPosition = 0; // A level, kept for the next visit.
     std::optional<Build> _build;
+    /// Whether the view being built for a new language pops the stars of the won level at once.
+    bool _popsWonLevel = false;
 };
 
 } // namespace lumbrook

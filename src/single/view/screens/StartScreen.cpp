@@ -2,6 +2,7 @@
 
 #include "core/events/ScreenEvent.h"
 #include "core/managers/AssetsManager.h"
+#include "core/managers/LangManager.h"
 #include "core/ui/LinearProgress.h"
 #include "core/ui/ViewBuilder.h"
 #include "core/utils/AlignUtil.h"
@@ -37,18 +38,32 @@ namespace lumbrook {
 namespace {
 
 // The loading view is built before the layout table has arrived, so its numbers are here.
-constexpr Point METER_OFFSET{14, 12};
+constexpr Point METER_OFFSET{0, 2};
 constexpr double BAR_BOTTOM_MARGIN = 100;
 constexpr Point PRELOADER_OFFSET{20, 10};
 constexpr double PRELOADER_SCALE = 2;
-const TextStyle PERCENT_STYLE{.size = 35,
+const TextStyle PERCENT_STYLE{.font = StartScreen::LOADING_FONT,
+                              .size = 35,
                               .color = 0xFFFFFF,
-                              .bold = true,
                               .width = 200,
                               .height = 46,
                               .glowColor = 0x00638A,
-                              .glowBlur = 4,
+                              .glowAlpha = 1,
+                              .glowBlur = 6,
                               .glowStrength = 8};
+
+// The social button's label and logo keep these places whatever its layout entry says of them.
+constexpr int SOCIAL_LABEL_X = 90;
+constexpr int SOCIAL_LABEL_Y = 40;
+constexpr int SOCIAL_LABEL_WIDTH = 377;
+constexpr int SOCIAL_LABEL_HEIGHT = 116;
+constexpr double SOCIAL_LABEL_SIZE = 50;
+constexpr Point SOCIAL_LOGO_POSITION{25, 55};
+constexpr Point SOCIAL_LOGO_SIZE{95, 95};
+/// Shown on the social button in a language that lacks its own words for it.
+constexpr const char* SOCIAL_LABEL_FALLBACK = "Connect with Facebook";
+/// Under the picture of the Apple button, which covers it whole.
+constexpr Color APPLE_SKIN_COLOR = 0xFF0000;
 
 /// The layout places the social button on a stage of this height.
 constexpr double LAYOUT_HEIGHT = 1024;
@@ -89,13 +104,14 @@ void StartScreen::show(const InitObj& startObj) {
 
     EventDispatcher& dispatcher = Context::dispatcher();
     dispatcher.on(UserEvent::USER_LOGOUT, this, &StartScreen::showButtons);
+    dispatcher.on(ScreenEvent::RESIZE, this, &StartScreen::layOut);
     dispatcher.on(UserEvent::LOCALE_CHANGE, this, &StartScreen::labelButtons);
     dispatcher.on(AppleSignInManagerEvent::ON_APPLE_SIGN_IN_SUCCESS, this, &StartScreen::onAppleSignedIn);
     dispatcher.on(AppleSignInManagerEvent::ON_APPLE_SIGN_IN_FAIL, this, [this] { enableButtons(true); });
 
-    if (std::exchange(_justLaunched, false))
-        createProgress();
-    else
+    createProgress();
+    layOut();
+    if (!std::exchange(_justLaunched, false))
         showButtons();
 }
 
@@ -106,6 +122,7 @@ void StartScreen::hide() {
     Context::stage().off(this);
     disposeChildren();
     _progress = nullptr;
+    _preloader = nullptr;
     _progressBar = nullptr;
     _txtPercent = nullptr;
     _startButton = _facebookButton = _appleButton = nullptr;
@@ -129,15 +146,10 @@ void StartScreen::createProgress() {
     _progress = add<Sprite>();
     _progressBar = _progress->add<LinearProgress>(ViewBuilder::texture("loadingBar"),
                                                   ViewBuilder::texture("loadingMeter"), METER_OFFSET, true);
-    AlignUtil::centerBottom(AlignUtil::stageRect(), _progressBar, {0, -BAR_BOTTOM_MARGIN});
     _txtPercent = _progress->addChild(DisplayUtil::createTextFieldFromStyle(PERCENT_STYLE, "0%"));
-    AlignUtil::centerMiddle(_progressBar, _txtPercent);
-
-    if (const auto preloader = Context::assetsManager().createAnimationClip("preloading")) {
-        preloader->setScale(PRELOADER_SCALE);
-        const Rectangle bar = _progressBar->bounds();
-        AssetsManager::addAnimationClip(preloader, _progress, Point{bar.right(), bar.top()} + PRELOADER_OFFSET, {},
-                                        {.loop = true});
+    if ((_preloader = Context::assetsManager().createAnimationClip("preloading"))) {
+        _preloader->setScale(PRELOADER_SCALE);
+        AssetsManager::addAnimationClip(_preloader, _progress, {}, {}, {.loop = true});
     }
 }
 
@@ -145,17 +157,18 @@ void StartScreen::updateProgress(double ratio) {
     if (!_progress)
         return;
     _progressBar->setValue(ratio);
-    _txtPercent->setText(fmt::format("{}%", roundToInt(100 * ratio)));
+    _txtPercent->setText(fmt::format("{}%", roundToInt(100 * ratio / _progressBar->maxValue())));
 }
 
 void StartScreen::showButtons() {
     if (!created)
         return;
-    release(_progress);
+    release(_preloader);
     if (!_startButton)
         createButtons();
     labelButtons();
     readLoginSwitches();
+    _progressBar->visible = _txtPercent->visible = false;
     _startButton->visible = _showStartButton;
     _facebookButton->visible = _showFacebookButton && !Context::isFBConnected();
     if (_appleButton)
@@ -169,12 +182,19 @@ void StartScreen::createButtons() {
         ui.button("startGameButton", "startGameButton", {this, &StartScreen::onPlay}, lang("button_missOut"));
     _facebookButton = ui.button("facebookButton", "fbStartupButton", {&Context::callsMap(), &CallsMap::loginUser},
                                 lang("facebookConnect"));
-    const Rectangle logo = ui.rectangle("facebookButton.logo");
-    AssetsMap::addFBLogo(_facebookButton->container(), logo.size(), logo.position());
+    TextStyle socialLabel = ui.style("facebookButton.label");
+    socialLabel.x = SOCIAL_LABEL_X;
+    socialLabel.y = SOCIAL_LABEL_Y;
+    socialLabel.width = SOCIAL_LABEL_WIDTH;
+    socialLabel.height = SOCIAL_LABEL_HEIGHT;
+    socialLabel.size = SOCIAL_LABEL_SIZE;
+    _facebookButton->setLabelStyle(socialLabel);
+    AssetsMap::addFBLogo(_facebookButton->container(), SOCIAL_LOGO_SIZE, SOCIAL_LOGO_POSITION);
 
     if (DisplayUtil::getPlatform() == DisplayUtil::IOS_SYSTEM && services().appleSignIn) {
         const Point size = ui.rectangle("appleButton").size();
-        _appleButton = Button::createButton(Texture::fromColor(size.x, size.y, 0, 0), {this, &StartScreen::onApple});
+        _appleButton =
+            Button::createButton(Texture::fromColor(size.x, size.y, APPLE_SKIN_COLOR), {this, &StartScreen::onApple});
         AssetsMap::addAppleButton(_appleButton->container(), size, {});
         _appleButton->setLabelStyle(ui.style("appleButton.label"));
         ui.place("appleButton", _appleButton);
@@ -199,12 +219,22 @@ void StartScreen::labelButtons() {
     if (!_startButton)
         return;
     _startButton->setLabel(lang("button_missOut"));
-    _facebookButton->setLabel(lang("facebookConnect"));
+    _facebookButton->setLabel(Context::langManager().hasKey("facebookConnect") ? lang("facebookConnect")
+                                                                               : SOCIAL_LABEL_FALLBACK);
     if (_appleButton)
         _appleButton->setLabel(lang("button_signIn"));
 }
 
 void StartScreen::layOut() {
+    if (_progressBar) {
+        AlignUtil::centerBottom(AlignUtil::stageRect(), _progressBar, {0, -BAR_BOTTOM_MARGIN});
+        AlignUtil::centerMiddle(_progressBar, _txtPercent);
+        const Rectangle bar = _progressBar->bounds();
+        if (_preloader)
+            _preloader->setPosition(Point{bar.right(), bar.top()} + PRELOADER_OFFSET);
+    }
+    if (!_startButton)
+        return;
     double top = AlignUtil::STAGE_HEIGHT - LAYOUT_HEIGHT +
                  LayoutManager::ask("StartScreen.facebookButton.y").toNumber() - BUTTONS_LIFT;
     for (const Ref<Button>& button : {_facebookButton, _startButton, _appleButton}) {

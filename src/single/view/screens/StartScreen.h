@@ -4,6 +4,7 @@
 
 namespace lumbrook {
 
+class AnimationClip;
 class Button;
 class LinearProgress;
 class TextField;
@@ -11,6 +12,9 @@ class TextField;
 /// The first screen: the title picture with the loading bar and, once all is loaded, the choice of how to sign in.
 class StartScreen : public Screen {
 public:
+    /// The typeface of the percentage under the loading bar.
+    static constexpr const char* LOADING_FONT = "Merge Pro Bold";
+
     void show(const InitObj& startObj) override;
     void hide() override;
     std::vector<std::string> getRequiredAssets(const InitObj& startObj) override;
@@ -41,6 +45,7 @@ private:
     bool _showAppleButton = false;
 
     Ref<Sprite> _progress;
+    Ref<AnimationClip> _preloader;
     Ref<LinearProgress> _progressBar;
     Ref<TextField> _txtPercent;
     Ref<Button> _startButton;

@@ -13,6 +13,7 @@
 #include "single/model/vos/MapShowData.h"
 #include "single/view/components/boosters/PermanentHelper.h"
 #include "single/view/components/map/MapAnimation2.h"
+#include "single/view/components/map/MapCornerButtons.h"
 #include "single/view/components/map/MapGate.h"
 #include "single/view/components/map/MapSideButtons.h"
 #include "single/view/map/MapTest.h"
@@ -185,7 +186,16 @@ TEST_F(MapScreenTest, TheViewIsKeptOverTheCampAndALanguageChange) {
     leaveToPlay(60);
     show(GameApp::MAP_SCREEN, MapShowData{.showLevelWon = 60});
     EXPECT_EQ(map().y, atProgress);
+    Context::dispatcher().dispatch(MapEvent::FIX_LEVEL);
+    step(30 + 40 + 15);
+    EXPECT_THAT(starAlphas(60), ElementsAre(1, 1, 1));
+    // The new language's map shows the same win, and its stars pop again by themselves.
     Context::dispatcher().dispatch(UserEvent::LOCALE_CHANGE);
+    EXPECT_THAT(starAlphas(60), ElementsAre(0, 0, 0));
+    step(30 + 40 + 15);
+    EXPECT_THAT(starAlphas(60), ElementsAre(1, 1, 1));
+    // A resize only lays the same view out again.
+    Context::dispatcher().dispatch(ScreenEvent::RESIZE);
     EXPECT_THAT(starAlphas(60), ElementsAre(1, 1, 1));
 }
 
@@ -294,11 +304,50 @@ TEST_F(MapScreenTest, ABoughtGateThrowsOutItsBoosters) {
     EXPECT_EQ(count("gateBooster"), 0);
 }
 
+TEST_F(MapScreenTest, ABoughtGateMissingFromTheCatalogueStillOpensItsChest) {
+    extras[10] = R"({"emptyRowNext": true, "emptyRowSliceNum": 1102})";
+    startOnMap(10);
+    closeGateAt(11);
+    Context::levelsModel().loadLocks(json::parse("[]"));
+    Context::dispatcher().dispatch(UserEvent::USER_LOCK_REMOVED, {.price = 90, .lockId = 3});
+    step(40 + 1);
+    const auto opened = std::ranges::count_if(map().levels()->children(), [](const Ref<DisplayObject>& child) {
+        const auto clip = as<AnimationClip>(child);
+        return clip && clip->currentSequence() == "open";
+    });
+    EXPECT_EQ(opened, 1);
+    step(30 + 25);
+    EXPECT_EQ(count("gateBooster"), 0);
+}
+
 TEST(MapGateTest, TheCountdownShortensTowardsItsEnd) {
     const std::pair<int, const char*> cases[] = {{7, "7"},       {59, "59"},        {60, "1:00"},       {599, "9:59"},
                                                  {600, "10:00"}, {3600, "1:00:00"}, {90000, "25:00:00"}};
     for (const auto& [secondsLeft, expected] : cases)
         EXPECT_EQ(MapGate::formatCountdown(secondsLeft), expected);
+}
+
+TEST_F(MapScreenTest, TheSaleBarsComeDownToTheEdgeUnlessAButtonOfTheCornerShows) {
+    startOnMap(30);
+    Ref<MapCornerButtons> corner;
+    for (const auto& child : MapScreen::current()->children())
+        if (const auto found = as<MapCornerButtons>(child))
+            corner = found;
+    ASSERT_TRUE(corner);
+    const auto bar = find("progressiveSaleBar", *corner);
+    ASSERT_TRUE(bar);
+    bar->visible = true;
+    const auto bottomOf = [](const Ref<DisplayObject>& object) { return object->boundsIn(nullptr).bottom(); };
+    for (const char* button : {"offlineIcon", "fbButton", "fbEarnButton"})
+        find(button, *corner)->visible = false;
+    corner->repositionSaleBar();
+    // The contact button, always there, stands beside the corner rather than under the sales.
+    EXPECT_NEAR(bottomOf(bar), AlignUtil::STAGE_HEIGHT - 20, 0.5);
+    EXPECT_NEAR(bottomOf(find("contactUsButton", *corner)), AlignUtil::STAGE_HEIGHT - 20, 0.5);
+
+    find("fbEarnButton", *corner)->visible = true;
+    corner->repositionSaleBar();
+    EXPECT_NEAR(bottomOf(bar), AlignUtil::STAGE_HEIGHT - 110, 0.5);
 }
 
 TEST_F(MapScreenTest, CreaturesWalkInTheirBoxOrStandWhenNoStepFits) {
@@ -330,6 +379,17 @@ TEST_F(MapScreenTest, CreaturesWalkInTheirBoxOrStandWhenNoStepFits) {
     EXPECT_GE(*places["walker"].begin(), 100);
     EXPECT_LE(*places["walker"].rbegin(), 200);
     EXPECT_EQ(places["cramped"].size(), 1u);
+
+    // Shown again, a creature fades in, and is opaque after 600 ms even when its fade was cut short.
+    const Ref<MapAnimation2> walker = running["walker"];
+    walker->disabled();
+    walker->enabled();
+    EXPECT_EQ(walker->animation()->alpha, 0);
+    killTweensOf(walker->animation());
+    step(35);
+    EXPECT_LT(walker->animation()->alpha, 1);
+    step(2);
+    EXPECT_EQ(walker->animation()->alpha, 1);
     EXPECT_THAT(running["cramped"]->animation()->currentSequence(), testing::StartsWith("idle"));
 }
 

@@ -4,14 +4,15 @@
 
 namespace lumbrook {
 
-/// The map's button for the progressive sale, shown while its countdown runs and the device is online. It sends
-/// Event::CHANGE when it comes or goes.
+/// The map's button for the progressive sale, shown while its countdown runs and, from its first update or tick on,
+/// the device is online. It sends Event::CHANGE when it comes or goes.
 class ProgressiveSaleBar : public SaleBar {
 protected:
     void setUp() override;
 
 private:
-    void update();
+    void onSaleUpdated();
+    void onTick();
 
     Ref<TextField> _txtTimer;
 };

@@ -303,7 +303,7 @@ void Map3::scrollTo(int centerOnLevel) {
 
 void Map3::removeGate(bool purchased, int lockId) {
     if (const auto gate = std::exchange(_gate, nullptr))
-        gate->open(purchased ? Context::levelsModel().getLock(lockId) : nullptr);
+        gate->open(purchased, Context::levelsModel().getLock(lockId));
     updateMapAnimations();
 }
 

@@ -13,6 +13,8 @@ namespace {
 constexpr const char* BUNDLE = "MapAnims";
 constexpr double SCALE = 1.35;
 constexpr Duration FADE_IN = seconds(0.5);
+/// After this the creature is opaque, whatever became of its fade.
+constexpr Duration FADE_SAFETY = milliseconds(600);
 
 /// A whole number of a range [min, max] that is cut off at `limit`; 0 for an empty range.
 double drawFrom(const std::vector<double>& range, double limit = std::numeric_limits<double>::max()) {
@@ -40,6 +42,7 @@ void MapAnimation2::enabled() {
     visible = true;
     _animation->alpha = 0;
     tween(_animation, FADE_IN).alpha(1).in(this);
+    delayedCall(FADE_SAFETY, {_animation, [clip = _animation.get()] { clip->alpha = 1; }}).in(this);
     start();
 }
 

@@ -20,6 +20,7 @@ namespace {
 
 constexpr double EDGE_MARGIN = 20;
 constexpr double RAISED_MARGIN = 110; // Clears the offline or the login button.
+constexpr double CONTACT_GAP = 16;    // Between the contact button and the corner's widest button.
 
 void contactUs() {
     Context::callsMap().contactUs(Context::userModel().username(), Context::userModel().userId());
@@ -31,8 +32,8 @@ void updateNewPlayerDeal() {
         !SetupMap::IS_BUYER && Context::productsModel().hasActiveProducts(ProductsModel::SPECIAL_OFFER_TYPE);
 }
 
-void anchor(Ptr<DisplayObject> object, double bottomMargin) {
-    AlignUtil::align(AlignUtil::stageRect(), object, AlignUtil::ALIGN_RIGHT_BOTTOM, {-EDGE_MARGIN, -bottomMargin});
+void anchor(Ptr<DisplayObject> object, double bottomMargin, double rightMargin = EDGE_MARGIN) {
+    AlignUtil::align(AlignUtil::stageRect(), object, AlignUtil::ALIGN_RIGHT_BOTTOM, {-rightMargin, -bottomMargin});
 }
 
 } // namespace
@@ -74,12 +75,16 @@ void MapCornerButtons::updateButtons() {
 
 void MapCornerButtons::repositionSaleBar() {
     double margin = EDGE_MARGIN;
+    double cornerWidth = 0;
     for (const auto& button : {_offlineButton, _fbButton, _fbEarnButton}) {
         anchor(button, EDGE_MARGIN);
+        cornerWidth = std::max(cornerWidth, button->width());
         if (button->visible)
             margin = RAISED_MARGIN;
     }
-    for (const Ref<Sprite>& item : {Ref<Sprite>(_contactUsButton), _progressiveSaleBar, _specialSaleBar, _newSaleBar}) {
+    // At the foot of the stage beside the corner's buttons, so that the sale bars may come down to the edge margin.
+    anchor(_contactUsButton, EDGE_MARGIN, EDGE_MARGIN + cornerWidth + CONTACT_GAP);
+    for (const Ref<Sprite>& item : {_progressiveSaleBar, _specialSaleBar, _newSaleBar}) {
         if (item && item->visible) {
             anchor(item, margin);
             margin += item->height();

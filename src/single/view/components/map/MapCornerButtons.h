@@ -6,8 +6,8 @@ namespace lumbrook {
 
 class Button;
 
-/// The stack in the map's bottom right corner. From the bottom: the offline or the login button, the contact button,
-/// and the sales that are on.
+/// The map's bottom right corner: the offline or the login button with the contact button beside it, and above them
+/// the sales that are on.
 class MapCornerButtons : public Sprite {
 public:
     void updateButtons();

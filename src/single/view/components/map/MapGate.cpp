@@ -123,18 +123,20 @@ void MapGate::onTouch(const TouchEvent& event) {
         openPanel(OpenPanelEvent::UNLOCK_PANEL, *lock);
 }
 
-void MapGate::open(const LockVO* bought) {
+void MapGate::open(bool purchased, const LockVO* lock) {
     touchable = false;
     fadeAway(this, GATE_FADE);
     Context::soundsManager().playSound("gateOpen");
-    if (!bought || !_chest)
+    if (!purchased || !_chest)
         return;
 
     AnimationClip* chest = _chest.get();
     chest->reparent(parent());
     chest->touchable = false;
     delayedCall(GATE_FADE, {chest, [chest] { AssetsManager::playAnimationClipSequence(chest, "open"); }});
-    delayedCall(GATE_FADE + CHEST_OPENING, {chest, [chest, gifts = bought->helpers] { throwBoosters(chest, gifts); }});
+    if (lock)
+        delayedCall(GATE_FADE + CHEST_OPENING,
+                    {chest, [chest, gifts = lock->helpers] { throwBoosters(chest, gifts); }});
 }
 
 } // namespace lumbrook

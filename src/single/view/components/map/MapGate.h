@@ -15,8 +15,9 @@ public:
     /// "7", "9:59", "10:00", "1:00:00".
     static std::string formatCountdown(int secondsLeft);
 
-    /// Fades away. The chest of a gate that was bought stays behind and throws out its boosters.
-    void open(const LockVO* bought);
+    /// Fades away. The chest of a gate that was bought stays behind, opens and throws out the boosters of its record,
+    /// when the catalogue has one.
+    void open(bool purchased, const LockVO* lock);
 
 protected:
     void setUp() override;

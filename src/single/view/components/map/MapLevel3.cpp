@@ -41,7 +41,7 @@ constexpr double NARROW_STAGE_RATIO = 0.75;
 constexpr int LAST_LOW_ROW = 5;
 
 constexpr double HIGHLIGHT_FPS = 24;
-constexpr int HIGHLIGHT_START_FRAMES = 20;
+constexpr int HIGHLIGHT_LAST_START_FRAME = 20;
 constexpr double GOO_SCALE = 1.6;
 constexpr double ARROW_RISE = 30;
 
@@ -151,8 +151,7 @@ void MapLevel3::addHighlight(bool addGoo) {
         _highlight->setFps(HIGHLIGHT_FPS);
         // Neighbours would otherwise pulse in step.
         _highlight->playSequence("idle", false);
-        delayedCall(seconds(MathUtil::randomInt(0, HIGHLIGHT_START_FRAMES) / HIGHLIGHT_FPS),
-                    {_highlight, &AnimationClip::play});
+        _highlight->seekAndPlay(MathUtil::randomInt(1, HIGHLIGHT_LAST_START_FRAME));
     }
     addChild(_txtLevel);
     addChild(_myself);

@@ -64,7 +64,7 @@ void HighScores::addRow(int rank, const Ref<FriendVO>& who) {
     ui.picture("support", isMyself ? "panels/highScoreItemActive" : "panels/highScoreItem");
     addPortrait(ui, "pictureHolder", who->photoPath);
     ui.label("txtRank", std::to_string(rank));
-    ui.label("txtScore", score > 0 ? StringUtil::addDigitSeparators(score) : lang("highScores_invite"));
+    ui.label("txtScore", score > 0 ? langDigits(score) : lang("highScores_invite"));
     ui.label("txtName", shortened(who->firstName()));
     if (score > 0 && !isMyself && !who->isFake)
         row->add<SendLifeControl>(who, "HighScoresItem");

@@ -32,7 +32,7 @@ void Goals::setUp() {
 
     const ViewBuilder ui(this, "Goals");
     const int scoreGoal = levels.getLevelThreshold(1, _result.levelNo);
-    ui.label("txtScoreGoal", lang("goals_scoreGoal", StringUtil::addDigitSeparators(scoreGoal)));
+    ui.label("txtScoreGoal", lang("goals_scoreGoal", langDigits(scoreGoal)));
     ui.label("txtModeGoal", lang("goals_modeGoal_tasks"));
 }
 

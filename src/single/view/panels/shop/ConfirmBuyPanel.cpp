@@ -66,7 +66,7 @@ void ConfirmBuyPanel::createAdvertButton(const ViewBuilder& ui, const std::strin
 }
 
 void ConfirmBuyPanel::updateBalance() {
-    _txtBalance->setText(StringUtil::addDigitSeparators(Context::userModel().coins()));
+    _txtBalance->setText(langDigits(Context::userModel().coins()));
 }
 
 void ConfirmBuyPanel::onBuy() {

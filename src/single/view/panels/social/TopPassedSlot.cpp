@@ -18,7 +18,7 @@ void TopPassedSlot::setUp() {
     addPortrait(ui, "pictureHolder", _friend->photoPath);
     _txtRank = ui.label("txtRank");
     ui.label("txtName", shortened(_friend->firstName(), NAME_LETTERS));
-    ui.label("txtScore", StringUtil::addDigitSeparators(_friend->highScores.at(_level)));
+    ui.label("txtScore", langDigits(_friend->highScores.at(_level)));
     alignPivot();
 }
 
