@@ -21,6 +21,7 @@
 #include "single/view/game/Board.h"
 #include "single/view/game/RigUtils.h"
 #include "single/view/panels/level/BoostersSelector.h"
+#include "single/view/panels/settings/SettingsPanel2.h"
 #include "single/view/panels/shop/AddCurrencyPanel.h"
 #include "single/view/panels/shop/SalePanel.h"
 #include "single/view/screens/GameScreen.h"
@@ -67,6 +68,7 @@ inline void keepGameStatics(KeptStatics& kept) {
               MapScreen::ENABLE_EXPERIENCE, MapScreen::ENABLE_TOTAL_SCORE, MapScreen::ENABLE_PROFILE,
               MapScreen::ENABLE_SCROLL_BUTTONS, MapScreen::ENABLE_MAP_SCROLLER, MapScreen::ENABLE_STORY,
               MapScreen::ENABLE_CAMP, Map3::ENABLE_ANIMATIONS, DealsModel::PROGRESSIVE_SALE_ENABLED);
+    kept.keep(SettingsPanel2::ENABLE_HELP, SettingsPanel2::ENABLE_LOCALES, SettingsPanel2::ENABLE_FULL_SCREEN);
 }
 
 } // namespace lumbrook
