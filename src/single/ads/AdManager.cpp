@@ -16,13 +16,12 @@ namespace {
 
 // The server grants the same when it hears of the placement.
 void grant(const AdTriggerVO::Award& award) {
-    const int amount = std::max(0, award.amount);
     if (award.name == UserModel::COINS_CURRENCY)
-        Context::userModel().alterCoins(amount, true);
+        Context::userModel().alterCoins(award.amount, true);
     else if (award.name == HelpersModel::LIFE_GIFT)
-        Context::livesModel().alterLives(std::max(1, amount));
+        Context::livesModel().alterLives(std::max(1, award.amount));
     else if (award.type == "helper")
-        Context::helpersModel().addLocalGift(award.name, amount);
+        Context::helpersModel().addLocalGift(award.name, award.amount);
 }
 
 } // namespace
@@ -106,16 +105,23 @@ void AdManager::rewardUserForWatching() {
         userDismissedAd();
         return;
     }
+    startTriggerToWait(trigger->name);
     Context::statsController().adShown(trigger->name, trigger->duration);
     std::ranges::for_each(trigger->awards, grant);
-    commit(trigger);
+    Context::callsMap().commitAdPlacement(trigger->name);
+    announceShown(trigger);
 }
 
 void AdManager::commit(Ref<AdTriggerVO> trigger) {
-    _activatedTriggerData = nullptr;
-    startTriggerToWait(trigger->name);
     Context::callsMap().commitAdPlacement(trigger->name);
-    Context::dispatcher().dispatch(AdEvent::AD_SHOWN, {.triggerData = trigger});
+    startTriggerToWait(trigger->name);
+    announceShown(trigger);
+}
+
+// Settled before it is announced, so that a request made on hearing it is not taken for settled as well.
+void AdManager::announceShown(Ref<AdTriggerVO> trigger) {
+    _activatedTriggerData = nullptr;
+    Context::dispatcher().dispatch(AdEvent::AD_SHOWN, {.triggerData = std::move(trigger)});
 }
 
 void AdManager::userDismissedAd() {

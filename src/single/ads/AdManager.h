@@ -38,6 +38,7 @@ protected:
 private:
     void onTick();
     void commit(Ref<AdTriggerVO> trigger);
+    void announceShown(Ref<AdTriggerVO> trigger);
 
     bool _initialized = false;
     bool _active = false;

@@ -29,9 +29,8 @@ constexpr int LONGEST_MEDIUM_MATCH = 9;
 constexpr Duration SUCCESS_DELAY = seconds(0.033);
 constexpr Duration OUT_OF_MOVES_RETRY = frames(10);
 constexpr Point OUT_OF_MOVES_OFFSET{0, -30};
-// The levels whose start, or win, the marketing tracker hears of.
+// The levels whose start the marketing tracker hears of.
 constexpr int TRACKED_STARTS[] = {1, 2, 5, 10, 15, 20, 30, 40, 50};
-constexpr int TRACKED_WINS[] = {1, 2, 5};
 
 int starsFor(int score, int levelNo) {
     int stars = MAX_STARS;
@@ -227,7 +226,11 @@ void GameModel::onDestroyBubble(const ScoreEvent& event) {
         if (task.isDone() || !countsFor(task, event))
             continue;
         ++task.achieved;
-        update = {task.taskType, task.color(), event.pos.value_or(Point()), event.color};
+        // The goal of an item tells the item's colour instead of a target.
+        const bool isItemGoal = task.taskType == TaskVO::NUT_TASK || task.taskType == TaskVO::BEE_TASK ||
+                                task.taskType == TaskVO::FROG_TASK || task.taskType == TaskVO::CAGE_TASK;
+        update = {task.taskType, isItemGoal ? 0 : task.color(), event.pos.value_or(Point()),
+                  isItemGoal ? event.color : 0};
     }
     if (update)
         Context::dispatcher().dispatch(ScoreEvent::TASKS_UPDATE, {.taskUpdate = *update});
@@ -283,8 +286,6 @@ void GameModel::endGame(std::string_view ending) {
                              .scoreDone = scoreDone,
                              .isQuest = isQuest,
                              .questType = questType};
-    if (!isQuest && score > 0 && std::ranges::count(TRACKED_WINS, levelNo) > 0)
-        Context::productsModel().trackEvent(fmt::format("levelWon{}", levelNo));
     AttemptReport::finish(result, ending != END_EXIT && checkFuuu());
     pauseGame();
     _started = playing = _isEnding = false;

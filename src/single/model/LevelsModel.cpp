@@ -107,13 +107,13 @@ void LevelsModel::loadLevels(const Value& data) {
     const int lastLevel = Context::config()["LEVELS_BATCHING"]["maxLevel"].toInt();
     _levels.clear();
     for (const Value& record : data.items()) {
+        if (lastLevel > 0 && record[0].toInt() > lastLevel)
+            continue;
         if (const auto fault = Serializer::findFault(record)) {
             logWarning("Level {} is left out: {}", record[0].toText(), *fault);
             continue;
         }
         const auto level = std::make_shared<LevelVO>(Serializer::deserializeLevel(record));
-        if (lastLevel > 0 && level->number > lastLevel)
-            continue;
         fillUpColors(*level);
         level->fakeFriends = createFakeFriends(*level, random);
         _levels[level->number] = level;

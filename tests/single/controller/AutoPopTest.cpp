@@ -41,6 +41,11 @@ TEST_F(AutoPopTest, EachKindOfRuleKeepsItsRhythm) {
     EXPECT_TRUE(passes(R"({"showAfterLevels": [3, 6]})", 6));
     EXPECT_FALSE(passes(R"({"showAfterLevels": [3, 6]})", 3));
     EXPECT_FALSE(passes(R"({"showAfterLevels": [], "showChance": 1})", 6));
+    for (const char* unset : {"false", "0", R"("")"}) {
+        const std::string rule = fmt::format(R"({{"showAfterLevels": {}, "showEveryLevels": 3}})", unset);
+        EXPECT_TRUE(passes(rule, 6)) << unset;
+        EXPECT_FALSE(passes(fmt::format(R"({{"showAfterLevels": {}}})", unset), 6)) << unset;
+    }
     EXPECT_TRUE(passes(R"({"showEveryLevels": 3})", 6));
     EXPECT_FALSE(passes(R"({"showEveryLevels": 4})", 6));
 

@@ -29,6 +29,14 @@ TEST_F(Elements, BombAndLadybugGoOffWithoutTheirClips) {
     }
 }
 
+TEST_F(Elements, CrystalBallSetOffWithoutALandingStillCastsItsSpell) {
+    play({"1 C 2 3 - -", "2 3 1 2 - -"});
+    EXPECT_EQ(at(0, 1)->activate(nullptr), 0);
+    comeToRest();
+    EXPECT_FALSE(at(0, 1) && at(0, 1)->is(Bubble::CRYSTAL_BALL_TYPE));
+    EXPECT_EQ(faultAtRest(), "");
+}
+
 TEST_F(Elements, CocoonWithoutItsClipCracksUnseenAndPopsAtTheNextBlow) {
     play({"e3 2"});
     Context::assetsManager().removeAssets({"/assets/graphics/mobile/animations/Bubbles.zip"});

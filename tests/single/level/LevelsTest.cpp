@@ -52,9 +52,16 @@ TEST(LevelRules, AcceptSoundLevelsAndNameEachFault) {
         {record(9, "cageTask", cage), nullptr},
         {Value::list({9, "color"}), "no settings"},
         {record(9, "colorTask", {TOP}, R"({"tasks": []})"), "no goal"},
+        {record(9, "colorTask", {TOP, "1 CN1 1 2 2 2 3 3 3 1"},
+                R"({"tasks": [{"taskType": "colorTask", "target": 1, "amount": 2},
+                              {"taskType": "nutTask", "target": 0, "amount": 1}]})"),
+         nullptr},
         {record(9, "colorTask", {TOP}, R"({"tasks": [{"taskType": "colorTask", "target": 1, "amount": 2},
                                                      {"taskType": "nutTask", "target": 0, "amount": 1}]})"),
-         "exactly one goal"},
+         "1 of 0 nuts"},
+        {record(9, "colorTask", {TOP}, R"({"tasks": [{"taskType": "colorTask", "target": 1, "amount": 2},
+                                                     {"taskType": "cageTask", "target": 0, "amount": 1}]})"),
+         "cage goal has to be the first"},
         {record(9, "colorTask", {TOP}, R"({"stars": [100, 100, 200]})"), "three rising stars"},
         {record(9, "colorTask", {TOP}, R"({"stars": [0, 50, 100]})"), "three rising stars"},
         {record(9, "colorTask", {TOP}, R"({"stars": [60, 100]})"), "three rising stars"},
@@ -156,11 +163,19 @@ protected:
 };
 
 TEST_F(CatalogueTest, LeavesOutWhatCannotBePlayedAndSurvivesWhatIsMerelyOdd) {
+    testing::internal::CaptureStderr();
     levels().loadLevels(
         Value::list({"junk", record(1, "colorTask", {}), record(2, "colorTask", {TOP}, R"({"tasks": 3})"),
-                     record(levelNo, "colorTask", {"1 9 H CH", "", TOP + " 1 CT CR"}, R"({"colorsNum": 9})")}));
-    EXPECT_EQ(levels().levels().size(), 1u);
+                     record(levelNo, "colorTask", {"1 9 H CH", "", TOP + " 1 CT CR"}, R"({"colorsNum": 9})"),
+                     record(4, "colorTask", {TOP, "1 CN1 1 2 2 2 3 3 3 1"},
+                            R"({"tasks": [{"taskType": "colorTask", "target": 1, "amount": 2},
+                                          {"taskType": "nutTask", "target": 0, "amount": 1}]})")}));
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(log, testing::HasSubstr("Level 1 is left out: it has no rows"));
+    EXPECT_THAT(log, testing::HasSubstr("Level 2 is left out: it has no goal"));
+    EXPECT_EQ(levels().levels().size(), 2u);
     EXPECT_FALSE(levels().isAllowedLevel(2));
+    EXPECT_EQ(levels().getTasks(4).size(), 2u);
     enter();
     fire(90);
     finishTurn();

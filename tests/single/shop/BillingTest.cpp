@@ -89,6 +89,17 @@ TEST_P(BillingTest, WhatTheCatalogueLacksIsNeitherGrantedNorFinished) {
     EXPECT_EQ(gained(), 0);
 }
 
+TEST_P(BillingTest, NewsOfAnEarlierPurchaseNamesItsProduct) {
+    using State = StorePurchase::State;
+    std::vector<std::string> named;
+    Context::dispatcher().on(ProductEvent::PAYMENT_FAILED, listener.get(),
+                             [&named](const ProductEvent& event) { named.push_back(event.productId); });
+    for (const State state : {State::Refunded, State::Restored, State::Removed, State::Cancelled})
+        services().billing->dispatch(BillingEvent::PURCHASES_UPDATED,
+                                     {.purchases = {{"lumbrook.coins4", state, "order"}}});
+    EXPECT_THAT(named, ElementsAre("4", "4", "4", ""));
+}
+
 TEST_P(BillingTest, FailingProductListsDoNotStackAlerts) {
     choose("store", "noList");
     services().billing->dispatch(BillingEvent::PRODUCTS_FAILED);

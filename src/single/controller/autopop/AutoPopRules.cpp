@@ -30,7 +30,10 @@ bool takeDailyTurn(const std::string& key) {
 bool AutoPopRules::passes(const Value& rules, const std::string& key, int levelNo) {
     if (!rules[key] || !Context::isOnline())
         return false;
-    const Rule rule = fromValue<Rule>(rules[key]);
+    Rule rule = fromValue<Rule>(rules[key]);
+    // A list is there even when it is empty, but false, 0 or an empty text is as good as no list.
+    if (const Value& levels = rules[key]["showAfterLevels"]; !levels.isList() && !levels)
+        rule.showAfterLevels.reset();
     return isDue(rule, key, levelNo) && MathUtil::flipCoin(rule.showChance > 0 ? rule.showChance : 1) &&
            (!rule.showOncePerDay || takeDailyTurn(key));
 }

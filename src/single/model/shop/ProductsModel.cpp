@@ -167,8 +167,6 @@ void ProductsModel::purchaseProduct(std::string_view id) {
     _billing->purchase(getProductById(id));
 }
 
-void ProductsModel::trackEvent(std::string_view, const Value&) const {}
-
 void ProductsModel::trackPurchase(const ProductVO&, const Value&) const {}
 
 void ProductsModel::onPaymentSuccess(const ProductEvent& event) {

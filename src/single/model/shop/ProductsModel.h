@@ -72,9 +72,9 @@ public:
     /// Asks the store for its list, unless that is here or on its way.
     void loadMobileProducts();
     void purchaseProduct(std::string_view id);
+    /// Where an attribution service would hear of the steps that lead to a purchase; there is none.
+    void trackEvent(std::string_view /*eventName*/, const Value& /*data*/ = {}) const {}
 
-    /// Where a marketing tracker would hear of the player's progress. No tracker runs in this game.
-    void trackEvent(std::string_view eventName, const Value& data = {}) const;
     /// Where a marketing tracker would hear of a verified purchase, with the server's answer.
     void trackPurchase(const ProductVO& product, const Value& purchaseData) const;
 

@@ -233,10 +233,17 @@ void StoreBilling::onPurchasesUpdated(const BillingEvent& event) {
             store().finishPurchase(purchase);
             if (purchase.state == State::Failed)
                 failWithError(storeError());
-            else
+            else if (purchase.state == State::Cancelled || purchase.state == State::NotAllowed)
                 announceFailure();
+            else // Refunded, restored or removed: it names its product, so that it ends no other purchase.
+                announceFailure({.productId = catalogueIdOf(purchase)});
         }
     }
+}
+
+std::string StoreBilling::catalogueIdOf(const StorePurchase& purchase) const {
+    const Ref<ProductVO> product = _catalogue.getProductByPlatformId(purchase.productId);
+    return product ? product->id : purchase.productId;
 }
 
 void StoreBilling::onPurchaseFailed(const BillingEvent& event) {

@@ -271,6 +271,12 @@ void Cannon::onLoaded() {
 }
 
 void Cannon::onBubblesLeftChange(const GameEvent& event) {
+    // Shots that a falling element hands in after the last one was fired are fired too, or the finale would wait
+    // for them for ever.
+    if (_isAutoShooting && event.bubblesLeftIncrease && !_isShootingRemaining) {
+        _isShootingRemaining = true;
+        delayedCall(AUTO_SHOT_INTERVAL, {this, &Cannon::shootRemaining});
+    }
     if (!event.bubblesLeftIncrease || event.previousBubblesLeft > 1)
         return;
     load();
@@ -411,13 +417,16 @@ void Cannon::autoShoot() {
 }
 
 void Cannon::shootRemaining() {
-    // The chain goes on without shots too, as an element that has fallen may still hand some in.
-    delayedCall(AUTO_SHOT_INTERVAL, {this, &Cannon::shootRemaining});
-    if (movesLeft() == 0)
+    hideGuide();
+    if (movesLeft() == 0) {
+        _isShootingRemaining = false;
         return;
-    load();
+    }
+    _isShootingRemaining = true;
     snapElastic(AUTO_ELASTIC_FPS);
     playSound("shot");
+    if (!_firstBubble)
+        load();
 
     const Ref<CannonBubble> shot = std::exchange(_firstBubble, nullptr);
     const double angle = _angle + MathUtil::degreesToRadians(MathUtil::randomInt(-AUTO_SHOT_SPREAD, AUTO_SHOT_SPREAD));
@@ -426,6 +435,11 @@ void Cannon::shootRemaining() {
     shot->setupCatch();
     Context::gameModel().setBubblesLeft(movesLeft() - 1);
     load();
+    if (_secondBubble)
+        _secondBubble->visible = false;
+    if (_firstBubble)
+        _firstBubble->visible = true;
+    delayedCall(AUTO_SHOT_INTERVAL, {this, &Cannon::shootRemaining});
 }
 
 } // namespace lumbrook

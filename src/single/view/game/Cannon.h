@@ -100,6 +100,7 @@ private:
     Ref<Sprite> _sling; // What turns with the aim.
     Ref<AnimationClip> _elastic;
     Ref<Character> _character;
+    bool _isShootingRemaining = false; // The finale's chain of shots is under way.
     Ref<GuideLine> _guide;
     Ref<SwapArrows> _swapArrows;
     Ref<Sprite> _movesLeftBar;

@@ -5,6 +5,7 @@
 namespace lumbrook {
 
 struct PaymentFunnel;
+struct ProductEvent;
 struct ProductVO;
 
 /// A panel that sells for real money. It reports the steps of its funnel, and locks its buttons from the tap on one
@@ -27,6 +28,8 @@ protected:
     /// Seconds after the start of a purchase when the close button comes back; never at 0.
     virtual double paymentTimeout() const { return 0; }
     void onPaymentFailed();
+    /// The news is of another product's purchase while this panel's own one runs, which it leaves waiting.
+    bool isForeign(const ProductEvent& event) const;
 
     // The parts that the offers share.
     /// It shows the product's price, and is disabled without a product.
@@ -39,6 +42,9 @@ protected:
 
     const PaymentFunnel& funnel;
     Ref<Button> buyButton;
+
+private:
+    std::string _purchasing; // The product whose purchase runs, while the buttons wait for it.
 };
 
 } // namespace lumbrook

@@ -28,7 +28,7 @@ int CrystalBall::activate(CellVO* landed) {
         return 0;
     GameEffects::playSound("crystalBall");
     playSpell();
-    const BubbleList elements = findChangeable(landed->bubble.get());
+    const BubbleList elements = findChangeable(landed ? landed->bubble.get() : nullptr);
     for (const Ref<Bubble>& element : elements)
         enchant(element);
     if (!elements.empty())
