@@ -106,7 +106,7 @@ void AdManager::rewardUserForWatching() {
         return;
     }
     startTriggerToWait(trigger->name);
-    Context::statsController().adShown(trigger->name, trigger->duration);
+    Context::statsController().adShown(*trigger);
     std::ranges::for_each(trigger->awards, grant);
     Context::callsMap().commitAdPlacement(trigger->name);
     announceShown(trigger);

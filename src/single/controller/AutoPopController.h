@@ -32,10 +32,10 @@ public:
     /// Holds a level's result for the next arrival.
     static void registerGameEndData(const GameEndData& gameEndData);
     static void showAutoPopElements();
-    /// Whether the map shows a store's banner. No store here has one.
-    static bool showMobileBanners() { return false; }
     /// Ends the launch period, in which some offers are made once.
     static void clearJustLaunched();
+    /// The map asks before it shows the store's banners; there are none on phones.
+    static bool showMobileBanners() { return false; }
     static bool isQueued(OpenPanelEvent::Type panel);
 
 private:
