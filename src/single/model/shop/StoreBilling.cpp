@@ -100,17 +100,28 @@ void StoreBilling::storeCreditedOrders(const Value& orderIds) {
 }
 
 void StoreBilling::start() {
+    if (isAndroid())
+        startAndroidBilling();
+    else
+        startIOSBilling();
+}
+
+void StoreBilling::startIOSBilling() {
     if (_isStarted || !services().billing)
         return;
     subscribe();
-    if (isAndroid()) {
-        store().connect(Context::config()["ANDROID_PUBLIC_KEY"].toText());
-        return;
-    }
     store().connect({});
     _isStarted = true;
     if (Context::isOnline())
         _listTimer.startOnce(FIRST_LIST_DELAY_MILLIS, {this, &StoreBilling::requestList});
+}
+
+// Started only once the store has taken the key.
+void StoreBilling::startAndroidBilling() {
+    if (_isStarted || !services().billing)
+        return;
+    subscribe();
+    store().connect(Context::config()["ANDROID_PUBLIC_KEY"].toText());
 }
 
 void StoreBilling::subscribe() {
@@ -302,19 +313,21 @@ void StoreBilling::onAnswer(const std::string& orderId, const Value& answer) {
         report(Value::object(
             {{"type", "Payment Verification Error"}, {"status", status}, {"code", REFUSAL_ERRORS + status.toInt()}}));
         failWithError(REFUSAL_ERRORS + status.toInt(), {.productId = packageId, .failureCode = status.toText()});
-    } else if (_catalogue.getProductById(packageId))
-        finishVerified(orderId, packageId);
-    else // Nothing can be handed over, so the store keeps the purchase.
+    } else if (const Ref<ProductVO> product = _catalogue.getProductById(packageId)) {
+        finishVerified(orderId, *product, answer);
+    } else { // Nothing can be handed over, so the store keeps the purchase.
         Context::dispatcher().dispatch(ProductEvent::PAYMENT_SUCCESS, {.productId = packageId});
+    }
 }
 
-void StoreBilling::finishVerified(const std::string& orderId, const std::string& packageId) {
+void StoreBilling::finishVerified(const std::string& orderId, const ProductVO& product, const Value& answer) {
     store().finishPurchase(_orders.extract(orderId).mapped().purchase);
     if (isAndroid())
         requestList();
     // Without a product id the event grants nothing, and still releases a panel that waits.
     Context::dispatcher().dispatch(ProductEvent::PAYMENT_SUCCESS,
-                                   {.productId = noteCredited(orderId) ? packageId : ""});
+                                   {.productId = noteCredited(orderId) ? product.id : ""});
+    _catalogue.trackPurchase(product, answer);
 }
 
 } // namespace lumbrook
