@@ -231,8 +231,8 @@ void GameScreen::onStartGame() {
 void GameScreen::postponeStart() {
     _levelStartQueue.clearActions();
     if (!initObj.get<GameStartData>().boosters.empty())
-        _levelStartQueue.pushAction({this, &GameScreen::distributeBoosters});
-    _levelStartQueue.pushAction({this, &GameScreen::startBoard});
+        _levelStartQueue.pushAction(Action{this, &GameScreen::distributeBoosters});
+    _levelStartQueue.pushAction(Action{this, &GameScreen::startBoard});
     _levelStartQueue.executeNext();
 }
 
