@@ -9,6 +9,7 @@
 #include <set>
 
 namespace lumbrook {
+class Button;
 class DisplayObject;
 class Renderer;
 class Window;
@@ -59,7 +60,8 @@ public:
 
 private:
     void seedPlayer(int levelsWon);
-    void noteOverflows(const DisplayObject& object);
+    /// Within a button, the label is also held to the button's face.
+    void noteOverflows(const DisplayObject& object, const Button* button = nullptr);
 
     std::filesystem::path _clockFile;
     bool _isFresh;
