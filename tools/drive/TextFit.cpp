@@ -67,7 +67,8 @@ bool crossesItsBox(const TextField& field) {
 
 bool crossesItsButton(const TextField& label, const Button& button) {
     const std::optional<Face> face = faceOf(button);
-    if (!face)
+    // A caption beside or under its button is no part of its face.
+    if (!face || !face->box.contains(label.localToGlobal(label.TextField::localBounds().center())))
         return false;
     return std::ranges::any_of(label.inkLines(), [&](const Rectangle& ink) {
         return !std::ranges::all_of(ink.corners(),
