@@ -19,6 +19,7 @@
 #include "single/view/game/Board.h"
 #include "single/view/game/RigUtils.h"
 #include "single/view/panels/level/BoostersSelector.h"
+#include "single/view/panels/settings/SettingsPanel2.h"
 #include "single/view/screens/GameScreen.h"
 #include "single/view/screens/MapScreen.h"
 #include "support/FrameworkStatics.h"
@@ -54,6 +55,7 @@ inline void keepGameStatics(KeptStatics& kept) {
               GameScreen::ENABLE_CASH, GameScreen::ENABLE_LIVES, GameScreen::ENABLE_EXPERIENCE,
               GameScreen::ENABLE_TOTAL_SCORE, GameScreen::ENABLE_TARGET, MapScreen::ENABLE_DAILY_BONUS,
               MapScreen::ENABLE_VIP_LOUNGE, MapScreen::ENABLE_SPECIAL_SALE);
+    kept.keep(SettingsPanel2::ENABLE_HELP, SettingsPanel2::ENABLE_LOCALES, SettingsPanel2::ENABLE_FULL_SCREEN);
 }
 
 } // namespace lumbrook

@@ -384,6 +384,10 @@ void CallsMap::shareUnlockZone(int zone) {
     _requests->share(fmt::format("zone/{}", zone));
 }
 
+void CallsMap::sharePassFriend(std::string_view /*friendId*/, int /*level*/) {}
+
+void CallsMap::shareBeatABoss(int /*level*/) {}
+
 void CallsMap::shareCampUpgrade(std::string_view buildId, std::string_view levelId) {
     _requests->share(fmt::format("camp/{}/{}", url::encode(buildId), url::encode(levelId)));
 }

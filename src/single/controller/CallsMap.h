@@ -103,6 +103,9 @@ public:
     void shareCampUpgrade(std::string_view buildId, std::string_view levelId);
     void shareWinBonus();
     void shareHighscore(int score);
+    // The social network has no story for these on phones: they post nothing.
+    void sharePassFriend(std::string_view friendId, int level);
+    void shareBeatABoss(int level);
     void getGrantedPermissions();
 
     /// Opens a web page or mail link outside the game.

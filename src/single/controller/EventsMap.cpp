@@ -50,6 +50,7 @@
 #include "single/view/panels/social/FBConnectingPanel.h"
 #include "single/view/panels/social/GiftsPanel.h"
 #include "single/view/panels/social/PassedFriendPanel.h"
+#include "single/view/panels/social/RegisteredSocialPanels.h"
 #include "single/view/panels/social/SendLivesPanel.h"
 #include "single/view/panels/social/SharePanel.h"
 #include "single/view/panels/social/TopPassedPanel.h"
@@ -123,10 +124,10 @@ constexpr Route<OpenPanelEvent> PANELS[] = {
     // Friends.
     {OpenPanelEvent::FB_CONNECTING_PANEL, create<FBConnectingPanel>},
     {OpenPanelEvent::GIFTS_PANEL, create<GiftsPanel>},
-    {OpenPanelEvent::INVITE_FRIENDS_PANEL, create<PlainPanel>},
-    {OpenPanelEvent::LIKE_PANEL, create<PlainPanel>},
+    {OpenPanelEvent::INVITE_FRIENDS_PANEL, create<InviteFriendsPanel>},
+    {OpenPanelEvent::LIKE_PANEL, create<LikePanel>},
     {OpenPanelEvent::PASSED_FRIEND_PANEL, create<PassedFriendPanel>},
-    {OpenPanelEvent::PERMISSIONS_PANEL, create<PlainPanel>},
+    {OpenPanelEvent::PERMISSIONS_PANEL, create<PermissionsPanel>},
     {OpenPanelEvent::SEND_LIVES_PANEL, create<SendLivesPanel>},
     {OpenPanelEvent::SHARE_PANEL, create<SharePanel>},
     {OpenPanelEvent::TOP_PASSED_PANEL, create<TopPassedPanel>, PopUpManager::PANEL_SLIDE_TOP},

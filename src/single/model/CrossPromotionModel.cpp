@@ -14,6 +14,7 @@
 #include "single/controller/Navigation.h"
 #include "single/controller/SetupMap.h"
 #include "single/controller/StatsController.h"
+#include "single/events/CrossPromoEvent.h"
 #include "single/model/vos/CrossPromotionData.h"
 #include "single/view/GameApp.h"
 
@@ -78,9 +79,13 @@ void CrossPromotionModel::onFeed(const std::string& text) {
         _slots[slot] = std::move(games);
     }
 
-    killDelayedCalls(this);
-    if (!SetupMap::FIRST_RUN && hasPromoGames(OVERLAY_SLOT))
+    Context::dispatcher().dispatch(CrossPromoEvent::CROSS_PROMO_DATA_LOADED);
+    // A feed without overlay games leaves an opening that waits for the map; one with them starts it anew, so that
+    // two feeds do not open the panel twice.
+    if (!SetupMap::FIRST_RUN && hasPromoGames(OVERLAY_SLOT)) {
+        killDelayedCalls(this);
         openOverlay();
+    }
 }
 
 void CrossPromotionModel::openOverlay() {
@@ -128,7 +133,7 @@ std::string CrossPromotionModel::getNextGame(std::string_view slot, Ptr<Image> p
 }
 
 void CrossPromotionModel::gotoPromoGame(std::string_view slot) const {
-    if (!_currentGame || !hasPromoGames(slot))
+    if (!_currentGame)
         return;
     Context::xPromoStatsController().xPromoStat(_currentGame->game_name, slot);
     if (const std::string address = _currentGame->storeAddress(); !address.empty())

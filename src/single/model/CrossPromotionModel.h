@@ -27,7 +27,7 @@ public:
     /// Pages forwards for a positive direction and backwards otherwise, wrapping around.
     std::string getNextGame(std::string_view slot, Ptr<Image> picture, int direction);
 
-    /// Opens the current game's store page, unless the slot is empty.
+    /// Opens the current game's store page, whichever slot it was picked from, once there is one.
     void gotoPromoGame(std::string_view slot) const;
 
 private:
@@ -45,7 +45,9 @@ private:
         std::string game_mob_ios_url;
         std::string game_mob_android_url;
         std::string game_mob_aws_url;
-        RECORD_FIELDS(force, weight, game_name, urls, game_mob_ios_url, game_mob_android_url, game_mob_aws_url)
+        std::string game_desktop_url; // Phones have no use for it.
+        RECORD_FIELDS(force, weight, game_name, urls, game_mob_ios_url, game_mob_android_url, game_mob_aws_url,
+                      game_desktop_url)
 
         std::string pictureAddress() const;
         std::string storeAddress() const;

@@ -1,8 +1,12 @@
 #include "single/model/CrossPromotionModel.h"
+#include "core/managers/PopUpManager.h"
+#include "core/managers/ScreensManager.h"
 #include "platform/display/Image.h"
 #include "platform/display/Stage.h"
 #include "platform/services/UrlOpener.h"
 #include "single/controller/Navigation.h"
+#include "single/controller/SetupMap.h"
+#include "single/events/CrossPromoEvent.h"
 #include "single/model/vos/CrossPromotionData.h"
 #include "single/view/GameApp.h"
 #include "single/view/panels/more/CrossPromotionPanel.h"
@@ -50,7 +54,8 @@ TEST_F(CrossPromotionTest, ForcedGamesCrowdOutTheOthersAndABadFeedChangesNothing
     EXPECT_TRUE(model.hasPromoGames("out_of_lives", true));
 }
 
-TEST_F(CrossPromotionTest, OnlyTheStorePagesOfASlotsOwnGamesOpen) {
+// The current game is one for all slots: a slot without games goes to the game picked last.
+TEST_F(CrossPromotionTest, TheCurrentGamesWebStorePageOpensFromAnySlot) {
     CrossPromotionModel& model = load(R"({"in_game": [],
         "more_games": [{"game_name": "a", "game_mob_android_url": "https://store.example.org/a"}],
         "out_of_lives": [{"game_name": "b", "game_mob_android_url": "file:///etc/passwd"}]})");
@@ -60,7 +65,26 @@ TEST_F(CrossPromotionTest, OnlyTheStorePagesOfASlotsOwnGamesOpen) {
         model.getPromoGame(slot, {});
         model.gotoPromoGame(slot);
     }
-    EXPECT_THAT(opened, testing::ElementsAre("https://store.example.org/a"));
+    EXPECT_THAT(opened, testing::ElementsAre("https://store.example.org/a", "https://store.example.org/a"));
+}
+
+TEST_F(CrossPromotionTest, EachFeedIsAnnouncedAndAFeedWithoutOverlayGamesLeavesTheWaitingOpening) {
+    int announced = 0;
+    Context::dispatcher().on(CrossPromoEvent::CROSS_PROMO_DATA_LOADED, http.get(), [&announced] { ++announced; });
+    SetupMap::FIRST_RUN = false;
+    ASSERT_NE(Context::screensManager().currentScreenName(), GameApp::MAP_SCREEN);
+    load(R"({"overlay": [{"game_name": "a", "weight": 1}]})");
+    load(R"({"more_games": [{"game_name": "b", "weight": 1}]})");
+    load("{oops");
+    EXPECT_EQ(announced, 2);
+    runtime().step(30);
+    EXPECT_THAT(openPanels(), testing::Not(testing::Contains("crossPromotionPanel")));
+
+    changeScreen(GameApp::MAP_SCREEN);
+    ASSERT_TRUE(reachScreen(GameApp::MAP_SCREEN));
+    ASSERT_TRUE(stepUntil([] { return Context::popUpManager().getPanel<CrossPromotionPanel>() != nullptr; }));
+    EXPECT_EQ(Context::popUpManager().getPanel<CrossPromotionPanel>()->initObj.get<CrossPromotionData>().slot,
+              CrossPromotionModel::OVERLAY_SLOT);
 }
 
 TEST_F(CrossPromotionTest, PicturesComeOnlyFromTheWeb) {
@@ -79,7 +103,8 @@ TEST_F(CrossPromotionTest, PicturesComeOnlyFromTheWeb) {
     EXPECT_FALSE(shows("more_games")) << "a path into the game's own files";
 }
 
-TEST_F(CrossPromotionTest, WithoutGamesThePlaceholderOnlyCloses) {
+// A tap on the placeholder of a slot without games still goes to the game picked last, and counts.
+TEST_F(CrossPromotionTest, WithoutGamesThePlaceholderGoesToTheCurrentGame) {
     load(
         R"({"more_games": [], "out_of_lives": [{"game_name": "b", "game_mob_android_url": "https://store.example.org/b"}]})")
         .getPromoGame("out_of_lives", {}); // The current game, of another slot.
@@ -98,8 +123,8 @@ TEST_F(CrossPromotionTest, WithoutGamesThePlaceholderOnlyCloses) {
     Context::stage().touch(TouchPhase::Ended, middle);
     ASSERT_TRUE(stepUntil([&] { return !panel(); }));
     runtime().step(120);
-    EXPECT_THAT(opened, testing::IsEmpty());
-    EXPECT_EQ(http->count("xpromo_stats"), 0);
+    EXPECT_THAT(opened, testing::ElementsAre("https://store.example.org/b"));
+    EXPECT_EQ(http->count("xpromo_stats"), 1);
 }
 
 } // namespace

@@ -129,11 +129,23 @@ TEST_F(DailyQuestModelTest, AnUnsoundRunFromTheServerIsLeftAlone) {
     EXPECT_THAT(takeCalls(), IsEmpty()); // Nor does one start a run of the game's own.
     load(3, 99, false);
     EXPECT_EQ(quest().missedQuestsTotal(), 25);
+}
 
-    // Without the time to midnight, the day ends at the player's own.
-    quest().loadData(json::parse(R"({"seed": 12340001, "currentQuest": 3, "isActive": true})"));
-    EXPECT_EQ(quest().timeLeft(),
-              DailyQuestModel::secondsToMidnight(runtime().clock().wallMillis(), services().device->utcOffsetMinutes));
+// A record without time to the day's end tells of a day that has ended: the next tick changes it, and a step still
+// open is missed.
+TEST_F(DailyQuestModelTest, ARecordWithoutTimeLeftEndsTheDayAtTheNextTick) {
+    for (const char* record : {R"({"seed": 12340001, "currentQuest": 3, "isActive": true})",
+                               R"({"seed": 12340001, "currentQuest": 3, "isActive": true, "cooldownTimer": 0})"}) {
+        SCOPED_TRACE(record);
+        heard.clear();
+        quest().loadData(json::parse(record));
+        EXPECT_EQ(quest().timeLeft(), 0);
+        wait(1);
+        EXPECT_EQ(quest().missedQuestsTotal(), 1);
+        EXPECT_THAT(heard, ElementsAre("onReset"));
+        EXPECT_EQ(quest().timeLeft(), DailyQuestModel::secondsToMidnight(runtime().clock().wallMillis(),
+                                                                         services().device->utcOffsetMinutes));
+    }
 }
 
 TEST_F(DailyQuestModelTest, AWinPaysTheStepsRewardAndClosesTheDay) {

@@ -1,11 +1,19 @@
 #include "single/model/social/FriendsModel.h"
 #include "core/managers/AssetsManager.h"
+#include "core/managers/LayersManager.h"
+#include "core/managers/LayoutManager.h"
+#include "core/ui/Button.h"
+#include "core/utils/AlignUtil.h"
 #include "platform/data/Json.h"
+#include "platform/display/Stage.h"
 #include "single/controller/Navigation.h"
 #include "single/events/UserEvent.h"
 #include "single/model/UserModel.h"
 #include "single/model/vos/GameEndData.h"
+#include "single/model/vos/ShareData.h"
+#include "single/view/components/social/MapHighScores.h"
 #include "single/view/components/social/SocialParts.h"
+#include "single/view/panels/social/SharePanel.h"
 #include "single/view/panels/social/TopPassedSlot.h"
 #include "support/GameTest.h"
 
@@ -15,6 +23,7 @@ namespace {
 struct FriendsTest : GameTest {
     void SetUp() override {
         start(3);
+        Context::userModel().user()->username = "Me Myself";
         Context::userModel().user()->highScores.set(3, 500);
         model().loadGameFriends(json::parse(R"([
             {"userId": "2", "username": "bea b", "levelNums": [3, 1], "highScores": [500, 200], "sendLifeCooldown": 600},
@@ -36,8 +45,10 @@ struct FriendsTest : GameTest {
 
 TEST_F(FriendsTest, RanksFriendsBeforeThePlayerAndIgnoresUnsoundLevels) {
     EXPECT_EQ(names(model().gameFriends()), "Al Cy Odd bea ");
-    EXPECT_EQ(names(model().getTopScoresProvider(3)), "Cy bea Guest ");
-    EXPECT_EQ(names(model().getMapHighscoresProvider()), "Al Cy bea Guest ");
+    EXPECT_EQ(names(model().getTopScoresProvider(3)), "Cy bea Me ");
+    EXPECT_EQ(names(model().getMapHighscoresProvider()), "Al Cy bea Me ");
+    EXPECT_EQ(names(model().getTopScoresProvider(3, false)), "Cy bea ");
+    EXPECT_EQ(names(model().getMapHighscoresProvider(false)), "Al Cy bea ");
     EXPECT_EQ(names(model().getLevelFriends(3)), "Cy bea ");
     EXPECT_EQ(model().getFriendById("3")->levelsWon(), 2);
     EXPECT_EQ(model().getLevelOpponent(2), nullptr);
@@ -45,6 +56,37 @@ TEST_F(FriendsTest, RanksFriendsBeforeThePlayerAndIgnoresUnsoundLevels) {
     const Ref<FriendVO> opponent = model().getTopScoresProvider(2, false, true).at(0);
     EXPECT_TRUE(opponent->isFake);
     EXPECT_EQ(model().getBestScore(opponent->userId, 2), opponent->highScores.at(2));
+}
+
+TEST_F(FriendsTest, MyselfIsThePlayersWholeRecordTakenAgainByTheListsThatShowIt) {
+    UserVO& player = *Context::userModel().user();
+    player.xpLevel = 7;
+    player.levelStars.set(3, 2);
+    EXPECT_EQ(model().myself()->xpLevel, 1) << "taken when the friends were loaded";
+    model().getTopScoresProvider(3);
+    const Ref<FriendVO> first = model().myself();
+    EXPECT_EQ(first->userId, Context::userModel().userId());
+    EXPECT_EQ(first->xpLevel, 7);
+    EXPECT_EQ(first->levelStars.at(3), 2);
+    EXPECT_EQ(first->highScores.at(3), 500);
+
+    player.highScores.set(3, 900);
+    EXPECT_EQ(model().myself(), first) << "a snapshot until a list takes the player again";
+    EXPECT_EQ(model().getBestScore(first->userId, 3), 500);
+    model().getTopScoresProvider(3, false);
+    EXPECT_EQ(model().myself(), first);
+    model().getMapHighscoresProvider();
+    EXPECT_NE(model().myself(), first);
+    EXPECT_EQ(model().getBestScore(first->userId, 3), 900);
+    EXPECT_EQ(model().getFriendById(first->userId), model().myself());
+
+    const Ref<FriendVO> second = model().myself();
+    model().loadGameFriends(Value());
+    EXPECT_EQ(model().myself(), second) << "no list, nothing taken";
+    model().loadGameFriends(json::parse(R"([{"userId": "9", "currentDailyQuest": 4, "xpLevel": 3}])"));
+    EXPECT_NE(model().myself(), second);
+    EXPECT_EQ(model().getFriendById("9")->currentDailyQuest, 4);
+    EXPECT_EQ(model().getFriendById("9")->xpLevel, 3);
 }
 
 TEST_F(FriendsTest, WaitsCountRealTimeAndEndWithOneEvent) {
@@ -76,6 +118,62 @@ TEST_F(FriendsTest, ThePlayersRowClimbsToItsRank) {
     const int rank = as<TopPassedSlot>(column->children().back())->rank();
     EXPECT_TRUE(FriendsModel::isMyself(*scores.at(rank - 1)));
     EXPECT_LE(rank, 5) << "both friends were passed";
+
+    const Panel& panel = *Context::popUpManager().panels().at(0);
+    for (const char* nearTheRight : {"header", "closeButton"}) {
+        const auto part = panel.childByName(nearTheRight);
+        ASSERT_TRUE(part) << nearTheRight;
+        EXPECT_DOUBLE_EQ(part->x, AlignUtil::STAGE_WIDTH - part->width() / 2 - 100) << nearTheRight;
+    }
+    const std::pair<const char*, double> stars[]{{"star1", -70}, {"star2", 0}, {"star3", 85}};
+    for (const auto& [name, offset] : stars) {
+        const auto star = panel.childByName(name);
+        ASSERT_TRUE(star) << name;
+        EXPECT_DOUBLE_EQ(star->x, AlignUtil::screenCenter().x - star->width() / 2 + offset) << name;
+    }
+    EXPECT_EQ(panel.childByName("support")->width(), AlignUtil::STAGE_WIDTH);
+}
+
+TEST_F(FriendsTest, TheLadderSlidesOffLeavingItsToggleAndBack) {
+    const auto ladder = make<MapHighScores>();
+    Context::layersManager().addChild(ladder, LayersManager::TOP_LAYER);
+    const auto toggle = as<Button>(ladder->childByName("highscoreToggle"));
+    ASSERT_TRUE(toggle);
+    const double support = ladder->childByName("support")->width();
+    EXPECT_DOUBLE_EQ(ladder->x, AlignUtil::STAGE_WIDTH - support + 15);
+
+    const auto press = [&toggle] {
+        const Point middle = toggle->boundsIn(nullptr).center();
+        Context::stage().touch(TouchPhase::Began, middle);
+        Context::stage().touch(TouchPhase::Ended, middle);
+    };
+    press();
+    runtime().step(29);
+    EXPECT_LT(ladder->x, AlignUtil::STAGE_WIDTH - toggle->width() + 25);
+    runtime().step(1);
+    EXPECT_DOUBLE_EQ(ladder->x, AlignUtil::STAGE_WIDTH - toggle->width() + 25);
+    press();
+    runtime().step(30);
+    EXPECT_DOUBLE_EQ(ladder->x, AlignUtil::STAGE_WIDTH - support + 15);
+}
+
+// A picture fitted into its box sits in the box's middle; one at its own scale stands 3 units left of it.
+TEST_F(FriendsTest, TheSharePanelsPictureSitsInItsBox) {
+    for (const ShareData& data : {ShareData::zoneUnlocked(2), ShareData::boosterUnlocked("rocket")}) {
+        SCOPED_TRACE(data.picture);
+        openPanel(OpenPanelEvent::SHARE_PANEL, data);
+        runtime().step(60);
+        const auto panel = Context::popUpManager().getPanel<SharePanel>();
+        ASSERT_TRUE(panel);
+        const auto picture = panel->childByName("picture");
+        ASSERT_TRUE(picture);
+        const Rectangle box = LayoutManager::askRectangle("SharePanel.picture");
+        const double shift = data.pictureScale ? 3 : 0;
+        EXPECT_NEAR(picture->bounds().center().x, box.center().x - shift, 0.01);
+        EXPECT_NEAR(picture->bounds().center().y, box.center().y, 0.01);
+        Context::popUpManager().closeAllPanels();
+        runtime().step(60);
+    }
 }
 
 TEST_F(FriendsTest, APanelThatNeverOpensLeavesTheOthersDimmed) {

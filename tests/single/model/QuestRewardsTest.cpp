@@ -38,7 +38,18 @@ TEST(QuestRewardsTest, AMissingEntryPaysNothing) {
     const QuestReward missing = QuestRewards::find(entries, 2);
     EXPECT_EQ(missing.id, 2);
     EXPECT_TRUE(missing.reward.empty());
-    EXPECT_EQ(QuestRewards::parseRewards(json::parse(R"([{"gems": 5}])")).size(), 0u);
+}
+
+// Each name is shown, and one that is no reward has no type.
+TEST(QuestRewardsTest, ANameThatIsNoRewardIsShownWithoutAType) {
+    const RewardList shown = QuestRewards::parseRewards(json::parse(R"([{"gems": 5}, {"rocket": 1}, {"spins": 2}])"));
+    ASSERT_EQ(shown.size(), 3u);
+    const auto described = [](const RewardEntry& entry) {
+        return entry.type + "/" + entry.name + "/" + std::to_string(entry.amount);
+    };
+    EXPECT_EQ(described(shown[0]), "/gems/5");
+    EXPECT_EQ(described(shown[1]), "helper/rocket/1");
+    EXPECT_EQ(described(shown[2]), "spins/spins/2");
 }
 
 } // namespace

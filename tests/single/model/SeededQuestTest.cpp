@@ -102,13 +102,14 @@ TEST_F(SeededQuestTest, ASeedCarriesItsMapAndItsEntryLevel) {
 
 TEST_F(SeededQuestTest, StepsAndHistoryFromTheServerAreCheckedBeforeTheyIndexAnything) {
     quest->loadData(run(R"({"seed": 38120005, "currentQuest": 3, "cooldownTimer": 600, "questHistory": [
-        [1, 0, 2, 0], [0, 0, 9, 0], [11, 0, 9, 0], [-4, 0, 9, 0], [2.5, 0, 9, 0], ["3", 0, 9, 0], [4, 0],
-        "junk", null, [5, 0, -7, 0], [6, 0, "x", 0], [3, 0, 4, 1]]})"));
+        [1, 0, 2, 0], [0, 0, 9, 0], [11, 0, 9, 0], [-4, 0, 9, 0], [2.5, 0, 9, 0], ["7", 0, 6, 0], ["x", 0, 9, 0],
+        [4, 0], "junk", null, [5, 0, -7, 0], [6, 0, "x", 0], [3, 0, 4, 1]]})"));
     ASSERT_TRUE(quest->isFeatureEnabled());
     const std::vector<int>& levels = quest->levels();
     EXPECT_EQ(quest->getFailedAttempts(levels[0]), 2);
     EXPECT_EQ(quest->getCloseToWinAttempts(levels[2]), 4);
-    for (int step : {2, 4, 5, 6, 7, 8, 9, 10})
+    EXPECT_EQ(quest->getFailedAttempts(levels[6]), 6) << "a step given as a numeric text";
+    for (int step : {2, 4, 5, 6, 8, 9, 10})
         EXPECT_EQ(quest->getFailedAttempts(levels[step - 1]), 0) << step;
     EXPECT_EQ(quest->getQuestLevel(0), 0);
     EXPECT_EQ(quest->getQuestLevel(11), 0);

@@ -293,6 +293,13 @@ TEST_F(TreasuresTest, AClimbLevelLeftUnfinishedCountsAsLost) {
     climb().loadData(json::parse(R"({"seed": 10420020, "currentQuest": 4, "cooldownTimer": 900,
         "nextCooldownTimer": 0, "questHistory": []})"));
     EXPECT_FALSE(climb().isFeatureEnabled());
+
+    // The record's word counts also when its run is over and the game starts the next: the step loaded is lost.
+    climb().loadData(json::parse(R"({"seed": 10420020, "currentQuest": 4, "cooldownTimer": 0,
+        "nextCooldownTimer": 0, "activeFlag": true, "isLevelActive": true, "questHistory": []})"));
+    EXPECT_THAT(takeCalls(),
+                ElementsAre(testing::StartsWith("startClimb"), R"(failClimb{"isCloseAttempt":false,"questId":1})"));
+    EXPECT_EQ(climb().currentQuest(), 1);
 }
 
 } // namespace

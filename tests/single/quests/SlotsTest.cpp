@@ -1,10 +1,11 @@
 #include "core/managers/PopUpManager.h"
 #include "platform/net/Network.h"
 #include "single/controller/AutoPopController.h"
+#include "single/events/DailyBonusEvent.h"
 #include "single/model/KeysModel.h"
 #include "single/model/quests/DailyBonusModel.h"
 #include "single/model/quests/DailyQuestModel.h"
-#include "single/model/vos/DailyBonusData.h"
+#include "single/model/vos/DailyBonusPanelData.h"
 #include "support/LevelScreenTest.h"
 
 #include <cmath>
@@ -60,9 +61,9 @@ struct SlotsTest : LevelScreenTest {
     /// Counts the countdown's ticks over some seconds.
     static int ticksIn(int seconds) {
         const auto ticks = std::make_shared<int>(0);
-        Context::dispatcher().on(DailyBonusModel::CURRENT_TIME_UPDATE, &Context::root(), [ticks] { ++*ticks; });
+        Context::dispatcher().on(DailyBonusEvent::CURRENT_TIME_UPDATE, &Context::root(), [ticks] { ++*ticks; });
         step(seconds * 60 + 1);
-        Context::dispatcher().off(DailyBonusModel::CURRENT_TIME_UPDATE, &Context::root());
+        Context::dispatcher().off(DailyBonusEvent::CURRENT_TIME_UPDATE, &Context::root());
         return *ticks;
     }
 };
@@ -94,6 +95,34 @@ TEST_F(SlotsTest, TheWaitForTheFreeSpinCountsDownOnceASecondAndRestartsOnlyOnceO
             EXPECT_NEAR(model().getTimeToNextDailyBonus(), each.restarted, 0.02);
         }
     }
+}
+
+// A tick without a wait does nothing at all, so the first tick of the next wait counts the time since the last tick
+// that counted one.
+TEST_F(SlotsTest, TicksWithoutAWaitLeaveTheTimeOfTheLastOneThatCounted) {
+    const auto load = [](Value timeOut) {
+        model().loadDailyBonus(Value::object({{"freeSpin", false}, {"timeOut", std::move(timeOut)}}));
+    };
+    load(50);
+    step(1);
+    EXPECT_EQ(ticksIn(2), 2);
+    load(Value());
+    EXPECT_EQ(ticksIn(10), 0);
+    load(100);
+    EXPECT_EQ(ticksIn(1), 1);
+    EXPECT_NEAR(model().getTimeToNextDailyBonus(), 100 - 11, 0.05);
+}
+
+TEST_F(SlotsTest, AJackpotEntryPaysWhatItNamesAndNoOtherEntryPaysOne) {
+    Value jackpot = entry(10, Value::list({9, 9, 9}));
+    jackpot.set("jackpot", Value::object({{"coins", 500}, {"helpers", Value::object({{"rocket", 2}})}}));
+    configure(Value::list({entry(1, Value::list({1, 1, 1})), jackpot}), "coins", "10");
+    EXPECT_FALSE(DailyBonusModel::findEntry(1)->jackpot);
+    const JackpotPrize prize = DailyBonusModel::findEntry(10)->jackpot.value();
+    EXPECT_EQ(prize.coins, 500);
+    EXPECT_EQ(prize.spins, std::nullopt);
+    EXPECT_EQ(prize.unlimitedLives, std::nullopt);
+    EXPECT_THAT(prize.helpers, ElementsAre(std::pair<const std::string, int>("rocket", 2)));
 }
 
 TEST_F(SlotsTest, TheSpentFreeSpinStartsTheWaitForTheNextAtOnce) {
@@ -197,7 +226,7 @@ TEST_F(SlotsTest, OfflineTheKeysAndQuestMachinesCanBeLeftWithTheirSpins) {
     configure(Value::list({entry(5, Value::list({1, 1, 1}))}), "coins", "5");
     Context::keysModel().setFreeSpins(1);
     Context::dailyQuestModel().setFreeSpins(1);
-    for (const DailyBonusData data : {DailyBonusData{.isKeys = true}, DailyBonusData{.isQuest = true}}) {
+    for (const DailyBonusPanelData data : {DailyBonusPanelData{.isKeys = true}, DailyBonusPanelData{.isQuest = true}}) {
         openPanel(OpenPanelEvent::DAILY_BONUS_PANEL, data);
         step(SLIDE_FRAMES);
         EXPECT_FALSE(find("closeButton")->visible) << "online, the spin is to be spun";

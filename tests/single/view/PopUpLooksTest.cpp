@@ -4,6 +4,7 @@
 #include "single/events/OpenPanelEvent.h"
 #include "single/view/alerts/level/LevelGoalAlert.h"
 #include "single/view/panels/level/Tasks.h"
+#include "single/view/panels/social/RegisteredSocialPanels.h"
 #include "support/LevelScreenTest.h"
 
 #include <functional>
@@ -58,18 +59,25 @@ TEST_F(PopUpLooksTest, EachSaysItsOwnThingUnderItsOwnPicture) {
     struct Case {
         std::function<void()> open;
         std::string picture; // The part that shows what the panel is about.
+        std::function<bool(const Panel&)> isOfItsClass = [](const Panel&) { return true; };
     };
-    const std::vector<Case> cases{{[] { openAlert(OpenAlertEvent::AWARD_COIN_ALERT); }, "picture"},
-                                  {[] { openPanel(OpenPanelEvent::INVITE_FRIENDS_PANEL); }, "picture"},
-                                  {[] { openPanel(OpenPanelEvent::LIKE_PANEL); }, "picture"},
-                                  {[] { openPanel(OpenPanelEvent::PERMISSIONS_PANEL); }, "picture"},
-                                  {[] { openPanel(OpenPanelEvent::PROFILE_PANEL); }, "myPicture"}};
+    const auto of = []<class Kind>(std::type_identity<Kind>) {
+        return [](const Panel& panel) { return dynamic_cast<const Kind*>(&panel) != nullptr; };
+    };
+    const std::vector<Case> cases{
+        {[] { openAlert(OpenAlertEvent::AWARD_COIN_ALERT); }, "picture"},
+        {[] { openPanel(OpenPanelEvent::INVITE_FRIENDS_PANEL); }, "picture",
+         of(std::type_identity<InviteFriendsPanel>())},
+        {[] { openPanel(OpenPanelEvent::LIKE_PANEL); }, "picture", of(std::type_identity<LikePanel>())},
+        {[] { openPanel(OpenPanelEvent::PERMISSIONS_PANEL); }, "picture", of(std::type_identity<PermissionsPanel>())},
+        {[] { openPanel(OpenPanelEvent::PROFILE_PANEL); }, "myPicture"}};
     std::set<std::string> bodies;
     for (const Case& each : cases) {
         each.open();
         step(SLIDE_FRAMES);
         const Panel& panel = onlyPanel();
         SCOPED_TRACE(panel.id);
+        EXPECT_TRUE(each.isOfItsClass(panel));
 
         const std::string body = text("txtBody", panel);
         EXPECT_FALSE(body.empty());

@@ -263,19 +263,16 @@ void ChestsModel::awardPrize() {
     if (won.id < 1 || won.id > QUEST_MAX)
         return;
     const auto barricade = _barricade.lock();
-    if (barricade)
-        barricade->hideLevel(won.id);
-
-    // The chest rises from its level's button, or else from the middle of the stage.
-    std::optional<Point> from;
-    const auto map = _map.lock();
-    if (const auto button = map && _gate ? map->mapLevel(_gate->level(won.id)) : nullptr)
-        from = button->level()->localToGlobal({button->level()->width() / 2, button->level()->height() / 2});
-    if (const auto award = ChestAward::create(won.id, won.reward, from)) {
-        Context::layersManager().addChild(award, LayersManager::TOP_LAYER);
-        _award = award;
-    }
+    _award = barricade ? barricade->awardPrizes() : ChestAward::play(won.id, won.reward, awardOrigin(won.id));
     _currentReward.reset();
+}
+
+// The chest rises from its level's button, or else from the middle of the stage.
+std::optional<Point> ChestsModel::awardOrigin(int chest) const {
+    const auto map = _map.lock();
+    if (const auto button = map && _gate ? map->mapLevel(_gate->level(chest)) : nullptr)
+        return button->level()->localToGlobal({button->level()->width() / 2, button->level()->height() / 2});
+    return std::nullopt;
 }
 
 void ChestsModel::awardPrizeWhenClear() {

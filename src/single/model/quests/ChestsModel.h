@@ -60,6 +60,8 @@ public:
     /// Plays the opening of the chest just won, and ends the attempt. Without the map's views the chest rises from the
     /// middle of the stage.
     void awardPrize();
+    /// Where the won chest's award starts on the stage: at its level's button on the map, when the map holds it.
+    std::optional<Point> awardOrigin(int chest) const;
     /// Plays the award once it belongs on the stage: the map shown and still, and no pop-up open or queued. Takes the
     /// place of an award that still waits.
     void awardPrizeWhenClear();

@@ -3,6 +3,7 @@
 #include "single/controller/CallsMap.h"
 #include "single/controller/Context.h"
 #include "single/controller/StatsController.h"
+#include "single/events/DailyBonusEvent.h"
 #include "single/model/KeysModel.h"
 #include "single/model/UserModel.h"
 #include "single/model/quests/DailyQuestModel.h"
@@ -17,10 +18,12 @@ void DailyBonusModel::onDispose() {
 void DailyBonusModel::loadDailyBonus(const Value& data) {
     _loaded = true;
     if (data.isObject()) {
-        DAILY_BONUS_CONFIG = data["config"].isObject() ? data["config"] : Value::object();
-        _isFreeSpin = data["freeSpin"].toBool();
-        _returnDays = data["returnDays"].toInt();
-        _timeOut = data["timeOut"].isNone() ? std::nan("") : data["timeOut"].toNumber();
+        const auto bonus = fromValue<DailyBonusData>(data);
+        DAILY_BONUS_CONFIG = bonus.config.isObject() ? bonus.config : Value::object();
+        _isFreeSpin = bonus.freeSpin;
+        _returnDays = bonus.returnDays;
+        _dailyBonusCooldown = bonus.dailyBonusCooldown;
+        _timeOut = bonus.timeOut.value_or(std::nan(""));
     } else {
         DAILY_BONUS_CONFIG = Value::object();
     }
@@ -30,14 +33,14 @@ void DailyBonusModel::loadDailyBonus(const Value& data) {
     }
 }
 
+// Without a wait a tick does nothing, not even take the time: the first tick of a wait given later counts a second.
 void DailyBonusModel::tick() {
-    // Lapped also while there is nothing to count down, so that a wait given later loses nothing.
-    const double elapsed = _stopwatch.lap();
     if (std::isnan(_timeOut))
         return;
+    const double elapsed = _stopwatch.lap();
     if (_timeOut > 0)
         _timeOut -= elapsed;
-    Context::dispatcher().dispatch(CURRENT_TIME_UPDATE);
+    Context::dispatcher().dispatch(DailyBonusEvent::CURRENT_TIME_UPDATE);
 }
 
 void DailyBonusModel::setTimeToNextDailyBonus() {

@@ -2,7 +2,6 @@
 
 #include "platform/data/Record.h"
 #include "platform/runtime/Callback.h"
-#include "platform/runtime/Event.h"
 #include "platform/tween/Timer.h"
 #include "single/model/Stopwatch.h"
 
@@ -10,13 +9,32 @@
 
 namespace lumbrook {
 
+/// What a jackpot pays, any of it.
+struct JackpotPrize {
+    std::optional<int> coins;
+    std::optional<int> spins;
+    std::optional<int> unlimitedLives;
+    std::map<std::string, int> helpers; // By booster name.
+    RECORD_FIELDS(coins, spins, unlimitedLives, helpers)
+};
+
 /// One result of the slot machine, as the server's pay table lists it.
 struct PayTableEntry {
     int id = 0;
-    std::vector<int> combination; // The middle symbol of each reel.
-    Value award;                  // {coins}, {helper}, {cash} or {lives}.
-    Value jackpot;                // {coins, spins, unlimitedLives, helpers: {name: amount}} on a jackpot.
+    std::vector<int> combination;        // The middle symbol of each reel.
+    Value award;                         // {coins}, {helper}, {cash} or {lives}.
+    std::optional<JackpotPrize> jackpot; // Only on a jackpot.
     RECORD_FIELDS(id, combination, award, jackpot)
+};
+
+/// The init answer's `dailyBonus`.
+struct DailyBonusData {
+    Value config; // The machine's: {payTable, spinPrice, spinCostCurrency, ...}.
+    bool freeSpin = false;
+    std::optional<double> timeOut; // Seconds to the next free spin, when the server gives one.
+    int returnDays = 0;            // Days come back in a row; nothing reads it.
+    double dailyBonusCooldown = 0; // Nothing reads it.
+    RECORD_FIELDS(config, freeSpin, timeOut, returnDays, dailyBonusCooldown)
 };
 
 /// The slot machine's data: the server's pay table and price, today's free spin and the wait for the next one. It
@@ -35,11 +53,6 @@ public:
     static inline bool ENABLE_JACKPOT = true;
     /// The server's {payTable, spinPrice, spinCostCurrency, ...}; empty without one.
     static inline Value DAILY_BONUS_CONFIG;
-    /// On the global dispatcher, once a second while there is a time to the next free spin.
-    static constexpr EventType<Event> CURRENT_TIME_UPDATE{"currentTimeUpdate"};
-    // Between the machine and its panel.
-    static constexpr EventType<Event> SWITCH_TO_JACKPOT_VIEW{"switchToJackpotView"};
-    static constexpr EventType<Event> PREPARE_CLOSE_BUTTON_JACKPOT_VIEW{"prepareCloseButton"};
 
     /// The paid spin that is under way; the machine clears it before each request.
     bool isPaid = false;
@@ -83,6 +96,7 @@ private:
     bool _loaded = false;
     bool _isFreeSpin = false;
     int _returnDays = 0;
+    double _dailyBonusCooldown = 0;
     double _timeOut = std::nan("");
     std::optional<PayTableEntry> _award;
     Timer _timer;

@@ -63,8 +63,11 @@ int DailyQuestModel::questsLeft() const {
 
 QuestReward DailyQuestModel::getReward(int questId) const {
     QuestReward reward = QuestRewards::find(config()["rewards"], questId);
-    // The daily quest pays coins, spins and boosters only.
-    std::erase_if(reward.reward, [](const RewardEntry& entry) { return entry.type == QuestRewards::UNLIMITED_LIVES; });
+    // The daily quest pays coins, spins and boosters only: to it unlimited lives are a name that is no reward.
+    for (RewardEntry& entry : reward.reward) {
+        if (entry.type == QuestRewards::UNLIMITED_LIVES)
+            entry.type = QuestRewards::NO_TYPE;
+    }
     return reward;
 }
 
@@ -91,11 +94,8 @@ void DailyQuestModel::loadData(const Value& data) {
         _isLevelActive = data["isActive"].toBool();
         _missedQuests = daysFrom(data["questDelta"]);
         _missedQuestsTotal = daysFrom(data["missedQuests"]);
-        // A record without the time to midnight would otherwise end the day at once, and miss it.
-        if (const int seconds = data["cooldownTimer"].toInt(); seconds > 0)
-            endAfter(seconds);
-        else
-            endDayAtMidnight();
+        // No time left is a day that has ended: the next tick changes it.
+        endAfter(data["cooldownTimer"].toInt());
         generateLevels();
         fillCounters(data["questHistory"]);
     } else {

@@ -24,6 +24,8 @@ RewardList parseRewards(const Value& list) {
                 rewards.push_back({name, name, amount.toInt()});
             else if (std::ranges::count(BOOSTERS, name) > 0)
                 rewards.push_back({HELPER, name, amount.toInt()});
+            else
+                rewards.push_back({NO_TYPE, name, amount.toInt()});
         }
     }
     return rewards;
@@ -46,7 +48,7 @@ RewardsObject claimRewardsObject(const RewardList& rewards) {
             claimed.spins = entry.amount;
         else if (entry.type == UNLIMITED_LIVES)
             claimed.unlimitedLives = entry.amount;
-        else
+        else if (entry.type == HELPER)
             claimed.helpers.push_back({entry.name, entry.amount});
     }
     return claimed;

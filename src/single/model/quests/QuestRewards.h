@@ -22,8 +22,10 @@ inline constexpr const char* COINS = "coins";
 inline constexpr const char* SPINS = "spins";
 inline constexpr const char* UNLIMITED_LIVES = "unlimitedLives";
 inline constexpr const char* HELPER = "helper";
+/// A name that is no reward: shown as an entry of its own, but never sent, counted or granted.
+inline constexpr const char* NO_TYPE = "";
 
-/// Reads a configured list such as [{"coins": 100}, {"rocket": 1}], leaving out the names that are no reward.
+/// Reads a configured list such as [{"coins": 100}, {"rocket": 1}], one entry for each name.
 RewardList parseRewards(const Value& list);
 /// Reads the one with that id from a list of {id, reward}. Without one the reward is empty.
 QuestReward find(const Value& entries, int id);

@@ -227,7 +227,8 @@ void SeededQuestModel::fillCounters(const Value& history) {
     for (const Value& entry : history.items()) {
         if (entry.size() <= HISTORY_FAILURES)
             continue;
-        const int level = getQuestLevel(wholeNumber(entry[0]).value_or(0));
+        // A step may come as a numeric text; a fraction names no step.
+        const int level = getQuestLevel(wholeNumber(Value(entry[0].toNumber())).value_or(0));
         if (level == 0)
             continue;
         const int failures = std::max(0, entry[HISTORY_FAILURES].toInt());

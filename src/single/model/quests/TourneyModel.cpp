@@ -29,7 +29,6 @@ namespace lumbrook {
 
 namespace {
 
-constexpr int TIME_OFFSET = 300;   // Seconds at the run's start in which no generated player moves.
 constexpr int EARLIEST_MARK = 100; // Seconds left at a generated player's last step, at the latest.
 constexpr int END_OFFSET_TICKS = 5;
 constexpr double LEVEL_UP_CHANCE = 0.7;
@@ -66,35 +65,36 @@ void TourneyModel::loadData(const Value& data) {
         manualDisable = true;
         return;
     }
-    _runSeconds = data["cooldown"].toInt() != 0 ? data["cooldown"].toInt() : DEFAULT_RUN_SECONDS;
+    const auto tourney = fromValue<TourneyData>(data);
+    _runSeconds = tourney.cooldown != 0 ? tourney.cooldown : DEFAULT_RUN_SECONDS;
     if (!isFeatureEnabled())
         return;
 
-    const int secondsLeft = data["cooldownTimer"].toInt();
-    const bool mayStart = data["nextCooldownTimer"].toInt() <= 0;
+    const int secondsLeft = tourney.cooldownTimer;
+    const bool mayStart = tourney.nextCooldownTimer <= 0;
     if (secondsLeft == 0 && mayStart) {
-        startRun(data);
+        startRun(tourney);
         return;
     }
-    if (secondsLeft == 0 && data["seed"].isNone()) {
+    if (secondsLeft == 0 && !tourney.seed) {
         manualDisable = true;
         return;
     }
     // A run is on, or it ended while the game was away and waits for its end to be handled.
     _cooldown = Context::profileModel().elapsedTime() + secondsLeft;
-    _seed = data["seed"].toInt();
+    _seed = tourney.seed.value_or(0);
     follow();
-    _currentLeague = chooseLeague(*_config, data["league"].toInt(), 0, maxLevelOrOne());
-    if (!data["leaderboard"].items().empty())
-        buildStandings(data["leaderboard"]);
+    _currentLeague = chooseLeague(*_config, tourney.league, 0, maxLevelOrOne());
+    if (!tourney.leaderboard.items().empty())
+        buildStandings(tourney.leaderboard);
     if (_myself)
-        _myself->stars = data["stars"].toInt();
+        _myself->stars = tourney.stars;
 }
 
-void TourneyModel::startRun(const Value& data) {
+void TourneyModel::startRun(const TourneyData& data) {
     _seed = generateSeed();
-    const int league = data["league"].toInt() > 0 ? data["league"].toInt() : _config->initialLeague;
-    _currentLeague = chooseLeague(*_config, league, data["rank"].toInt(), maxLevelOrOne());
+    const int league = data.league > 0 ? data.league : _config->initialLeague;
+    _currentLeague = chooseLeague(*_config, league, data.rank, maxLevelOrOne());
     _introDisplayed = false;
     _myself = nullptr;
     _leaderboard.clear();
@@ -205,7 +205,7 @@ void TourneyModel::drawProgress(TourneyUserVO& bot) {
     const int steps = draw(_currentLeague->botAdvanceLevelRange);
     std::vector<int> marks;
     for (int i = 0; i < steps; ++i)
-        marks.push_back(_random.integer(EARLIEST_MARK, _runSeconds - TIME_OFFSET));
+        marks.push_back(_random.integer(EARLIEST_MARK, _runSeconds - _timeOffset));
     std::ranges::sort(marks, std::greater<>());
 
     const std::vector<double>& chances = _currentLeague->starsPerLevel;

@@ -8,6 +8,19 @@
 
 namespace lumbrook {
 
+/// The init answer's `tournament`: the player's run as the server keeps it.
+struct TourneyData {
+    int cooldown = 0;          // The run's length in seconds; 0 for the usual three days.
+    int cooldownTimer = 0;     // Seconds left in the run; 0 when none is on.
+    int nextCooldownTimer = 0; // Seconds until the next run may start.
+    int league = 0;
+    int rank = 0; // As last saved.
+    std::optional<int> seed;
+    int stars = 0;
+    Value leaderboard; // The others: {userId, username, photoPath}.
+    RECORD_FIELDS(cooldown, cooldownTimer, nextCooldownTimer, league, rank, seed, stars, leaderboard)
+};
+
 /// The three-day star tournament. The player collects stars on ordinary levels against up to 99 others whom the server
 /// names; the game plays each of them from the run's seed, so that they make the same progress at every start. A few
 /// of them are chasers that keep close behind the player. When the time is up the first three places win.
@@ -48,7 +61,7 @@ public:
     /// Adds the stars newly won on an ordinary level and reports the total.
     void saveProgress(int stars, bool isEnd = false, std::string_view ending = {});
     /// Flies the stars from the level's button to the tournament's on the map, once the map is free.
-    void indicateStarsAdded(int stars, int levelNo);
+    void indicateStarsAdded(int starsAdded, int levelNo);
     /// Cancels a fly-in that waits for the map.
     void cancelStarsAdded();
     void endFeature();
@@ -91,7 +104,7 @@ protected:
     void onDispose() override;
 
 private:
-    void startRun(const Value& data);
+    void startRun(const TourneyData& data);
     void onStartAnswer(const Value& answer);
     void follow();
     void unfollow();
@@ -115,6 +128,7 @@ private:
     std::vector<Ref<TourneyUserVO>> _leaderboard; // In the server's order.
     bool _introDisplayed = true;
     bool _isFollowing = false;
+    int _timeOffset = 300;  // Seconds at the run's start in which no generated player moves.
     int _timeEndOffset = 5; // Ticks to wait before the run may end.
     int _lastStarsAdded = 0;
     int _lastLevelFinished = 0;

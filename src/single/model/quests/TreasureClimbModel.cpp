@@ -14,8 +14,9 @@ namespace lumbrook {
 void TreasureClimbModel::loadData(const Value& data) {
     _isSwitchedOn = data.isObject() ? data["activeFlag"].toBool() : true;
     SeededQuestModel::loadData(data);
-    // A level that was started and never finished counts as lost, and the climb starts over.
-    if (!levels().empty() && data["isLevelActive"].toBool() && data["seed"].toInt() == seed()) {
+    // A level that the record tells was started and never finished counts as lost, for the step loaded, and the climb
+    // starts over.
+    if (!levels().empty() && data["isLevelActive"].toBool()) {
         Context::callsMap().saveTreasureClimbFailure(currentQuest(), false);
         setCurrentQuest(1);
     }

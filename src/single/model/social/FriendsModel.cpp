@@ -73,6 +73,8 @@ void FriendsModel::setUp() {
 }
 
 void FriendsModel::loadGameFriends(const Value& friends) {
+    if (!friends.isNone())
+        takeMyself();
     load(_gameFriends, friends);
 }
 
@@ -89,35 +91,41 @@ Friends FriendsModel::getFriendsToInvite() const {
     return select(_invitableFriends, [](const FriendVO& who) { return !who.invitationSent; });
 }
 
-Ref<FriendVO> FriendsModel::myself() {
-    const Ref<UserVO>& user = Context::userModel().user();
-    if (!user)
-        return nullptr;
-    const auto player = std::make_shared<FriendVO>();
-    player->userId = Context::userModel().userId();
-    player->username = Context::userModel().shownName();
-    player->photoPath = user->photoPath;
-    player->highScores = user->highScores;
-    return player;
+const Ref<FriendVO>& FriendsModel::myself() {
+    if (!_myself)
+        takeMyself();
+    return _myself;
+}
+
+void FriendsModel::takeMyself() {
+    if (const Ref<UserVO>& user = Context::userModel().user()) {
+        _myself = std::make_shared<FriendVO>(user->toObject());
+        _myself->highScores = user->highScores;
+    }
 }
 
 bool FriendsModel::isMyself(const FriendVO& who) {
     return who.userId == Context::userModel().userId();
 }
 
-Friends FriendsModel::getTopScoresProvider(int levelNo, bool includeMyself, bool includeFakeFriends) const {
+Friends FriendsModel::getTopScoresProvider(int levelNo, bool includeMyself, bool includeFakeFriends) {
     Friends candidates = _gameFriends;
     if (includeFakeFriends)
         std::ranges::copy(opponentsOf(levelNo), std::back_inserter(candidates));
-    if (includeMyself)
-        candidates.push_back(myself());
+    if (includeMyself) {
+        takeMyself();
+        candidates.push_back(_myself);
+    }
     return bestFirst(select(candidates, [levelNo](const FriendVO& who) { return who.highScores.at(levelNo) != 0; }),
                      levelNo);
 }
 
-Friends FriendsModel::getMapHighscoresProvider() const {
+Friends FriendsModel::getMapHighscoresProvider(bool includeMyself) {
     Friends ladder = _gameFriends;
-    ladder.push_back(myself());
+    if (includeMyself) {
+        takeMyself();
+        ladder.push_back(_myself);
+    }
     ladder = select(ladder, [](const FriendVO& who) { return who.levelsReached() > 0; });
     std::ranges::stable_sort(ladder, std::greater(), &FriendVO::levelsReached);
     return ladder;
@@ -134,7 +142,8 @@ Friends FriendsModel::getTresaureHuntFriendsProvider(int questNo) const {
 }
 
 Ref<FriendVO> FriendsModel::getLevelOpponent(int levelNo) const {
-    const Friends scores = getTopScoresProvider(levelNo, false);
+    const Friends scores = bestFirst(
+        select(_gameFriends, [levelNo](const FriendVO& who) { return who.highScores.at(levelNo) != 0; }), levelNo);
     return scores.empty() ? nullptr : scores.front();
 }
 
@@ -146,7 +155,9 @@ int FriendsModel::getBestScore(const std::string& friendId, int levelNo) const {
 }
 
 Ref<FriendVO> FriendsModel::getFriendById(std::string_view friendId) const {
-    return friendId == Context::userModel().userId() ? myself() : findById(_gameFriends, friendId);
+    if (_myself && _myself->userId == friendId)
+        return _myself;
+    return findById(_gameFriends, friendId);
 }
 
 std::string FriendsModel::getFriendPhoto(std::string_view friendId) const {
@@ -165,7 +176,7 @@ bool FriendsModel::areFriendsForLives() const {
 void FriendsModel::sendLife(std::vector<std::string> friendIds) {
     if (friendIds.empty())
         return;
-    std::erase_if(friendIds, [this](const std::string& id) { return !canSendLife(findById(_gameFriends, id)); });
+    std::erase_if(friendIds, [this](const std::string& id) { return !canSendLife(getFriendById(id)); });
     if (!friendIds.empty())
         Context::callsMap().sendGifts(HelpersModel::LIFE_GIFT, friendIds);
     Context::dispatcher().dispatch(UserEvent::FRIENDS_LIVES_SENT);
@@ -173,7 +184,7 @@ void FriendsModel::sendLife(std::vector<std::string> friendIds) {
 
 void FriendsModel::sendLifeCooldown(const std::vector<std::string>& friendIds) {
     for (const std::string& id : friendIds) {
-        if (const Ref<FriendVO> who = findById(_gameFriends, id))
+        if (const Ref<FriendVO> who = getFriendById(id))
             who->sendLifeCooldown = toInt32(Context::config()["SEND_LIFE_COOLDOWN"].toNumber() * SECONDS_PER_HOUR);
     }
 }

@@ -25,14 +25,15 @@ public:
     const Friends& gameFriends() const { return _gameFriends; }
     const Friends& invitableFriends() const { return _invitableFriends; }
     Friends getFriendsToInvite() const;
-    /// The player as they stand now; null before they are loaded.
-    static Ref<FriendVO> myself();
+    /// The player's record as a friend's, as it stood when last taken; taken now when there is none yet. Null
+    /// before the player is loaded.
+    const Ref<FriendVO>& myself();
     static bool isMyself(const FriendVO& who);
 
     /// Those with a score on a level, best first. On a tie friends come first, then opponents, then the player.
-    Friends getTopScoresProvider(int levelNo, bool includeMyself = true, bool includeFakeFriends = false) const;
-    /// Furthest first.
-    Friends getMapHighscoresProvider() const;
+    Friends getTopScoresProvider(int levelNo, bool includeMyself = true, bool includeFakeFriends = false);
+    /// Furthest first; on a tie friends come before the player.
+    Friends getMapHighscoresProvider(bool includeMyself = true);
     /// The friends whose furthest level this is, best score first.
     Friends getLevelFriends(int levelNo) const;
     Friends getTresaureHuntFriendsProvider(int questNo) const;
@@ -56,9 +57,12 @@ protected:
 
 private:
     void tick();
+    /// Takes the player's record again, with a copy of the scores as they are now.
+    void takeMyself();
 
     Friends _gameFriends;
     Friends _invitableFriends;
+    Ref<FriendVO> _myself;
     Timer _timer;
     Stopwatch _stopwatch;
 };

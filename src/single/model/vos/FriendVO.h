@@ -14,11 +14,14 @@ struct FriendVO : LevelRecords {
     bool isFake = false;
     std::string userId;
     std::string username;
-    std::string photoPath;    // An address, or the name of a packaged picture.
+    std::string photoPath; // An address, or the name of a packaged picture.
+    int xpLevel = 0;
     int sendLifeCooldown = 0; // Seconds until the player may send them another life.
     bool invitationSent = false;
     int currentTreasureQuest = 0;
-    RECORD_FIELDS(isFake, userId, username, photoPath, sendLifeCooldown, invitationSent, currentTreasureQuest)
+    int currentDailyQuest = 0; // Carried from the server; nothing reads it.
+    RECORD_FIELDS(isFake, userId, username, photoPath, xpLevel, sendLifeCooldown, invitationSent, currentTreasureQuest,
+                  currentDailyQuest)
 
     std::string firstName() const { return username.substr(0, username.find(' ')); }
     /// The furthest level that has a record, won or not.

@@ -57,7 +57,7 @@ void TreasureClimbScreen::beforeClaim() {
 void TreasureClimbScreen::onReset() {
     Context::treasureClimbModel().setCurrentQuest(1);
     int delay = 0;
-    for (const auto& node : levelNodes() | std::views::reverse) {
+    for (const auto& node : levelEntryPoints() | std::views::reverse) {
         if (node->isNew())
             continue;
         delay += RESET_STAGGER;

@@ -80,7 +80,7 @@ void TreasureScreen::hide() {
     removeRewards();
     endScope(this);
     disposeChildren();
-    _levelNodes.clear();
+    _levelEntryPoints.clear();
     _container = nullptr;
     _background = nullptr;
     _closeButton = nullptr;
@@ -151,7 +151,7 @@ void TreasureScreen::placeControls() {
 }
 
 void TreasureScreen::layOutLevels() {
-    for (const auto& node : std::exchange(_levelNodes, {}))
+    for (const auto& node : std::exchange(_levelEntryPoints, {}))
         node->dispose();
     const SeededQuestModel& quest = model();
     const ViewBuilder ui(this, _kind.layout);
@@ -165,7 +165,7 @@ void TreasureScreen::layOutLevels() {
         node->setPosition(ui.point(fmt::format("l{}_{}", mapId(), step)) * _mobileScale);
         node->setScale(_mobileScale);
         _container->addChild(node);
-        _levelNodes.push_back(node);
+        _levelEntryPoints.push_back(node);
     }
     if (quest.currentQuest() > quest.questsMax()) {
         killDelayedCalls(this, &TreasureScreen::pollEnd);
@@ -180,8 +180,8 @@ void TreasureScreen::layOutLevels() {
 /// Where the picture is taller than the stage, the step to play may lie outside it: the picture is then moved so that
 /// the step is in view.
 void TreasureScreen::showActiveStep() {
-    const auto active = std::ranges::find_if(_levelNodes, [](const auto& node) { return node->isActive(); });
-    if (active == _levelNodes.end())
+    const auto active = std::ranges::find_if(_levelEntryPoints, [](const auto& node) { return node->isActive(); });
+    if (active == _levelEntryPoints.end())
         return;
     const double onStage = _container->y + (*active)->y;
     if (onStage > STEP_MARGIN && onStage < AlignUtil::STAGE_HEIGHT - STEP_MARGIN)

@@ -52,7 +52,7 @@ protected:
     void endQuest();
     void leave();
 
-    const std::vector<Ref<TreasureHuntLevel>>& levelNodes() const { return _levelNodes; }
+    const std::vector<Ref<TreasureHuntLevel>>& levelEntryPoints() const { return _levelEntryPoints; }
 
 private:
     void build();
@@ -81,7 +81,7 @@ private:
     Ref<DisplayObject> _timerBar;
     Ref<AnimationClip> _chestAnimation;
     Ref<DailyQuestTooltip> _treasureTooltip;
-    std::vector<Ref<TreasureHuntLevel>> _levelNodes;
+    std::vector<Ref<TreasureHuntLevel>> _levelEntryPoints;
     Ref<RewardDisplay> _rewardDisplay;
     bool _isEnding = false; // The chest opens once a showing.
     bool _isDimming = false;

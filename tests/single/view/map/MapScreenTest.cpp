@@ -4,6 +4,7 @@
 #include "platform/clips/AnimationClip.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/TextField.h"
+#include "single/events/DailyBonusEvent.h"
 #include "single/events/MapEvent.h"
 #include "single/events/UserEvent.h"
 #include "single/model/LivesModel.h"
@@ -435,7 +436,7 @@ TEST_F(MapScreenTest, TheDailyBonusButtonWakesUpWhenASpinComesDue) {
     DailyBonusModel::DAILY_BONUS_CONFIG = Value();
     show(GameApp::MAP_SCREEN);
     expectAsleep();
-    Context::dispatcher().dispatch(DailyBonusModel::CURRENT_TIME_UPDATE);
+    Context::dispatcher().dispatch(DailyBonusEvent::CURRENT_TIME_UPDATE);
     EXPECT_TRUE(bonus()->isEnabled());
     EXPECT_EQ(bonus()->label(), "Spin");
     EXPECT_TRUE(find("freeSpinBadge", *bonus())->visible);

@@ -8,6 +8,7 @@
 #include "single/model/vos/GameEndData.h"
 #include "single/view/components/quests/DailyQuestTooltip.h"
 #include "single/view/components/quests/RewardItems.h"
+#include "single/view/panels/quests/DailyQuestEndPanel.h"
 #include "single/view/panels/settings/LocalesPanel.h"
 #include "support/LevelScreenTest.h"
 
@@ -150,6 +151,38 @@ TEST_F(DailyQuestPanelsTest, AWonStepGivesItsBoostersAtOnceAndItsCoinsAtTheClaim
     EXPECT_EQ(helper(HelpersModel::ROCKET).amount, rockets + 1);
 }
 
+// A name that is no reward has a place of its own among the rewards shown, and counts for the sound, but pays nothing.
+// To the daily quest unlimited lives are such a name.
+TEST_F(DailyQuestPanelsTest, ANameThatIsNoRewardIsShownAndHeardButPaysNothing) {
+    Value config = Context::config();
+    Value daily = json::parse(CONFIG);
+    daily.set("rewards", json::parse(R"([{"id": 1, "reward": [{"coins": 100}, {"gems": 3}]},
+                                         {"id": 2, "reward": [{"unlimitedLives": 24}]}])"));
+    config.set("DAILY_QUESTS", daily);
+    Context::registerConfig(config);
+    struct Case {
+        int step;
+        std::string sound;
+        int coins;
+    };
+    for (const Case& each : {Case{1, "collectBooster", 100}, Case{2, "", 0}}) {
+        SCOPED_TRACE(each.step);
+        load(each.step, 0, true);
+        quest().registerQuestAttempt();
+        ASSERT_EQ(quest().currentReward().reward.size(), 3u - each.step);
+        quest().saveQuestProgress();
+        const int coins = Context::userModel().coins();
+        open(OpenPanelEvent::DAILY_QUEST_END_PANEL, GameEndData{.ending = std::string(GameModel::END_SUCCESS)});
+        EXPECT_EQ(Context::popUpManager().getPanel<DailyQuestEndPanel>()->rewardSound(), each.sound);
+        step(80);
+        EXPECT_EQ(childrenOf("rewards"), 3 - each.step);
+        tap("okButton");
+        Context::popUpManager().closeAllPanels();
+        step(SLIDE_FRAMES);
+        EXPECT_EQ(Context::userModel().coins(), coins + each.coins);
+    }
+}
+
 // The rewards land on a plate of their own, which grows to hold a longer row.
 TEST_F(DailyQuestPanelsTest, TheRewardsLandOnAPlateThatHoldsThemAll) {
     for (const int stepNo : {1, 2}) { // Two rewards, then coins alone.
@@ -204,6 +237,12 @@ TEST_F(DailyQuestPanelsTest, ATooltipWidensWithItsRewardsAndCanPointRight) {
     ASSERT_EQ(rewards.size(), 2u);
     EXPECT_EQ(TreasureHuntRewardItem::amountOf(rewards[0]), "x2");
     EXPECT_EQ(TreasureHuntRewardItem::amountOf(rewards[1]), "0");
+
+    const auto amountShown = [](const Ref<Sprite>& item) {
+        return as<TextField>(item->childByName("txtAmount"))->text();
+    };
+    EXPECT_EQ(amountShown(make<TreasureHuntRewardItem>(QuestRewards::HELPER, "rocket", 2.7)), "x2");
+    EXPECT_EQ(amountShown(make<DailyQuestItem>(QuestRewards::UNLIMITED_LIVES, QuestRewards::UNLIMITED_LIVES, 3)), "3h");
 }
 
 TEST_F(DailyQuestPanelsTest, AStepNearTheRightEdgeShowsItsRewardsToItsLeft) {

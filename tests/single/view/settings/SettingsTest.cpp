@@ -1,9 +1,12 @@
 #include "core/managers/LangManager.h"
+#include "core/managers/LayoutManager.h"
 #include "core/service/ServiceCaller.h"
+#include "core/ui/Button.h"
 #include "platform/services/UrlOpener.h"
 #include "single/controller/CallsMap.h"
 #include "single/model/UserModel.h"
 #include "single/view/game/systems/ShootSystem.h"
+#include "single/view/panels/settings/SettingsPanel2.h"
 #include "support/LevelScreenTest.h"
 
 namespace lumbrook {
@@ -45,6 +48,35 @@ TEST_F(SettingsTest, AChosenLanguageIsWrittenDownAndToldToTheServerAtOnce) {
         stepUntil([&] { return http->count("changeLocale") > 0 && !Context::serviceCaller().hasCallsInQueue(); }));
     EXPECT_EQ(usersFile()->userData()["userData"]["locale"].toText(), "de");
     EXPECT_EQ(Context::langManager().locale(), "de");
+}
+
+// The switches take the help and the language buttons out of the fan; the language button shows the flag as a square
+// in its middle, a unit up.
+TEST_F(SettingsTest, TheSwitchesDecideTheFansButtons) {
+    start(5);
+    ASSERT_TRUE(reachScreen(GameApp::START_SCREEN));
+    struct Case {
+        bool help;
+        bool locales;
+    };
+    for (const Case each : {Case{true, true}, Case{false, true}, Case{true, false}}) {
+        SettingsPanel2::ENABLE_HELP = each.help;
+        SettingsPanel2::ENABLE_LOCALES = each.locales;
+        const auto control = SettingsPanel2::addTo(Context::root());
+        EXPECT_EQ(control->childByName("helpButton") != nullptr, each.help);
+        const auto locale = as<Button>(control->childByName("localeButton"));
+        EXPECT_EQ(locale != nullptr, each.locales);
+        if (locale) {
+            const Ref<Sprite>& face = locale->container();
+            const auto flag = face->childAt(face->numChildren() - 1);
+            const double side = LayoutManager::ask("SettingsPanel2.localeButton.flagSize").toNumber();
+            EXPECT_DOUBLE_EQ(flag->width(), side);
+            EXPECT_DOUBLE_EQ(flag->height(), side);
+            EXPECT_NEAR(flag->bounds().center().x, face->width() / 2, 0.5);
+            EXPECT_NEAR(flag->bounds().center().y, face->height() / 2 - 1, 0.5);
+        }
+        control->dispose();
+    }
 }
 
 class SupportMailTest : public GameTest {};

@@ -1,4 +1,5 @@
 #include "single/view/components/map/MapSideButtons.h"
+#include "single/events/DailyBonusEvent.h"
 
 #include "core/managers/PopUpManager.h"
 #include "core/utils/StringUtil.h"
@@ -156,7 +157,7 @@ void MapSideButtons::updateDailyBonusButton() {
     _dailyBonusButton->setLabel(canSpin ? dailyBonusLabel() : " ");
     _freeSpinBadge->setValue(canSpin && bonus.isFreeSpin() ? 1 : 0);
     // Also while spins are sold: the free one still comes due.
-    Context::dispatcher().on(DailyBonusModel::CURRENT_TIME_UPDATE, this, &MapSideButtons::updateDailyBonus);
+    Context::dispatcher().on(DailyBonusEvent::CURRENT_TIME_UPDATE, this, &MapSideButtons::updateDailyBonus);
 
     // With the lounge switched on, the slot machine is for its members.
     if (_vipLoungeButton) {

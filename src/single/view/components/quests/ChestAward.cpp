@@ -1,6 +1,7 @@
 #include "single/view/components/quests/ChestAward.h"
 
 #include "core/managers/AssetsManager.h"
+#include "core/managers/LayersManager.h"
 #include "core/managers/PopUpManager.h"
 #include "core/managers/SoundsManager.h"
 #include "core/utils/AlignUtil.h"
@@ -26,6 +27,13 @@ constexpr double REWARDS_Y = -170;
 constexpr double BUTTON_Y = 380;
 
 } // namespace
+
+Ref<ChestAward> ChestAward::play(int chest, RewardList rewards, std::optional<Point> from) {
+    const auto award = create(chest, std::move(rewards), from);
+    if (award)
+        Context::layersManager().addChild(award, LayersManager::TOP_LAYER);
+    return award;
+}
 
 Ref<ChestAward> ChestAward::create(int chest, RewardList rewards, std::optional<Point> from) {
     auto clip = Context::assetsManager().createAnimationClip(fmt::format("chest_{}", chest), "Level");

@@ -14,6 +14,8 @@ class ChestAward : public Sprite {
 public:
     /// Null when the chest's clip is missing. Without `from` the chest rises from the middle of the stage.
     static Ref<ChestAward> create(int chest, RewardList rewards, std::optional<Point> from);
+    /// The same, put on the top layer where it plays.
+    static Ref<ChestAward> play(int chest, RewardList rewards, std::optional<Point> from);
 
     ChestAward(Ref<AnimationClip> clip, RewardList rewards, Point from)
         : _clip(std::move(clip)), _rewards(std::move(rewards)), _from(from) {}

@@ -10,6 +10,7 @@
 #include "single/model/LevelsModel.h"
 #include "single/model/quests/ChestsModel.h"
 #include "single/view/components/map/MapLevel3.h"
+#include "single/view/components/quests/ChestAward.h"
 
 #include <fmt/core.h>
 
@@ -82,6 +83,13 @@ void ChestsBarricade::dropChests() {
 void ChestsBarricade::hideLevel(int chest) {
     if (const auto found = _chestLevels.find(chest); found != _chestLevels.end())
         found->second->visible = false;
+}
+
+Ref<ChestAward> ChestsBarricade::awardPrizes() {
+    ChestsModel& model = Context::chestsModel();
+    const QuestReward& won = model.currentReward();
+    hideLevel(won.id);
+    return ChestAward::play(won.id, won.reward, model.awardOrigin(won.id));
 }
 
 void ChestsBarricade::setVisible(bool isVisible) {

@@ -7,6 +7,7 @@
 namespace lumbrook {
 
 class AnimationClip;
+class ChestAward;
 class MapLevel3;
 class TextField;
 
@@ -21,6 +22,9 @@ public:
     void dropChests();
     /// The chest that is being awarded leaves its place.
     void hideLevel(int chest);
+    /// The award of the chest just won: its level leaves the row, and its chest opens over the map. Null when the
+    /// chest's clip is missing.
+    Ref<ChestAward> awardPrizes();
     void setVisible(bool isVisible);
 
 protected:

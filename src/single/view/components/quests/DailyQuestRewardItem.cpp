@@ -3,6 +3,7 @@
 #include "core/ui/ViewBuilder.h"
 #include "platform/display/Filters.h"
 #include "platform/display/Image.h"
+#include "single/model/quests/QuestRewards.h"
 #include "single/view/components/quests/DailyQuestTooltip.h"
 #include "single/view/components/quests/RewardItems.h"
 
@@ -11,7 +12,7 @@ namespace lumbrook {
 std::string DailyQuestRewardItem::iconOf(const RewardList& rewards) {
     if (rewards.size() > 1)
         return "dailyQuest/treasure";
-    if (rewards.empty())
+    if (rewards.empty() || rewards.front().type == QuestRewards::NO_TYPE)
         return "dailyQuest/empty";
     return DailyQuestItem::iconOf(rewards.front());
 }

@@ -10,7 +10,10 @@ namespace {
 constexpr double LARGE_SPACING = 120;
 constexpr double SMALL_SPACING = 72;
 
+// A name that is no reward takes its place in a row, empty.
 void build(const ViewBuilder& ui, const RewardEntry& entry, const std::string& texture) {
+    if (entry.type == QuestRewards::NO_TYPE)
+        return;
     const auto icon = ui.picture("icon", texture);
     icon->scaleX = icon->scaleY;
     icon->x -= icon->width() / 2;

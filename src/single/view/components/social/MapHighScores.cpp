@@ -15,6 +15,7 @@ namespace {
 
 constexpr std::size_t MAX_ITEMS_NO_MOBILE = 7;
 constexpr double BEYOND_EDGE = 15;
+constexpr double HIDDEN_TOGGLE_OVERLAP = 25; // How far the hidden ladder lies left of the toggle's width.
 constexpr Duration SLIDE = frames(30);
 
 } // namespace
@@ -58,9 +59,11 @@ void MapHighScores::addRow(const Ref<FriendVO>& who) {
     _list->addChild(row);
 }
 
-// Hidden, only the toggle is left on the stage.
+// Hidden, little more than the toggle is left on the stage.
 double MapHighScores::restingX() const {
-    return AlignUtil::STAGE_WIDTH - (_toggle->isSelected() ? 0 : _support->width() - BEYOND_EDGE);
+    if (_toggle->isSelected())
+        return AlignUtil::STAGE_WIDTH - _toggle->width() + HIDDEN_TOGGLE_OVERLAP;
+    return AlignUtil::STAGE_WIDTH - _support->width() + BEYOND_EDGE;
 }
 
 } // namespace lumbrook

@@ -1,4 +1,5 @@
 #include "single/view/panels/quests/DailyBonusPanel.h"
+#include "single/events/DailyBonusEvent.h"
 
 #include "core/managers/LayersManager.h"
 #include "core/managers/PopUpManager.h"
@@ -46,13 +47,16 @@ std::string_view awardType(int slotType) {
 }
 
 /// A jackpot's prizes as rewards; boosters that no reward can hold are left out.
-std::vector<RewardEntry> jackpotRewards(const Value& jackpot) {
+std::vector<RewardEntry> jackpotRewards(const JackpotPrize& jackpot) {
     Value list = Value::list();
-    for (const char* name : {QuestRewards::COINS, QuestRewards::SPINS, QuestRewards::UNLIMITED_LIVES}) {
-        if (jackpot[name])
-            list.push(Value::object({{name, jackpot[name]}}));
+    const std::pair<const char*, std::optional<int>> amounts[]{{QuestRewards::COINS, jackpot.coins},
+                                                               {QuestRewards::SPINS, jackpot.spins},
+                                                               {QuestRewards::UNLIMITED_LIVES, jackpot.unlimitedLives}};
+    for (const auto& [name, amount] : amounts) {
+        if (amount.value_or(0) != 0)
+            list.push(Value::object({{name, *amount}}));
     }
-    for (const auto& [name, amount] : jackpot["helpers"].members())
+    for (const auto& [name, amount] : jackpot.helpers)
         list.push(Value::object({{name, amount}}));
     return QuestRewards::parseRewards(list);
 }
@@ -60,7 +64,7 @@ std::vector<RewardEntry> jackpotRewards(const Value& jackpot) {
 } // namespace
 
 void DailyBonusPanel::createChildren() {
-    if (const DailyBonusData* data = initObj.find<DailyBonusData>())
+    if (const DailyBonusPanelData* data = initObj.find<DailyBonusPanelData>())
         _data = *data;
     _slotType = _data.isQuest ? TYPE_QUEST : _data.isKeys ? TYPE_KEYS : TYPE_DAILY;
     DailyBonusModel& bonus = Context::dailyBonusModel();
@@ -97,8 +101,8 @@ void DailyBonusPanel::createChildren() {
         showClosing(false);
     ui.decoration("char4", "panels/char4");
 
-    Context::dispatcher().on(DailyBonusModel::SWITCH_TO_JACKPOT_VIEW, this, &DailyBonusPanel::onSwitchToJackpotView);
-    Context::dispatcher().on(DailyBonusModel::PREPARE_CLOSE_BUTTON_JACKPOT_VIEW, this,
+    Context::dispatcher().on(DailyBonusEvent::SWITCH_TO_JACKPOT_VIEW, this, &DailyBonusPanel::onSwitchToJackpotView);
+    Context::dispatcher().on(DailyBonusEvent::PREPARE_CLOSE_BUTTON_JACKPOT_VIEW, this,
                              &DailyBonusPanel::onPrepareCloseButton);
     Context::dispatcher().on(ProfileEvent::TICK, this, &DailyBonusPanel::showCountdown);
     // The machine armed itself before the panel listened.
@@ -185,7 +189,7 @@ void DailyBonusPanel::showPrize(const PayTableEntry& entry) {
     if (entry.jackpot) {
         _txtTotalBonus->setText(JACKPOT_TEXT);
         stats.awardStat("jackpot", 1, type, true, isPaid);
-        awardJackpot(entry.jackpot);
+        awardPrizes(*entry.jackpot);
     } else if (const std::string helper = entry.award["helper"].toText(); !helper.empty()) {
         _txtTotalBonus->setText(lang("helper_" + helper));
         Context::helpersModel().addLocalGift(helper, 1);
@@ -221,7 +225,7 @@ void DailyBonusPanel::onSwitchToJackpotView() {
                                }});
 }
 
-void DailyBonusPanel::awardJackpot(const Value& jackpot) {
+void DailyBonusPanel::awardPrizes(const JackpotPrize& jackpot) {
     PopUpManager& popUps = Context::popUpManager();
     popUps.addBackgroundScreen(JACKPOT_DIMMING);
     const std::vector<RewardEntry> rewards = jackpotRewards(jackpot);

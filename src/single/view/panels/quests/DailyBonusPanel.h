@@ -1,11 +1,12 @@
 #pragma once
 
 #include "core/ui/Panel.h"
-#include "single/model/vos/DailyBonusData.h"
+#include "single/model/vos/DailyBonusPanelData.h"
 
 namespace lumbrook {
 
 class Slots;
+struct JackpotPrize;
 struct PayTableEntry;
 
 /// The slot machine, for the day's free spin, the daily quest's spins or the keys' prize. It shows and grants each
@@ -35,10 +36,11 @@ private:
     void onPrepareCloseButton();
     void onSwitchToJackpotView();
     void onShare();
-    void awardJackpot(const Value& jackpot);
+    /// Shows what a jackpot paid, and keeps the game's copy of it once the player takes it.
+    void awardPrizes(const JackpotPrize& jackpot);
 
     int _slotType = TYPE_DAILY;
-    DailyBonusData _data;
+    DailyBonusPanelData _data;
     Ref<Slots> _slots;
     Ref<TextField> _lblTotalBonus;
     Ref<TextField> _txtTotalBonus;

@@ -13,7 +13,7 @@
 #include "single/model/GameModel.h"
 #include "single/model/UserModel.h"
 #include "single/model/quests/DailyQuestModel.h"
-#include "single/model/vos/DailyBonusData.h"
+#include "single/model/vos/DailyBonusPanelData.h"
 #include "single/model/vos/GameEndData.h"
 #include "single/model/vos/LevelStartData.h"
 #include "single/view/components/quests/RewardItems.h"
@@ -151,7 +151,7 @@ void DailyQuestEndPanel::onClaim() {
     if (!isPanelOpen(OpenPanelEvent::DAILY_QUEST_PANEL))
         openPanel(OpenPanelEvent::DAILY_QUEST_PANEL);
     else if (Context::dailyQuestModel().freeSpins() > 0)
-        openPanel(OpenPanelEvent::DAILY_BONUS_PANEL, DailyBonusData{.isQuest = true});
+        openPanel(OpenPanelEvent::DAILY_BONUS_PANEL, DailyBonusPanelData{.isQuest = true});
     Context::userModel().alterCoins(std::exchange(_coins, 0), true);
     close();
 }

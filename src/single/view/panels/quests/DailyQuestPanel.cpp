@@ -12,7 +12,7 @@
 #include "single/model/HelpersModel.h"
 #include "single/model/UserModel.h"
 #include "single/model/quests/DailyQuestModel.h"
-#include "single/model/vos/DailyBonusData.h"
+#include "single/model/vos/DailyBonusPanelData.h"
 #include "single/model/vos/DailyQuestMissedData.h"
 #include "single/model/vos/LevelStartData.h"
 #include "single/model/vos/UserVO.h"
@@ -172,7 +172,7 @@ void DailyQuestPanel::setButtonsEnabled(bool enabled) {
 }
 
 void DailyQuestPanel::openQuestSlots() {
-    openPanel(OpenPanelEvent::DAILY_BONUS_PANEL, DailyBonusData{.isQuest = true});
+    openPanel(OpenPanelEvent::DAILY_BONUS_PANEL, DailyBonusPanelData{.isQuest = true});
 }
 
 // The model's news.

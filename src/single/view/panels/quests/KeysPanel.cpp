@@ -8,7 +8,7 @@
 #include "single/controller/Context.h"
 #include "single/controller/Navigation.h"
 #include "single/model/KeysModel.h"
-#include "single/model/vos/DailyBonusData.h"
+#include "single/model/vos/DailyBonusPanelData.h"
 #include "single/view/panels/quests/NextLevel.h"
 
 namespace lumbrook {
@@ -61,7 +61,7 @@ void KeysPanel::onClaim() {
 void KeysPanel::onUnlocked() {
     _okButton->setEnabled(true);
     closeButton->setEnabled(true);
-    openPanel(OpenPanelEvent::DAILY_BONUS_PANEL, DailyBonusData{.isKeys = true});
+    openPanel(OpenPanelEvent::DAILY_BONUS_PANEL, DailyBonusPanelData{.isKeys = true});
     onClose();
 }
 

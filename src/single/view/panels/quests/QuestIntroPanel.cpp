@@ -120,6 +120,8 @@ void QuestIntroPanel::createChildren() {
 void QuestIntroPanel::createRewards(const ViewBuilder& ui, const Ref<DisplayObject>& holder) {
     const auto row = add<Group>(Group::HORIZONTAL_LAYOUT, ui.number("boostersGroup.gap"));
     for (const RewardEntry& entry : rewardOf(_questType)) {
+        if (entry.type == QuestRewards::NO_TYPE)
+            continue; // It has no icon and no amount to show.
         const auto cell = make<Sprite>();
         const ViewBuilder pieces = ui.into(cell);
         pieces.picture("boosterBg", "panels/boosterHolder");

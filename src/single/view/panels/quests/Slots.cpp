@@ -1,4 +1,5 @@
 #include "single/view/panels/quests/Slots.h"
+#include "single/events/DailyBonusEvent.h"
 
 #include "core/managers/AssetsManager.h"
 #include "core/managers/SoundsManager.h"
@@ -81,9 +82,9 @@ void Slots::enableSpinAgain() {
     } else if (!_isJackpot && DailyBonusModel::ENABLE_JACKPOT) {
         _coinSymbol->visible = _txtSpinCost->visible = false;
         _spinButton->setLabel(lang("button_claimReward"));
-        _spinButton->action = {this, [] { Context::dispatcher().dispatch(DailyBonusModel::SWITCH_TO_JACKPOT_VIEW); }};
+        _spinButton->action = {this, [] { Context::dispatcher().dispatch(DailyBonusEvent::SWITCH_TO_JACKPOT_VIEW); }};
         setLeverEnabled(false);
-        Context::dispatcher().dispatch(DailyBonusModel::PREPARE_CLOSE_BUTTON_JACKPOT_VIEW);
+        Context::dispatcher().dispatch(DailyBonusEvent::PREPARE_CLOSE_BUTTON_JACKPOT_VIEW);
     } else {
         createSpinButton("payButton");
         _txtSpinCost->setText(std::to_string(DailyBonusModel::spinPrice()));

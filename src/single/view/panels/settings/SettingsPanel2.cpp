@@ -24,6 +24,8 @@
 #include "single/view/game/Board.h"
 #include "single/view/game/BoardUtils.h"
 
+#include <algorithm>
+
 namespace lumbrook {
 
 namespace {
@@ -36,8 +38,10 @@ constexpr Duration DIM = frames(5);
 constexpr double DIMMER_ALPHA = 0.5;
 constexpr double LOCKED_ALPHA = 0.5;
 constexpr double VERSION_GAP = 30;
+constexpr double VERSION_BESIDE_COG = 160;
 constexpr double LEVEL_BAR_GAP = 10;
 constexpr double LEVEL_BAR_SCALE = 1.5;
+constexpr double FLAG_LIFT = 1;
 
 Ref<Button> withToolTip(Ref<Button> button, std::string_view key) {
     // Asked for anew each time, since the language can change.
@@ -104,10 +108,17 @@ void SettingsPanel2::createFan(const ViewBuilder& ui) {
     if (_isInGame) {
         closeButton = addToFan(ui.button("leaveButton", "panels/exitButton", {this, &SettingsPanel2::onExit}),
                                "tooltip_exitGame");
-    } else {
+    } else if (ENABLE_LOCALES) {
         _localeButton = ui.button("localeButton", "panels/localeButton",
                                   thenCloseFan([] { openPanel(OpenPanelEvent::LOCALES_PANEL); }));
-        _localeFlag = ui.into(_localeButton->container()).decoration("localeButton.flag", flagTexture());
+        // A square in the button's middle, a unit up.
+        const Ref<Sprite>& face = _localeButton->container();
+        const double side = ui.number("localeButton.flagSize");
+        const Point middle{face->width() / 2, face->height() / 2};
+        _localeFlag = face->add<Image>(ViewBuilder::texture(flagTexture()));
+        _localeFlag->touchable = false;
+        _localeFlag->setSize(side, side);
+        _localeFlag->setPosition(middle - Point{side / 2, side / 2 + FLAG_LIFT});
         addToFan(_localeButton, "tooltip_locale");
     }
     _musicButton = addToFan(
@@ -116,7 +127,8 @@ void SettingsPanel2::createFan(const ViewBuilder& ui) {
     _soundButton = addToFan(
         ui.toggle("soundButton", "panels/soundOffButton", "panels/soundOnButton", send(SoundEvent::TOGGLE_SOUNDS)),
         "tooltip_sound");
-    addToFan(ui.button("helpButton", "panels/helpButton", thenCloseFan(&contactUs)), "tooltip_help");
+    if (ENABLE_HELP)
+        _helpButton = addToFan(ui.button("helpButton", "panels/helpButton", thenCloseFan(&contactUs)), "tooltip_help");
     if (!_isInGame) {
         const Action logOut = thenCloseFan([] { openAlert(OpenAlertEvent::LOGOUT_ALERT); });
         _logOutButton = addToFan(ui.button("logOutButton", "panels/logOutButton", logOut), "tooltip_logOut");
@@ -138,7 +150,17 @@ void SettingsPanel2::createFooter(const ViewBuilder& ui) {
     _privacyPolicyButton = footer.button("privatePolicyButton", "panels/resumeButton", openPolicy,
                                          Context::langManager().getLangForced("button_privacyPolicy", "en"));
     AlignUtil::right(AlignUtil::stageRect(), _privacyPolicyButton, -ui.number("privatePolicyButton.margin"));
-    footer.label("tfVersion", versionText())->x = _buttons.back().openPosition.x + VERSION_GAP;
+    footer.label("tfVersion", versionText())->x = versionX();
+}
+
+// Beside the fan's last button that could end it, the log-out's or the help's, or else beside the cog.
+double SettingsPanel2::versionX() const {
+    for (const Ref<Button>& last : {_logOutButton, _helpButton}) {
+        const auto found = std::ranges::find(_buttons, last, &FanButton::button);
+        if (last && found != _buttons.end())
+            return found->openPosition.x + VERSION_GAP;
+    }
+    return settingsButton->x + VERSION_BESIDE_COG;
 }
 
 void SettingsPanel2::subscribe() {
@@ -157,7 +179,8 @@ void SettingsPanel2::updateButtons() {
     _backButton->visible = screen == GameApp::MAP_SCREEN;
     if (!_isInGame) {
         _logOutButton->setEnabled(mayLogOut());
-        _localeButton->setEnabled(screen != GameApp::GAME_SCREEN);
+        if (_localeButton)
+            _localeButton->setEnabled(screen != GameApp::GAME_SCREEN);
     }
     _musicButton->setSelected(Context::soundsMap().musicActive());
     _soundButton->setSelected(Context::soundsMap().soundsActive());

@@ -10,6 +10,12 @@ class CurrentLevelBar;
 /// It is a part of its screen, not a pop-up.
 class SettingsPanel2 : public Panel {
 public:
+    // Which buttons the fan has.
+    static inline bool ENABLE_HELP = true;
+    static inline bool ENABLE_LOCALES = true; // Outside a level.
+    /// A phone has no full-screen button, so there is none to switch on.
+    static inline bool ENABLE_FULL_SCREEN = false;
+
     /// Builds one on top of a screen, at the stage's bottom left corner.
     static Ref<SettingsPanel2> addTo(Sprite& screen);
 
@@ -32,6 +38,7 @@ private:
     void createFan(const ViewBuilder& ui);
     Ref<Button> addToFan(Ref<Button> button, std::string_view toolTipKey);
     void createFooter(const ViewBuilder& ui);
+    double versionX() const;
     void subscribe();
     void updateButtons();
 
@@ -49,6 +56,7 @@ private:
     std::vector<FanButton> _buttons;
     Ref<Button> _musicButton;
     Ref<Button> _soundButton;
+    Ref<Button> _helpButton;
     Ref<Button> _localeButton;
     Ref<Image> _localeFlag;
     Ref<Button> _logOutButton;

@@ -22,9 +22,10 @@ Ref<Image> addHanging(const ViewBuilder& ui, const std::string& element, double 
     return part;
 }
 
-void addHand(const ViewBuilder& ui, const std::string& element, Duration turn) {
+Ref<Image> addHand(const ViewBuilder& ui, const std::string& element, Duration turn) {
     const Ref<Image> hand = addHanging(ui, element, 180);
     tween(hand, turn).rotation(hand->rotation + MathUtil::TWO_PI).ease(ease::LINEAR).repeat(Animation::FOREVER);
+    return hand;
 }
 
 } // namespace
@@ -48,8 +49,8 @@ void FBConnectingPanel::createClock(const ViewBuilder& ui) {
     const Ref<Image> pendulum = addHanging(ui, "pendulum", SWING_DEGREES);
     tween(pendulum, SWING).rotation(-pendulum->rotation).ease(ease::QUAD_IN_OUT).repeat(Animation::FOREVER).yoyo();
     ui.decoration("picture", "panels/clock");
-    addHand(ui, "longHand", LONG_HAND_TURN);
-    addHand(ui, "shortHand", SHORT_HAND_TURN);
+    _longClockHand = addHand(ui, "longHand", LONG_HAND_TURN);
+    _shortClockHand = addHand(ui, "shortHand", SHORT_HAND_TURN);
     ui.decoration("pin", "panels/pin");
 }
 

@@ -11,6 +11,9 @@ protected:
 
 private:
     void createClock(const ViewBuilder& ui);
+
+    Ref<Image> _longClockHand;
+    Ref<Image> _shortClockHand;
 };
 
 } // namespace lumbrook

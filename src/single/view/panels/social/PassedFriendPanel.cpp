@@ -2,6 +2,7 @@
 
 #include "core/managers/ScreensManager.h"
 #include "platform/tween/Tween.h"
+#include "single/controller/CallsMap.h"
 #include "single/controller/Context.h"
 #include "single/model/vos/PassedFriendData.h"
 #include "single/view/GameApp.h"
@@ -32,8 +33,11 @@ void PassedFriendPanel::createChildren() {
     addPortrait(ui, "opponentPicture", passed.opponentPicturePath);
     ui.picture("myself", "panels/passedFriendMyself");
     addPortrait(ui, "myPicture", passed.myPicturePath);
-    // The social network has no story for this on phones, so there is nothing to post.
-    addSocialButton(ui, "shareButton", "panels/facebookButton", closeAction(), lang("button_share"));
+    const Action share(this, [this, passed] {
+        Context::callsMap().sharePassFriend(passed.friendId, passed.level);
+        close();
+    });
+    addSocialButton(ui, "shareButton", "panels/facebookButton", share, lang("button_share"));
     announceContentReady();
 }
 

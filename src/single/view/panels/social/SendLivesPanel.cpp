@@ -44,8 +44,8 @@ void SendLivesPanel::createChildren() {
         ui.label("txtNoFriends", lang(isLoginLimited() ? "panel_gifts_fbFullFeatures" : "panel_sendLives_noFriends"));
     // The heart stands between the squirrel and the owl, or over the button that asks for the friends.
     if (isLoginLimited())
-        addSocialButton(ui, "facebookButton", "panels/facebookButton", {this, &SendLivesPanel::onRelogin},
-                        lang("btn_fbFullFeatures"));
+        _reloginButton = addSocialButton(ui, "facebookButton", "panels/facebookButton",
+                                         {this, &SendLivesPanel::onRelogin}, lang("btn_fbFullFeatures"));
     else
         _noFriendsScene = {ui.decoration("noFriendsChar3", "panels/char3"),
                            ui.decoration("noFriendsChar4", "panels/char4")};
@@ -58,34 +58,34 @@ void SendLivesPanel::createChildren() {
 
 void SendLivesPanel::fill() {
     _livesGroup->disposeChildren();
-    _items.clear();
+    _allItems.clear();
     for (const Ref<FriendVO>& who : chooseFriends())
-        _items.emplace_back(_livesGroup->add<SendLifeItem>(who))
+        _allItems.emplace_back(_livesGroup->add<SendLifeItem>(who))
             ->on(Event::CHANGE, this, &SendLivesPanel::updateControls);
 
     const int mode = FriendsModel::SELECT_ALL_FRIENDS_MODE;
-    _txtNoFriends->visible = _items.empty();
+    _txtNoFriends->visible = _allItems.empty();
     for (const Ref<DisplayObject>& part : _noFriendsScene)
-        part->visible = _items.empty();
-    _selectAllButton->visible = mode != FriendsModel::NO_SELECT_ALL && !_items.empty();
+        part->visible = _allItems.empty();
+    _selectAllButton->visible = mode != FriendsModel::NO_SELECT_ALL && !_allItems.empty();
     _selectAllButton->setSelected(mode == FriendsModel::SELECT_ALL_CHECKED);
     onSelectAll();
 }
 
 void SendLivesPanel::onSelectAll() {
-    for (const Ref<SendLifeItem>& item : _items)
+    for (const Ref<SendLifeItem>& item : _allItems)
         item->setSelected(_selectAllButton->isSelected());
     updateControls();
 }
 
 void SendLivesPanel::updateControls() {
-    _selectAllButton->setSelected(std::ranges::all_of(_items, &SendLifeItem::isSelected));
+    _selectAllButton->setSelected(std::ranges::all_of(_allItems, &SendLifeItem::isSelected));
     _sendButton->setEnabled(!tickedIds().empty());
 }
 
 std::vector<std::string> SendLivesPanel::tickedIds() const {
     std::vector<std::string> ids;
-    for (const Ref<SendLifeItem>& item : _items) {
+    for (const Ref<SendLifeItem>& item : _allItems) {
         if (item->isSelected() && !item->isDisabled())
             ids.push_back(item->userId());
     }

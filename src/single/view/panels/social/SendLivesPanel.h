@@ -20,11 +20,12 @@ private:
     void onSend();
     void onRelogin();
 
-    std::vector<Ref<SendLifeItem>> _items;
+    std::vector<Ref<SendLifeItem>> _allItems;
     Ref<Group> _livesGroup;
     Ref<Button> _selectAllButton;
     Ref<Button> _sendButton;
     Ref<TextField> _txtNoFriends;
+    Ref<Button> _reloginButton;                      // Only after a limited login, which lists no friends.
     std::vector<Ref<DisplayObject>> _noFriendsScene; // A heart, and the squirrel and the owl beside it.
 };
 

@@ -7,6 +7,12 @@
 
 namespace lumbrook {
 
+namespace {
+
+constexpr double SCALED_PICTURE_SHIFT = 3; // Leftwards, for a picture shown at its own scale.
+
+} // namespace
+
 void SharePanel::createChildren() {
     _data = initObj.get<ShareData>();
     const auto ui = createCommonChildren("SharePanel", lang(_data.title));
@@ -18,7 +24,7 @@ void SharePanel::createChildren() {
     ui.decoration("char4", "panels/char4");
 
     if (Context::isFBConnected()) {
-        ui.label("txtFooter", lang(_data.footer));
+        ui.label("txtFooter", lang(_data.footer, _data.footerParam));
         addSocialButton(ui, "shareButton", "panels/facebookButton", {this, &SharePanel::onShare}, lang("button_share"));
     } else {
         ui.button("continueButton", "panels/playOnButton", closeAction(), lang("button_continue"));
@@ -28,9 +34,11 @@ void SharePanel::createChildren() {
 
 void SharePanel::createPicture(const ViewBuilder& ui) {
     const auto picture = add<Image>(ViewBuilder::texture(_data.picture));
+    picture->name = "picture";
     if (_data.pictureScale) {
         picture->setScale(*_data.pictureScale);
         AlignUtil::centerMiddle(ui.rectangle("picture"), picture);
+        picture->x -= SCALED_PICTURE_SHIFT;
     } else {
         AlignUtil::fit(ui.rectangle("picture"), picture);
     }
@@ -38,10 +46,12 @@ void SharePanel::createPicture(const ViewBuilder& ui) {
 
 void SharePanel::onShare() {
     if (Context::isFBConnected() && !Context::isRegisteredGuest()) {
-        if (_data.shareType == ShareData::SHARE_ZONE_UNLOCKED)
+        if (_data.shareType == SHARE_ZONE_UNLOCKED)
             Context::callsMap().shareUnlockZone(_data.zone);
-        else if (_data.shareType == ShareData::SHARE_BOOSTER_UNLOCKED)
+        else if (_data.shareType == SHARE_BOOSTER_UNLOCKED)
             Context::callsMap().shareUnlockBooster(_data.helperId);
+        else if (_data.shareType == SHARE_BOSS_BEATEN)
+            Context::callsMap().shareBeatABoss(_data.level);
     }
     close();
 }

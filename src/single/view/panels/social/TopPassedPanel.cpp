@@ -18,6 +18,8 @@ namespace {
 constexpr double ROW_HEIGHT = 88;
 constexpr int MOST_ROWS_BELOW = 9;
 constexpr int STAR_COUNT = 3;
+constexpr double STAR_OFFSETS[STAR_COUNT]{-70, 0, 85}; // From the stage's middle.
+constexpr double RIGHT_PARTS_INSET = 100;              // The header's and the close button's middle, from the right.
 constexpr double SHADE_ALPHA = 0.6;
 constexpr Duration SILENT_CLOSE_DELAY = frames(5);
 constexpr Duration START_DELAY = frames(2);
@@ -62,19 +64,29 @@ void TopPassedPanel::onPlaced() {
     setPosition({});
 }
 
+// The picture spans the stage; the stars stand about its middle, the header and the close button near its right.
 void TopPassedPanel::createTop(int stars) {
     const ViewBuilder ui(this, "TopPassedPanel");
     support = ui.image("support", "topPassedSupport");
-    support->setSize(AlignUtil::STAGE_WIDTH, support->height() + SetupMap::TOP_OFFSET);
+    const double stretch = AlignUtil::STAGE_WIDTH / support->width();
+    support->x = 0;
+    support->setSize(AlignUtil::STAGE_WIDTH, support->height() * stretch + SetupMap::TOP_OFFSET);
 
-    const auto centred = add<Sprite>();
-    centred->setPosition({AlignUtil::screenCenter().x, 1.0 * SetupMap::TOP_OFFSET});
-    ui.into(centred).decoration("header", "panels/header");
-    for (int star = 1; star <= STAR_COUNT; ++star)
-        ui.into(centred).decoration("star" + std::to_string(star), star <= stars ? "fullStarTop" : "emptyStarTop");
-
+    const auto nearTheRight = [](const Ref<DisplayObject>& part) {
+        part->x = AlignUtil::STAGE_WIDTH - part->width() / 2 - RIGHT_PARTS_INSET;
+        part->y += SetupMap::TOP_OFFSET;
+    };
+    nearTheRight(ui.decoration("header", "panels/header"));
     closeButton = ui.button("closeButton", "panels/closeButton", closeAction());
-    closeButton->setPosition(closeButton->position() + Point{1.0 * AlignUtil::STAGE_WIDTH, centred->y});
+    nearTheRight(closeButton);
+
+    const double middle = AlignUtil::screenCenter().x;
+    for (int star = 1; star <= STAR_COUNT; ++star) {
+        const auto picture =
+            ui.decoration("star" + std::to_string(star), star <= stars ? "fullStarTop" : "emptyStarTop");
+        picture->x = middle - picture->width() / 2 + STAR_OFFSETS[star - 1];
+        picture->y += SetupMap::TOP_OFFSET;
+    }
 }
 
 // The list starts as it was before the climb: the player last and without a number.
