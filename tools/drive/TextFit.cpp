@@ -14,15 +14,7 @@ namespace {
 /// Letters may touch an edge by this much, in stage units, before they are said to cross it.
 constexpr double TOLERANCE = 1;
 
-// The rim of a button's skin, as a share of the skin's height, and at most so many of the skin's own units: the dark
-// outline all round and the lip below it (the button templates of the art kit).
-constexpr double OUTLINE_SHARE = 0.045;
-constexpr double OUTLINE_MOST = 3;
-constexpr double LIP_SHARE = 0.08;
-constexpr double LIP_MOST = 7;
-
-/// The skin's face in stage space: its bounds without the trimmed margins of its texture and without its rim. Its
-/// ends are rounded with the radius that the half of its shorter side gives.
+/// The skin's face in stage space. Its corners are rounded with its radius.
 struct Face {
     Rectangle box;
     double radius = 0;
@@ -35,22 +27,18 @@ struct Face {
     }
 };
 
+/// Only skins that were drawn as buttons know their face; others are not looked at.
 std::optional<Face> faceOf(const Button& button) {
     const Ref<Texture>& skin = button.skin();
     const Ref<DisplayObject>& support = button.support();
-    if (!skin || !support || skin->height() <= 0 || skin->width() <= 0)
+    if (!skin || !support || !skin->face() || skin->height() <= 0 || skin->width() <= 0)
         return std::nullopt;
     const Rectangle shown = support->boundsIn(nullptr);
-    const Rectangle content =
-        skin->content().isEmpty() ? Rectangle{0, 0, skin->width(), skin->height()} : skin->content();
     const Point scale{shown.width / skin->width(), shown.height / skin->height()};
-    const Rectangle painted{shown.x + content.x * scale.x, shown.y + content.y * scale.y, content.width * scale.x,
-                            content.height * scale.y};
-    const double outline = std::min(OUTLINE_MOST, OUTLINE_SHARE * content.height) * scale.y;
-    const double lip = std::min(LIP_MOST, LIP_SHARE * content.height) * scale.y;
-    const Rectangle box{painted.x + outline, painted.y + outline, painted.width - 2 * outline,
-                        painted.height - 2 * outline - lip};
-    return Face{box, std::min(box.width, box.height) / 2};
+    const Texture::Face& face = *skin->face();
+    return Face{{shown.x + face.box.x * scale.x, shown.y + face.box.y * scale.y, face.box.width * scale.x,
+                 face.box.height * scale.y},
+                face.radius * std::min(scale.x, scale.y)};
 }
 
 } // namespace
