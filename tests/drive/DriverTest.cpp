@@ -95,6 +95,7 @@ namespace {
 // The start screen's guest button as it was in German when the check was made: two lines on a button one line high,
 // crossing its top outline and its lip. English fits on one.
 TEST_F(Driving, AButtonsLabelOnItsOutlineOrLipAndAWrappedTextOutOfItsBoxOverflow) {
+    driver.setFitStrict(true);
     const Ref<Sprite> layer = blankLayer();
     TextStyle style{.size = 42, .color = 0xFFFFFF, .bold = true, .margin = 28};
     const auto guestButton = [&](const char* text) {

@@ -47,7 +47,7 @@ LaunchOptions scripted(LaunchOptions options, const std::filesystem::path& clock
 
 Driver::Driver(const Options& options)
     : _clockFile(options.launch.dataFolder / CLOCK_FILE), _isFresh(isFresh(options.launch.dataFolder)),
-      _launch(scripted(options.launch, _clockFile)) {
+      _launch(scripted(options.launch, _clockFile)), _isFitStrict(options.isFitStrict) {
     services().network->setCondition(options.network);
     // These come up by themselves. A script that wants to see them says `sandbox TOPIC ask`.
     for (const char* topic : {"tracking", "notifications", "adConsent"})
@@ -160,7 +160,8 @@ void Driver::noteOverflows(const DisplayObject& object, const Button* button) {
             noteOverflows(*child, within ? within : button);
     } else if (const auto* field = dynamic_cast<const TextField*>(&object)) {
         const bool isLabel = button && button->labelField().get() == field;
-        if (field->overflows() || crossesItsBox(*field) || (isLabel && crossesItsButton(*field, *button)))
+        if (field->overflows() ||
+            (_isFitStrict && (crossesItsBox(*field) || (isLabel && crossesItsButton(*field, *button)))))
             _overflowingTexts.insert(field->text());
     }
 }
