@@ -31,7 +31,7 @@ namespace lumbrook {
 inline void keepGameStatics(KeptStatics& kept) {
     keepFrameworkStatics(kept);
     kept.keep(SetupMap::SETTINGS, SetupMap::API_CHOICE, SetupMap::CONTACT_US_MAIL, SetupMap::AUTO_WIN_EVERY_LEVEL,
-              SetupMap::SEND_STATS);
+              SetupMap::SEND_STATS, SetupMap::OPTIMIZE_LOADING_TIME, SetupMap::SHOW_FPS);
     kept.keep(SetupMap::STAGE_HEIGHT_MOBILE_LANDSCAPE, SetupMap::TOP_OFFSET, SetupMap::IS_TABLET,
               SetupMap::BOARD_OFFSET, SetupMap::IDFA_ADID, SetupMap::IDFA_STATUS,
               SetupMap::IDFA_LIMIT_AD_TRACKING_ENABLED);

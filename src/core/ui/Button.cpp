@@ -62,8 +62,8 @@ void Button::onDispose() {
 }
 
 void Button::setEnabled(bool isEnabled) {
-    // A button that is refreshed while it is held keeps the press.
-    if (isEnabled && _isEnabled)
+    // A button that is refreshed while it is held keeps the press; hovered, it shows itself at rest.
+    if (isEnabled && _isEnabled && plainStateOf(_state) == DOWN_STATE)
         return;
     _isEnabled = isEnabled;
     useHandCursor = isEnabled;

@@ -156,8 +156,9 @@ private:
     std::map<bool, std::size_t> _traits;
 };
 
-/// Every value is charged against a budget, and a reference costs as much as what it refers to. That bounds the work
-/// of anyone who later walks the result, not just the reader's own.
+/// Every value is charged against a budget, before it is made, by the memory that it takes with what holds it and
+/// what the reader keeps of it; a reference costs as much as what it refers to. That bounds the memory of the result
+/// and the work of anyone who later walks it, not just the reader's own.
 class Reader {
 public:
     explicit Reader(BytesView bytes) : _rest(bytes) {}
@@ -192,7 +193,16 @@ public:
     }
 
 private:
-    static constexpr std::size_t VALUE_COST = 32;
+    // A list grows by doubling its room, and holds its old room while it moves into the new: three places a value.
+    static constexpr std::size_t GROWTH = 3;
+    static constexpr std::size_t VALUE_COST = GROWTH * sizeof(Value);
+    // A list or an object itself, with its allocation's share of the heap's bookkeeping.
+    static constexpr std::size_t CONTAINER_COST = 96;
+    // A member's node, besides its value: the tree's links, the name and the heap's bookkeeping.
+    static constexpr std::size_t MEMBER_COST = 96;
+    // A text longer than this is kept on the heap.
+    static constexpr std::size_t SHORT_TEXT = 15;
+    static constexpr std::size_t HEAP_BLOCK_COST = 32;
     /// A sparse array that is longer than this stays an object.
     static constexpr std::size_t MAX_SPARSE_LENGTH = 1 << 16;
 
@@ -256,12 +266,18 @@ private:
         return number << 8 | readByte();
     }
 
+    /// What a text takes as a value or a name of its own.
+    void chargeText(std::size_t size) { charge(size > SHORT_TEXT ? size + HEAP_BLOCK_COST : 0); }
+
     BytesView readString() {
         const std::uint32_t header = readU29();
         const BytesView text = header & INLINE ? readBytes(header >> 1) : lookUp(_strings, header >> 1);
-        if (header & INLINE && !text.empty())
+        if (header & INLINE && !text.empty()) {
+            charge(GROWTH * sizeof(BytesView));
             _strings.push_back(text);
+        }
         charge(text.size());
+        chargeText(text.size());
         return text;
     }
 
@@ -279,6 +295,7 @@ private:
         const std::size_t index = _shared.size();
         const std::size_t spentBefore = _spent;
         const int deepestBefore = std::exchange(_deepest, depth);
+        charge(GROWTH * sizeof(Shared));
         _shared.emplace_back();
         Value value = readInline(marker, header, depth + 1);
         _shared[index] = {value, _spent - spentBefore, _deepest - depth};
@@ -288,10 +305,13 @@ private:
 
     Value readInline(Marker marker, std::uint32_t header, int childDepth) {
         const std::size_t count = header >> 1;
+        if (marker != Marker::Date)
+            charge(CONTAINER_COST);
         switch (marker) {
         case Marker::Date:
             return Value::Date{readDouble()};
         case Marker::Array:
+            charge(CONTAINER_COST); // Its named members are gathered apart.
             return readArray(count, childDepth);
         case Marker::Object:
             return readObject(header, childDepth);
@@ -303,14 +323,19 @@ private:
         case Marker::Dictionary:
             return readDictionary(count, childDepth);
         default:
-            charge(count);
+            // Held twice: as the value and as the reader's copy for references.
+            charge(2 * count);
+            chargeText(count);
+            chargeText(count);
             return readBytes(count);
         }
     }
 
     void readNamedMembers(Value::Members& members, int depth) {
-        for (BytesView name = readString(); !name.empty(); name = readString())
+        for (BytesView name = readString(); !name.empty(); name = readString()) {
+            charge(MEMBER_COST);
             members[std::string(name)] = read(depth);
+        }
     }
 
     Value::List readItems(std::size_t count, int depth) {
@@ -338,7 +363,7 @@ private:
         for (auto& [name, member] : named) {
             const std::size_t index = *sparseIndex(name);
             if (index >= items.size()) {
-                charge((index - items.size()) * VALUE_COST);
+                charge((index + 1 - items.size()) * VALUE_COST);
                 items.resize(index + 1);
             }
             items[index] = std::move(member);
@@ -351,10 +376,11 @@ private:
             return lookUp(_traits, header >> 2);
         if (header & EXTERNAL_TRAITS)
             throw DataError("An AMF3 object has a format of its own");
+        charge(GROWTH * sizeof(Traits));
         Traits traits{.isDynamic = (header & DYNAMIC_TRAITS) != 0};
         readString(); // The class name.
         while (traits.sealedNames.size() < header >> SEALED_COUNT_SHIFT) {
-            charge(sizeof(BytesView));
+            charge(GROWTH * sizeof(BytesView));
             traits.sealedNames.push_back(readString());
         }
         return _traits.emplace_back(std::move(traits));
@@ -364,7 +390,8 @@ private:
         const Traits traits = readTraits(header);
         Value::Members members;
         for (const BytesView name : traits.sealedNames) {
-            charge(name.size());
+            charge(name.size() + MEMBER_COST);
+            chargeText(name.size());
             members[std::string(name)] = read(depth);
         }
         if (traits.isDynamic)
@@ -396,6 +423,7 @@ private:
         readByte(); // Whether its keys are weak.
         Value::Members members;
         for (std::size_t index = 0; index < count; ++index) {
+            charge(MEMBER_COST);
             const std::string key = read(depth).toText();
             members[key] = read(depth);
         }

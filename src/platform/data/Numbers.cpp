@@ -77,4 +77,13 @@ double textToNumber(std::string_view text) {
     return startsAsNumber ? sign * parseWhole(text, std::chars_format::general) : NOT_A_NUMBER;
 }
 
+std::int32_t leadingInt(std::string_view text) {
+    text.remove_prefix(std::min(text.size(), text.find_first_not_of(" \t\r\n")));
+    const bool isNegative = text.starts_with('-');
+    if (isNegative || text.starts_with('+'))
+        text.remove_prefix(1);
+    const std::string_view digits = text.substr(0, text.find_first_not_of("0123456789"));
+    return digits.empty() ? 0 : toInt32((isNegative ? -1 : 1) * parseWhole(digits, std::chars_format::general));
+}
+
 } // namespace lumbrook

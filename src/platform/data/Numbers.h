@@ -20,6 +20,9 @@ inline int roundToInt(double number) {
 
 /// The shortest text that reads back as the number; a whole number has no fraction.
 std::string numberToText(double number);
+/// The whole number that a text starts with, after blanks and a sign, cut and wrapped at 32 bits: "25x" and "25.9"
+/// give 25, and a text that starts with no digit gives 0. Amounts that a server reads so are read so here too.
+std::int32_t leadingInt(std::string_view text);
 /// The number that the whole text spells, in decimal or with "0x": 0 for a blank text, NaN for anything else.
 double textToNumber(std::string_view text);
 

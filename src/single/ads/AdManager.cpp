@@ -16,13 +16,12 @@ namespace {
 
 // The server grants the same when it hears of the placement.
 void grant(const AdTriggerVO::Award& award) {
-    const int amount = std::max(0, award.amount);
     if (award.name == UserModel::COINS_CURRENCY)
-        Context::userModel().alterCoins(amount, true);
+        Context::userModel().alterCoins(award.amount, true);
     else if (award.name == HelpersModel::LIFE_GIFT)
-        Context::livesModel().alterLives(std::max(1, amount));
+        Context::livesModel().alterLives(std::max(1, award.amount));
     else if (award.type == "helper")
-        Context::helpersModel().addLocalGift(award.name, amount);
+        Context::helpersModel().addLocalGift(award.name, award.amount);
 }
 
 } // namespace
@@ -87,15 +86,22 @@ void AdManager::rewardUserForWatching() {
         userDismissedAd();
         return;
     }
-    Context::statsController().adShown(trigger->name, trigger->duration);
+    trigger->startWaiting();
+    Context::statsController().adShown(*trigger);
     std::ranges::for_each(trigger->awards, grant);
-    commit(*trigger);
+    Context::callsMap().commitAdPlacement(trigger->name);
+    announceShown();
 }
 
 void AdManager::commit(AdTriggerVO& trigger) {
-    _requested.clear();
-    trigger.startWaiting();
     Context::callsMap().commitAdPlacement(trigger.name);
+    trigger.startWaiting();
+    announceShown();
+}
+
+// Settled before it is announced, so that a request made on hearing it is not taken for settled as well.
+void AdManager::announceShown() {
+    _requested.clear();
     Context::dispatcher().dispatch(AdEvent::AD_SHOWN);
 }
 

@@ -34,6 +34,7 @@ protected:
 private:
     void onTick();
     void commit(AdTriggerVO& trigger);
+    void announceShown();
 
     bool _isSwitchedOn = false;
     bool _isActive = false;

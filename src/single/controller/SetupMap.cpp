@@ -30,7 +30,7 @@ constexpr double NOTCHED_SCREEN_RATIO = 0.5;
 constexpr int NOTCH_HEIGHT = 50;
 
 void onCallRetryError(const Action& retry) {
-    ServerErrorAlert::openOnce({.type = retry ? ServerErrorData::Type::SimpleError : ServerErrorData::Type::FatalError,
+    ServerErrorAlert::openOnce({.type = retry ? ServerErrorAlert::SIMPLE_ERROR : ServerErrorAlert::FATAL_ERROR,
                                 .error = "alert_serverError_service",
                                 .callback = retry,
                                 .holdTillSuccess = true});
@@ -41,6 +41,7 @@ void setUpScreensAndPopUps() {
     ScreensManager::DISPLAY_MODE = ScreensManager::DISPLAY_LIST_MODE;
     PopUpManager::BACKGROUND_SCREEN_ALPHA = 0.7;
     PopUpManager::SOUNDS_MANAGER = ref(&Context::soundsManager());
+    Panel::PANEL_FADE_TIME = 0.1;
     PopUpManager::PANEL_OPEN_SOUND = "openPanel";
     PopUpManager::PANEL_CLOSE_SOUND = "closePanel";
     Panel::ASSETS_MANAGER = ref(&Context::assetsManager());

@@ -26,10 +26,8 @@ struct Setting {
         return !record.has(key) || record[key].toBool();
     }
 
-    void apply() const {
-        if (!isOn())
-            Context::soundsManager().muteSound(true, category);
-    }
+    /// Whole, either way, since the record may be another player's than at the previous load.
+    void apply() const { Context::soundsManager().muteSound(!isOn(), category); }
 
     void toggle() const {
         Context::soundsManager().toggleSound(category);
@@ -75,9 +73,14 @@ void SoundsMap::loadSounds() {
     sounds.addCategory(MUSIC.category, tracks);
     updateMusic();
     MUSIC.apply();
+    // A track that the previous player's setting kept from starting.
+    if (MUSIC.isOn())
+        updateMusic();
 
-    if (_isBankLoaded)
+    if (_isBankLoaded) {
+        SOUNDS.apply();
         return;
+    }
     const Action onLoaded(this, [this] {
         _isBankLoaded = true;
         SOUNDS.apply();

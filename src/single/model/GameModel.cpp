@@ -141,7 +141,7 @@ void GameModel::startGame(int levelNo, const std::vector<std::string>& boosters,
     _activeHelper.clear();
     _targetScore = findTargetScore(levelNo);
     const int addedShots = shotsForFailures(*level);
-    _bubblesLeft = std::max(1, level->bubbles + addedShots + shotsForSegment(*level));
+    _bubblesLeft = std::max(0, level->bubbles + addedShots + shotsForSegment(*level));
     stats.setStatsData(StatsController::MOVES_LEFT_AT_ENDING, 0);
     stats.setStatsData(StatsController::MOVES_ADDED, addedShots);
 
@@ -215,7 +215,11 @@ void GameModel::onDestroyBubble(const ScoreEvent& event) {
         if (task.isDone() || !countsFor(task, event))
             continue;
         ++task.achieved;
-        update = {task.taskType, task.color(), event.pos.value_or(Point()), event.color};
+        // The goal of an item tells the item's colour instead of a target.
+        const bool isItemGoal = task.taskType == TaskVO::NUT_TASK || task.taskType == TaskVO::BEE_TASK ||
+                                task.taskType == TaskVO::FROG_TASK || task.taskType == TaskVO::CAGE_TASK;
+        update = {task.taskType, isItemGoal ? 0 : task.color(), event.pos.value_or(Point()),
+                  isItemGoal ? event.color : 0};
     }
     if (update)
         Context::dispatcher().dispatch(ScoreEvent::TASKS_UPDATE, {.taskUpdate = *update});

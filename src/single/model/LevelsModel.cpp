@@ -106,13 +106,13 @@ void LevelsModel::loadLevels(const Value& data) {
     const int lastLevel = Context::config()["LEVELS_BATCHING"]["maxLevel"].toInt();
     _levels.clear();
     for (const Value& record : data.items()) {
+        if (lastLevel > 0 && record[0].toInt() > lastLevel)
+            continue;
         if (const auto fault = Serializer::findFault(record)) {
             logWarning("Level {} is left out: {}", record[0].toText(), *fault);
             continue;
         }
         const auto level = std::make_shared<LevelVO>(Serializer::deserializeLevel(record));
-        if (lastLevel > 0 && level->number > lastLevel)
-            continue;
         fillUpColors(*level);
         level->fakeFriends = createFakeFriends(*level, random);
         _levels[level->number] = level;
@@ -167,7 +167,8 @@ void LevelsModel::createRandomColorsMap(int levelNo) {
         return;
     parseLevel(*level);
 
-    const std::vector<int> shuffled = ArrayUtil::shuffle(PLAY_COLORS);
+    level->shuffledColorsArray = ArrayUtil::shuffle(PLAY_COLORS);
+    const std::vector<int>& shuffled = level->shuffledColorsArray;
     level->shuffledColorsMap.clear();
     level->colors.clear();
     for (std::size_t i = 0; i < level->originalColors.size(); ++i) {

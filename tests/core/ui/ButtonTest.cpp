@@ -60,6 +60,13 @@ TEST_F(ButtonTest, StrayingTooFarCancelsThePressForGood) {
     }
 }
 
+TEST_F(ButtonTest, EnablingItAgainUnderThePointerShowsItAtRest) {
+    stage->touch(TouchPhase::Hover, {5, 5});
+    ASSERT_EQ(button->currentState(), Button::OVER_STATE);
+    button->setEnabled(true);
+    EXPECT_EQ(button->currentState(), Button::UP_STATE);
+}
+
 TEST_F(ButtonTest, EnablingItAgainInTheMiddleOfAPressKeepsThePress) {
     stage->touch(TouchPhase::Began, {5, 5});
     button->setEnabled(true);

@@ -113,6 +113,33 @@ TEST_F(WidgetsTest, ATooltipFollowsAHeldFingerAndStaysOnTheStage) {
     EXPECT_EQ(tooltip->parent(), nullptr);
 }
 
+TEST_F(WidgetsTest, ATooltipTakesTheDefaultSideAndItsOwnLook) {
+    loadTextures({"toolTip", "panels/tip"});
+    setLayout(R"({"ToolTip": {"support": {"grid": {"x": 9, "y": 9, "width": 9, "height": 9}},
+                              "txtTip": {"size": 20}}})");
+    const auto target = root->add<Quad>(STAGE_WIDTH, 300);
+    ToolTip::DEFAULT_ALIGN = AlignUtil::ALIGN_LEFT_TOP;
+    ToolTip::DEFAULT_OFFSET = {5, 5};
+    popUps->assignToolTip(
+        "Tip", target,
+        {.textStyle = Value::object({{"size", 30}}), .padding = 3, .scale9Texture = "panels/tip", .allowClick = true});
+    const auto tooltip = as<ToolTip>(popUps->getToolTip(target));
+    EXPECT_EQ(tooltip->scale9Texture(), "panels/tip");
+    EXPECT_EQ(tooltip->padding(), 3);
+    EXPECT_EQ(tooltip->textSyle().size, 30);
+    EXPECT_FALSE(tooltip->textSyle().autoScale);
+
+    stage->touch(TouchPhase::Began, {400, 250});
+    EXPECT_EQ(tooltip->x, 400 - tooltip->width() - 5);
+    EXPECT_EQ(tooltip->y, 250 - tooltip->height() - 5);
+
+    const double width = tooltip->width();
+    tooltip->setPadding(13);
+    EXPECT_EQ(tooltip->width(), width + 20);
+    tooltip->setTextSyle(Value());
+    EXPECT_EQ(tooltip->textSyle().size, 20);
+}
+
 TEST_F(WidgetsTest, HoverAloneShowsPlainTooltipsAndCursors) {
     const auto target = root->add<Sprite>();
     target->add<Quad>(100, 100);

@@ -4,6 +4,11 @@
 #include "platform/runtime/SeededRandom.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
 
 namespace lumbrook {
 namespace {
@@ -102,6 +107,75 @@ TEST(Amf3, SurvivesCorruptionAnywhere) {
             continue;
         }
         EXPECT_EQ(json::write(amf3::decode(amf3::encode(value))), json::write(value));
+    }
+}
+
+/// The U29 header of AMF3, in its one to four bytes.
+Bytes u29(std::uint32_t number) {
+    Bytes bytes;
+    if (number >= 1 << 21) {
+        for (int shift = 22; shift >= 8; shift -= 7)
+            bytes += static_cast<char>((number >> shift & 0x7f) | 0x80);
+        return bytes + static_cast<char>(number & 0xff);
+    }
+    for (int shift = 14; shift > 0; shift -= 7)
+        if (number >> shift)
+            bytes += static_cast<char>((number >> shift & 0x7f) | 0x80);
+    return bytes + static_cast<char>(number & 0x7f);
+}
+
+/// About eight megabytes each, of small values that cost much more memory than they take bytes.
+std::vector<std::pair<std::string, Bytes>> hostileFiles() {
+    constexpr std::uint32_t BYTES = 7'800'000;
+    const auto listOf = [](std::uint32_t count, const Bytes& first, const Bytes& each) {
+        Bytes bytes = "\x09" + u29(count << 1 | 1) + "\x01" + first;
+        for (std::uint32_t index = 1; index < count; ++index)
+            bytes += each;
+        return bytes;
+    };
+    Bytes members = "\x0a\x0b\x01";
+    for (std::uint32_t index = 0; index < BYTES / 5; ++index)
+        members +=
+            "\x07" + Bytes{char('a' + index % 26), char('a' + index / 26 % 26), char('a' + index / 676 % 128)} + "\x01";
+    return {{"integers", listOf(BYTES / 2, "\x04\x00", "\x04\x00")},
+            {"lists", listOf(BYTES / 3, "\x09\x01\x01", "\x09\x01\x01")},
+            {"objects", listOf(BYTES / 3, "\x0a\x0b\x01\x01", "\x0a\x01\x01")},
+            {"members", members + "\x01"},
+            {"texts", listOf(BYTES / 2, "\x06\x21" + Bytes(16, 'x'), "\x06\x00")}};
+}
+
+/// The address space that the process takes now, in bytes.
+std::size_t addressSpace() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmSize:"))
+            return std::stoull(line.substr(7)) * 1024;
+    return 0;
+}
+
+TEST(Amf3, AHostileFileFailsWithinItsMemoryBudget) {
+    // The decoded data's budget, and room for the heap's own slack.
+    constexpr std::size_t LIMIT = MAX_DECODED_BYTES + (std::size_t{32} << 20);
+    for (const auto& [name, bytes] : hostileFiles()) {
+        const pid_t child = fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            const rlimit limit{.rlim_cur = addressSpace() + LIMIT, .rlim_max = RLIM_INFINITY};
+            int outcome = setrlimit(RLIMIT_AS, &limit) == 0 ? 2 : 4;
+            try {
+                amf3::decode(bytes);
+                outcome = 3;
+            } catch (const DataError&) {
+                outcome = outcome == 2 ? 0 : 4;
+            } catch (const std::bad_alloc&) {
+                outcome = 1;
+            }
+            std::_Exit(outcome);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        // 1: out of memory first; 3: decoded whole.
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << name << " ended with " << WEXITSTATUS(status);
     }
 }
 

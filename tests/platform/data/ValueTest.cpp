@@ -42,6 +42,14 @@ TEST(Value, ConvertsBetweenKinds) {
     EXPECT_EQ(roundToInt(-2.5), -2);
 }
 
+TEST(Numbers, ReadAnAmountByTheDigitsThatATextStartsWith) {
+    const std::pair<const char*, int> cases[] = {{"25x", 25}, {"25", 25},   {" 7 coins", 7}, {"-3!", -3},
+                                                 {"+4", 4},   {"25.9", 25}, {"x25", 0},      {"", 0},
+                                                 {"-", 0},    {"--1", 0},   {"0x1F", 0},     {"4294967297", 1}};
+    for (const auto& [text, whole] : cases)
+        EXPECT_EQ(leadingInt(text), whole) << text;
+}
+
 TEST(Value, CopiesAreIndependentAtEveryDepth) {
     Value original = Value::object({{"user", Value::object({{"levels", Value::list({1})}})}});
     const Value copy = original;

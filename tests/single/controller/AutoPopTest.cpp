@@ -16,8 +16,9 @@ namespace {
 struct AutoPopTest : GameTest {
     void SetUp() override { start(6); }
 
-    bool passes(std::string_view rule, int levelNo = 0) {
-        return rules.passes(Value::object({{"offer", json::parse(rule)}}), "offer", levelNo);
+    bool passes(std::string_view rule, int levelNo = 0, bool fbLoginRequired = false) {
+        return rules.showAutoPopupPanel(Value::object({{"offer", json::parse(rule)}}), "offer", levelNo,
+                                        fbLoginRequired);
     }
 
     AutoPopRules rules;
@@ -41,9 +42,16 @@ TEST_F(AutoPopTest, EachKindOfRuleKeepsItsRhythm) {
     EXPECT_TRUE(passes(R"({"showAfterLevels": [3, 6]})", 6));
     EXPECT_FALSE(passes(R"({"showAfterLevels": [3, 6]})", 3));
     EXPECT_FALSE(passes(R"({"showAfterLevels": [], "showChance": 1})", 6));
+    for (const char* unset : {"false", "0", R"("")"}) {
+        const std::string rule = fmt::format(R"({{"showAfterLevels": {}, "showEveryLevels": 3}})", unset);
+        EXPECT_TRUE(passes(rule, 6)) << unset;
+        EXPECT_FALSE(passes(fmt::format(R"({{"showAfterLevels": {}}})", unset), 6)) << unset;
+    }
     EXPECT_TRUE(passes(R"({"showEveryLevels": 3})", 6));
     EXPECT_FALSE(passes(R"({"showEveryLevels": 4})", 6));
 
+    EXPECT_TRUE(passes(R"({"showChance": 1})"));
+    EXPECT_FALSE(passes(R"({"showChance": 1})", 0, true)); // A guest has no social login.
     services().network->setCondition(Network::Condition::Down);
     EXPECT_FALSE(passes(R"({"showChance": 1})"));
 }

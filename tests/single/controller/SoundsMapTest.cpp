@@ -31,5 +31,23 @@ TEST_F(SoundsMapTest, TheMusicFollowsTheLevelAndTheStoredSettings) {
     EXPECT_TRUE(sounds.isPlaying(SoundsMap::MENU_MUSIC) && !sounds.isPlaying(SoundsMap::GAME_MUSIC));
 }
 
+TEST_F(SoundsMapTest, EachLoadAppliesThePlayersSettingsWhole) {
+    prepare(1);
+    start();
+    runtime().step(2);
+    const SoundsManager& sounds = Context::soundsManager();
+    // As a logout and a login bring another player's record.
+    for (const bool isOn : {false, true, false}) {
+        Context::storageManager().userData().set("music", isOn);
+        Context::storageManager().userData().set("sounds", isOn);
+        Context::soundsMap().loadSounds();
+        runtime().step(2);
+        EXPECT_EQ(sounds.isMute(SoundsMap::MENU_MUSIC), !isOn) << isOn;
+        EXPECT_EQ(sounds.isMute(SoundsManager::BUTTON_SOUND), !isOn) << isOn;
+        EXPECT_EQ(Context::soundsMap().musicActive(), isOn);
+        EXPECT_TRUE(!isOn || sounds.isPlaying(SoundsMap::MENU_MUSIC));
+    }
+}
+
 } // namespace
 } // namespace lumbrook

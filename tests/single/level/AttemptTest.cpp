@@ -1,4 +1,7 @@
 #include "platform/data/Json.h"
+#include "platform/tween/Scheduler.h"
+#include "platform/tween/Tween.h"
+#include "single/events/GameEvent.h"
 #include "single/events/OpenAlertEvent.h"
 #include "single/events/ScoreEvent.h"
 #include "single/model/LivesModel.h"
@@ -6,6 +9,7 @@
 #include "single/model/quests/DailyQuestModel.h"
 #include "single/model/quests/TreasureHuntModel.h"
 #include "single/view/game/Pot.h"
+#include "single/view/game/systems/EndingSystem.h"
 #include "support/LevelTest.h"
 
 namespace lumbrook {
@@ -48,6 +52,28 @@ TEST_F(AttemptTest, AWinRunsTheFinaleSavesTheResultAndGivesTheLifeBack) {
     EXPECT_TRUE(reachScreen(GameApp::MAP_SCREEN));
 }
 
+TEST_F(AttemptTest, TheFinalesShotsEndWithTheMovesAndResumeForAShotHandedInLater) {
+    goals = {{.taskType = "colorTask", .target = 1, .amount = 3}};
+    settings.set("bubbles", 6);
+    play({"2 - - - 1 1"});
+    shootAt(1, 4, 1);
+    ASSERT_TRUE(stepUntil([] { return board().gameIsEnding && game().bubblesLeft() == 0; }));
+    const auto pendingCalls = [] {
+        const auto all = runtime().scheduler().playingIn(&board().cannon());
+        return std::ranges::count_if(all, [](const Ref<Animation>& each) { return as<DelayedCall>(each) != nullptr; });
+    };
+    // The call after the last shot finds no moves and ends the chain.
+    step(9);
+    EXPECT_EQ(pendingCalls(), 0);
+
+    board().utils().addMoves();
+    EXPECT_EQ(game().bubblesLeft(), 1);
+    ASSERT_TRUE(stepUntil([] { return game().bubblesLeft() == 0; }, 30));
+    step(9);
+    EXPECT_EQ(pendingCalls(), 0);
+    EXPECT_TRUE(reachEnd());
+}
+
 TEST_F(AttemptTest, TheFinaleOpensThePotsAtTheBestPriceThatTheLidsLedTo) {
     goals = {{.taskType = "colorTask", .target = 1, .amount = 3}};
     play({"2 - - - 1 1"});
@@ -57,6 +83,24 @@ TEST_F(AttemptTest, TheFinaleOpensThePotsAtTheBestPriceThatTheLidsLedTo) {
     const Pot& outer = *board().dropSystem().pots().front();
     EXPECT_FALSE(outer.isCovered());
     EXPECT_EQ(outer.score(), GameModel::SCORING["pot2"].toInt());
+}
+
+TEST_F(AttemptTest, EachLookThatFindsTheLevelWonRunsTheFinaleAndOnlyTheFirstFiresTheShots) {
+    goals = {{.taskType = "colorTask", .target = 1, .amount = 3}};
+    settings.set("bubbles", 4);
+    play({"2 - - - 1 1"});
+    const auto listener = make<Object>();
+    int finales = 0;
+    Context::dispatcher().on(GameEvent::GRAND_FINALE, listener.get(), [&] { ++finales; });
+    shootAt(1, 4, 1);
+    step(10);
+    board().endingSystem().checkGameEnding();
+    ASSERT_TRUE(stepUntil([] { return board().gameIsEnding; }));
+    EXPECT_EQ(finales, 1);
+    step(10);
+    EXPECT_EQ(finales, 2);
+    ASSERT_TRUE(reachEnd());
+    EXPECT_EQ(game().bubblesLeft(), 0);
 }
 
 TEST_F(AttemptTest, TheLastShotMayStillWin) {
@@ -158,6 +202,12 @@ TEST_F(AttemptTest, FailuresAndTheSegmentChangeTheShots) {
         play({"1"});
         EXPECT_EQ(game().bubblesLeft(), shots) << fails << " failures, " << addMoves;
     }
+    // A modifier may take every shot away.
+    settings.set("bubbles", 2);
+    settings.set("ignoreMovesMod", false);
+    player().user()->levelFails.set(levelNo, 0);
+    play({"1"});
+    EXPECT_EQ(game().bubblesLeft(), 0);
 }
 
 TEST_F(AttemptTest, PointsGrowWithTheMatchAndShrinkOnALevelAlreadyWon) {
@@ -177,6 +227,23 @@ TEST_F(AttemptTest, PointsGrowWithTheMatchAndShrinkOnALevelAlreadyWon) {
     configure("SCORE_MULTIPLIERS", Value::list({0.5, 0.25}));
     player().user()->levelWins.set(levelNo, 2);
     EXPECT_EQ(gain("bubble", 6), 17);
+}
+
+TEST_F(AttemptTest, OneBubbleThatAdvancesTwoGoalsSendsTheLastOnesUpdate) {
+    goals = {{.taskType = "colorTask", .target = 1, .amount = 3}, {.taskType = "nutTask", .amount = 3}};
+    play({"1"});
+    std::vector<ScoreEvent::TaskUpdate> updates;
+    Context::dispatcher().on(ScoreEvent::TASKS_UPDATE, &board(),
+                             [&updates](const ScoreEvent& event) { updates.push_back(event.taskUpdate); });
+    const int target = game().tasks[0].color();
+    Context::dispatcher().dispatch(ScoreEvent::DESTROY_BUBBLE, {.pos = Point(5, 6), .color = target, .nut = true});
+    Context::dispatcher().dispatch(ScoreEvent::DESTROY_BUBBLE, {.pos = Point(7, 8), .color = target});
+    ASSERT_EQ(updates.size(), 2u);
+    EXPECT_EQ(std::tuple(updates[0].type, updates[0].target, updates[0].pos, updates[0].color),
+              std::tuple(std::string("nutTask"), 0, Point(5, 6), target));
+    EXPECT_EQ(std::tuple(updates[1].type, updates[1].target, updates[1].pos, updates[1].color),
+              std::tuple(std::string("colorTask"), target, Point(7, 8), 0));
+    EXPECT_EQ(std::vector({game().tasks[0].achieved, game().tasks[1].achieved}), std::vector({2, 1}));
 }
 
 TEST_F(AttemptTest, AFirstRunDrawsItsColoursBeforeItCopiesTheGoals) {

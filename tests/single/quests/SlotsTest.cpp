@@ -1,3 +1,4 @@
+#include "core/managers/LayoutManager.h"
 #include "core/managers/PopUpManager.h"
 #include "platform/net/Network.h"
 #include "single/controller/AutoPopController.h"
@@ -193,6 +194,66 @@ TEST_F(SlotsTest, EachAnswerSpendsTheSpinOfTheMachineThatAskedForIt) {
     ASSERT_TRUE(stepUntil([&] { return answers == 2; }));
     EXPECT_EQ(Context::keysModel().freeSpins(), 0);
     EXPECT_EQ(Context::dailyQuestModel().freeSpins(), 0);
+}
+
+TEST_F(SlotsTest, ASpinIsSpentOrChargedByWhatIsLeftWhenItsAnswerComes) {
+    configure(Value::list({entry(2, Value::list({1, 1, 1})), entry(3, Value::list({2, 2, 2}))}), "cash", "3");
+    Context::dailyQuestModel().setFreeSpins(1);
+    setCash(PRICE + 10);
+    int answers = 0;
+    int errors = 0;
+    const auto request = [&] {
+        model().isPaid = false;
+        model().spinSlots(DailyBonusModel::TYPE_QUEST, {&Context::root(), [&answers] { ++answers; }},
+                          {&Context::root(), [&errors] { ++errors; }});
+    };
+    // Both ask for the one free spin: the first answer spends it and the second is charged.
+    request();
+    request();
+    ASSERT_TRUE(stepUntil([&] { return answers + errors == 2; }));
+    EXPECT_EQ(std::vector({answers, errors, Context::dailyQuestModel().freeSpins(), Context::userModel().cash()}),
+              std::vector({2, 0, 0, 10}));
+    EXPECT_TRUE(model().isPaid);
+
+    // A paid spin whose price is no longer there when the answer comes wins nothing.
+    setCash(PRICE);
+    http->tamper = [](const HttpRequest& request, HttpResponse& response) {
+        if (request.url.ends_with("single/awardDailyBonus"))
+            response = {.status = 200, .body = "2"};
+    };
+    request();
+    setCash(PRICE - 1);
+    ASSERT_TRUE(stepUntil([&] { return answers + errors == 3; }));
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(Context::userModel().cash(), PRICE - 1);
+    EXPECT_EQ(model().spinAwardId(), 3);
+}
+
+TEST_F(SlotsTest, AMachineWhoseLayoutLacksItsTitleAndCloseButtonStillSpins) {
+    struct Restored {
+        Value layout = LayoutManager::LAYOUT_DATA;
+        ~Restored() { LayoutManager::LAYOUT_DATA = layout; }
+    } restored;
+    for (const char* part : {"txtTitle", "closeButton"})
+        LayoutManager::LAYOUT_DATA.edit("DailyBonusPanel").erase(part);
+    Context::userModel().alterCoins(1000, true);
+    // Paid in the jackpot view with its countdown, paid in the plain one, and free until it turns to the jackpot.
+    for (const auto& [freeSpin, jackpot] : {std::pair{false, true}, {false, false}, {true, true}}) {
+        SCOPED_TRACE(fmt::format("free {} jackpot {}", freeSpin, jackpot));
+        configure(Value::list({entry(3, Value::list({2, 2, 2}))}), "coins", "3", freeSpin, 50);
+        DailyBonusModel::ENABLE_JACKPOT = jackpot;
+        openPanel(OpenPanelEvent::DAILY_BONUS_PANEL);
+        step(SLIDE_FRAMES);
+        tap("spinButton");
+        step(5 * FRAMES_PER_SECOND);
+        ASSERT_THAT(openPanels(), Contains("dailyBonusPanel"));
+        if (freeSpin) {
+            tap("shareButton");
+            step(2 * FRAMES_PER_SECOND);
+            EXPECT_THAT(openPanels(), Contains("dailyBonusPanel"));
+        }
+        clearPopUps();
+    }
 }
 
 TEST_F(SlotsTest, AnAcceptedSpinDisarmsTheLeverAndTheButtonUntilTheReelsStop) {

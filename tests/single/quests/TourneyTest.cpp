@@ -80,6 +80,29 @@ TEST_F(TourneyTest, TheSameSeedPlaysTheSameRivalsAndChasersStayBehindThePlayer) 
     }
 }
 
+TEST_F(TourneyTest, EveryNumericIdDrawsARivalOfItsOwnHoweverLong) {
+    const auto rivalsOf = [](std::vector<std::string> ids) {
+        Value leaderboard = Value::list();
+        for (const std::string& id : ids)
+            leaderboard.push(Value::object({{"userId", id}, {"username", "bot"}}));
+        model().loadData(Value::object({{"cooldownTimer", 100000},
+                                        {"nextCooldownTimer", 1},
+                                        {"seed", 99999999},
+                                        {"league", 1},
+                                        {"leaderboard", leaderboard}}));
+        std::map<std::string, std::vector<int>> marks;
+        for (const Ref<TourneyUserVO>& player : model().getTourneyPlayers())
+            for (const TourneyProgressEntry& step : player->progress)
+                marks[player->userId].insert(marks[player->userId].end(), {step.time, step.stars});
+        return marks;
+    };
+    auto marks = rivalsOf({"100000000000", "100000000001", "2147483647", "2147483648", "guest", "GUEST7"});
+    EXPECT_NE(marks["100000000000"], marks["100000000001"]);
+    EXPECT_NE(marks["2147483647"], marks["2147483648"]);
+    EXPECT_NE(marks["100000000000"], marks["guest"]);
+    EXPECT_EQ(marks["guest"], marks["GUEST7"]);
+}
+
 TEST_F(TourneyTest, AGuestIsCalledByTheNameOfTheirLanguageEvenAfterAChangeOfLanguage) {
     loadRun(3);
     Context::langManager().setLocale("de");
@@ -200,6 +223,7 @@ TEST_F(TourneyTest, ARunEndsOnlyOnAFreeMapAndSendsItsEndOnce) {
     const int seed = launch->server()->inspect(Context::userModel().userId())["tournament"]["seed"].toInt();
     ASSERT_NE(seed, 0);
     openPanel(OpenPanelEvent::KEYS_PANEL);
+    step(60); // The profile clock counts from its first tick.
     runtime().clock().skip(3 * 24 * 3600 * 1000LL);
     step(10 * 60);
     EXPECT_LE(model().timeLeft(), 0);

@@ -80,6 +80,16 @@ TEST_F(AdvertsTest, EveryRequestGetsOneAnswerAlsoAfterThePlacementsAreLoadedAgai
     EXPECT_THAT(outcomes, ElementsAre("dismissed"));
 }
 
+TEST_F(AdvertsTest, AnAmountIsReadByTheDigitsThatItStartsWith) {
+    ads().loadConfig(json::parse(R"([{"name": "addGems", "position": "rewarded", "adshow": true, "cap": 9,
+                                      "awards": [{"name": "coins", "amount": "12 coins"}]}])"));
+    ads().init();
+    wait(1);
+    EXPECT_EQ(AdOffer::awardLabel("addGems", "coins"), "+12");
+    EXPECT_THAT(show("addGems"), ElementsAre("shown"));
+    EXPECT_EQ(gained(), 12);
+}
+
 TEST_F(AdvertsTest, ALockedBoosterOffersNoAdvertOnTheStartPanel) {
     ads().loadConfig(json::parse(R"([
         {"name": "addMovesBonus", "position": "rewarded", "adshow": true, "cap": 9,

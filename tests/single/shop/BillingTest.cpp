@@ -4,6 +4,7 @@
 #include "platform/services/BillingService.h"
 #include "single/controller/CallsMap.h"
 #include "single/model/vos/PaymentData.h"
+#include "single/model/vos/ProductVO.h"
 #include "standin/SandboxReceipt.h"
 
 namespace lumbrook {
@@ -89,6 +90,17 @@ TEST_P(BillingTest, WhatTheCatalogueLacksIsNeitherGrantedNorFinished) {
     EXPECT_EQ(gained(), 0);
 }
 
+TEST_P(BillingTest, NewsOfAnEarlierPurchaseNamesItsProduct) {
+    using State = StorePurchase::State;
+    std::vector<std::string> named;
+    Context::dispatcher().on(ProductEvent::PAYMENT_FAILED, listener.get(),
+                             [&named](const ProductEvent& event) { named.push_back(event.productId); });
+    for (const State state : {State::Refunded, State::Restored, State::Removed, State::Cancelled})
+        services().billing->dispatch(BillingEvent::PURCHASES_UPDATED,
+                                     {.purchases = {{"lumbrook.coins4", state, "order"}}});
+    EXPECT_THAT(named, ElementsAre("4", "4", "4", ""));
+}
+
 TEST_P(BillingTest, FailingProductListsDoNotStackAlerts) {
     choose("store", "noList");
     services().billing->dispatch(BillingEvent::PRODUCTS_FAILED);
@@ -149,13 +161,13 @@ TEST_F(BrokenStoreTest, AnAndroidStoreIsStartedAgainWhenTheNetworkReturnsUntilIt
 TEST_F(ShopTest, TheServerHoldsAReceiptToItsPackageItsOrderAndItsPlayer) {
     const auto verify = [this](const char* packageId, const char* orderId) {
         int status = 0;
-        const PaymentData payment{.packageId = packageId,
-                                  .orderId = orderId,
+        const ProductVO product(Value::object({{"id", packageId}}), "");
+        const PaymentData payment{.orderId = orderId,
                                   .receipt = R"({"orderId": "A", "productId": "lumbrook.coins1"})",
                                   .signature = standin::sandboxSignature("lumbrook.coins1", "A")};
         Context::callsMap().verifyPayment(
-            payment, "Android", {listener, [&](const Value& answer) { status = answer["transactionStatus"].toInt(); }},
-            {});
+            product, payment, "Android",
+            {listener, [&](const Value& answer) { status = answer["transactionStatus"].toInt(); }}, {});
         settle();
         return status;
     };

@@ -80,16 +80,41 @@ TEST_F(ShopTest, ASaleThatRunsOutDuringItsPurchaseStillDeliversIt) {
     EXPECT_EQ(http->count("vip_sale_panel_close"), 1);
 }
 
-TEST_F(ShopTest, ADealCannotBeBoughtAgainWhileItsLivesAreAwaitedOrWithoutItsProduct) {
-    Context::profileModel().enableSpecialSale("31");
-    const auto panel = Context::popUpManager().panels().back();
-    Context::dispatcher().dispatch(ProductEvent::PAYMENT_SUCCESS, {.productId = "31"});
-    EXPECT_FALSE(button(panel, "buyButton")->isEnabled());
-    EXPECT_TRUE(button(panel, "closeButton")->isEnabled());
+TEST_F(ShopTest, AnOfferWaitsForItsOwnPurchaseWhateverIsAnnouncedOfOthers) {
+    choose("purchase", "ask");
+    const auto enabled = [](const Ref<Panel>& panel) {
+        return std::vector({button(panel, "buyButton")->isEnabled(), button(panel, "closeButton")->isEnabled()});
+    };
+    const auto hearOthers = [] {
+        Context::dispatcher().dispatch(ProductEvent::PAYMENT_SUCCESS, {.productId = "3"});
+        Context::dispatcher().dispatch(ProductEvent::PAYMENT_FAILED, {.productId = "4"});
+    };
 
+    Context::profileModel().enableSpecialSale("31");
+    const auto deal = Context::popUpManager().panels().back();
+    button(deal, "buyButton")->action();
+    hearOthers();
+    EXPECT_EQ(enabled(deal), std::vector({false, false}));
+    EXPECT_EQ(http->count("exclusive_offer_fb_panel_cancelled"), 0);
+    Context::dispatcher().dispatch(ProductEvent::PAYMENT_SUCCESS, {.productId = "31"});
+    EXPECT_EQ(enabled(deal), std::vector({true, true}));
+    ASSERT_TRUE(stepUntil([&] { return deal->isDisposed(); }));
+    EXPECT_EQ(http->count("exclusive_offer_payment_succesful"), 1);
+
+    const auto lounge = open(OpenPanelEvent::VIP_LOUNGE_PANEL);
+    settle();
+    button(lounge, "buyButton")->action();
+    hearOthers();
+    EXPECT_EQ(enabled(lounge), std::vector({false, false}));
+    Context::dispatcher().dispatch(ProductEvent::PAYMENT_FAILED);
+    EXPECT_EQ(enabled(lounge), std::vector({true, true}));
+    settle();
+    EXPECT_EQ(http->count("vip_lounge_fb_panel_cancelled"), 1);
+}
+
+TEST_F(ShopTest, ADealWithoutItsProductCannotBeBought) {
     Context::profileModel().enableSpecialSale("999");
     const auto unknown = Context::popUpManager().panels().back();
-    ASSERT_NE(unknown, panel);
     Context::dispatcher().dispatch(ProductEvent::PAYMENT_FAILED);
     EXPECT_FALSE(button(unknown, "buyButton")->isEnabled());
 }
@@ -156,6 +181,20 @@ TEST_F(ShopTest, LivesAreRefilledOnlyWhenTheChargeGoesThrough) {
     button(panel, "buyButton")->action();
     EXPECT_TRUE(lives.hasMaximumLives());
     EXPECT_EQ(gained(), -refill.cost);
+}
+
+TEST_F(ShopTest, ARefillThatIsNoLongerSoldClosesItsPanel) {
+    LivesModel& lives = Context::livesModel();
+    while (lives.fullLives() > 0)
+        lives.removeLife(1);
+    const auto panel = open(OpenPanelEvent::ADD_LIVES_PANEL);
+    // As a new list of boosters without it, after a login.
+    Context::helpersModel().loadHelpers(Value::list());
+    ASSERT_FALSE(Context::helpersModel().getHelper(HelpersModel::LIFE_REFILL));
+    button(panel, "buyButton")->action();
+    EXPECT_TRUE(panel->isClosing());
+    EXPECT_EQ(lives.fullLives(), 0);
+    EXPECT_EQ(gained(), 0);
 }
 
 TEST(MysteryPoolTest, WeighsByHowThePlayerFaresAndLeavesOutWhatIsOfNoUse) {

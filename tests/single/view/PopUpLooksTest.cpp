@@ -187,5 +187,19 @@ TEST_F(PopUpLooksTest, TheLevelGoalShowsTheLevelsPictureOverItsGoals) {
     EXPECT_TRUE(holds(strip, (*goals)->boundsIn(nullptr)));
 }
 
+// The no-coins alert stands in the out-of-moves alert's frame, and holds its parts on it.
+TEST_F(PopUpLooksTest, TheNoCoinsAlertTakesTheOutOfMovesFrame) {
+    openAlert(OpenAlertEvent::NO_CURRENCY_ALERT, std::string("coins"));
+    step(SLIDE_FRAMES);
+    const Panel& alert = onlyPanel();
+    const auto support = find("support", alert);
+    ASSERT_TRUE(support);
+    EXPECT_EQ((Rectangle{support->x, support->y, support->width(), support->height()}),
+              LayoutManager::askRectangle("OutOfMovesAlert.support"));
+    const Rectangle frame = support->boundsIn(nullptr);
+    for (const char* part : {"addCurrencyButton", "cancelButton"})
+        EXPECT_TRUE(holds(frame, boundsOf(part, alert))) << part;
+}
+
 } // namespace
 } // namespace lumbrook

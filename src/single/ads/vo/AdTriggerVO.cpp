@@ -1,6 +1,7 @@
 #include "single/ads/vo/AdTriggerVO.h"
 
 #include "core/utils/StringUtil.h"
+#include "platform/data/Numbers.h"
 #include "single/controller/Context.h"
 #include "single/model/UserModel.h"
 
@@ -12,6 +13,11 @@ std::string AdTriggerVO::placementFor(std::string_view booster) {
 
 AdTriggerVO::AdTriggerVO(const Value& record) {
     readFields(record);
+    // The server reads a text's leading digits, and so grants the same.
+    const Value::List& awarded = record["awards"].items();
+    for (std::size_t i = 0; i < awards.size() && i < awarded.size(); ++i)
+        if (const Value& amount = awarded[i]["amount"]; amount.isText())
+            awards[i].amount = leadingInt(amount.toText());
     _secondsToWait = std::max(1, cooldown);
 }
 

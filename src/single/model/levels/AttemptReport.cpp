@@ -20,6 +20,7 @@
 #include "single/model/quests/TreasureClimbModel.h"
 #include "single/model/quests/TreasureHuntModel.h"
 #include "single/model/shop/DealsModel.h"
+#include "single/model/shop/ProductsModel.h"
 #include "single/model/social/FriendsModel.h"
 #include "single/model/vos/MapShowData.h"
 #include "single/view/GameApp.h"
@@ -32,6 +33,8 @@ namespace {
 
 constexpr double BANNER_SCALE = 1.3;
 constexpr int BANNER_LIMIT_MILLIS = 4000;
+// The wins that lead up to a first purchase.
+constexpr int TRACKED_WINS[] = {1, 2, 5};
 
 struct Quest {
     SeededQuestModel& model;
@@ -110,6 +113,8 @@ void finishMapLevel(const GameEndData& result, bool fuuu) {
         forgetAttemptTimes(levelNo);
     if (result.ending != GameModel::END_EXIT)
         player.saveUserScore(result.score, result.stars, Context::gameModel().bubblesLeft(), fuuu, isFirstWin);
+    if (result.score > 0 && std::ranges::count(TRACKED_WINS, levelNo) > 0)
+        Context::productsModel().trackEvent(fmt::format("levelWon{}", levelNo));
     updateRanks(levelNo);
     if (isWon(result))
         Context::livesModel().addLife();
@@ -126,7 +131,7 @@ void finishMapLevel(const GameEndData& result, bool fuuu) {
 
     if (isWon(result)) {
         if (result.isHighScore)
-            Context::callsMap().shareHighscore(result.score);
+            Context::callsMap().shareHighscore(Context::userModel().userId(), result.score);
         if (levelNo < SetupMap::MAX_FUNNEL_LEVEL)
             FunnelController::funnel(fmt::format("level{}Won", levelNo));
         if (isChestLevel())

@@ -44,7 +44,7 @@ public:
         if (checkRows()) {
             placeObjects();
             checkNothingHangsLoose();
-            checkGoal();
+            checkGoals();
             checkCage();
             checkFirstRun();
         }
@@ -79,7 +79,6 @@ private:
         const std::vector<double>& stars = _level.stars;
         const int colorCount = _settings["colorsNum"].toInt();
         require(colorCount >= 1 && colorCount <= B::COLOR_COUNT, "colorsNum must be from 1 to {}", B::COLOR_COUNT);
-        require(_level.tasks.size() == 1, "it needs exactly one goal");
         require(_level.score > 0, "it needs a score");
         require(stars.size() == 3 && stars[0] > 0 && stars[0] < stars[1] && stars[1] < stars[2],
                 "it needs three rising stars");
@@ -176,8 +175,14 @@ private:
                                    [&](GridPos other) { return other != place && _occupied.contains(other); });
     }
 
-    void checkGoal() {
-        const TaskVO& goal = _level.tasks.front();
+    void checkGoals() {
+        for (const TaskVO& goal : _level.tasks)
+            checkGoal(goal);
+        if (count(B::COLLECT_FROG_TYPE) > 0)
+            require(std::max<std::size_t>(_colors.size(), _level.colorsNum) >= FROG_COLORS, "frogs need three colours");
+    }
+
+    void checkGoal(const TaskVO& goal) {
         if (goal.taskType == TaskVO::BEE_TASK) {
             require(countObjects(B::isBeeType) > 0, "a bee level needs a bee");
         } else if (goal.taskType == TaskVO::FROG_TASK) {
@@ -185,12 +190,13 @@ private:
         } else if (goal.taskType == TaskVO::NUT_TASK) {
             const int nuts = count(B::COLLECT_NUT_TYPE);
             require(goal.amount > 0 && goal.amount <= nuts, "it asks for {} of {} nuts", goal.amount, nuts);
-        } else if (goal.taskType != TaskVO::CAGE_TASK) {
+        } else if (goal.taskType == TaskVO::CAGE_TASK) {
+            // Only the first goal makes a level a cage level, whose board hangs from its cage.
+            require(_level.mode == GameModel::CAGE_MODE, "a cage goal has to be the first");
+        } else {
             require(goal.taskType == TaskVO::COLOR_TASK, "the goal \"{}\" has no mode", goal.taskType);
             require(goal.amount > 0, "its goal needs an amount");
         }
-        if (count(B::COLLECT_FROG_TYPE) > 0)
-            require(std::max<std::size_t>(_colors.size(), _level.colorsNum) >= FROG_COLORS, "frogs need three colours");
     }
 
     static double cellX(GridPos place, bool isShorter) { return (place.column + (isShorter ? 0.5 : 0)) * CELL_WIDTH; }

@@ -76,31 +76,42 @@ void DailyBonusModel::spinSlots(int type, Callback<void(const Value&)> callback,
     else if (type != TYPE_QUEST && type != TYPE_KEYS)
         isPaid = false;
     // The spin is spent here even when the panel that asked for it has gone.
-    const CallsMap::OnAnswer onAnswer(this, [this, callback, type, paid = isPaid](const Value& answer) {
-        onSpinAnswer(answer, type, paid);
-        callback(answer);
+    const CallsMap::OnAnswer onAnswer(this, [this, callback, type, onError](const Value& answer) {
+        if (onSpinAnswer(answer, type))
+            callback(answer);
+        else
+            onError();
     });
-    Context::callsMap().spinSlots(isPaid, type, onAnswer, std::move(onError));
+    Context::callsMap().spinSlots(isPaid, type, onAnswer, onError);
     if (isPaid)
         Context::statsController().helperStat("paid_spin", spinPrice());
 }
 
-void DailyBonusModel::onSpinAnswer(const Value& answer, int type, bool paid) {
+bool DailyBonusModel::onSpinAnswer(const Value& answer, int type) {
+    std::optional<PayTableEntry> previous = _award;
     if (auto entry = findEntry(answer.toInt()))
         _award = std::move(entry);
-    consumeSpin(type, paid);
+    if (consumeSpin(type))
+        return true;
+    // A spin that the player can no longer pay for wins nothing.
+    _award = std::move(previous);
+    return false;
 }
 
-// What was asked for is what is spent, whatever changed while the answer was on its way.
-void DailyBonusModel::consumeSpin(int type, bool paid) {
-    if (paid)
-        Context::userModel().alterCurrency(-spinPrice(), spinCurrency());
-    else if (type == TYPE_QUEST)
-        Context::dailyQuestModel().setFreeSpins(std::max(0, Context::dailyQuestModel().freeSpins() - 1));
+// A free spin that is still there at the answer is spent; otherwise the price is charged, whatever was spent or
+// paid while the answer was on its way.
+bool DailyBonusModel::consumeSpin(int type) {
+    if (!hasFreeSpin(type)) {
+        isPaid = true;
+        return Context::userModel().alterCurrency(-spinPrice(), spinCurrency());
+    }
+    if (type == TYPE_QUEST)
+        Context::dailyQuestModel().setFreeSpins(Context::dailyQuestModel().freeSpins() - 1);
     else if (type == TYPE_KEYS)
-        Context::keysModel().setFreeSpins(std::max(0, Context::keysModel().freeSpins() - 1));
+        Context::keysModel().setFreeSpins(Context::keysModel().freeSpins() - 1);
     else
         spendFreeSpin();
+    return true;
 }
 
 // The wait for the next one starts with the answer, so that nothing that counts it down can take the spin for due

@@ -188,12 +188,19 @@ void TourneyModel::buildStandings(const Value& players) {
     }
 }
 
-int TourneyModel::seedOf(const TourneyUserVO& bot) const {
-    int number = 0;
-    const std::string& id = bot.userId;
-    const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), number);
-    const bool isNumber = error == std::errc() && end == id.data() + id.size();
-    return _seed + (isNumber ? number : 0);
+std::uint64_t TourneyModel::seedOf(const TourneyUserVO& bot) const {
+    // The id is read whole, however long, in the generator's own width, where the sum wraps as it may.
+    const std::string_view id = bot.userId;
+    const bool isNegative = id.starts_with('-');
+    const std::string_view digits = id.substr(isNegative ? 1 : 0);
+    std::uint64_t number = 0;
+    for (const char digit : digits) {
+        if (digit < '0' || digit > '9')
+            return static_cast<std::uint64_t>(static_cast<std::int64_t>(_seed));
+        number = number * 10 + static_cast<std::uint64_t>(digit - '0');
+    }
+    const auto seed = static_cast<std::uint64_t>(static_cast<std::int64_t>(_seed));
+    return isNegative ? seed - number : seed + number;
 }
 
 int TourneyModel::draw(const std::vector<int>& range) {
@@ -201,7 +208,7 @@ int TourneyModel::draw(const std::vector<int>& range) {
 }
 
 void TourneyModel::drawProgress(TourneyUserVO& bot) {
-    _random.seed(static_cast<std::uint64_t>(static_cast<std::int64_t>(seedOf(bot))));
+    _random.seed(seedOf(bot));
     const int steps = draw(_currentLeague->botAdvanceLevelRange);
     std::vector<int> marks;
     for (int i = 0; i < steps; ++i)
@@ -222,7 +229,7 @@ void TourneyModel::drawProgress(TourneyUserVO& bot) {
 }
 
 void TourneyModel::drawDistances(TourneyUserVO& bot) {
-    _random.seed(static_cast<std::uint64_t>(static_cast<std::int64_t>(seedOf(bot))));
+    _random.seed(seedOf(bot));
     int distance = draw(_currentLeague->chaserInitDistance);
     const int floor = draw(_currentLeague->chaserEndDistance);
     for (TourneyProgressEntry& step : bot.progress) {

@@ -117,7 +117,7 @@ private:
     void endRun();
     void onMap();
     void retryStarsAdded();
-    int seedOf(const TourneyUserVO& bot) const;
+    std::uint64_t seedOf(const TourneyUserVO& bot) const;
 
     std::optional<Config> _config;
     std::optional<League> _currentLeague;

@@ -57,6 +57,8 @@ public:
     /// Asks the store for its list, unless that is here or on its way.
     void loadMobileProducts();
     void purchaseProduct(std::string_view id);
+    /// Where an attribution service would hear of the steps that lead to a purchase; there is none.
+    void trackEvent(std::string_view /*eventName*/, const Value& /*data*/ = {}) const {}
 
 protected:
     void setUp() override;

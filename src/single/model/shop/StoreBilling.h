@@ -54,6 +54,8 @@ private:
     void onNetworkChanged();
 
     void takePaid(const StorePurchase& purchase);
+    /// The catalogue's id of the product that a store purchase is of.
+    std::string catalogueIdOf(const StorePurchase& purchase) const;
     void verify(Order& order);
     void onAnswer(const std::string& orderId, const Value& answer);
     void finishVerified(const std::string& orderId, const std::string& packageId);

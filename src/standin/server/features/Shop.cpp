@@ -1,4 +1,5 @@
 #include "platform/data/Json.h"
+#include "platform/data/Numbers.h"
 #include "standin/SandboxReceipt.h"
 #include "standin/server/Deadline.h"
 #include "standin/server/Features.h"
@@ -151,7 +152,8 @@ void setPlacement(Player& player, const Params& params) {
         throw Refusal("no such placement");
 
     for (const Value& award : (*placement)["awards"].items()) {
-        const int amount = award["amount"].toInt();
+        const Value& given = award["amount"];
+        const int amount = given.isText() ? leadingInt(given.toText()) : given.toInt();
         if (nameOf(award) == "coins")
             alterCoins(player, amount);
         else if (nameOf(award) == "life")

@@ -30,6 +30,9 @@ namespace lumbrook {
 
 namespace {
 
+/// A centre that is a multiple of it may be a zone's border level.
+constexpr int BORDER_STEP = 10;
+
 constexpr double FIRST_PLACE_X = 230;
 constexpr double PLACE_WIDTH = 110;
 constexpr int HINTED_LEVELS[] = {3, 4};
@@ -323,12 +326,14 @@ void Map3::updateZone(int zone) {
     // The screen that is coming may count on the atlases that are loaded now.
     if (Context::screensManager().isChanging())
         return;
-    const AssetsMap::List needed = AssetsMap::getMapSlicesForLevels((zone + 1) * LEVELS_PER_SCREEN);
-    AssetsMap::List spare = AssetsMap::getMapSlicesForLevels(AssetsMap::ALL_LEVELS);
-    for (const std::string& path : needed)
-        std::erase(spare, path);
-    Context::assetsManager().removeAssets(spare);
-    Context::assetsManager().loadAssets(needed, {this, [this, zone] { onZoneLoaded(zone); }}, {}, true);
+    // The level shared by the two zones, or the player's furthest when that is lower. A zone's border level stands
+    // for the zone being entered, whose atlases are the ones wanted.
+    const bool isStepUp = zone > _zone;
+    const int centre = std::min(std::max(zone, _zone) * LEVELS_PER_SCREEN, Context::userModel().maxCompletedLevel());
+    const int asked = centre % BORDER_STEP == 0 ? centre + (isStepUp ? 1 : -1) : centre;
+    Context::assetsManager().removeAssets(AssetsMap::getMapSlicesForLevels(AssetsMap::ALL_LEVELS));
+    Context::assetsManager().loadAssets(AssetsMap::getMapSlicesForLevels(asked),
+                                        {this, [this, zone] { onZoneLoaded(zone); }}, {}, true);
 }
 
 void Map3::onZoneLoaded(int zone) {

@@ -111,6 +111,11 @@ void DailyBonusPanel::createChildren() {
     announceContentReady();
 }
 
+void DailyBonusPanel::setCloseEnabled(bool isEnabled) {
+    if (closeButton)
+        closeButton->setEnabled(isEnabled);
+}
+
 bool DailyBonusPanel::isJackpotView() const {
     return _slots && _slots->isJackpot();
 }
@@ -145,7 +150,8 @@ void DailyBonusPanel::showCountdown() {
     const double wait = Context::dailyBonusModel().getTimeToNextDailyBonus();
     _txtTimer->visible = _slotType == TYPE_DAILY && wait > 0;
     // The wait takes the title's place on the ribbon.
-    txtTitle->visible = !_txtTimer->visible;
+    if (txtTitle)
+        txtTitle->visible = !_txtTimer->visible;
     if (_txtTimer->visible)
         _txtTimer->setText(
             lang("dailyBonus_timeTillNext", StringUtil::formatTime(std::floor(wait), StringUtil::HH_MM_SS_FORMAT)));
@@ -154,7 +160,7 @@ void DailyBonusPanel::showCountdown() {
 }
 
 void DailyBonusPanel::onSpinStarted() {
-    closeButton->setEnabled(false);
+    setCloseEnabled(false);
     _shareButton->setEnabled(false);
 }
 
@@ -164,7 +170,7 @@ void DailyBonusPanel::onSpinFailed() {
 }
 
 void DailyBonusPanel::onSpinEnded() {
-    closeButton->setEnabled(true);
+    setCloseEnabled(true);
     _shareButton->setEnabled(true);
     _slots->enableSpinAgain();
     if (const auto entry = DailyBonusModel::findEntry(Context::dailyBonusModel().spinAwardId()))
@@ -203,7 +209,8 @@ void DailyBonusPanel::showPrize(const PayTableEntry& entry) {
 
 void DailyBonusPanel::onPrepareCloseButton() {
     _switchesToJackpot = true;
-    closeButton->action = {this, &DailyBonusPanel::onSwitchToJackpotView};
+    if (closeButton)
+        closeButton->action = {this, &DailyBonusPanel::onSwitchToJackpotView};
 }
 
 void DailyBonusPanel::onShare() {
@@ -217,7 +224,7 @@ void DailyBonusPanel::onShare() {
 
 void DailyBonusPanel::onSwitchToJackpotView() {
     _data.jackpot = true;
-    closeButton->setEnabled(false);
+    setCloseEnabled(false);
     _slots->lock();
     delayedCall(REOPEN_DELAY, {this, [this] {
                                    close();

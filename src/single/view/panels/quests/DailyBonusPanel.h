@@ -26,6 +26,8 @@ protected:
 
 private:
     void createShareButton(const ViewBuilder& ui);
+    /// A layout may leave the close button out.
+    void setCloseEnabled(bool isEnabled);
     void showCountdown();
     /// The close button and the header are hidden while a quest or keys spin waits, unless the game is offline.
     void showClosing(bool shown);

@@ -80,7 +80,7 @@ void AddLivesPanel::createConnectButton(const ViewBuilder& ui) {
 
 void AddLivesPanel::onBuy() {
     const Ref<HelperVO> refill = Context::helpersModel().getHelper(HelpersModel::LIFE_REFILL);
-    if (!hasRoomForLives()) // They have grown back while the panel was open.
+    if (!refill || !hasRoomForLives()) // They have grown back, or the boosters changed, while the panel was open.
         close();
     else if (Context::userModel().coins() < refill->cost)
         openAlert(OpenAlertEvent::NO_CURRENCY_ALERT, refill->currency);

@@ -26,8 +26,9 @@ bool PaymentPanel::buy(const std::string& productId) {
         return false;
     // Locked first, because a purchase that cannot start fails within the call.
     setWaiting(true);
-    report(funnel.PURCHASE_CLICK);
+    _purchasing = productId;
     Context::productsModel().purchaseProduct(productId);
+    report(funnel.PURCHASE_CLICK);
     return true;
 }
 
@@ -38,19 +39,35 @@ void PaymentPanel::buyAndFollow(const std::string& productId, std::function<void
         Context::dispatcher().off(listener.get());
         onOutcome(isBought);
     };
+    // The news of another product's purchase, a restored one for instance, leaves this one running. Without a
+    // product it can only be of this one.
+    const auto isOther = [productId](const ProductEvent& event) {
+        return !event.productId.empty() && event.productId != productId;
+    };
     EventDispatcher& dispatcher = Context::dispatcher();
-    dispatcher.on(ProductEvent::PAYMENT_SUCCESS, listener.get(),
-                  [finish, productId](const ProductEvent& event) { finish(event.productId == productId); });
-    dispatcher.on(ProductEvent::PAYMENT_FAILED, listener.get(), [finish] { finish(false); });
+    dispatcher.on(ProductEvent::PAYMENT_SUCCESS, listener.get(), [finish, isOther](const ProductEvent& event) {
+        if (!isOther(event))
+            finish(!event.productId.empty());
+    });
+    dispatcher.on(ProductEvent::PAYMENT_FAILED, listener.get(), [finish, isOther](const ProductEvent& event) {
+        if (!isOther(event))
+            finish(false);
+    });
     if (!buy(productId))
         dispatcher.off(listener.get());
 }
 
 void PaymentPanel::setWaiting(bool isWaiting) {
+    if (!isWaiting)
+        _purchasing.clear();
     for (const Ref<Button>& button : {closeButton, buyButton}) {
         if (button && !button->isDisposed())
             button->setEnabled(!isWaiting);
     }
+}
+
+bool PaymentPanel::isForeign(const ProductEvent& event) const {
+    return !_purchasing.empty() && !event.productId.empty() && event.productId != _purchasing;
 }
 
 void PaymentPanel::onPaymentFailed() {

@@ -5,6 +5,7 @@
 namespace lumbrook {
 
 struct PaymentFunnel;
+struct ProductEvent;
 struct ProductVO;
 
 /// A panel that sells for real money. It reports the steps of its funnel, and locks its buttons from the tap on one
@@ -25,6 +26,8 @@ protected:
     void buyAndFollow(const std::string& productId, std::function<void(bool isBought)> onOutcome);
     virtual void setWaiting(bool isWaiting);
     void onPaymentFailed();
+    /// The news is of another product's purchase while this panel's own one runs, which it leaves waiting.
+    bool isForeign(const ProductEvent& event) const;
 
     // The parts that the offers share.
     /// It shows the product's price, and is disabled without a product.
@@ -37,6 +40,9 @@ protected:
 
     const PaymentFunnel& funnel;
     Ref<Button> buyButton;
+
+private:
+    std::string _purchasing; // The product whose purchase runs, while the buttons wait for it.
 };
 
 } // namespace lumbrook

@@ -29,7 +29,10 @@ void SpecialSalePanel::init() {
 void SpecialSalePanel::createChildren() {
     EventDispatcher& dispatcher = Context::dispatcher();
     dispatcher.on(ProductEvent::PAYMENT_SUCCESS, this, &SpecialSalePanel::onPaymentSuccess);
-    dispatcher.on(ProductEvent::PAYMENT_FAILED, this, &SpecialSalePanel::onPaymentFailed);
+    dispatcher.on(ProductEvent::PAYMENT_FAILED, this, [this](const ProductEvent& event) {
+        if (!isForeign(event))
+            onPaymentFailed();
+    });
     dispatcher.on(ProfileEvent::SALE_COOLDOWN_TICK, this, &SpecialSalePanel::updateTimer);
 
     _product = Context::productsModel().getProductById(Context::profileModel().getSaleId());
@@ -63,13 +66,13 @@ void SpecialSalePanel::updateTimer() {
 }
 
 void SpecialSalePanel::onPaymentSuccess(const ProductEvent& event) {
+    if (isForeign(event))
+        return;
+    setWaiting(false);
     if (!_product || _product->id != event.productId) {
-        onPaymentFailed();
+        report(funnel.PURCHASE_FAILED);
         return;
     }
-    // The deal is over, and must not be bought again while the lives are on their way.
-    closeButton->setEnabled(true);
-    buyButton->setEnabled(false);
     if (_product->type == ProductsModel::DEALS_PANEL_TYPE)
         Context::livesModel().getLives(closeAction());
     report(funnel.PURCHASE_SUCCESS);

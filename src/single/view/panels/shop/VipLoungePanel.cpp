@@ -32,6 +32,8 @@ void VipLoungePanel::onOutcome(bool isBought) {
         onPaymentFailed();
         return;
     }
+    if (closeButton && !closeButton->isDisposed())
+        closeButton->setEnabled(true);
     // Without a product id this grants nothing, and has the map look at its buttons again.
     Context::dispatcher().dispatch(ProductEvent::PAYMENT_SUCCESS);
     openPanel(OpenPanelEvent::DAILY_BONUS_PANEL);
