@@ -15,6 +15,7 @@
 #include "core/ui/TouchSheet.h"
 #include "core/ui/TweenedTextField.h"
 #include "core/utils/AlignUtil.h"
+#include "core/utils/DisplayUtil.h"
 #include "core/utils/LogUtil.h"
 #include "support/KeptStatics.h"
 
@@ -46,6 +47,8 @@ inline void keepFrameworkStatics(KeptStatics& kept) {
               ServiceCaller::USE_MESSAGE_ID, ServiceCaller::USE_CIPHER, ServiceCaller::MAX_RETRIES,
               ServiceCaller::RETRY_TIMEOUT, ServiceCaller::showCallbackError, ServiceCaller::API_DEBUG_PATH);
     kept.keep(LogUtil::REMOTE_LOGGING, LogUtil::REMOTE_LOGGING_ENDPOINT, LogUtil::REMOTE_ERRORS_FILTER);
+    kept.keep(LogUtil::CONSOLE_LOGGING, LogUtil::BROWSER_CONSOLE_LOGGING, OnScreenLogger::enabled);
+    kept.keep(DisplayUtil::PLATFORM_FORCED);
 }
 
 } // namespace lumbrook

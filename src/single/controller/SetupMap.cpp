@@ -19,7 +19,11 @@
 #include "single/model/LivesModel.h"
 #include "single/model/TutorialsModel.h"
 #include "single/model/UserModel.h"
+#include "single/model/shop/DealsModel.h"
+#include "single/model/shop/ProductsModel.h"
 #include "single/view/alerts/system/ServerErrorAlert.h"
+#include "single/view/components/map/Map3.h"
+#include "single/view/screens/MapScreen.h"
 
 namespace lumbrook {
 
@@ -76,6 +80,22 @@ void SetupMap::basicSetup(const Settings& settings) {
 }
 
 void SetupMap::gameSetup() {
+    MapScreen::ENABLE_COINS = true;
+    MapScreen::ENABLE_CASH = false;
+    MapScreen::ENABLE_EXPERIENCE = false;
+    MapScreen::ENABLE_TOTAL_SCORE = false;
+    MapScreen::ENABLE_PROFILE = false;
+    MapScreen::ENABLE_GIFTS = true;
+    MapScreen::ENABLE_STORY = true;
+    MapScreen::ENABLE_DAILY_BONUS = true;
+    MapScreen::ENABLE_MORE_GAMES = true;
+    MapScreen::ENABLE_PERMANENT_HELPERS = false;
+    MapScreen::ENABLE_CAMP = true;
+    MapScreen::ENABLE_SCROLL_BUTTONS = false;
+    MapScreen::ENABLE_SPECIAL_SALE = false;
+    Map3::ENABLE_ANIMATIONS = true;
+    ProductsModel::DEAL_ENABLED = false;
+    DealsModel::PROGRESSIVE_SALE_ENABLED = true;
     UserModel::LOCKS_CURRENCY = UserModel::COINS_CURRENCY;
     UserModel::RATE_GAME_CURRENCY = UserModel::COINS_CURRENCY;
     LivesModel::ENABLE_LOCAL_NOTIFICATIONS = true;

@@ -28,6 +28,17 @@ TEST_F(WidgetsTest, AGroupLaysOutWheneverItsChildrenOrSettingsChange) {
     group->setRequestedColumns(0);
     group->setStandardWidth(20);
     EXPECT_EQ(last->position(), (Point{125, 0}));
+    EXPECT_EQ(group->requestedRows(), 3);
+    EXPECT_EQ(group->requestedColumns(), 0);
+    EXPECT_EQ(group->standardWidth(), 20);
+
+    const auto first = group->childAt(0);
+    EXPECT_EQ(group->removeChildAt(0, true), first);
+    EXPECT_TRUE(first->isDisposed());
+    EXPECT_EQ(last->position(), (Point{100, 0}));
+    EXPECT_EQ(group->removeChildAt(9), nullptr);
+    group->removeChild(last);
+    EXPECT_FALSE(last->isDisposed() || last->parent());
 }
 
 TEST_F(WidgetsTest, AMeterIsCutFromTheEndWhereItStarts) {
@@ -65,6 +76,14 @@ TEST_F(WidgetsTest, AnAnimatedBarEndsOnItsLatestValueWithinTheRange) {
     EXPECT_EQ(bar->value(), 0.5);
     bar->setLimits(3, 3, 3);
     EXPECT_EQ(bar->meter()->scaleX, 0);
+
+    bar->setLimits(0, 10);
+    bar->setValue(10);
+    bar->initialValue(4);
+    EXPECT_EQ(bar->value(), 4) << "at once";
+    const Ref<Image> meter = bar->meter();
+    bar->destroy();
+    EXPECT_TRUE(meter->isDisposed() && !meter->parent());
 }
 
 TEST_F(WidgetsTest, ACountTakesItsTimePerUnit) {
@@ -80,6 +99,24 @@ TEST_F(WidgetsTest, ACountTakesItsTimePerUnit) {
     counter->setText(1000);
     runtime().step();
     EXPECT_EQ(completions, 2);
+}
+
+TEST_F(WidgetsTest, AFixedCountTakesTheSameTimeForAnyChangeAndStopsWhenDisposed) {
+    TweenedTextField::FIXED_TWEEN_DURATION = seconds(0.7);
+    const auto field = make<TextField>(100, 30);
+    const auto counter = make<TweenedTextField>(field, TweenedTextField::FIXED_DELAY, Duration(),
+                                                [](int value) { return "x" + std::to_string(value); });
+    EXPECT_EQ(counter->targetTextField(), field);
+    counter->setText(5000.9);
+    runtime().step(21);
+    EXPECT_EQ(field->text(), "x2500");
+    runtime().step(21);
+    EXPECT_EQ(counter->text(), 5000);
+    counter->setText(-10);
+    runtime().step(21);
+    counter->dispose();
+    runtime().step(30);
+    EXPECT_EQ(field->text(), "x2495");
 }
 
 TEST_F(WidgetsTest, ATooltipFollowsAHeldFingerAndStaysOnTheStage) {
