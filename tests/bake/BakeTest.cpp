@@ -78,6 +78,32 @@ TEST_F(BakeTest, SpritesComeFromTemplatesAndVariantsAndKeepTheirEdges) {
     EXPECT_TRUE(ClipBundle::read(readFile(graphic("animations/Empty.zip"))));
 }
 
+TEST_F(BakeTest, AButtonsFaceIsNotedWhereItWasDrawnAndOnlyWhenItIsTheOnlyOne) {
+    write("art/kit.svg", R"(<svg><template name="key" w="{W}" h="{H}">
+        <box w="{w}" h="{h}" fill="blue"/><g at="0 -4"><face w="{w-6}" h="{h-14}" r="8"/><slot/></g></template></svg>)");
+    write("art/keys.svg", R"(<svg atlas="game">
+        <sprite name="plain" size="100 40"><key/></sprite>
+        <sprite name="placed" size="100 40" origin="0 0"><key w="40" h="30" at="30 20" scale="2 1"/></sprite>
+        <sprite name="two" size="100 40"><key/><key at="10 0"/></sprite>
+        <sprite name="turned" size="100 40"><key rotate="90"/></sprite>
+        <sprite name="drawn" size="100 40"><draw sprite="plain"/></sprite></svg>)");
+    bake();
+
+    const auto atlas = TextureAtlas::fromFile(graphic("game.xml"));
+    ASSERT_TRUE(atlas);
+    const auto faceOf = [&](const char* name) { return atlas->texture(name)->face(); };
+    ASSERT_TRUE(faceOf("plain"));
+    EXPECT_EQ(faceOf("plain")->box, (Rectangle{3, 20 - 4 - 13, 94, 26}));
+    EXPECT_EQ(faceOf("plain")->radius, 8);
+    ASSERT_TRUE(faceOf("placed"));
+    EXPECT_EQ(faceOf("placed")->box, (Rectangle{30 - 34, 20 - 4 - 8, 68, 16}));
+    EXPECT_EQ(faceOf("placed")->radius, 8);
+    EXPECT_FALSE(faceOf("two")) << "which of two faces a label lies on is not known";
+    EXPECT_FALSE(faceOf("turned"));
+    EXPECT_FALSE(faceOf("drawn")) << "a sprite drawn into another is not followed";
+    EXPECT_EQ(pixelOf("game.atf", "plain", {50, 20}), 0xFF0000FF) << "a face draws nothing";
+}
+
 TEST_F(BakeTest, LevelsFollowTheRouteAndLeaveBridgesAndGatesARow) {
     write("art/land.svg", R"(<svg atlas="map" density="1"><sprite name="map_slice7" size="40 160" rows="01c34321">
         <box fill="red"/><box h="20" at="0 70" fill="blue"/></sprite></svg>)");

@@ -1,9 +1,12 @@
 #include "drive/Driver.h"
 
+#include "core/ui/Button.h"
+#include "core/ui/ViewBuilder.h"
 #include "drive/Arguments.h"
 #include "drive/Registry.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
 #include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
@@ -81,6 +84,33 @@ TEST_F(Driving, TheMonkeyNoticesAGameWithoutControls) {
 TEST_F(Driving, AnExceptionInTheGameFailsTheCommand) {
     runtime().post(Action::detached([] { throw std::logic_error("broken"); }));
     EXPECT_FALSE(succeeds("frames 1"));
+}
+
+} // namespace
+} // namespace lumbrook::drive
+
+namespace lumbrook::drive {
+namespace {
+
+// The start screen's guest button as it was in German when the check was made: two lines on a button one line high,
+// crossing its top outline and its lip. English fits on one.
+TEST_F(Driving, AButtonsLabelOnItsOutlineOrLipAndAWrappedTextOutOfItsBoxOverflow) {
+    driver.setFitStrict(true);
+    const Ref<Sprite> layer = blankLayer();
+    TextStyle style{.size = 42, .color = 0xFFFFFF, .bold = true, .margin = 28};
+    const auto guestButton = [&](const char* text) {
+        const auto button = layer->addChild(Button::createButton(ViewBuilder::texture("startGameButton"), {}, text));
+        button->setLabelStyle(style);
+        return button;
+    };
+    guestButton("Als Gast spielen");
+    guestButton("Play as guest")->y = 200;
+    const auto wrapped = layer->add<TextField>(300, 60, "Two lines of words on a box one line high", 30);
+    wrapped->y = 400;
+    ASSERT_TRUE(ViewBuilder::texture("startGameButton"));
+    EXPECT_THAT(driver.overflowingTexts(), testing::Contains("Als Gast spielen"));
+    EXPECT_THAT(driver.overflowingTexts(), testing::Not(testing::Contains("Play as guest")));
+    EXPECT_THAT(driver.overflowingTexts(), testing::Contains("Two lines of words on a box one line high"));
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "drive/Driver.h"
 
+#include "drive/TextFit.h"
+
 #include "core/managers/MobileStorageManager.h"
+#include "core/ui/Button.h"
 #include "drive/Reach.h"
 #include "drive/Registry.h"
 #include "platform/display/KeyboardEvent.h"
@@ -44,7 +47,7 @@ LaunchOptions scripted(LaunchOptions options, const std::filesystem::path& clock
 
 Driver::Driver(const Options& options)
     : _clockFile(options.launch.dataFolder / CLOCK_FILE), _isFresh(isFresh(options.launch.dataFolder)),
-      _launch(scripted(options.launch, _clockFile)) {
+      _launch(scripted(options.launch, _clockFile)), _isFitStrict(options.isFitStrict) {
     services().network->setCondition(options.network);
     // These come up by themselves. A script that wants to see them says `sandbox TOPIC ask`.
     for (const char* topic : {"tracking", "notifications", "adConsent"})
@@ -148,14 +151,18 @@ const std::set<std::string>& Driver::overflowingTexts() {
     return _overflowingTexts;
 }
 
-void Driver::noteOverflows(const DisplayObject& object) {
+void Driver::noteOverflows(const DisplayObject& object, const Button* button) {
     if (!object.visible)
         return;
     if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
+        const auto* within = dynamic_cast<const Button*>(sprite);
         for (const auto& child : sprite->children())
-            noteOverflows(*child);
-    } else if (const auto* field = dynamic_cast<const TextField*>(&object); field && field->overflows()) {
-        _overflowingTexts.insert(field->text());
+            noteOverflows(*child, within ? within : button);
+    } else if (const auto* field = dynamic_cast<const TextField*>(&object)) {
+        const bool isLabel = button && button->labelField().get() == field;
+        if (field->overflows() ||
+            (_isFitStrict && (crossesItsBox(*field) || (isLabel && crossesItsButton(*field, *button)))))
+            _overflowingTexts.insert(field->text());
     }
 }
 

@@ -9,6 +9,7 @@
 #include <set>
 
 namespace lumbrook {
+class Button;
 class DisplayObject;
 class Renderer;
 class Window;
@@ -26,6 +27,8 @@ public:
         /// Makes a fresh data folder a guest who has won this many levels.
         std::optional<int> player;
         Network::Condition network = Network::Condition::Up;
+        /// Also holds texts to their letters' ink: see `setFitStrict`.
+        bool isFitStrict = false;
     };
 
     explicit Driver(const Options& options);
@@ -54,18 +57,23 @@ public:
 
     /// The texts seen so far that did not fit their boxes.
     const std::set<std::string>& overflowingTexts();
+    /// While on, a text also overflows when its letters, accents and descenders included, leave its box over two lines
+    /// or more, or when a button's label leaves the face of its skin.
+    void setFitStrict(bool isStrict) { _isFitStrict = isStrict; }
     /// Writes the wall clock into the data folder, for the next run to go on from.
     void saveClock() const;
 
 private:
     void seedPlayer(int levelsWon);
-    void noteOverflows(const DisplayObject& object);
+    /// Within a button, the label is also held to the button's face.
+    void noteOverflows(const DisplayObject& object, const Button* button = nullptr);
 
     std::filesystem::path _clockFile;
     bool _isFresh;
     Launch _launch;
     std::unique_ptr<Window> _window;
     bool _isWindowed = false;
+    bool _isFitStrict;
     std::set<std::string> _overflowingTexts;
 };
 

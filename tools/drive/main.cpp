@@ -36,6 +36,9 @@ struct Invocation {
             "--net", [this](const std::string& name) { driver.network = networkCondition(name); },
             "The network at the start: up, down or lossy");
         app.add_flag("--strict", isStrict, "Fail as soon as any content is missing");
+        app.add_flag("--strict-fit", driver.isFitStrict,
+                     "Also count as overflowing a wrapped text whose letters leave its box, and a button's label off "
+                     "its button's face");
         app.add_option("--resume", progress)->group("");
         app.add_option("SCRIPT", script, "Commands, one a line; standard input without it")->check(CLI::ExistingFile);
     }

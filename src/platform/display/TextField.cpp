@@ -106,6 +106,31 @@ Rectangle TextField::textBounds() const {
     return {spare.x * shareBefore(hAlign), spare.y * shareBefore(vAlign), size.x, size.y};
 }
 
+std::vector<Rectangle> TextField::inkLines() const {
+    const TextLayout& text = layout();
+    const double em = text.fontSize;
+    Typeface& typeface = Typeface::get(bold);
+    const Rectangle block = textBounds();
+    std::vector<Rectangle> lines;
+    double baseline = block.y + TextLayout::BASELINE * em;
+    for (const TextLayout::Line& line : text.lines) {
+        double pen = block.x + (block.width - line.width * em) * shareBefore(hAlign);
+        Rectangle ink;
+        for (const char32_t character : line.characters) {
+            if (const Typeface::Glyph& glyph = typeface.glyph(character); glyph.page) {
+                const Rectangle area = glyph.area.inflated(-Typeface::FIELD_REACH, -Typeface::FIELD_REACH);
+                const Rectangle placed{pen + area.x * em, baseline + area.y * em, area.width * em, area.height * em};
+                ink = ink.isEmpty() ? placed : ink.united(placed);
+            }
+            pen += typeface.advance(character) * em;
+        }
+        if (!ink.isEmpty())
+            lines.push_back(ink);
+        baseline += TextLayout::LINE_HEIGHT * em;
+    }
+    return lines;
+}
+
 double TextField::fittedFontSize() const {
     return layout().fontSize;
 }

@@ -40,6 +40,9 @@ public:
 
     /// What the lines cover, in the field's own space.
     Rectangle textBounds() const;
+    /// What the letters of each line cover, accents and descenders included, in the field's own space; a line without
+    /// any is left out. Outlines and shadows are not counted.
+    std::vector<Rectangle> inkLines() const;
     /// The font size after shrinking.
     double fittedFontSize() const;
     int lineCount() const;

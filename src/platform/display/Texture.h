@@ -40,6 +40,16 @@ public:
     const Ref<Surface>& surface() const { return _surface; }
     /// The part of the texture that has pixels, in its own units.
     const Rectangle& content() const { return _content; }
+    /// A button skin's face, the lit part inside its outline and above its lip where the label belongs: in the
+    /// texture's own units from its untrimmed top left corner, with the radius of its corners. Only skins drawn as
+    /// buttons have one.
+    struct Face {
+        Rectangle box;
+        double radius = 0;
+    };
+    const std::optional<Face>& face() const { return _face; }
+    void setFace(std::optional<Face> face) { _face = face; }
+
     /// Where a point of the texture lies on its surface, from 0 to 1.
     Point surfaceCoordinates(Point point) const;
 
@@ -49,6 +59,7 @@ private:
     Point _size;
     Rectangle _content;
     double _scale;
+    std::optional<Face> _face;
 };
 
 } // namespace lumbrook

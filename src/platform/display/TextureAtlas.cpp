@@ -4,6 +4,8 @@
 
 #include <pugixml.hpp>
 
+#include <sstream>
+
 namespace lumbrook {
 
 namespace {
@@ -11,6 +13,18 @@ namespace {
 Rectangle rectangleOf(pugi::xml_node node, const char* x, const char* y, const char* width, const char* height) {
     return {node.attribute(x).as_double(), node.attribute(y).as_double(), node.attribute(width).as_double(),
             node.attribute(height).as_double()};
+}
+
+/// "x y width height radius" in pixels, or nothing when any of it is missing or wrong.
+std::optional<Texture::Face> faceOf(pugi::xml_node entry, double scale) {
+    const pugi::xml_attribute attribute = entry.attribute("face");
+    if (!attribute)
+        return std::nullopt;
+    std::istringstream words(attribute.value());
+    double x = 0, y = 0, width = 0, height = 0, radius = 0;
+    if (!(words >> x >> y >> width >> height >> radius) || !(width > 0 && height > 0 && radius >= 0))
+        return std::nullopt;
+    return Texture::Face{{x / scale, y / scale, width / scale, height / scale}, radius / scale};
 }
 
 Ref<TextureAtlas> cut(const Ref<Texture>& sheet, pugi::xml_node description) {
@@ -25,8 +39,10 @@ Ref<TextureAtlas> cut(const Ref<Texture>& sheet, pugi::xml_node description) {
     for (const pugi::xml_node entry : description.children("SubTexture")) {
         const Rectangle region = rectangleOf(entry, "x", "y", "width", "height");
         const Rectangle frame = rectangleOf(entry, "frameX", "frameY", "frameWidth", "frameHeight");
-        textures[entry.attribute("name").value()] = std::make_shared<Texture>(
-            sheet->surface(), region, scale, frame.isEmpty() ? std::nullopt : std::optional(frame));
+        const auto texture = std::make_shared<Texture>(sheet->surface(), region, scale,
+                                                       frame.isEmpty() ? std::nullopt : std::optional(frame));
+        texture->setFace(faceOf(entry, scale));
+        textures[entry.attribute("name").value()] = texture;
     }
     return std::make_shared<TextureAtlas>(std::move(textures));
 }

@@ -8,6 +8,45 @@ namespace {
 
 constexpr double LARGEST_SIDE = 4064; // In pixels: what fits across an atlas.
 
+/// Where a shape of the sprite lands: shifted and scaled by the groups around it. Turned ones are not followed.
+struct Placing {
+    Point at;
+    Point scale{1, 1};
+};
+
+void collectFaces(const std::vector<Element>& elements, const Placing& outer, std::vector<Face>& faces) {
+    for (const Element& element : elements) {
+        if (element.number("rotate", 0) != 0 || element.has("transform"))
+            continue;
+        const Point at = element.pair("at", {});
+        const Point scale = element.pair("scale", {1, 1});
+        const Placing placing{{outer.at.x + at.x * outer.scale.x, outer.at.y + at.y * outer.scale.y},
+                              {outer.scale.x * scale.x, outer.scale.y * scale.y}};
+        if (element.tag == "face") {
+            const Point size{element.number("w") * std::abs(placing.scale.x),
+                             element.number("h") * std::abs(placing.scale.y)};
+            const double radius =
+                std::min(element.number("r", 0) * std::min(std::abs(placing.scale.x), std::abs(placing.scale.y)),
+                         std::min(size.x, size.y) / 2);
+            faces.push_back({{placing.at.x - size.x / 2, placing.at.y - size.y / 2, size.x, size.y}, radius});
+        } else if (element.tag != "draw") {
+            collectFaces(element.children, placing, faces);
+        }
+    }
+}
+
+/// The one face the sprite draws, from its top left corner.
+std::optional<Face> faceOf(const Element& sprite, Point origin) {
+    std::vector<Face> faces;
+    collectFaces(sprite.children, {}, faces);
+    if (faces.size() != 1 || sprite.has("rows"))
+        return std::nullopt;
+    Face face = faces.front();
+    face.box.x += origin.x;
+    face.box.y += origin.y;
+    return face;
+}
+
 } // namespace
 
 SpriteBook::SpriteBook(Oven& oven, const Palette& palette, std::vector<Element> sprites)
@@ -57,6 +96,7 @@ Art SpriteBook::describe(const Element& sprite) {
             .magnification = DENSITY / density,
             .width = static_cast<int>(std::lround(size.x * density)),
             .height = static_cast<int>(std::lround(size.y * density))};
+    art.face = faceOf(sprite, art.origin);
     const auto drawing = std::make_shared<const Drawing>(toDrawing(sprite, density, _palette, _sources));
     art.png = {fingerprint(fmt::format("sprite {} {} {} {} {} {} {} {}", size.x, size.y, art.origin.x, art.origin.y,
                                        art.width, art.height, _illustrations.version(), drawing->body)),

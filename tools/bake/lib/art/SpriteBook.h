@@ -12,6 +12,12 @@ namespace lumbrook::bake {
 /// Pixels per stage unit.
 inline constexpr double DENSITY = 1.5;
 
+/// The lit face of a button's skin, inside its outline and above its lip: where its label belongs.
+struct Face {
+    Rectangle box; // In stage units, from the sprite's top left corner.
+    double radius = 0;
+};
+
 /// A sprite that is ready to be rendered.
 struct Art {
     std::string name;
@@ -22,6 +28,8 @@ struct Art {
     int width = 0;
     int height = 0;
     Recipe png;
+    /// When the sprite draws exactly one `<face>` (the kit's buttons do), shifted and scaled but not turned.
+    std::optional<Face> face;
 };
 
 /// Every sprite of the art files, and those that clips draw for themselves.

@@ -57,6 +57,9 @@ private:
     }
 
     std::string placed(const Element& element) {
+        // A button's face is only noted for the atlas: it draws nothing.
+        if (element.tag == "face")
+            return {};
         const Point scale = element.pair("scale", {1, 1});
         const double outerDensity = std::exchange(_density, _density * std::max(std::abs(scale.x), std::abs(scale.y)));
         std::string svg = shapeOf(element);
