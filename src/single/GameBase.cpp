@@ -9,6 +9,7 @@
 #include "single/controller/FunnelController.h"
 #include "single/controller/SetupMap.h"
 #include "single/controller/startup/NetworkWatcher.h"
+#include "single/model/UserModel.h"
 #include "single/view/GameApp.h"
 
 #include <algorithm>
@@ -71,6 +72,7 @@ void GameBase::onActivate() {
 
 void GameBase::onDeactivate() {
     Context::soundsManager().muteSound(true);
+    Context::userModel().stopActiveTimer();
     _exitTimeout.startOnce(SetupMap::MAX_APP_SUSPENDED_TIME * MILLIS_PER_SECOND, {this, &GameBase::exit});
 }
 

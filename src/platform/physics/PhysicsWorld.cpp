@@ -12,9 +12,8 @@ namespace lumbrook {
 
 namespace {
 
-/// Shapes are only tested where they stand after a step. Shorter steps keep a fast ball from skipping a thin wall.
-constexpr int STEPS_PER_FRAME = 2;
-constexpr double STEP_SECONDS = 1.0 / FRAMES_PER_SECOND / STEPS_PER_FRAME;
+/// One fixed step a frame, whatever the time the frame took.
+constexpr double STEP_SECONDS = 1.0 / FRAMES_PER_SECOND;
 
 Ref<PhysicsBody> holderOf(const cpBody* body) {
     return ref(static_cast<PhysicsBody*>(cpBodyGetUserData(body)));
@@ -79,11 +78,9 @@ void PhysicsWorld::onContact(int firstType, int secondType, ContactListener list
 }
 
 void PhysicsWorld::step() {
-    for (int count = 0; count < STEPS_PER_FRAME; ++count) {
-        for (const auto& body : _bodies)
-            cpBodySetForce(body->_body.get(), {body->_force.x, body->_force.y});
-        cpSpaceStep(_space.get(), STEP_SECONDS);
-    }
+    for (const auto& body : _bodies)
+        cpBodySetForce(body->_body.get(), {body->_force.x, body->_force.y});
+    cpSpaceStep(_space.get(), STEP_SECONDS);
     for (const auto& [one, other] : std::exchange(_newContacts, {}))
         announce(*one, *other);
 }

@@ -87,7 +87,7 @@ void AdManager::rewardUserForWatching() {
         return;
     }
     trigger->startWaiting();
-    Context::statsController().adShown(trigger->name, trigger->duration);
+    Context::statsController().adShown(*trigger);
     std::ranges::for_each(trigger->awards, grant);
     Context::callsMap().commitAdPlacement(trigger->name);
     announceShown();

@@ -20,6 +20,7 @@
 #include "single/model/UserModel.h"
 #include "single/model/quests/DailyBonusModel.h"
 #include "single/model/vos/PaymentData.h"
+#include "single/model/vos/ProductVO.h"
 
 namespace lumbrook {
 
@@ -106,10 +107,13 @@ void CallsMap::notifyProgressiveSaleShow(const std::string& saleId, OnAnswer onA
            onAnswer, onError);
 }
 
-void CallsMap::verifyPayment(const PaymentData& payment, std::string_view platform, OnAnswer onAnswer, Action onError) {
+void CallsMap::verifyPayment(const ProductVO& product, const PaymentData& paymentData, std::string_view platform,
+                             OnAnswer onAnswer, Action onError) {
     Value params = Value::object(
         {{"platform", platform}, {"isGuest", Context::isRegisteredGuest()}, {"sandbox", SetupMap::DEBUG}});
-    payment.writeFields(params);
+    paymentData.writeFields(params);
+    params.set("packageId", product.id);
+    params.set("currency", product.currency);
     const char* endpoint = DisplayUtil::getPlatform() == "iOS" ? "verifyInAppPayment" : "verifyPayment";
     Context::serviceCaller().callAPI(endpoint, params, onAnswer, onError);
 }
@@ -342,7 +346,7 @@ bool CallsMap::isFacebookAuthenticated() const {
     return _login->isAuthenticated();
 }
 
-void CallsMap::loginUser() {
+void CallsMap::loginUser(bool /*forceOnInit*/) {
     _login->loginUser();
 }
 
@@ -356,6 +360,14 @@ void CallsMap::relogin() {
 
 void CallsMap::onFBLoggedIn() {
     _login->onLoggedIn();
+}
+
+void CallsMap::onSessionOpened() {
+    onFBLoggedIn();
+}
+
+void CallsMap::onFBLoggedOut() {
+    _login->onFBLoggedOut();
 }
 
 void CallsMap::doLogin(const std::string& userId, const std::string& token) {
@@ -372,31 +384,33 @@ void CallsMap::sendGifts(const std::string& gift, std::vector<std::string> frien
     _requests->sendGifts(gift, std::move(friends));
 }
 
-void CallsMap::shareLevelComplete(int level) {
-    _requests->share(fmt::format("level/{}", level));
-}
-
-void CallsMap::shareUnlockBooster(std::string_view helperId) {
-    _requests->share("booster/" + url::encode(helperId));
-}
-
-void CallsMap::shareUnlockZone(int zone) {
-    _requests->share(fmt::format("zone/{}", zone));
-}
+void CallsMap::inviteFriends(const std::optional<std::vector<std::string>>& /*friends*/, std::string_view /*source*/) {}
 
 void CallsMap::sharePassFriend(std::string_view /*friendId*/, int /*level*/) {}
 
 void CallsMap::shareBeatABoss(int /*level*/) {}
 
+void CallsMap::shareLevelComplete(int level, int /*score*/, int /*stars*/) {
+    _requests->share("level", std::to_string(level));
+}
+
+void CallsMap::shareUnlockBooster(std::string_view helperId) {
+    _requests->share("booster", url::encode(helperId));
+}
+
+void CallsMap::shareUnlockZone(int zone) {
+    _requests->share("zone", std::to_string(zone));
+}
+
 void CallsMap::shareCampUpgrade(std::string_view buildId, std::string_view levelId) {
-    _requests->share(fmt::format("camp/{}/{}", url::encode(buildId), url::encode(levelId)));
+    _requests->share("camp", fmt::format("{}/{}", url::encode(buildId), url::encode(levelId)));
 }
 
-void CallsMap::shareWinBonus() {
-    _requests->share("bonus/");
+void CallsMap::shareWinBonus(int /*bonusAmount*/, std::string_view /*category*/, std::string_view /*name*/) {
+    _requests->share("bonus", "");
 }
 
-void CallsMap::shareHighscore(int score) {
+void CallsMap::shareHighscore(std::string_view /*userId*/, int score) {
     _requests->shareHighscore(score);
 }
 
@@ -404,7 +418,13 @@ void CallsMap::getGrantedPermissions() {
     _requests->getGrantedPermissions();
 }
 
-void CallsMap::gotoURL(const std::string& url) {
+void CallsMap::executePendingOGCalls() {
+    _requests->executePendingOGCalls();
+}
+
+void CallsMap::loadPolicyFiles(const Value& /*policyFiles*/) {}
+
+void CallsMap::gotoURL(const std::string& url, const Value& /*variables*/, bool /*openNewWindow*/) {
     services().urlOpener->open(url);
 }
 

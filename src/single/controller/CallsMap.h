@@ -10,6 +10,7 @@ namespace lumbrook {
 class SocialLogin;
 class SocialRequests;
 struct PaymentData;
+struct ProductVO;
 
 /// The one place that knows the game server's operations, and the door to the social login and its dialogs.
 ///
@@ -31,7 +32,9 @@ public:
     void mergeGuestToFB(const std::string& guestId, OnAnswer onAnswer, Action onError);
     void getProgressiveSaleConfig(OnAnswer onAnswer, Action onError = {});
     void notifyProgressiveSaleShow(const std::string& saleId, OnAnswer onAnswer, Action onError = {});
-    void verifyPayment(const PaymentData& payment, std::string_view platform, OnAnswer onAnswer, Action onError);
+    /// The package id and currency come from the product, the rest from the store's record of the purchase.
+    void verifyPayment(const ProductVO& product, const PaymentData& paymentData, std::string_view platform,
+                       OnAnswer onAnswer, Action onError);
     void spinSlots(bool paid, int slotType, OnAnswer onAnswer, Action onError);
     /// Asks whether a level may get difficulty assistance. Fails at once when the server named no address for it.
     void checkHelperMode(int level, OnAnswer onAnswer, Action onError);
@@ -88,28 +91,45 @@ public:
     // The social login: see SocialLogin.
     void startFacebookAPI();
     bool isFacebookAuthenticated() const;
-    void loginUser();
+    /// `forceOnInit` changes nothing: every request of the player logs in the same way.
+    void loginUser(bool forceOnInit = false);
     void logoutUser();
     void relogin();
     void onFBLoggedIn();
+    /// Only hands on to onFBLoggedIn().
+    void onSessionOpened();
+    /// What follows a logout that the social network reports.
+    void onFBLoggedOut();
     void doLogin(const std::string& userId, const std::string& token);
     void finalizeLogin();
 
     // Gifts and shares: see SocialRequests.
     void sendGifts(const std::string& gift, std::vector<std::string> friends);
-    void shareLevelComplete(int level);
+    /// Inviting is left to the social network's own screens, so the invitation buttons have nothing to send.
+    void inviteFriends(const std::optional<std::vector<std::string>>& friends = std::nullopt,
+                       std::string_view source = "");
+    /// The social network on phones has no stories for these, so there is nothing to post.
+    void sharePassFriend(std::string_view friendId, int level);
+    void shareBeatABoss(int level);
+    // The score and stars go in no share: the page of a level is the same for everyone.
+    void shareLevelComplete(int level, int score = 0, int stars = 0);
     void shareUnlockBooster(std::string_view helperId);
     void shareUnlockZone(int zone);
     void shareCampUpgrade(std::string_view buildId, std::string_view levelId);
-    void shareWinBonus();
-    void shareHighscore(int score);
-    // The social network has no story for these on phones: they post nothing.
-    void sharePassFriend(std::string_view friendId, int level);
-    void shareBeatABoss(int level);
+    /// The bonus has one page whatever was won, so the arguments go in no share.
+    void shareWinBonus(int bonusAmount = 0, std::string_view category = "", std::string_view name = "");
+    /// The user id goes in no post: the server knows whose token it is.
+    void shareHighscore(std::string_view userId, int score);
     void getGrantedPermissions();
+    /// Shows the share that waits, where the network can share.
+    void executePendingOGCalls();
 
-    /// Opens a web page or mail link outside the game.
-    void gotoURL(const std::string& url);
+    /// Loads nothing: only a browser plug-in needed the policy files that the game data lists.
+    void loadPolicyFiles(const Value& policyFiles);
+
+    /// Opens a web page or mail link outside the game. The system's browser decides about windows, and no caller
+    /// has variables to add, so `variables` and `openNewWindow` change nothing here.
+    void gotoURL(const std::string& url, const Value& variables = nullptr, bool openNewWindow = true);
     /// Opens a new mail to the support address.
     void contactUs(std::string_view userName, std::string_view userId);
 

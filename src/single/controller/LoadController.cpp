@@ -56,7 +56,8 @@ void readContentLocation(const Value& answer) {
 
 void startStats(std::string tokenEndpoint, std::string relayEndpoint) {
     StatsController& stats = Context::statsController();
-    stats.initStats(std::move(tokenEndpoint), std::move(relayEndpoint), {&stats, &StatsController::startOnlinePinging});
+    stats.initStats(std::move(tokenEndpoint), std::move(relayEndpoint), false,
+                    {&stats, &StatsController::startOnlinePinging});
 }
 
 const Value& storedCalls() {
@@ -137,7 +138,7 @@ void LoadController::continueWithAnswer() {
     const Value config = _initData["config"];
     startStats(config["awsInitEndpoint"].toText(), config["awsRelayEndpoint"].toText());
     Context::xPromoStatsController().initStats(config["awsXpromoInitEndpoint"].toText(),
-                                               config["awsXpromoRelayEndpoint"].toText());
+                                               config["awsXpromoRelayEndpoint"].toText(), false);
     CallsMap::THIRD_PARTY_LOGIN = config["third_party_login"];
 
     FunnelController::funnel("funnelInit", true);

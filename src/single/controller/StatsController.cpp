@@ -9,6 +9,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/tween/Tween.h"
+#include "single/ads/vo/AdTriggerVO.h"
 #include "single/controller/Context.h"
 #include "single/controller/SetupMap.h"
 #include "single/model/GameModel.h"
@@ -81,9 +82,10 @@ void StatsController::setUp() {
     setStatsData(SESSION_HASH, newSessionHash());
 }
 
-void StatsController::initStats(std::string tokenEndpoint, std::string relayEndpoint, const Action& onStatsReady) {
-    _tokenEndpoint = std::move(tokenEndpoint);
-    _relayEndpoint = std::move(relayEndpoint);
+void StatsController::initStats(std::string awsInitEndpoint, std::string awsRelayEndpoint, bool /*isBrowserAwsCompat*/,
+                                const Action& onStatsReady) {
+    _tokenEndpoint = std::move(awsInitEndpoint);
+    _relayEndpoint = std::move(awsRelayEndpoint);
     if (SetupMap::SEND_STATS && !_relayEndpoint.empty())
         onStatsReady();
 }
@@ -123,7 +125,7 @@ bool StatsController::isRecording() const {
     return SetupMap::SEND_STATS && !_tokenEndpoint.empty();
 }
 
-void StatsController::addStatsEvent(std::string_view type, Value data, bool sendImmediately) {
+void StatsController::addStatsEvent(std::string_view type, Value data, bool sendImmediatly) {
     if (!isRecording())
         return;
     addMembers(data, Value::object({{"uid", Context::userModel().userId()},
@@ -132,7 +134,7 @@ void StatsController::addStatsEvent(std::string_view type, Value data, bool send
                                     {"experiment_id", SetupMap::EXPERIMENT_ID},
                                     {"app_version", SetupMap::VERSION}}));
     Context::storageManager().userData().edit(OUTBOX).push(std::move(data));
-    if (sendImmediately)
+    if (sendImmediatly)
         sendStatsEvents();
     else
         Context::storageManager().flushData();
@@ -156,13 +158,13 @@ void StatsController::sendStatsEvents() {
     ServiceCaller::call(_relayEndpoint, {}, {this, [] { logInfo("Statistics could not be posted"); }}, form);
 }
 
-void StatsController::addGameEvent(std::string_view type, Value data, bool sendImmediately) {
+void StatsController::addGameEvent(std::string_view type, Value data, bool sendImmediatly) {
     data.set("gameId", gameID());
-    addStatsEvent(type, std::move(data), sendImmediately);
+    addStatsEvent(type, std::move(data), sendImmediatly);
 }
 
 void StatsController::addAttemptEvent(std::string_view type, Value data, bool wasRigged, bool easyMode,
-                                      bool sendImmediately) {
+                                      bool sendImmediatly) {
     if (Context::gameModel().isQuest)
         addMembers(data, toValue(runningQuest().getQuestDetails(runningQuest().currentQuest())));
     addMembers(data, Value::object({{"attempt_number", Context::gameModel().attempts()},
@@ -171,7 +173,7 @@ void StatsController::addAttemptEvent(std::string_view type, Value data, bool wa
                                     {"movesAdded", getStatsData(MOVES_ADDED, 0)},
                                     {"r", wasRigged},
                                     {"em", easyMode}}));
-    addGameEvent(type, std::move(data), sendImmediately);
+    addGameEvent(type, std::move(data), sendImmediatly);
 }
 
 void StatsController::levelStartStat(bool wasRigged, bool easyMode) {
@@ -197,7 +199,7 @@ void StatsController::levelCompleteStat(int score, int stars, bool wasRigged, bo
                     wasRigged, easyMode);
 }
 
-void StatsController::helperStat(std::string_view helperId, int cost, bool sendImmediately, bool wasRigged,
+void StatsController::helperStat(std::string_view helperId, int cost, bool sendImmediatly, bool wasRigged,
                                  bool easyMode) {
     const Ref<HelperVO> helper = Context::helpersModel().getHelper(helperId);
     const bool isSpecialCost = helper && cost > 0 && helper->params.specialCost == cost;
@@ -210,27 +212,28 @@ void StatsController::helperStat(std::string_view helperId, int cost, bool sendI
                                    {"currencyType", currency},
                                    {"platform", platformName()},
                                    {"afterPurchase", getStatsData(afterPurchase, false)}}),
-                    wasRigged, easyMode, sendImmediately);
+                    wasRigged, easyMode, sendImmediatly);
 }
 
-void StatsController::awardStat(std::string_view currency, int value, std::string_view type, bool sendImmediately,
+void StatsController::awardStat(std::string_view currency, int value, std::string_view type, bool sendImmediatly,
                                 bool isPaid) {
     if (value == 0 || currency.empty())
         return;
     Value data = award(currencyType(currency), currency, value, type);
     data.set("paid", isPaid);
-    addGameEvent("award", std::move(data), sendImmediately);
+    addGameEvent("award", std::move(data), sendImmediatly);
 }
 
-void StatsController::awardNeedHelpStat(std::string_view currency, int value) {
+void StatsController::awardNeedHelpStat(std::string_view currency, int value, std::string_view type,
+                                        bool sendImmediatly) {
     if (value == 0 || currency.empty())
         return;
-    Value data = award("booster", currency, value, "need_help_panel");
+    Value data = award("booster", currency, value, type);
     data.set("round_hash", _roundHash);
-    addGameEvent("award", std::move(data));
+    addGameEvent("award", std::move(data), sendImmediatly);
 }
 
-void StatsController::addRewards(const RewardsObject& reward, std::string_view awardType) {
+void StatsController::addRewards(const RewardsObject& reward, std::string_view awardType, bool sendImmediatly) {
     const auto add = [&](std::string_view type, std::string_view name, int value) {
         addGameEvent("award", award(type, name, value, awardType), false);
     };
@@ -243,39 +246,37 @@ void StatsController::addRewards(const RewardsObject& reward, std::string_view a
         add("spin", "spins", *reward.spins);
     for (const HelperReward& booster : reward.helpers)
         add("booster", booster.helper, booster.amount);
+    if (sendImmediatly)
+        sendStatsEvents();
 }
 
-void StatsController::awardTreasureChests(const RewardsObject& reward) {
-    addRewards(reward, "chests");
-    sendStatsEvents();
+void StatsController::awardTreasureChests(const RewardsObject& reward, bool sendImmediatly) {
+    addRewards(reward, "chests", sendImmediatly);
 }
 
-void StatsController::awardTreasureHunt(const RewardsObject& reward) {
-    addRewards(reward, "treasure_hunt");
-    sendStatsEvents();
+void StatsController::awardTreasureHunt(const RewardsObject& reward, bool sendImmediatly) {
+    addRewards(reward, "treasure_hunt", sendImmediatly);
 }
 
-void StatsController::awardTreasureClimb(const RewardsObject& reward) {
-    addRewards(reward, "treasure_climb");
-    sendStatsEvents();
+void StatsController::awardTreasureClimb(const RewardsObject& reward, bool sendImmediatly) {
+    addRewards(reward, "treasure_climb", sendImmediatly);
 }
 
-void StatsController::awardDailyQuest(const RewardsObject& reward) {
-    addRewards(reward, "daily_quest");
-    sendStatsEvents();
+void StatsController::awardDailyQuest(const RewardsObject& reward, bool sendImmediatly) {
+    addRewards(reward, "daily_quest", sendImmediatly);
 }
 
-void StatsController::awardTourney(const RewardsObject& reward) {
-    addRewards(reward, "star_tournament");
-    addGameEvent("star_tournament", toValue(Context::tourneyModel().getFinalStats()));
+void StatsController::awardTourney(const RewardsObject& reward, bool sendImmediatly) {
+    addRewards(reward, "star_tournament", false);
+    addGameEvent("star_tournament", toValue(Context::tourneyModel().getFinalStats()), sendImmediatly);
 }
 
-void StatsController::awardKeys() {
-    addGameEvent("award", award("spin", "daily_bonus", 1, "keys"));
+void StatsController::awardKeys(bool sendImmediatly) {
+    addGameEvent("award", award("spin", "daily_bonus", 1, "keys"), sendImmediatly);
 }
 
-void StatsController::awardUpdatePanel(int reward) {
-    addGameEvent("award", award("soft", "coins", reward, "update_panel"));
+void StatsController::awardUpdatePanel(int reward, bool sendImmediatly) {
+    addGameEvent("award", award("soft", "coins", reward, "update_panel"), sendImmediatly);
 }
 
 void StatsController::funnelStat(std::string_view stepId, std::string_view subtype, bool resetFunnelSession) {
@@ -289,11 +290,13 @@ void StatsController::funnelStat(std::string_view stepId, std::string_view subty
                                           {"subtype", subtype}}));
 }
 
-void StatsController::adShown(std::string_view name, int duration) {
-    addGameEvent("ad", Value::object({{"unique_device_id", DisplayUtil::getUniqueId()},
-                                      {"usermaxlevel", Context::userModel().maxCompletedLevel()},
-                                      {"ad_id", name},
-                                      {"duration", duration}}));
+void StatsController::adShown(const AdTriggerVO& trigger, bool sendImmediatly) {
+    addGameEvent("ad",
+                 Value::object({{"unique_device_id", DisplayUtil::getUniqueId()},
+                                {"usermaxlevel", Context::userModel().maxCompletedLevel()},
+                                {"ad_id", trigger.name},
+                                {"duration", trigger.duration}}),
+                 sendImmediatly);
 }
 
 void StatsController::mobileMergeStat(std::string_view guestId) {

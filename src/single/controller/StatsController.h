@@ -5,6 +5,7 @@
 
 namespace lumbrook {
 
+class AdTriggerVO;
 struct RewardsObject;
 
 /// The funnel steps that one payment panel reports.
@@ -45,8 +46,10 @@ public:
     /// The game's name and the platform, as in "lumbrook_ios".
     static std::string gameID();
 
-    /// The token endpoint only switches recording on; events are posted to the relay endpoint.
-    void initStats(std::string tokenEndpoint, std::string relayEndpoint, const Action& onStatsReady = {});
+    /// The token endpoint only switches recording on; events are posted to the relay endpoint. Only a browser needed
+    /// `isBrowserAwsCompat`: on phones it changes nothing.
+    void initStats(std::string awsInitEndpoint, std::string awsRelayEndpoint, bool isBrowserAwsCompat = false,
+                   const Action& onStatsReady = {});
     void startOnlinePinging();
 
     /// Starts a new id for the events of one attempt.
@@ -55,43 +58,46 @@ public:
     /// Gives the default for a value that is unset, false, 0 or empty.
     Value getStatsData(std::string_view key, Value defaultValue = nullptr) const;
 
-    void addStatsEvent(std::string_view type, Value data, bool sendImmediately = false);
+    void addStatsEvent(std::string_view type, Value data, bool sendImmediatly = false);
     void sendStatsEvents();
 
     void levelStartStat(bool wasRigged = false, bool easyMode = false);
     void levelFailedStat(std::string_view ending, bool isFuuu, bool wasRigged = false, bool easyMode = false);
     void levelCompleteStat(int score, int stars, bool wasRigged = false, bool easyMode = false);
-    void helperStat(std::string_view helperId, int cost, bool sendImmediately = true, bool wasRigged = false,
+    void helperStat(std::string_view helperId, int cost, bool sendImmediatly = true, bool wasRigged = false,
                     bool easyMode = false);
 
-    void awardStat(std::string_view currency, int value, std::string_view type, bool sendImmediately = true,
+    void awardStat(std::string_view currency, int value, std::string_view type, bool sendImmediatly = true,
                    bool isPaid = false);
-    void awardNeedHelpStat(std::string_view currency, int value);
-    void awardTreasureChests(const RewardsObject& reward);
-    void awardTreasureHunt(const RewardsObject& reward);
-    void awardTreasureClimb(const RewardsObject& reward);
-    void awardDailyQuest(const RewardsObject& reward);
-    void awardTourney(const RewardsObject& reward);
-    void awardKeys();
-    void awardUpdatePanel(int reward);
+    void awardNeedHelpStat(std::string_view currency, int value, std::string_view type = "need_help_panel",
+                           bool sendImmediatly = true);
+    // A reward gives one event for each of its parts.
+    void awardTreasureChests(const RewardsObject& reward, bool sendImmediatly = true);
+    void awardTreasureHunt(const RewardsObject& reward, bool sendImmediatly = true);
+    void awardTreasureClimb(const RewardsObject& reward, bool sendImmediatly = true);
+    void awardDailyQuest(const RewardsObject& reward, bool sendImmediatly = true);
+    void awardTourney(const RewardsObject& reward, bool sendImmediatly = true);
+    void awardKeys(bool sendImmediatly = true);
+    void awardUpdatePanel(int reward, bool sendImmediatly = true);
 
     void funnelStat(std::string_view stepId, std::string_view subtype = "payment_panel",
                     bool resetFunnelSession = false);
-    /// `name` and `duration` are those of the advert's placement.
-    void adShown(std::string_view name, int duration);
+    /// Sends the name and duration of the advert's placement.
+    void adShown(const AdTriggerVO& trigger, bool sendImmediatly = true);
     void mobileMergeStat(std::string_view guestId);
     void ratingStat(bool hasRated);
     void xPromoStat(std::string_view destGame, std::string_view slot = "");
+    /// A ping of the players online. Only the first ping of a run that asks to be the initial one is.
+    void logOnlineUsersStatMobile(bool initialLogin = false);
 
 protected:
     void setUp() override;
 
 private:
     bool isRecording() const;
-    void addGameEvent(std::string_view type, Value data, bool sendImmediately = true);
-    void addAttemptEvent(std::string_view type, Value data, bool wasRigged, bool easyMode, bool sendImmediately = true);
-    void addRewards(const RewardsObject& reward, std::string_view awardType);
-    void logOnlineUsersStatMobile(bool initialLogin);
+    void addGameEvent(std::string_view type, Value data, bool sendImmediatly = true);
+    void addAttemptEvent(std::string_view type, Value data, bool wasRigged, bool easyMode, bool sendImmediatly = true);
+    void addRewards(const RewardsObject& reward, std::string_view awardType, bool sendImmediatly);
 
     std::string _tokenEndpoint;
     std::string _relayEndpoint;

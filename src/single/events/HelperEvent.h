@@ -22,6 +22,7 @@ struct HelperEvent : Event {
 
     std::string helper;
     Ref<Bubble> helperBubble; // The target of the smash booster.
+    int dragonRow = 0;        // No booster of this game aims at a row.
 };
 
 } // namespace lumbrook

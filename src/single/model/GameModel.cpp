@@ -141,7 +141,7 @@ void GameModel::startGame(int levelNo, const std::vector<std::string>& boosters,
     _activeHelper.clear();
     _targetScore = findTargetScore(levelNo);
     const int addedShots = shotsForFailures(*level);
-    _bubblesLeft = std::max(1, level->bubbles + addedShots + shotsForSegment(*level));
+    _bubblesLeft = std::max(0, level->bubbles + addedShots + shotsForSegment(*level));
     stats.setStatsData(StatsController::MOVES_LEFT_AT_ENDING, 0);
     stats.setStatsData(StatsController::MOVES_ADDED, addedShots);
 

@@ -278,12 +278,12 @@ void HelpersModel::acceptGift(const std::string& name, const std::string& reques
     Context::dispatcher().dispatch(HelperEvent::COOLDOWN_TICK);
 }
 
-void HelpersModel::sendGiftBack(Ref<MessageVO> message) {
-    std::erase(_messages, message);
-    if (message->gift == LIFE_GIFT)
-        Context::friendsModel().sendLife({message->senderId});
+void HelpersModel::sendGiftBack(Ref<MessageVO> messageVO) {
+    std::erase(_messages, messageVO);
+    if (messageVO->gift == LIFE_GIFT)
+        Context::friendsModel().sendLife({messageVO->senderId});
     else
-        Context::callsMap().sendGifts(message->gift, {message->senderId});
+        Context::callsMap().sendGifts(messageVO->gift, {messageVO->senderId});
     Context::dispatcher().dispatch(HelperEvent::MESSAGES_CHANGE);
 }
 

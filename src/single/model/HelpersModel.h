@@ -29,6 +29,10 @@ public:
     static constexpr const char* QUEST_SKIP_WAITING = "questSkipWaiting";
     static constexpr const char* QUEST_SKIP_LEVEL = "questSkipLevel";
     static constexpr const char* LIFE_GIFT = "life";
+    // Named by the alerts of timed levels, stuck boards and bomb countdowns, which no level of this game needs.
+    static constexpr const char* EXTRA_TIME = "extraTime";
+    static constexpr const char* SHUFFLE = "shuffle";
+    static constexpr const char* NEUTRALIZE_BOMB = "neutralizeBomb";
 
     static constexpr const char* PRE_LEVEL_TYPE = "preLevel";  // Chosen on the level start panel.
     static constexpr const char* IN_GAME_TYPE = "inGame";      // A button during play.
@@ -78,7 +82,7 @@ public:
     const std::vector<Ref<MessageVO>>& messages() const { return _messages; }
     int giftsPendingAccept() const;
     void acceptGift(const std::string& name, const std::string& requestId);
-    void sendGiftBack(Ref<MessageVO> message);
+    void sendGiftBack(Ref<MessageVO> messageVO);
 
     // Whether, and how many, boosters were used since the level start panel reset these.
     bool helperUsed() const { return _helperUsed; }

@@ -22,13 +22,13 @@ void KeysModel::loadData(const Value& data) {
     const bool hasRound = data["currentRound"].toInt() > 0;
     _round = hasRound ? data["currentRound"].toInt() : 1;
     _keysCollected = hasRound ? data["keysCollected"].toInt() : 0;
-    // After a login this is another player's count.
-    _prizeWaiting = false;
+    // A prize that waits goes on waiting until it is taken.
     checkPrize();
 }
 
 bool KeysModel::isFeatureEnabled() const {
-    return _config.enabled && !SetupMap::FIRST_SESSION && Context::userModel().maxCompletedLevel() >= _config.minLevel;
+    return _config.enabled && !manualDisable && !SetupMap::FIRST_SESSION &&
+           Context::userModel().maxCompletedLevel() >= _config.minLevel;
 }
 
 int KeysModel::keysToCollect() const {

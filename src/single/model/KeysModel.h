@@ -30,6 +30,9 @@ public:
     int freeSpins() const { return _freeSpins; }
     void setFreeSpins(int spins) { _freeSpins = spins; }
 
+    /// Switches the feature off whatever the configuration says. Nothing in the game sets it.
+    bool manualDisable = false;
+
 private:
     struct Config {
         bool enabled = false;

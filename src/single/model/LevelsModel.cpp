@@ -167,7 +167,8 @@ void LevelsModel::createRandomColorsMap(int levelNo) {
         return;
     parseLevel(*level);
 
-    const std::vector<int> shuffled = ArrayUtil::shuffle(PLAY_COLORS);
+    level->shuffledColorsArray = ArrayUtil::shuffle(PLAY_COLORS);
+    const std::vector<int>& shuffled = level->shuffledColorsArray;
     level->shuffledColorsMap.clear();
     level->colors.clear();
     for (std::size_t i = 0; i < level->originalColors.size(); ++i) {

@@ -35,7 +35,7 @@ bool countDown(std::optional<Countdown>& countdown, int seconds, EventType<Profi
 
 void ProfileModel::setUp() {
     Object::setUp();
-    _stopwatch.start();
+    // The first tick counts one second, however long it took to come.
     _timer.start(Stopwatch::TICK_MILLIS, {this, &ProfileModel::tick});
 }
 
@@ -192,9 +192,8 @@ void ProfileModel::tick() {
             resetSpecialSale();
         if (countDown(_profile->progressiveSale, seconds, ProfileEvent::PROGRESSIVE_SALE_COOLDOWN_TICK))
             resetProgressiveSale();
-        countDown(_profile->mapLock, seconds, ProfileEvent::MAP_LOCK_COOLDOWN_TICK);
-        // A wait that ended offline is tried again until the network is back.
-        if (getMapLockCooldown() == 0)
+        // A wait that ends offline leaves the gate closed at 0 until it is opened by other means.
+        if (countDown(_profile->mapLock, seconds, ProfileEvent::MAP_LOCK_COOLDOWN_TICK))
             resetMapLock();
         store();
     }

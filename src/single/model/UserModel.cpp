@@ -24,13 +24,6 @@ constexpr int SCORE_PER_POINT = 10;
 // The columns of EXPERIENCE_LEVELS.
 enum ExperienceColumn { THRESHOLD, CASH_AWARD, COINS_AWARD };
 
-Value accountDefaultData() {
-    return Value::object({{"userId", StorageManager::UNIDENTIFIED_ACCOUNT},
-                          {"username", "Anonymous"},
-                          {"photoPath", "anonymous"},
-                          {"xpLevel", 1}});
-}
-
 int computeXPLevel(int points) {
     const Value& table = UserModel::EXPERIENCE_LEVELS;
     int level = 1;
@@ -46,8 +39,23 @@ void gain(int& count, int amount) {
 
 } // namespace
 
+const Value UserModel::ACCOUNT_DEFAULT_DATA = Value::object({{"userId", StorageManager::UNIDENTIFIED_ACCOUNT},
+                                                             {"username", "Anonymous"},
+                                                             {"photoPath", "anonymous"},
+                                                             {"locale", DEFAULT_LOCALE},
+                                                             {"points", 0},
+                                                             {"xpLevel", 1},
+                                                             {"coins", 0},
+                                                             {"cash", 0},
+                                                             {"value", 0},
+                                                             {"highScores", Value::list()},
+                                                             {"levelStars", Value::list()},
+                                                             {"levelNums", Value::list()},
+                                                             {"levelFails", Value::list()},
+                                                             {"chests", Value::list()}});
+
 void UserModel::loadUserData(const Value& data) {
-    _user = std::make_shared<UserVO>(data.isNone() ? accountDefaultData() : data);
+    _user = std::make_shared<UserVO>(data.isNone() ? ACCOUNT_DEFAULT_DATA : data);
     if (_user->locale.empty())
         _user->locale = DEFAULT_LOCALE;
     Context::langManager().setLocale(_user->locale);
@@ -100,18 +108,18 @@ int UserModel::nextNewLevel() const {
     return levelNo;
 }
 
-void UserModel::saveUserScore(int score, int stars, int bubblesLeft, bool fuuu, bool justWon) {
+void UserModel::saveUserScore(int score, int stars, int bubblesLeft, bool fuuu, bool justWOn) {
     if (!_user)
         return;
     const int levelNo = currentLevel();
     const int starsWon = getStarsWon(levelNo, stars);
-    recordResult(levelNo, score, stars, bubblesLeft, fuuu, justWon);
+    recordResult(levelNo, score, stars, bubblesLeft, fuuu, justWOn);
 
     if (int* prizeBalance = balance(STARS_CURRECY); prizeBalance && starsWon > 0)
         gain(*prizeBalance, Context::config()["STARS_PRIZE"][starsWon - 1].toInt());
     if (EXPERIENCE_LEVELS)
         addExperience(score / SCORE_PER_POINT);
-    if (justWon)
+    if (justWOn)
         Context::profileModel().createMapLock(nextLevel());
 
     announce();
@@ -146,31 +154,32 @@ void UserModel::addExperience(int points) {
     Context::livesModel().refillLives();
 }
 
-bool UserModel::alterCoins(int coins, bool localOnly) {
-    const bool isAccepted = alterCurrency(coins, COINS_CURRENCY);
-    if (isAccepted && coins < 0 && !localOnly)
+bool UserModel::alterCoins(int coins, bool localOnly, bool allowNegative) {
+    const bool isAccepted = alterCurrency(coins, COINS_CURRENCY, allowNegative);
+    if (isAccepted && coins < 0 && !localOnly && !allowNegative)
         Context::callsMap().removeCoins(-coins);
     return isAccepted;
 }
 
-bool UserModel::alterCash(int cash, bool localOnly) {
-    const bool isAccepted = alterCurrency(cash, CASH_CURRENCY);
-    if (isAccepted && cash < 0 && !localOnly)
+bool UserModel::alterCash(int cash, bool localOnly, bool allowNegative) {
+    const bool isAccepted = alterCurrency(cash, CASH_CURRENCY, allowNegative);
+    if (isAccepted && cash < 0 && !localOnly && !allowNegative)
         Context::callsMap().removeCash(-cash);
     return isAccepted;
 }
 
-bool UserModel::alterCurrency(int amount, std::string_view currency) {
+bool UserModel::alterCurrency(int amount, std::string_view currency, bool allowNegative) {
     int* current = balance(currency);
     if (!current)
         return false;
     if (amount == 0)
         return true;
-    if (std::int64_t{*current} + amount < 0)
+    if (std::int64_t{*current} + amount < 0 && !allowNegative)
         return false;
     gain(*current, amount);
     announce();
-    write();
+    if (!allowNegative)
+        write();
     return true;
 }
 

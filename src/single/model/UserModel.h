@@ -18,8 +18,12 @@ public:
     static inline std::string STARS_CURRECY = COINS_CURRENCY;
     static inline std::string RATE_GAME_CURRENCY = CASH_CURRENCY;
     static inline std::string LOCKS_CURRENCY = CASH_CURRENCY;
+    /// The currency of an award for time played, which this game does not give.
+    static inline std::string ACTIVE_TIME_CURRENCY = COINS_CURRENCY;
     /// Rows of [points threshold, cash award, coins award] by experience level; row 0 is unused. May be absent.
     static inline Value EXPERIENCE_LEVELS;
+    /// The record of a player of whom nothing is known yet.
+    static const Value ACCOUNT_DEFAULT_DATA;
 
     /// Takes the server's or the stored record; none gives an anonymous player.
     void loadUserData(const Value& data);
@@ -67,19 +71,22 @@ public:
     void setJustBeatLevel(int levelNo) { _justBeatLevel = levelNo; }
 
     /// Records the result of the current level and pays its prizes. `score` is 0 unless it was won; `fuuu` tells a
-    /// close call and `justWon` the level's first win.
-    void saveUserScore(int score, int stars, int bubblesLeft, bool fuuu, bool justWon);
+    /// close call and `justWOn` the level's first win.
+    void saveUserScore(int score, int stars, int bubblesLeft, bool fuuu, bool justWOn);
 
-    /// Change a balance by a signed amount. False, and no change, when the player cannot pay.
-    bool alterCoins(int coins, bool localOnly = false);
-    bool alterCash(int cash, bool localOnly = false);
+    /// Change a balance by a signed amount. False, and no change, when the player cannot pay. A change allowed to go
+    /// below 0 is only announced: it reaches neither the file nor the server until something else is written.
+    bool alterCoins(int coins, bool localOnly = false, bool allowNegative = false);
+    bool alterCash(int cash, bool localOnly = false, bool allowNegative = false);
     /// The same by currency name, never told to the server.
-    bool alterCurrency(int amount, std::string_view currency);
+    bool alterCurrency(int amount, std::string_view currency, bool allowNegative = false);
 
     bool hasRated() const;
     /// Opens the store's rating and pays its bonus, once for each platform.
     bool rateGame();
     void setLocale(const std::string& locale);
+    /// The time played is not measured, so there is no timer to stop when the game goes to the background.
+    void stopActiveTimer() {}
 
 private:
     const UserVO& record() const;

@@ -47,14 +47,22 @@ TEST_F(PhysicsWorldTest, BallsOfOneGroupFallThroughEachOtherAndAForceKeepsPushin
     EXPECT_NEAR(pushed->velocity().y, 1300 + 300 / (1.3 * std::numbers::pi * 22 * 22 / 1000), 0.01);
 }
 
-TEST_F(PhysicsWorldTest, AFastBallBouncesOffAThinFloorAndLosesEnergy) {
+TEST_F(PhysicsWorldTest, AFrameIsOneWholeStep) {
+    const auto ball = addBall({0, 0});
+    // A step moves by the speed it starts with, and then speeds up.
+    step(2);
+    EXPECT_NEAR(ball->position().y, 1300.0 / 60 / 60, 1e-9);
+}
+
+TEST_F(PhysicsWorldTest, ABallAtTheFallingSpeedLimitBouncesOffAThinFloorAndLosesEnergy) {
+    constexpr double SPEED_LIMIT = 630 * 1.7;
     addFloor();
     for (int height = 0; height < 40; height += 3) {
-        const auto ball = addBall({0, 400.0 - height});
-        ball->setVelocity({0, 2200});
+        const auto ball = addBall({0, 440.0 - height});
+        ball->setVelocity({0, SPEED_LIMIT});
         step(5);
-        EXPECT_LT(ball->velocity().y, -1000);
-        EXPECT_GT(ball->velocity().y, -2200);
+        EXPECT_LT(ball->velocity().y, -SPEED_LIMIT / 2);
+        EXPECT_GT(ball->velocity().y, -SPEED_LIMIT);
         ball->dispose();
     }
 }

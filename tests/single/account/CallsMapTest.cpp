@@ -9,6 +9,7 @@
 #include "single/events/OpenAlertEvent.h"
 #include "single/events/UserEvent.h"
 #include "single/model/vos/PaymentData.h"
+#include "single/model/vos/ProductVO.h"
 #include "standin/SandboxToken.h"
 #include "standin/sandbox/SandboxHost.h"
 #include "standin/sandbox/SocialSandbox.h"
@@ -152,6 +153,9 @@ TEST_F(CallsMapTest, SharingTakesAConnectedPlayer) {
 
     useRealServer();
     logIn("allow");
+    calls().executePendingOGCalls(); // The share asked for while disconnected was not kept.
+    runtime().step(2);
+    EXPECT_EQ(launch->sandbox().openTopic(), "");
     calls().shareCampUpgrade("3", "b");
     runtime().step(2);
     EXPECT_EQ(launch->sandbox().openTopic(), "share");
@@ -183,11 +187,19 @@ TEST_F(IphoneCallsTest, AppleSignInIsStoredAndSucceedsAgainWithoutAsking) {
     EXPECT_EQ(user().userId(), guestId);
 }
 
-TEST_F(IphoneCallsTest, PaymentsGoToTheEndpointOfTheDevice) {
-    calls().verifyPayment({.packageId = "coins1", .orderId = "1", .receipt = "r"}, "iOS", {}, {});
+TEST_F(IphoneCallsTest, PaymentsGoToTheEndpointOfTheDeviceWithTheProductsIdAndCurrency) {
+    const ProductVO product(Value::object({{"id", "coins1"}, {"price", "$1.99"}}), "");
+    calls().verifyPayment(product, {.orderId = "1", .receipt = "r"}, "iOS", {}, {});
     EXPECT_THAT(server->requests.at(0).url, EndsWith("/verifyInAppPayment"));
-    EXPECT_EQ(server->lastData()["isGuest"], true);
-    EXPECT_FALSE(server->lastData().has("signature"));
+    const Value sent = server->lastData();
+    EXPECT_EQ(sent["isGuest"], true);
+    EXPECT_EQ(sent["packageId"], "coins1");
+    EXPECT_EQ(sent["currency"], "$");
+    EXPECT_FALSE(sent.has("signature"));
+    EXPECT_FALSE(sent.has("awsuid"));
+
+    calls().verifyPayment(product, {.orderId = "2", .receipt = "r", .awsuid = "7"}, "iOS", {}, {});
+    EXPECT_EQ(server->lastData()["awsuid"], "7");
 }
 
 } // namespace

@@ -109,6 +109,26 @@ TEST_F(PlayerModelsTest, ReportsSpendingButNeverGains) {
     EXPECT_THAT(takeCalls(), ElementsAre(R"(removeCoins{"amount":120})", R"(rateGame{"platform":"Android"})"));
 }
 
+TEST_F(PlayerModelsTest, NoRecordMakesAnAnonymousBeginner) {
+    user().loadUserData(nullptr);
+    EXPECT_EQ(user().user()->userId, "unidentified");
+    EXPECT_EQ(user().username(), "Anonymous");
+    EXPECT_EQ(user().photoPath(), "anonymous");
+    EXPECT_EQ(user().locale(), "en");
+    EXPECT_EQ(user().xpLevel(), 1);
+    EXPECT_EQ(user().coins() + user().cash() + user().points() + user().maxCompletedLevel(), 0);
+}
+
+TEST_F(PlayerModelsTest, ADebtIsAllowedOnlyWhenAskedForAndStaysInMemory) {
+    const int cash = user().cash();
+    EXPECT_TRUE(user().alterCash(-cash - 5, false, true));
+    EXPECT_TRUE(user().alterCurrency(-3, "coins", true));
+    EXPECT_EQ(user().cash(), -5);
+    EXPECT_EQ(stored("userData")["cash"], cash);
+    EXPECT_THAT(takeCalls(), IsEmpty());
+    EXPECT_FALSE(user().alterCash(-1));
+}
+
 TEST_F(PlayerModelsTest, BuysABoosterPackAndThenUsesItsStock) {
     listenFor(HelperEvent::ACTIVATE_HELPER, OpenAlertEvent::NO_CURRENCY_ALERT);
     EXPECT_TRUE(helpers().useHelper("smash"));
@@ -218,6 +238,14 @@ TEST_F(PlayerModelsTest, UnlimitedLivesCostNothingAndRunOut) {
     EXPECT_THAT(takeCalls(), IsEmpty());
 }
 
+TEST_F(PlayerModelsTest, TheClocksFirstTickCountsOneSecondAndTheNextOnesTheTimeBetween) {
+    const auto clock = make<ProfileModel>();
+    wait(5);
+    EXPECT_EQ(clock->elapsedTime(), 1);
+    wait(3);
+    EXPECT_EQ(clock->elapsedTime(), 4);
+}
+
 TEST_F(PlayerModelsTest, TheClockCatchesUpAfterAPauseAndEndsTheSale) {
     profile().loadProfile(json::parse(R"({"specialSale": {"saleId": "4", "cooldown": 50}})"));
     profile().loadVipData(Value::object({{"cooldownTimer", 2}}));
@@ -257,9 +285,13 @@ TEST_F(PlayerModelsTest, AGateOpensForCoinsOrWithTimeButOnlyOnline) {
     wait(101);
     EXPECT_TRUE(profile().getMapLock());
     EXPECT_EQ(heard.size(), 2u);
-    // A wait that ended offline opens the gate once the network is back.
+    // A wait that ended offline keeps the gate closed at 0 when the network is back, until it is opened.
     services().network->setCondition(Network::Condition::Up);
     wait(2);
+    ASSERT_TRUE(profile().getMapLock());
+    EXPECT_EQ(profile().getMapLockCooldown(), 0);
+    EXPECT_EQ(heard.size(), 2u);
+    profile().resetMapLock();
     EXPECT_FALSE(profile().getMapLock());
     EXPECT_EQ(heard.size(), 3u);
 
@@ -293,6 +325,17 @@ TEST_F(PlayerModelsTest, KeysFillARoundAndWinOneSpin) {
 
     keys().loadData(json::parse(R"({"keysCollected": 9, "currentRound": 1})"));
     EXPECT_TRUE(keys().prizeWaiting()) << "a count above the target must not block the round for ever";
+    keys().loadData(json::parse(R"({"keysCollected": 0, "currentRound": 1})"));
+    EXPECT_TRUE(keys().prizeWaiting()) << "a prize waits until it is taken";
+}
+
+TEST_F(PlayerModelsTest, TheKeysCanBeSwitchedOffWhateverTheConfigurationSays) {
+    configure("KEYS", R"({"enabled": true, "keysToCollect": [2]})");
+    keys().loadData({});
+    SetupMap::FIRST_SESSION = false;
+    ASSERT_TRUE(keys().isFeatureEnabled());
+    keys().manualDisable = true;
+    EXPECT_FALSE(keys().isFeatureEnabled());
 }
 
 } // namespace

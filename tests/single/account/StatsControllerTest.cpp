@@ -63,11 +63,26 @@ TEST_F(StatsControllerTest, NamesRewardsAndSpecialPrices) {
     EXPECT_THAT(takeField("helper_id"), ElementsAre("extraMoves2", "extraMoves"));
 }
 
+TEST_F(StatsControllerTest, AwardsAskedToWaitAreKeptUntilTheNextSend) {
+    const RewardsObject reward{.coins = 5, .helpers = {{"smash", 1}}};
+    stats().awardTreasureChests(reward, false);
+    stats().awardTreasureClimb(reward, false);
+    stats().awardKeys(false);
+    stats().awardUpdatePanel(40, false);
+    stats().awardNeedHelpStat("rocket", 1, "extra_help", false);
+    EXPECT_THAT(server->requests, IsEmpty());
+    EXPECT_EQ(stored("awsStats").size(), 7u);
+
+    stats().awardKeys();
+    EXPECT_THAT(takeField("award_type"), ElementsAre("chests", "chests", "treasure_climb", "treasure_climb", "keys",
+                                                     "update_panel", "extra_help", "keys"));
+}
+
 TEST_F(StatsControllerTest, OnlyTheFirstPingOfARunIsInitialAndANewTimerReplacesTheOld) {
     configure("ONLINE_USER_PING", "10");
     SetupMap::INITIAL_PING = true;
     const auto fresh = make<StatsController>();
-    fresh->initStats("on", "http://relay/postStat/", {fresh, &StatsController::startOnlinePinging});
+    fresh->initStats("on", "http://relay/postStat/", false, {fresh, &StatsController::startOnlinePinging});
     SetupMap::INITIAL_PING = true;
     fresh->startOnlinePinging();
     stats().dispose();

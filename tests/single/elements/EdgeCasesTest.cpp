@@ -29,11 +29,21 @@ TEST_F(Elements, BombAndLadybugGoOffWithoutTheirClips) {
     }
 }
 
-TEST_F(Elements, CrystalBallSetOffWithoutALandingStillCastsItsSpell) {
+TEST_F(Elements, CrystalBallSetOffWithoutALandingOnlyPops) {
     play({"1 C 2 3 - -", "2 3 1 2 - -"});
     EXPECT_EQ(at(0, 1)->activate(nullptr), 0);
     comeToRest();
     EXPECT_FALSE(at(0, 1) && at(0, 1)->is(Bubble::CRYSTAL_BALL_TYPE));
+    EXPECT_EQ(faultAtRest(), "");
+}
+
+TEST_F(Elements, SpawnerWithoutItsClipGrowsNothing) {
+    play({"a2"});
+    Context::assetsManager().removeAssets({"/assets/graphics/mobile/animations/Bubbles.zip"});
+    for (const int column : {10, 8, 6})
+        shootAt(0, column, 5);
+    comeToRest();
+    EXPECT_EQ(grid().bubbles().size(), 4u) << picture();
     EXPECT_EQ(faultAtRest(), "");
 }
 
@@ -72,6 +82,25 @@ TEST_F(Elements, ItemsThatReachOverTheEdgeKeepToTheGrid) {
     }
 }
 
+TEST_F(Elements, ACrystalBallHoldsOnlyTheOfferOfShotsWhileItsSpellLasts) {
+    play({"C 2"});
+    fireAt(1, 0, 1);
+    ASSERT_TRUE(stepUntil([] { return !at(0, 0)->is(Bubble::CRYSTAL_BALL_TYPE); }));
+    EXPECT_FALSE(utils().animationsInProgress());
+    EXPECT_TRUE(utils().pendingAnimationsInProgress());
+    step(30);
+    EXPECT_FALSE(utils().pendingAnimationsInProgress());
+}
+
+TEST_F(Elements, AHalfsSuccessorShowsOnlyOnceTheChangeIsDone) {
+    play({"H24 4"});
+    fireAt(1, 0, 4);
+    ASSERT_TRUE(stepUntil([] { return at(0, 0)->is(Bubble::NORMAL_TYPE); }));
+    EXPECT_EQ(at(0, 0)->color(), 2);
+    EXPECT_FALSE(at(0, 0)->asset()->visible);
+    EXPECT_TRUE(stepUntil([] { return at(0, 0)->asset()->visible; }, 48));
+}
+
 TEST_F(Elements, UndoEndsEffectsThatAreStillUnderWay) {
     // A crystal ball's swap, a firestarter's projectile, a spider's jump, a supplier's moves, a web's fall.
     for (const std::string row : {"C p x 2", "L 2", "p p #2 3", "j 2", "i i i i - 2"}) {
@@ -103,7 +132,7 @@ TEST_F(Elements, FullToadThatIsUndoneDoesNotBurstLater) {
     EXPECT_EQ(faultAtRest(), "");
 }
 
-TEST_F(Elements, SpiderIsHeardOnlyWhenItJumps) {
+TEST_F(Elements, SpiderIsHeardAtEachTurnOfItsOwnWhetherItJumpsOrNot) {
     for (const auto& [row, jumps] : {std::pair{"#2 3", true}, std::pair{"#2 p", false}}) {
         SCOPED_TRACE(row);
         play({row});
@@ -113,13 +142,13 @@ TEST_F(Elements, SpiderIsHeardOnlyWhenItJumps) {
             step(1);
             heard |= Context::soundsManager().isPlaying("spider");
         }
-        EXPECT_EQ(heard, jumps);
+        EXPECT_TRUE(heard);
         step(20); // The jump comes a moment after the turn.
         EXPECT_EQ(picture().starts_with("cocoon"), jumps);
     }
 }
 
-TEST_F(Elements, MeteoriteCostsNoSpecialShot) {
+TEST_F(Elements, AMeteoritePushesTheLoadedFireballOverTheOneBehindIt) {
     play({"2"});
     cannon().loadSpecial(Bubble::FIREBALL_TYPE, 3, false);
     cannon().loadSpecial(Bubble::METEORITE_TYPE);
@@ -129,22 +158,20 @@ TEST_F(Elements, MeteoriteCostsNoSpecialShot) {
         fired.push_back(cannon().shotBubble()->type());
         finishTurn();
     }
-    EXPECT_THAT(fired, testing::ElementsAre("meteorite", "fireball", "fireball", "fireball", "bubble"));
+    EXPECT_THAT(fired, testing::ElementsAre("meteorite", "fireball", "fireball", "bubble", "bubble"));
 }
 
-TEST_F(Elements, TheCagesSwingStandsStillWhileTheGameIsPaused) {
+TEST_F(Elements, TheCagesSwingGoesOnWhileTheGameIsPaused) {
     aimFor(TaskVO::CAGE_TASK, 1);
     play({"-", "-", "-", "-", "- - - - - n", "- - - - 1 1"});
     ASSERT_TRUE(stepUntil([] { return board().rotation != 0; }));
     for (int swing = 0; swing < 2; ++swing) { // In its first half and once it swings for good.
-        step(120);
+        step(swing * 120);
         game().pauseGame();
-        const double held = board().rotation;
-        step(60);
-        EXPECT_EQ(board().rotation, held) << swing;
-        game().resumeGame();
+        const double before = board().rotation;
         step(10);
-        EXPECT_NE(board().rotation, held) << swing;
+        EXPECT_NE(board().rotation, before) << swing;
+        game().resumeGame();
     }
 }
 

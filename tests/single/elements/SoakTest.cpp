@@ -130,7 +130,7 @@ private:
         Context::helpersModel().addLocalGift(helper);
         Context::helpersModel().useHelper(helper, true);
         const auto isOver = [] {
-            return !isOpen() || (InputSystem::instance()->mode() == InputSystem::Mode::Normal &&
+            return !isOpen() || (InputSystem::instance()->mode() == InputSystem::NORMAL_MODE &&
                                  !ShootSystem::instance()->disabled());
         };
         ASSERT_TRUE(stepUntil(isOver)) << helper << " never ends";

@@ -1,6 +1,7 @@
 #include "platform/data/Json.h"
 #include "platform/tween/Scheduler.h"
 #include "platform/tween/Tween.h"
+#include "single/events/GameEvent.h"
 #include "single/events/OpenAlertEvent.h"
 #include "single/events/ScoreEvent.h"
 #include "single/model/LivesModel.h"
@@ -8,6 +9,7 @@
 #include "single/model/quests/DailyQuestModel.h"
 #include "single/model/quests/TreasureHuntModel.h"
 #include "single/view/game/Pot.h"
+#include "single/view/game/systems/EndingSystem.h"
 #include "support/LevelTest.h"
 
 namespace lumbrook {
@@ -81,6 +83,24 @@ TEST_F(AttemptTest, TheFinaleOpensThePotsAtTheBestPriceThatTheLidsLedTo) {
     const Pot& outer = *board().dropSystem().pots().front();
     EXPECT_FALSE(outer.isCovered());
     EXPECT_EQ(outer.score(), GameModel::SCORING["pot2"].toInt());
+}
+
+TEST_F(AttemptTest, EachLookThatFindsTheLevelWonRunsTheFinaleAndOnlyTheFirstFiresTheShots) {
+    goals = {{.taskType = "colorTask", .target = 1, .amount = 3}};
+    settings.set("bubbles", 4);
+    play({"2 - - - 1 1"});
+    const auto listener = make<Object>();
+    int finales = 0;
+    Context::dispatcher().on(GameEvent::GRAND_FINALE, listener.get(), [&] { ++finales; });
+    shootAt(1, 4, 1);
+    step(10);
+    board().endingSystem().checkGameEnding();
+    ASSERT_TRUE(stepUntil([] { return board().gameIsEnding; }));
+    EXPECT_EQ(finales, 1);
+    step(10);
+    EXPECT_EQ(finales, 2);
+    ASSERT_TRUE(reachEnd());
+    EXPECT_EQ(game().bubblesLeft(), 0);
 }
 
 TEST_F(AttemptTest, TheLastShotMayStillWin) {
@@ -182,6 +202,12 @@ TEST_F(AttemptTest, FailuresAndTheSegmentChangeTheShots) {
         play({"1"});
         EXPECT_EQ(game().bubblesLeft(), shots) << fails << " failures, " << addMoves;
     }
+    // A modifier may take every shot away.
+    settings.set("bubbles", 2);
+    settings.set("ignoreMovesMod", false);
+    player().user()->levelFails.set(levelNo, 0);
+    play({"1"});
+    EXPECT_EQ(game().bubblesLeft(), 0);
 }
 
 TEST_F(AttemptTest, PointsGrowWithTheMatchAndShrinkOnALevelAlreadyWon) {

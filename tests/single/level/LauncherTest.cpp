@@ -1,3 +1,4 @@
+#include "core/managers/LayoutManager.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/MouseEvent.h"
 #include "single/model/HelpersModel.h"
@@ -131,7 +132,7 @@ TEST_F(LauncherTest, SpecialShotsQueueUpAndAMeteoritePushesTheLoadedOneBack) {
     EXPECT_EQ(game().activeHelper(), "");
 }
 
-TEST_F(LauncherTest, AMeteoriteLosesNoneOfTheFireballsWaitingBehindIt) {
+TEST_F(LauncherTest, AMeteoritePushesTheLoadedShotOverTheOneBehindIt) {
     play({"1 2 3"});
     cannon().loadSpecial(Bubble::FIREBALL_TYPE, 3, false);
     cannon().loadSpecial(Bubble::METEORITE_TYPE);
@@ -140,7 +141,51 @@ TEST_F(LauncherTest, AMeteoriteLosesNoneOfTheFireballsWaitingBehindIt) {
         shootAt(0, column);
         fired.push_back(cannon().shotBubble()->type());
     }
-    EXPECT_THAT(fired, testing::ElementsAre("meteorite", "fireball", "fireball", "fireball", "bubble"));
+    EXPECT_THAT(fired, testing::ElementsAre("meteorite", "fireball", "fireball", "bubble", "bubble"));
+
+    // With the last shot loaded nothing waits behind it: the plain one is lost, and the gift's move draws anew.
+    game().setBubblesLeft(2);
+    shootAt(0, 9);
+    ASSERT_FALSE(cannon().secondBubble());
+    cannon().loadSpecial(Bubble::METEORITE_TYPE);
+    EXPECT_TRUE(cannon().firstBubble()->is(Bubble::METEORITE_TYPE));
+    ASSERT_TRUE(cannon().secondBubble());
+    EXPECT_TRUE(cannon().secondBubble()->is(Bubble::NORMAL_TYPE));
+}
+
+TEST_F(LauncherTest, AShotThatTheLauncherRefusesStillTakesTheStepThatTheUndoGivesBack) {
+    play({"1 2 3"});
+    shootAt(0, 5);
+    ASSERT_EQ(utils().history().save->bubblesLeft, 20);
+    const Point leftOfTheBoard = board().localToGlobal({0, 0}) + Point{-200, 0};
+    ASSERT_FALSE(cannon().canShoot(leftOfTheBoard));
+    ShootSystem::instance()->shoot(leftOfTheBoard);
+    EXPECT_FALSE(ShootSystem::instance()->activeBubble());
+    EXPECT_EQ(utils().history().save->bubblesLeft, 19);
+}
+
+TEST_F(LauncherTest, AGiftOfSeveralSpecialShotsPutsOneMoveIntoTheUndo) {
+    play({"1 2 3"});
+    shootAt(0, 5);
+    ASSERT_TRUE(utils().history().save);
+    const int saved = utils().history().save->bubblesLeft;
+    cannon().loadSpecial(Bubble::ROCKET_TYPE, 2);
+    EXPECT_EQ(game().bubblesLeft(), 21);
+    EXPECT_EQ(utils().history().save->bubblesLeft, saved + 1);
+}
+
+TEST_F(LauncherTest, WithoutAPlaceForTheMascotTheBubblesMoveAtOnce) {
+    settings.set("presetColors", "1,2,3");
+    play({"1 2 3"});
+    for (int number = 1; number <= 5; ++number)
+        LayoutManager::LAYOUT_DATA.edit("Cannon").erase(fmt::format("char_{}", number));
+    play({"1 2 3"});
+    cannon().swapBubbles();
+    EXPECT_EQ(loaded(), std::pair(2, 1));
+    EXPECT_EQ(cannon().firstBubble()->position(), Point{});
+    fire(90);
+    EXPECT_EQ(cannon().firstBubble()->color(), 1);
+    EXPECT_EQ(cannon().firstBubble()->position(), Point{});
 }
 
 TEST_F(LauncherTest, ARainbowPopsEveryGroupItTouchesAndARocketAllInItsWay) {
@@ -200,14 +245,24 @@ TEST_F(LauncherTest, ShotsBoughtAfterTheLastOneSurviveItsUndo) {
     }
 }
 
+TEST_F(LauncherTest, ASmashLetsTheLauncherLookAtTheColoursBeforeWhatHungFromTheBubbleDrops) {
+    settings.set("presetColors", "2,2");
+    play({"1 - - 3", "2"});
+    use("smash");
+    tap(at(0, 0)->posGlobal());
+    ASSERT_TRUE(stepUntil([] { return InputSystem::instance()->mode() == InputSystem::Mode::Normal; }));
+    EXPECT_EQ(picture(), "- - - 3");
+    EXPECT_EQ(loaded(), std::pair(2, 2));
+}
+
 TEST_F(LauncherTest, ASmashCostsNoShotAndItsUndoGivesTheBoosterBack) {
     play({"1 2 3", "- - 4"});
     const int stock = Context::helpersModel().getHelper("smash")->amount;
     use("smash");
     tap(board().localToGlobal(grid().getCellPosition(3, 3)));
-    EXPECT_EQ(InputSystem::instance()->mode(), InputSystem::Mode::Smash);
+    EXPECT_EQ(InputSystem::instance()->mode(), InputSystem::SMASH_MODE);
     tap(at(0, 2)->posGlobal());
-    ASSERT_TRUE(stepUntil([] { return InputSystem::instance()->mode() == InputSystem::Mode::Normal; }));
+    ASSERT_TRUE(stepUntil([] { return InputSystem::instance()->mode() == InputSystem::NORMAL_MODE; }));
     EXPECT_EQ(picture(), "1 2");
     EXPECT_EQ(game().bubblesLeft(), 20);
 

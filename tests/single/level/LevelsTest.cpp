@@ -25,11 +25,32 @@ TEST(SlotCodes, NameTheObjectItsColoursItsStateAndItsCycle) {
     const auto row = Serializer::deserializeLayout({" 1  CR - O C C1 H21 CH 2*/ BB2 zz ==3 S\t"}).at(0);
     std::vector<std::string> read;
     for (const SlotVO& slot : row)
-        read.push_back(
-            fmt::format("{}|{}|{}|{}", slot.type(), fmt::join(slot.colors(), ""), slot.state(), slot.cycle()));
-    EXPECT_THAT(read, ElementsAre("bubble|1||0", "collect1|||0", "|||0", "|||0", "crystalball|||0", "bubble|1||0",
-                                  "half|21||0", "collect2|||0", "bubble|2|locked|0", "racoon|2||2", "protector|||2",
-                                  "closer|3||1", "bubble|||0"));
+        read.push_back(fmt::format("{}|{}|{}|{}|{}", slot.type(), fmt::join(slot.colors(), ""), slot.state(),
+                                   slot.cycle(), slot.closerCycle()));
+    EXPECT_THAT(read, ElementsAre("bubble|1||0|0", "collect1|||0|0", "|||0|0", "|||0|0", "crystalball|||0|0",
+                                  "bubble|1||0|0", "half|21||0|0", "collect2|||0|0", "bubble|2|locked|0|0",
+                                  "racoon|2||2|0", "protector|||2|0", "closer|3||0|1", "bubble|||0|0"));
+}
+
+TEST(SlotCodes, TestForTheirObjectsByLettersWithTheTwoExceptions) {
+    const std::pair<const char*, std::vector<bool>> cases[] = {
+        // code: isHalf, isCollectionHex, isCrystalBall, isCloser, isFrog, isCollectionFrog, isEmpty, exists
+        {"H12o", {true, false, false, false, false, false, false, true}},
+        {"CHo", {false, true, false, false, false, false, false, true}},
+        {"Co", {false, false, true, false, false, false, false, true}},
+        {"C1o", {false, false, false, false, false, false, false, true}},
+        {"==3o", {false, false, false, true, false, false, false, true}},
+        {"CT2o", {false, false, false, false, true, true, false, true}},
+        {"O", {false, false, false, false, false, false, true, true}},
+        {"-", {false, false, false, false, false, false, false, false}},
+    };
+    for (const auto& [code, expected] : cases) {
+        const SlotVO slot{code};
+        EXPECT_EQ(std::vector<bool>({slot.isHalf(), slot.isCollectionHex(), slot.isCrystalBall(), slot.isCloser(),
+                                     slot.isFrog(), slot.isCollectionFrog(), slot.isEmpty(), slot.exists()}),
+                  expected)
+            << code;
+    }
 }
 
 TEST(LevelRecords, TakeTheirDefaultsAndTheirModeFromTheFirstGoal) {
@@ -194,10 +215,20 @@ TEST_F(CatalogueTest, EachAttemptShufflesColoursGoalAndPresetsAlikeExceptOnLevel
         EXPECT_EQ(level.tasks[0].color(), level.mapColor(1));
         EXPECT_THAT(level.currentPresetColors, ElementsAre(level.mapColor(2), 0, level.mapColor(1)));
         EXPECT_THAT(levels().getLevel(5)->currentPresetColors, ElementsAre(2, 0, 1));
+        EXPECT_THAT(level.shuffledColorsArray, testing::UnorderedElementsAre(1, 2, 3, 4, 5));
+        EXPECT_EQ(level.mapColor(1), level.shuffledColorsArray[0]);
         targets.insert(level.tasks[0].color());
     }
     EXPECT_EQ(targets.size(), 5u);
     EXPECT_EQ(levels().getTasks(7)[0].amount, 3);
+}
+
+TEST_F(CatalogueTest, ASlotsColourIsAnyOfItsDigitsOrNone) {
+    std::set<int> drawn;
+    for (int draw = 0; draw < 40; ++draw)
+        drawn.insert(SlotVO{"12o"}.color());
+    EXPECT_EQ(drawn, std::set({1, 2}));
+    EXPECT_EQ(SlotVO{"So"}.color(), 0);
 }
 
 TEST_F(CatalogueTest, GivesAPlayerTheSameOpponentsEveryTime) {

@@ -1,3 +1,4 @@
+#include "core/managers/LayoutManager.h"
 #include "platform/physics/PhysicsBody.h"
 #include "single/view/game/Pot.h"
 #include "single/view/game/board/Flights.h"
@@ -167,38 +168,66 @@ TEST_F(TurnTest, FallingBubblesRollOffTheLidsIntoTheMiddlePot) {
     EXPECT_EQ(game().score, 21 * points("pot3"));
 }
 
-TEST_F(TurnTest, ABallAtRestOnAPostIsNudgedIntoAPot) {
+TEST_F(TurnTest, APotTakesABallWhoseCentreIsStrictlyInsideItsEntryZone) {
     play({"1 2"});
-    const Ref<Bubble> ball = at(0, 0);
-    ball->drop();
-    // It is held still until it has been nudged.
-    const Point onAPost = SetupMap::BOARD_OFFSET + Point{299, 984};
-    ASSERT_TRUE(stepUntil(
-        [&] {
-            if (ball->physicBody()->velocity().x > 100)
-                return true;
-            ball->physicBody()->setPosition(onAPost);
-            ball->physicBody()->setVelocity({});
-            return false;
-        },
-        60));
-    EXPECT_TRUE(stepUntil([&] { return ball->isDisposed(); }, 120));
-    EXPECT_EQ(game().score, points("pot3"));
+    const auto& pots = board().dropSystem().pots();
+    const double post = LayoutManager::askRectangle("GameScreen.pot4").x + SetupMap::BOARD_OFFSET.x;
+    const double bottom = board().boardSpace.bottom();
+    constexpr double R = SetupMap::RATIO;
+    const std::tuple<int, Point, bool> cases[] = {
+        {2, {post - 1, bottom - 35 * R + 0.01}, true},
+        {2, {post - 1, bottom - 35 * R}, false},
+        {2, {post, bottom - 10}, false},
+        {3, {post, bottom - 10}, false},
+        {3, {post + 1, bottom - 45 * R + 0.01}, true},
+        {3, {post + 1, bottom - 45 * R}, false},
+    };
+    for (const auto& [pot, point, holds] : cases)
+        EXPECT_EQ(pots[pot]->holds(point), holds) << pot << " " << point.x << " " << point.y;
 }
 
-TEST_F(TurnTest, ABallThatCannotGetInIsPaidAllTheSame) {
+TEST_F(TurnTest, ACoveredPotTakesNoBallUntilItsLidStartsToGo) {
     play({"1 2"});
+    board().dropSystem().coverPots();
     const Ref<Bubble> ball = at(0, 0);
     ball->drop();
-    const Point onAPost = SetupMap::BOARD_OFFSET + Point{299, 984};
-    EXPECT_TRUE(stepUntil([&] {
-        if (ball->isDisposed())
-            return true;
-        ball->physicBody()->setPosition(onAPost);
+    const double middle = LayoutManager::askRectangle("GameScreen.fill1").center().x + SetupMap::BOARD_OFFSET.x;
+    const Point inside{middle, board().boardSpace.bottom() - 30};
+    for (int frame = 0; frame < 30; ++frame) {
+        ball->physicBody()->setPosition(inside);
         ball->physicBody()->setVelocity({});
-        return false;
-    }));
-    EXPECT_GT(game().score, 0);
+        step(1);
+    }
+    EXPECT_FALSE(ball->isDisposed());
+    board().dropSystem().unCoverPots();
+    ball->physicBody()->setPosition(inside);
+    step(1);
+    EXPECT_TRUE(ball->isDisposed());
+    EXPECT_EQ(game().score, points("pot1"));
+}
+
+TEST_F(TurnTest, AFallingBallKeepsOffTheSidesAndOnlyAFinaleShotFliesFasterThanTheLimit) {
+    play({"1 2 3"});
+    const Rectangle space = board().boardSpace;
+    const std::tuple<double, double> walls[] = {{space.left() + 5, space.left() + 10},
+                                                {space.right() - 5, space.right() - 10}};
+    for (const auto& [from, to] : walls) {
+        const Ref<Bubble> ball = at(0, 0) ? at(0, 0) : at(0, 1);
+        ball->drop();
+        ball->physicBody()->setPosition({from, space.center().y});
+        step(1);
+        EXPECT_EQ(ball->physicBody()->position().x, to);
+        EXPECT_EQ(ball->physicBody()->velocity(), (Point{to < space.center().x ? 30.0 : -30.0, 0}));
+    }
+    constexpr double LIMIT = 630 * SetupMap::RATIO;
+    for (const bool remaining : {false, true}) {
+        const Ref<Bubble> ball = cannon().firstBubble();
+        ball->startFalling({0, -1500}, remaining);
+        step(1);
+        EXPECT_EQ(ball->physicBody()->velocity().y < -LIMIT, remaining);
+        ball->dispose();
+        cannon().load();
+    }
 }
 
 TEST_F(TurnTest, AButterflyFindsAnotherSeatWhenItsOwnGoesAndBlocksItForThreeTurns) {

@@ -223,6 +223,7 @@ TEST_F(TourneyTest, ARunEndsOnlyOnAFreeMapAndSendsItsEndOnce) {
     const int seed = launch->server()->inspect(Context::userModel().userId())["tournament"]["seed"].toInt();
     ASSERT_NE(seed, 0);
     openPanel(OpenPanelEvent::KEYS_PANEL);
+    step(60); // The profile clock counts from its first tick.
     runtime().clock().skip(3 * 24 * 3600 * 1000LL);
     step(10 * 60);
     EXPECT_LE(model().timeLeft(), 0);

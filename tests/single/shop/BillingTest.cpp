@@ -4,6 +4,7 @@
 #include "platform/services/BillingService.h"
 #include "single/controller/CallsMap.h"
 #include "single/model/vos/PaymentData.h"
+#include "single/model/vos/ProductVO.h"
 #include "standin/SandboxReceipt.h"
 
 namespace lumbrook {
@@ -160,13 +161,13 @@ TEST_F(BrokenStoreTest, AnAndroidStoreIsStartedAgainWhenTheNetworkReturnsUntilIt
 TEST_F(ShopTest, TheServerHoldsAReceiptToItsPackageItsOrderAndItsPlayer) {
     const auto verify = [this](const char* packageId, const char* orderId) {
         int status = 0;
-        const PaymentData payment{.packageId = packageId,
-                                  .orderId = orderId,
+        const ProductVO product(Value::object({{"id", packageId}}), "");
+        const PaymentData payment{.orderId = orderId,
                                   .receipt = R"({"orderId": "A", "productId": "lumbrook.coins1"})",
                                   .signature = standin::sandboxSignature("lumbrook.coins1", "A")};
         Context::callsMap().verifyPayment(
-            payment, "Android", {listener, [&](const Value& answer) { status = answer["transactionStatus"].toInt(); }},
-            {});
+            product, payment, "Android",
+            {listener, [&](const Value& answer) { status = answer["transactionStatus"].toInt(); }}, {});
         settle();
         return status;
     };

@@ -158,16 +158,16 @@ void SocialLogin::onMergeFailed() {
 
 void SocialLogin::onLoginFailed() {
     Context::dispatcher().dispatch(UserEvent::USER_LOGIN_FAILED);
-    onLoggedOut();
+    onFBLoggedOut();
     endRelogin();
 }
 
 void SocialLogin::onProfileChanged(const SocialLoginEvent& event) {
     if (!event.oldProfileId.empty() && event.profileId.empty())
-        onLoggedOut();
+        onFBLoggedOut();
 }
 
-void SocialLogin::onLoggedOut() {
+void SocialLogin::onFBLoggedOut() {
     Context::userModel().logoutUser();
     Context::friendsModel().clearAllFriends();
     Context::helpersModel().clearMessages();

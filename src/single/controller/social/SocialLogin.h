@@ -29,6 +29,8 @@ public:
     /// Switches to an identity, merging the guest into it if the player is one.
     void doLogin(const std::string& userId, const std::string& token);
     void finalizeLogin();
+    /// Forgets the token and the friends; the player's own logout is announced, any other reloads the player.
+    void onFBLoggedOut();
 
 private:
     void onLoginSuccess(const SocialLoginEvent& event);
@@ -37,7 +39,6 @@ private:
     void onMergeFailed();
     void onLoginFailed();
     void onProfileChanged(const SocialLoginEvent& event);
-    void onLoggedOut();
     void endRelogin();
 
     bool _explicitLogin = false; // The player asked for the login or logout under way.

@@ -41,12 +41,23 @@ void SocialRequests::sendGifts(const std::string& gift, std::vector<std::string>
     services().social->showGameRequest(request, {this, onResult});
 }
 
-void SocialRequests::share(std::string_view path) {
-    if (!Context::isFBConnected())
+void SocialRequests::share(std::string type, std::string id) {
+    if (!Context::isFBConnected()) {
         openAlert(OpenAlertEvent::CONNECT_ALERT);
-    else if (services().social->canShare())
-        services().social->showShareDialog(fmt::format("{}/og/objects/{}", SetupMap::SETTINGS.sharePath, path),
-                                           {this, logFailure});
+        return;
+    }
+    _pendingShares.assign(1, {std::move(type), std::move(id)});
+    executePendingOGCalls();
+}
+
+void SocialRequests::executePendingOGCalls() {
+    const Ref<SocialService>& social = services().social;
+    for (const PendingShare& pending : std::exchange(_pendingShares, {})) {
+        if (social && social->canShare())
+            social->showShareDialog(
+                fmt::format("{}/og/objects/{}/{}", SetupMap::SETTINGS.sharePath, pending.type, pending.id),
+                {this, logFailure});
+    }
 }
 
 void SocialRequests::shareHighscore(int score) {
@@ -59,6 +70,8 @@ void SocialRequests::getGrantedPermissions() {
         return;
     const auto accessToken = services().social->accessToken();
     _mayPublish = accessToken && std::ranges::count(accessToken->permissions, CallsMap::PUBLISH_PERMISSION) > 0;
+    if (_mayPublish)
+        executePendingOGCalls();
 }
 
 } // namespace lumbrook

@@ -12,13 +12,21 @@ class SocialRequests : public Object {
 public:
     /// Asks the player, then has the server record the gift for at most CallsMap::MAX_FRIENDS friends.
     void sendGifts(const std::string& gift, std::vector<std::string> friends);
-    /// Shares the page of an achievement. `path` is its type and id, already encoded for an address.
-    void share(std::string_view path);
+    /// Shares the page of an achievement, replacing a share that still waits. The id is already encoded for an
+    /// address.
+    void share(std::string type, std::string id);
     void shareHighscore(int score);
-    /// Learns whether high scores may be posted.
+    /// Learns whether high scores may be posted, and shows a waiting share once they may.
     void getGrantedPermissions();
+    void executePendingOGCalls();
 
 private:
+    struct PendingShare {
+        std::string type;
+        std::string id;
+    };
+
+    std::vector<PendingShare> _pendingShares; // Never more than one.
     bool _mayPublish = false;
 };
 

@@ -131,7 +131,7 @@ void finishMapLevel(const GameEndData& result, bool fuuu) {
 
     if (isWon(result)) {
         if (result.isHighScore)
-            Context::callsMap().shareHighscore(result.score);
+            Context::callsMap().shareHighscore(Context::userModel().userId(), result.score);
         if (levelNo < SetupMap::MAX_FUNNEL_LEVEL)
             FunnelController::funnel(fmt::format("level{}Won", levelNo));
         if (isChestLevel())

@@ -67,7 +67,7 @@ void applyDefaults(LevelVO& level) {
 
 } // namespace
 
-std::optional<std::string> findFault(const Value& record) {
+std::optional<std::string> findFault(const LevelRecord& record) {
     const Value& settings = record[SETTINGS];
     if (!record.isList() || record[NUMBER].toInt() < 1)
         return "it has no number";
@@ -85,7 +85,7 @@ std::optional<std::string> findFault(const Value& record) {
     return std::nullopt;
 }
 
-LevelVO deserializeLevel(const Value& record) {
+LevelVO deserializeLevel(const LevelRecord& record) {
     auto level = fromValue<LevelVO>(record[SETTINGS]);
     level.number = record[NUMBER].toInt();
     level.mode = record[MODE].toText();

@@ -49,10 +49,8 @@ std::string orderIdOf(const StorePurchase& purchase) {
     return isAndroid() ? json::tryParse(purchase.json)["orderId"].toText() : purchase.transactionId;
 }
 
-PaymentData paymentFor(const StorePurchase& purchase, const ProductVO& product) {
-    return {.packageId = product.id,
-            .currency = product.currency,
-            .orderId = orderIdOf(purchase),
+PaymentData paymentFor(const StorePurchase& purchase) {
+    return {.orderId = orderIdOf(purchase),
             .receipt = isAndroid() ? purchase.json : purchase.receipt,
             .signature = isAndroid() ? std::optional(purchase.signature) : std::nullopt};
 }
@@ -272,9 +270,9 @@ void StoreBilling::verify(Order& order) {
         return;
     }
     order.state = Order::State::Verifying;
-    const PaymentData payment = paymentFor(order.purchase, *product);
+    const PaymentData payment = paymentFor(order.purchase);
     const auto answered = [this, id = payment.orderId](const Value& answer) { onAnswer(id, answer); };
-    Context::callsMap().verifyPayment(payment, DisplayUtil::getPlatform(), {this, answered},
+    Context::callsMap().verifyPayment(*product, payment, DisplayUtil::getPlatform(), {this, answered},
                                       {this, [answered] { answered({}); }});
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "platform/display/Geometry.h"
 #include "single/model/vos/BubbleTypes.h"
+#include "single/model/vos/GridPos.h"
 
 #include <vector>
 
@@ -21,6 +23,20 @@ struct BubbleObject {
     int mosquitoCounter = 0;
     int butterflyCounter = 0; // Above 0 while a butterfly sits on it.
     double butterflyRotation = 0;
+    // As the bubble was when it was copied.
+    bool isMatchable = false;
+    bool isProtected = false;
+    bool isHanger = false;                 // A bee or a cage: it holds bubbles up.
+    std::vector<GridPos> connectedBubbles; // The cells of a multi-cell item.
+    Point posGlobal;
+
+    /// Matchable as a prediction sees it, which looks past locks, butterflies and protection.
+    bool isPredictionMatchable() const {
+        return state != BubbleTypes::FROZEN_STATE &&
+               !BubbleTypes::isAnyOf(type, BubbleTypes::COLLECT_FROG_TYPE, BubbleTypes::COLLECT_HEX_TYPE,
+                                     BubbleTypes::COLLECT_RHOMBUS_TYPE, BubbleTypes::WOOD_TYPE) &&
+               BubbleTypes::isMatchColor(color);
+    }
 };
 
 } // namespace lumbrook

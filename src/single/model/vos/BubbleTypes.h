@@ -15,6 +15,7 @@ struct BubbleTypes {
     static constexpr Type FIREBALL_TYPE = "fireball";
     static constexpr Type METEORITE_TYPE = "meteorite";
     static constexpr Type RAINBOW_TYPE = "rainbow";
+    static constexpr Type LAVA_TYPE = "lava"; // A special shot that no booster of this game loads.
     static constexpr Type ROCKET_TYPE = "rocket";
 
     static constexpr Type CAGE_TYPE = "cage";

@@ -14,6 +14,7 @@ struct CellVO {
     Point position; // Its centre on the board.
     Ref<Bubble> bubble;
     bool isCageOccupied = false; // A cage's chain runs through it.
+    bool isChecked = false;      // Visited by Board::getBelowCells() with marking.
 };
 
 } // namespace lumbrook

@@ -34,11 +34,11 @@ Value PerLevel::toList() const {
     return list;
 }
 
-void LevelRecords::processLevelsData(const Value& source) {
-    const Value::List& levelNumbers = source["levelNums"].items();
+void LevelRecords::processLevelsData(const Value& userObj) {
+    const Value::List& levelNumbers = userObj["levelNums"].items();
     for (const auto& [name, list] : LISTS) {
         this->*list = {};
-        const Value& entries = source[name];
+        const Value& entries = userObj[name];
         for (std::int64_t index = 0; index < std::ssize(levelNumbers); ++index) {
             const Value& levelNo = levelNumbers[index];
             if (levelNo.toNumber() == levelNo.toInt() && !entries[index].isNone())

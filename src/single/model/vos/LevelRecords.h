@@ -40,7 +40,7 @@ struct LevelRecords {
 
     /// Reads the six parallel lists of a plain object, whose entry i belongs to the level named by entry i of
     /// "levelNums". Entries without a sound level number are skipped.
-    void processLevelsData(const Value& source);
+    void processLevelsData(const Value& userObj);
     void writeLevelsData(Value& target) const;
 };
 

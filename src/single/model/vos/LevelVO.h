@@ -61,6 +61,7 @@ struct LevelVO {
 
     // Drawn anew for every attempt.
     std::vector<int> colors;
+    std::vector<int> shuffledColorsArray; // The colours 1 to 5 in this attempt's order.
     std::map<int, int> shuffledColorsMap;
     std::vector<int> currentPresetColors; // The launcher's first colours; 0 leaves one to chance.
 

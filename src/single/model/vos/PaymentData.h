@@ -6,12 +6,11 @@ namespace lumbrook {
 
 /// A store purchase, as the server needs it for verification.
 struct PaymentData {
-    std::string packageId;
-    std::string currency;
     std::string orderId;
     std::string receipt;
     std::optional<std::string> signature; // Android only.
-    RECORD_FIELDS(packageId, currency, orderId, receipt, signature)
+    std::optional<std::string> awsuid;    // The store's purchases carry none; it goes only when set.
+    RECORD_FIELDS(orderId, receipt, signature, awsuid)
 };
 
 } // namespace lumbrook

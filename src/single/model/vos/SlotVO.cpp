@@ -1,5 +1,7 @@
 #include "single/model/vos/SlotVO.h"
 
+#include "platform/runtime/Runtime.h"
+
 #include <algorithm>
 
 namespace lumbrook {
@@ -11,65 +13,60 @@ using B = BubbleTypes;
 enum class Colored : bool { No, Yes };
 
 struct ObjectCode {
-    std::string_view letters;
+    bool (SlotVO::*test)() const; // None for the plain bubble, which fits every code.
     B::Type type;
     Colored colored;
 };
 
-// A code may hold the letters of several objects: the first row that fits decides.
+// The builder's order of tests: the first that fits decides.
 constexpr ObjectCode OBJECT_CODES[] = {
-    {"c", B::CHAMELEON_TYPE, Colored::Yes},
-    {"j", B::SUPPLIER_TYPE, Colored::No},
-    {"P", B::MULTICOLOR_TYPE, Colored::No},
-    {"B", B::RACOON_TYPE, Colored::Yes},
-    {"H", B::HALF_TYPE, Colored::Yes},
-    {"n", B::CAGE_TYPE, Colored::No},
-    {"CT", B::COLLECT_FROG_TYPE, Colored::Yes},
-    {"CN", B::COLLECT_NUT_TYPE, Colored::Yes},
-    {"F", B::FEATHER_TYPE, Colored::No},
-    {"E", B::FIREFLY_TYPE, Colored::No},
-    {"L", B::FIRESTARTER_TYPE, Colored::No},
-    {"C", B::CRYSTAL_BALL_TYPE, Colored::No},
-    {"CA", B::COLLECT_TRIANGLE_UP_TYPE, Colored::No},
-    {"CV", B::COLLECT_BUBBLE_TYPE, Colored::No},
-    {"CH", B::COLLECT_HEX_TYPE, Colored::No},
-    {"CR", B::COLLECT_RHOMBUS_TYPE, Colored::No},
-    {"G", B::GHOST_TYPE, Colored::No},
-    {"r", B::SPIDER_NEST_TYPE, Colored::No},
-    {"u", B::FLY_NEST_TYPE, Colored::Yes},
-    {"g", B::BUTTERFLY_TYPE, Colored::Yes},
-    {"m", B::MOSQUITO_TYPE, Colored::Yes},
-    {"q", B::BAT_TYPE, Colored::Yes},
-    {"f", B::FREEZER_TYPE, Colored::Yes},
-    {"#", B::SPIDER_TYPE, Colored::Yes},
-    {"i", B::SPIDERS_TYPE, Colored::No},
-    {"a", B::SPAWNER_TYPE, Colored::Yes},
-    {"t", B::CATERPILLAR_TYPE, Colored::Yes},
-    {"k", B::PORCUPINE_TYPE, Colored::No},
-    {"s", B::SWAPPER_TYPE, Colored::Yes},
-    {"?", B::MYSTERY_TYPE, Colored::No},
-    {"h", B::TOAD_TYPE, Colored::No},
-    {"l", B::LOCK_TYPE, Colored::Yes},
-    {"b", B::BOMB_TYPE, Colored::No},
-    {"d", B::LADYBUG_TYPE, Colored::No},
-    {"w", B::FLOWER_TYPE, Colored::No},
-    {"y", B::FLOWER_COUNTER_TYPE, Colored::No},
-    {"p", B::STONE_TYPE, Colored::No},
-    {"z", B::PROTECTOR_TYPE, Colored::No},
-    {"=", B::CLOSER_TYPE, Colored::Yes},
-    {"x", B::WOOD_TYPE, Colored::No},
-    {"e", B::COCOON_TYPE, Colored::Yes},
-    {SlotVO::EMPTY, {}, Colored::No},
-    {"", B::NORMAL_TYPE, Colored::Yes},
+    {&SlotVO::isChameleon, B::CHAMELEON_TYPE, Colored::Yes},
+    {&SlotVO::isSupplier, B::SUPPLIER_TYPE, Colored::No},
+    {&SlotVO::isMulticolor, B::MULTICOLOR_TYPE, Colored::No},
+    {&SlotVO::isRacoon, B::RACOON_TYPE, Colored::Yes},
+    {&SlotVO::isHalf, B::HALF_TYPE, Colored::Yes},
+    {&SlotVO::isCage, B::CAGE_TYPE, Colored::No},
+    {&SlotVO::isFrog, B::COLLECT_FROG_TYPE, Colored::Yes},
+    {&SlotVO::isNut, B::COLLECT_NUT_TYPE, Colored::Yes},
+    {&SlotVO::isFeather, B::FEATHER_TYPE, Colored::No},
+    {&SlotVO::isFirefly, B::FIREFLY_TYPE, Colored::No},
+    {&SlotVO::isFirestarter, B::FIRESTARTER_TYPE, Colored::No},
+    {&SlotVO::isCrystalBall, B::CRYSTAL_BALL_TYPE, Colored::No},
+    {&SlotVO::isCollectionTriangleUp, B::COLLECT_TRIANGLE_UP_TYPE, Colored::No},
+    {&SlotVO::isCollectionBubble, B::COLLECT_BUBBLE_TYPE, Colored::No},
+    {&SlotVO::isCollectionHex, B::COLLECT_HEX_TYPE, Colored::No},
+    {&SlotVO::isCollectionRhombus, B::COLLECT_RHOMBUS_TYPE, Colored::No},
+    {&SlotVO::isGhost, B::GHOST_TYPE, Colored::No},
+    {&SlotVO::isSpiderNest, B::SPIDER_NEST_TYPE, Colored::No},
+    {&SlotVO::isFlyNest, B::FLY_NEST_TYPE, Colored::Yes},
+    {&SlotVO::isButterfly, B::BUTTERFLY_TYPE, Colored::Yes},
+    {&SlotVO::isMosquito, B::MOSQUITO_TYPE, Colored::Yes},
+    {&SlotVO::isBat, B::BAT_TYPE, Colored::Yes},
+    {&SlotVO::isFreezer, B::FREEZER_TYPE, Colored::Yes},
+    {&SlotVO::isSpider, B::SPIDER_TYPE, Colored::Yes},
+    {&SlotVO::isInfector, B::SPIDERS_TYPE, Colored::No},
+    {&SlotVO::isSpawner, B::SPAWNER_TYPE, Colored::Yes},
+    {&SlotVO::isCaterpillar, B::CATERPILLAR_TYPE, Colored::Yes},
+    {&SlotVO::isPorcupine, B::PORCUPINE_TYPE, Colored::No},
+    {&SlotVO::isSwapper, B::SWAPPER_TYPE, Colored::Yes},
+    {&SlotVO::isMystery, B::MYSTERY_TYPE, Colored::No},
+    {&SlotVO::isToad, B::TOAD_TYPE, Colored::No},
+    {&SlotVO::isLock, B::LOCK_TYPE, Colored::Yes},
+    {&SlotVO::isBomb, B::BOMB_TYPE, Colored::No},
+    {&SlotVO::isLadybug, B::LADYBUG_TYPE, Colored::No},
+    {&SlotVO::isFlower, B::FLOWER_TYPE, Colored::No},
+    {&SlotVO::isFlowerCounter, B::FLOWER_COUNTER_TYPE, Colored::No},
+    {&SlotVO::isStone, B::STONE_TYPE, Colored::No},
+    {&SlotVO::isProtector, B::PROTECTOR_TYPE, Colored::No},
+    {&SlotVO::isCloser, B::CLOSER_TYPE, Colored::Yes},
+    {&SlotVO::isWood, B::WOOD_TYPE, Colored::No},
+    {&SlotVO::isCocoon, B::COCOON_TYPE, Colored::Yes},
+    {&SlotVO::isEmpty, {}, Colored::No},
+    {nullptr, B::NORMAL_TYPE, Colored::Yes},
 };
 
 bool fits(const SlotVO& slot, const ObjectCode& code) {
-    // Two letters are also part of longer codes.
-    if (code.type == B::HALF_TYPE && slot.has("CH"))
-        return false;
-    if (code.type == B::CRYSTAL_BALL_TYPE && slot.content.size() != 2)
-        return false;
-    return slot.has(code.letters);
+    return !code.test || (slot.*code.test)();
 }
 
 const ObjectCode& objectOf(const SlotVO& slot) {
@@ -104,6 +101,15 @@ std::vector<int> SlotVO::colors() const {
     return digits;
 }
 
+int SlotVO::color() const {
+    const std::vector<int> digits = colors();
+    if (digits.empty())
+        return 0;
+    // The same draw as ArrayUtil::getRandomElement(), which the baker, linking no framework, cannot call.
+    const auto index = static_cast<std::size_t>(runtime().random() * static_cast<double>(digits.size()));
+    return digits[std::min(index, digits.size() - 1)];
+}
+
 int SlotVO::cycle() const {
     const B::Type object = type();
     const auto length = static_cast<int>(content.size());
@@ -111,9 +117,11 @@ int SlotVO::cycle() const {
         return length - 1;
     if (object == B::RACOON_TYPE)
         return length - static_cast<int>(std::ranges::count_if(content, isDigit)) - 1;
-    if (object == B::CLOSER_TYPE)
-        return static_cast<int>(std::ranges::count(content, '=')) - 1;
     return 0;
+}
+
+int SlotVO::closerCycle() const {
+    return type() == B::CLOSER_TYPE ? static_cast<int>(std::ranges::count(content, '=')) - 1 : 0;
 }
 
 std::vector<GridPos> coveredPlaces(B::Type type, GridPos own, bool isShorterRow) {

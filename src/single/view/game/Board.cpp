@@ -45,8 +45,6 @@ void Board::setUp() {
         _endingSystem};
     on(BoardEvent::START_ENGINE, this, &Board::startEngine);
     Context::dispatcher().on(GameEvent::GAME_STARTED, this, &Board::startBoard);
-    Context::dispatcher().on(GameEvent::PAUSE_GAME, this, [this] { _scroll.setSwingPaused(true); });
-    Context::dispatcher().on(GameEvent::RESUME_GAME, this, [this] { _scroll.setSwingPaused(false); });
 
     _animationsContainer = add<Sprite>();
     RefillSystem::applyLayout(*this);
@@ -84,9 +82,34 @@ void Board::startBoard() {
     runtime().on(Event::ENTER_FRAME, this, &Board::onMainLoop);
 }
 
+std::string_view Board::mode() const {
+    return InputSystem::instance() ? InputSystem::instance()->mode() : InputSystem::NORMAL_MODE;
+}
+
 void Board::startEngine() {
     if (_playing && !std::exchange(_engineRunning, true))
-        delayedCall(frames(1), {this, [this] { _engineRunning = false; }});
+        delayedCall(frames(1), {this, &Board::onEngineTick});
+}
+
+void Board::onEngineTick() {
+    stopEngine();
+    _utils->dispatchBoardEvent(BoardEvent::BOARD_STABLE);
+}
+
+void Board::stopEngine() {
+    _engineRunning = false;
+}
+
+std::vector<CellVO*> Board::getBelowCells(const CellVO& cell, bool markAsChecked, bool onlyWithBubbles) {
+    std::vector<CellVO*> below;
+    for (const GridPos place : _grid.getPlaces(cell.row, cell.column)) {
+        CellVO* candidate = place.row > cell.row ? _grid.cell(place.row, place.column) : nullptr;
+        if (!candidate || (markAsChecked && std::exchange(candidate->isChecked, true)))
+            continue;
+        if (!onlyWithBubbles || candidate->bubble)
+            below.push_back(candidate);
+    }
+    return below;
 }
 
 void Board::onMainLoop() {

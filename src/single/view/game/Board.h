@@ -19,6 +19,8 @@ public:
     static constexpr int VISIBLE_ROWS = 9;
     static constexpr int ROWS_OFFSET = 1; // Spare rows under the layout.
     static constexpr double BOARD_WIDTH = 768;
+    /// Whether each shot takes the snapshot that the undo booster goes back to.
+    static constexpr bool UNDO_ENABLED = true;
     /// Where the first cell of the first row is on the stage before any scrolling. Game writes it.
     static inline Point BOARD_POSITION;
 
@@ -26,6 +28,8 @@ public:
     Board(Ref<LevelVO> level, Ref<Sprite> frame);
 
     const LevelVO& levelVO() const { return *_level; }
+    /// The level's layout, which the board was built from.
+    const LevelVO::Layout& levelData() const { return _level->layout; }
     bool isCageLevel() const { return _isCageLevel; }
     BoardGrid& grid() { return _grid; }
     const std::map<GridPos, Ref<Bubble>>& bubbleDictionary() const { return _grid.bubbleDictionary(); }
@@ -45,8 +49,13 @@ public:
     void setBoardPosition(bool instantSet = false) { _scroll.update(instantSet); }
     /// True from "gameStarted" on.
     bool playing() const { return _playing; }
+    /// The input's mode, one of InputSystem's.
+    std::string_view mode() const;
     /// True for one frame after more shots were bought, so that the tap that bought them fires none.
     bool engineRunning() const { return _engineRunning; }
+    /// The two cells under a cell that the grid has. Marking skips cells marked before and marks the others;
+    /// `onlyWithBubbles` leaves out the empty ones, which are marked all the same.
+    std::vector<CellVO*> getBelowCells(const CellVO& cell, bool markAsChecked = false, bool onlyWithBubbles = false);
 
     Rectangle boardSpace;                  // The play area on the stage; its sides are the walls.
     std::vector<Ref<DisplayObject>> flies; // They stop a shot that comes near.
@@ -62,6 +71,8 @@ protected:
 private:
     void startBoard();
     void startEngine();
+    void onEngineTick();
+    void stopEngine();
     void onMainLoop();
     void hideInvisibleBubbles();
     void checkAreBubblesInBounds();

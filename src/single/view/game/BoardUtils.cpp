@@ -55,7 +55,7 @@ void BoardUtils::onDispose() {
     _flights->dispose();
     _history.save.reset();
     _animationsInQueue.clear();
-    _pendingAnimations.clear();
+    _pendingAnimationsInQueue.clear();
     Object::onDispose();
 }
 
@@ -64,7 +64,7 @@ BoardGrid& BoardUtils::grid() const {
 }
 
 void BoardUtils::cancelEffects() {
-    for (Queue* queue : {&_pendingAnimations, &_animationsInQueue}) {
+    for (Queue* queue : {&_pendingAnimationsInQueue, &_animationsInQueue}) {
         for (const Ref<DisplayObject>& entry : std::exchange(*queue, {})) {
             killTweensOf(entry);
             if (const Ref<Bubble> bubble = as<Bubble>(entry))
@@ -76,6 +76,78 @@ void BoardUtils::cancelEffects() {
     _flights->clear();
     killDelayedCalls(this);
     _toRacoonEat = 0;
+}
+
+const LevelVO::Layout& BoardUtils::levelData() const {
+    return _board.levelData();
+}
+
+void BoardUtils::checkMapPositionStatus() {
+    if (_board.lastBubbleRow != grid().getLastRow())
+        _board.setBoardPosition();
+}
+
+std::vector<std::array<int, 4>> BoardUtils::getBoardBubble() const {
+    std::vector<std::array<int, 4>> rectangles;
+    for (int row = 0; row < std::ssize(levelData()); ++row) {
+        const std::vector<SlotVO>& slots = levelData()[row];
+        const auto first = std::ranges::find_if(slots, &SlotVO::exists);
+        if (first == slots.end()) {
+            rectangles.push_back({-1, row, -1, 1});
+            continue;
+        }
+        const auto last = std::ranges::find_if(slots.rbegin(), slots.rend(), &SlotVO::exists).base();
+        rectangles.push_back({static_cast<int>(first - slots.begin()), row, static_cast<int>(last - first), 1});
+    }
+    return rectangles;
+}
+
+std::vector<BoardUtils::Neighbour> BoardUtils::getNeighbours(int row, int column, bool markAsChecked,
+                                                             bool includeEmptySpaces) {
+    std::vector<Neighbour> neighbours;
+    for (const GridPos place : grid().getPlaces(row, column)) {
+        Ref<Bubble> bubble = grid().bubbleAt(place.row, place.column);
+        if (markAsChecked) {
+            if (bubble && !bubble->isChecked && checkedDictionary.insert(place).second) {
+                bubble->isChecked = true;
+                neighbours.emplace_back(std::move(bubble));
+            }
+        } else if (bubble) {
+            neighbours.emplace_back(std::move(bubble));
+        } else if (includeEmptySpaces) {
+            neighbours.emplace_back(place);
+        }
+    }
+    return neighbours;
+}
+
+std::vector<BoardUtils::Neighbour> BoardUtils::getNeighboursByBubble(const Bubble& bubble, bool markAsChecked,
+                                                                     bool includeEmptySpaces) {
+    if (bubble.connectedBubbles.empty())
+        return getNeighbours(bubble.row(), bubble.column(), markAsChecked, includeEmptySpaces);
+    std::vector<Neighbour> neighbours;
+    for (const GridPos place : bubble.connectedBubbles)
+        std::ranges::move(getNeighbours(place.row, place.column, markAsChecked, includeEmptySpaces),
+                          std::back_inserter(neighbours));
+    return neighbours;
+}
+
+void BoardUtils::uncheckBubbles() {
+    BoardSearch::uncheckBubbles(grid());
+    checkedDictionary.clear();
+}
+
+BubbleList BoardUtils::checkForMatch(const BubbleList& bubbleArray, bool matchSpiders) {
+    BubbleList matched;
+    for (const Ref<Bubble>& start : bubbleArray)
+        for (Ref<Bubble>& member : BoardSearch::checkForMatch(grid(), *start, matchSpiders))
+            if (!ArrayUtil::arrayContainsValue(matched, member))
+                matched.push_back(std::move(member));
+    return matched;
+}
+
+BubbleList BoardUtils::checkForLooseBubbles() {
+    return BoardSearch::checkForLooseBubbles(grid(), !_board.isCageLevel());
 }
 
 bool BoardUtils::isVisibleOnBoard(int row) const {
@@ -117,7 +189,8 @@ bool BoardUtils::isCarrot(int color) {
 }
 
 void BoardUtils::dropBubbles() {
-    BubbleList loose = BoardSearch::checkForLooseBubbles(grid(), !_board.isCageLevel());
+    isDroppingBubbles = true;
+    BubbleList loose = checkForLooseBubbles();
     if (!loose.empty())
         Context::gameModel().droppedInTurn = true;
     // What explodes goes first, and takes its neighbours with it before they can fall.
@@ -126,6 +199,9 @@ void BoardUtils::dropBubbles() {
     for (const Ref<Bubble>& bubble : loose)
         if (!bubble->isDisposed())
             bubble->drop();
+    isDroppingBubbles = false;
+    if (const Action next = std::exchange(afterDrop, {}))
+        next();
 }
 
 void BoardUtils::updateBoardStatus() {
@@ -133,7 +209,7 @@ void BoardUtils::updateBoardStatus() {
     _board.setBoardPosition();
 }
 
-void BoardUtils::finalizeBomb() {
+void BoardUtils::finalizeBomb(int /*shootId*/) {
     killDelayedCalls(this, &BoardUtils::updateBoardStatus);
     delayedCall(AFTER_BOMB, {this, &BoardUtils::updateBoardStatus});
 }
@@ -167,11 +243,11 @@ void BoardUtils::removeBubbleAnimationFromQueue(Ptr<DisplayObject> animation) {
 }
 
 void BoardUtils::addPendingAnimation(Ptr<DisplayObject> animation) {
-    addOnce(_pendingAnimations, animation);
+    addOnce(_pendingAnimationsInQueue, animation);
 }
 
 void BoardUtils::removePendingAnimationFromQueue(Ptr<DisplayObject> animation) {
-    takeOut(_pendingAnimations, animation);
+    takeOut(_pendingAnimationsInQueue, animation);
 }
 
 bool BoardUtils::isCalm() const {

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "platform/runtime/Callback.h"
 #include "single/events/BoardEvent.h"
+#include "single/model/vos/LevelVO.h"
 #include "single/view/game/board/BoardHistory.h"
 #include "single/view/game/board/FireMode.h"
+
+#include <set>
+#include <variant>
 
 namespace lumbrook {
 
@@ -13,6 +18,9 @@ class Flights;
 /// what the turn still has to wait for and counts goals, and it leads to the grid, the flights and the undo.
 class BoardUtils : public Object {
 public:
+    /// A bubble around a cell or, where the caller asks for empty spaces, the place of one without a bubble.
+    using Neighbour = std::variant<Ref<Bubble>, GridPos>;
+
     /// Null outside a level.
     static BoardUtils* instance();
 
@@ -28,7 +36,27 @@ public:
     /// Ends that work and takes away everything in the two queues.
     void cancelEffects();
 
+    /// The layout that the board was built from.
+    const LevelVO::Layout& levelData() const;
     bool isVisibleOnBoard(int row) const;
+    /// Scrolls when the lowest row is no longer the one the board last scrolled to.
+    void checkMapPositionStatus();
+    /// For each row of the layout: [first column with a slot, row, columns up to the last slot, 1], or
+    /// [-1, row, -1, 1] for a row without one.
+    std::vector<std::array<int, 4>> getBoardBubble() const;
+
+    /// The cell and its neighbours, the cell first. Marking returns only bubbles not marked yet and marks them,
+    /// until uncheckBubbles(); it returns no empty spaces.
+    std::vector<Neighbour> getNeighbours(int row, int column, bool markAsChecked = false,
+                                         bool includeEmptySpaces = false);
+    /// The same around every cell that the bubble covers.
+    std::vector<Neighbour> getNeighboursByBubble(const Bubble& bubble, bool markAsChecked = false,
+                                                 bool includeEmptySpaces = false);
+    /// Clears the marks of the searches, and the flags that last until the next one.
+    void uncheckBubbles();
+    /// The groups of one colour around each of the bubbles, each bubble once.
+    BubbleList checkForMatch(const BubbleList& bubbleArray, bool matchSpiders = false);
+    BubbleList checkForLooseBubbles();
     /// The first bubble that a shot at a point of the stage touches, or null.
     Ref<Bubble> checkBubbleCollision(Point checkPoint) const;
     /// The colours on the board and those that a goal still needs; the level's when there are none.
@@ -36,12 +64,13 @@ public:
     /// Whether a goal asks for the colour.
     static bool isCarrot(int color);
 
-    /// Lets everything loose fall.
+    /// Lets everything loose fall, then runs afterDrop once.
     void dropBubbles();
     /// Drops what is loose and scrolls.
     void updateBoardStatus();
-    /// An explosion is over: updates the board shortly, and once for a chain of them.
-    void finalizeBomb();
+    /// An explosion is over: updates the board shortly, and once for a chain of them. The number of the shot that
+    /// set it off changes nothing.
+    void finalizeBomb(int shootId);
     /// Pops a lock or a locked bubble with the rest of its group.
     void destroyLocked(int row, int column);
     /// No ice spreads from a lock until the next unlock.
@@ -55,7 +84,8 @@ public:
     /// The pending queue holds only the offer of more shots. Its members stay in it when they are disposed.
     void addPendingAnimation(Ptr<DisplayObject> animation);
     void removePendingAnimationFromQueue(Ptr<DisplayObject> animation);
-    bool pendingAnimationsInProgress() const { return !_pendingAnimations.empty(); }
+    bool pendingAnimationsInProgress() const { return !_pendingAnimationsInQueue.empty(); }
+    const std::vector<Ref<DisplayObject>>& pendingAnimationsInQueue() const { return _pendingAnimationsInQueue; }
     /// Nothing is about to pop or fall, and no turn is running.
     bool isBoardSettled() const;
     bool canButterfliesLand() const;
@@ -67,6 +97,11 @@ public:
     /// A racoon has taken a shot. The launcher shows it shortly, once for several racoons.
     void noteRacoonEat();
     void dispatchBoardEvent(EventType<BoardEvent> type, BoardEvent event = {});
+
+    int shootCount = 0;                  // Shots fired on this board.
+    bool isDroppingBubbles = false;      // Only inside dropBubbles().
+    Action afterDrop;                    // Runs once, after the next drop.
+    std::set<GridPos> checkedDictionary; // The cells that the running search has been to.
 
 protected:
     void setUp() override;
@@ -83,7 +118,7 @@ private:
     FireMode _fireMode;
     Ref<Object> _effects;
     std::vector<Ref<DisplayObject>> _animationsInQueue;
-    std::vector<Ref<DisplayObject>> _pendingAnimations;
+    std::vector<Ref<DisplayObject>> _pendingAnimationsInQueue;
     int _toRacoonEat = 0;
 };
 

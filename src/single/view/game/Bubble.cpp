@@ -46,22 +46,36 @@ struct PopClip {
     int fps = 60;
 };
 
-PopClip createPopClip(const Bubble& bubble) {
-    if (bubble.is(B::COLLECT_FROG_TYPE, B::FIRESTARTER_TYPE, B::CRYSTAL_BALL_TYPE))
+/// The first rule that fits chooses the clip.
+PopClip createPopClip(const Bubble& bubble, bool isTouchPop, bool isMeteorite) {
+    if (bubble.is(B::COLLECT_FROG_TYPE, B::FIRESTARTER_TYPE))
         return {};
-    if (bubble.is(B::SPIDERS_TYPE, B::STONE_TYPE, B::FLOWER_TYPE, B::SUPPLIER_TYPE, B::PROTECTOR_TYPE,
-                  B::PORCUPINE_TYPE, B::MULTICOLOR_TYPE))
+    if (isMeteorite)
+        return {createBubbleClip("firestarter")};
+    if (isTouchPop)
+        return {createBasicClip("handPop", "Bubbles")};
+    if (B::isMatchColor(bubble.color())) {
+        const std::string plain = fmt::format("{}{}", B::NORMAL_TYPE, bubble.color());
+        if (bubble.isFrozen() ||
+            bubble.is(B::SPAWNER_TYPE, B::CHAMELEON_TYPE, B::BUTTERFLY_TYPE, B::SWAPPER_TYPE, B::FREEZER_TYPE,
+                      B::CLOSER_TYPE, B::SPIDER_TYPE, B::LOCK_TYPE, B::RACOON_TYPE))
+            return {createBubbleClip(plain)};
+        // A coloured kind without a pop of its own bursts as a bubble of its colour.
+        const std::string own = fmt::format("{}{}", bubble.type(), bubble.color());
+        const AssetsManager& assets = Context::assetsManager();
+        const bool hasOwn = assets.hasAnimationClip(own, "Bubbles") || assets.hasAnimationClip(own, "FirstRun");
+        return {createBasicClip(hasOwn ? own : plain, "Bubbles")};
+    }
+    if (bubble.is(B::SPIDERS_TYPE, B::STONE_TYPE, B::FLOWER_TYPE, B::FLOWER_COUNTER_TYPE, B::SUPPLIER_TYPE,
+                  B::PROTECTOR_TYPE, B::PORCUPINE_TYPE, B::HALF_TYPE, B::MULTICOLOR_TYPE))
         return {createBubbleClip("bubble")};
     if (bubble.is(B::FEATHER_TYPE))
         return {createBubbleClip("feather"), 26};
     if (bubble.is(B::FIREFLY_TYPE))
         return {createBubbleClip("fireflyPop"), 35};
-    if (!B::isMatchColor(bubble.color()))
-        return {createBubbleClip(bubble.type())};
-    const bool hasOwnPop =
-        bubble.is(B::COLLECT_NUT_TYPE, B::BAT_TYPE, B::FLY_NEST_TYPE, B::MOSQUITO_TYPE) && !bubble.isFrozen();
-    return {
-        createBasicClip(fmt::format("{}{}", hasOwnPop ? bubble.type() : B::NORMAL_TYPE, bubble.color()), "Bubbles")};
+    if (bubble.is(B::CRYSTAL_BALL_TYPE))
+        return {};
+    return {createBubbleClip(bubble.type())};
 }
 
 Duration butterflyRest() {
@@ -84,13 +98,18 @@ void Bubble::setUp() {
 
 void Bubble::onDispose() {
     release(_physicBody);
+    announceDestruction();
+    _bubble = _overlay = nullptr;
+    _butterfly = _stateClip = nullptr;
+    Sprite::onDispose();
+}
+
+void Bubble::announceDestruction() {
     if (BoardUtils* toolbox = BoardUtils::instance()) {
         toolbox->dispatchBoardEvent(BoardEvent::BUBBLE_DESTROYED, {.bubble = this, .silentDispose = isDisposeSilently});
         toolbox->removeBubbleAnimationFromQueue(this);
     }
-    _bubble = _overlay = nullptr;
-    _butterfly = _stateClip = nullptr;
-    Sprite::onDispose();
+    clearContainer();
 }
 
 BoardUtils& Bubble::utils() {
@@ -326,7 +345,14 @@ void Bubble::playButterflyIdleAnimation() {
 }
 
 void Bubble::countdownButterfly() {
-    if (!isButterflied() || --_butterflyCountdown > 0)
+    if (!isButterflied())
+        return;
+    --_butterflyCountdown;
+    checkButterflyCounter();
+}
+
+void Bubble::checkButterflyCounter() {
+    if (!isButterflied() || _butterflyCountdown > 0)
         return;
     playSound("butterfliesOff");
     setState(NO_STATE);
@@ -341,7 +367,12 @@ BubbleObject Bubble::toObject() const {
             .hasPuzzle = _hasKey,
             .mosquitoCounter = _mosquitoCountdown,
             .butterflyCounter = isButterflied() ? _butterflyCountdown : 0,
-            .butterflyRotation = _butterfly ? _butterfly->rotation : 0};
+            .butterflyRotation = _butterfly ? _butterfly->rotation : 0,
+            .isMatchable = isMatchable(),
+            .isProtected = isProtected(),
+            .isHanger = isBeeType(_type) || is(CAGE_TYPE),
+            .connectedBubbles = connectedBubbles,
+            .posGlobal = posGlobal()};
 }
 
 void Bubble::restore(const BubbleObject& record) {
@@ -407,13 +438,7 @@ void Bubble::onMeteorite() {
 }
 
 void Bubble::addPopAnimation(PopStyle style) {
-    PopClip pop;
-    if (style == PopStyle::Normal)
-        pop = createPopClip(*this);
-    else if (style == PopStyle::Touch)
-        pop.clip = createBasicClip("handPop", "Bubbles");
-    else if (!is(FIRESTARTER_TYPE))
-        pop.clip = createBubbleClip("firestarter");
+    const PopClip pop = createPopClip(*this, style == PopStyle::Touch, style == PopStyle::Meteorite);
     playClipHere(pop.clip, pop.fps);
 }
 
@@ -422,7 +447,8 @@ void Bubble::playClipHere(const Ref<AnimationClip>& clip, int fps, Action onComp
         return;
     const Ref<Sprite>& layer = board().animationsContainer();
     board().raiseAnimations();
-    Context::assetsManager().addAnimationClip(clip, layer, layer->globalToLocal(pos()), std::move(onComplete),
+    // At the bubble's own position, which lies a little below the middle of its picture.
+    Context::assetsManager().addAnimationClip(clip, layer, layer->globalToLocal(posGlobal()), std::move(onComplete),
                                               {.fps = 1.0 * fps});
 }
 
@@ -452,14 +478,15 @@ void Bubble::drop() {
     setScale(1);
 }
 
-void Bubble::startFalling(Point velocity) {
+void Bubble::startFalling(Point velocity, bool remaining) {
     reparent(board().frame());
-    _physicBody = board().dropSystem().dropBubble(*this, velocity);
+    _physicBody = board().dropSystem().dropBubble(*this, velocity, remaining);
 }
 
 void Bubble::dropToPot(Pot& pot) {
     collectKey();
     pot.dropToPot();
+    isPotDropped = true;
     Context::dispatcher().dispatch(ScoreEvent::POT,
                                    {.pos = pos(), .color = _color, .score = pot.score(), .isPot = true});
     dispose();

@@ -57,10 +57,16 @@ public:
     GridPos place() const { return {_row, _column}; }
     /// The main picture; null once the bubble is disposed.
     const Ref<Image>& asset() const { return _bubble; }
+    /// The clip that an element wears, a child of the bubble; null for a plain bubble.
+    virtual AnimationClip* animation() const { return nullptr; }
     /// The centre of the main picture on the stage.
     Point pos() const;
     /// The bubble's own position on the stage.
     Point posGlobal() const;
+    /// The bubble's position in its parent.
+    Point posLocal() const { return {x, y}; }
+    /// Forgets the container that it was made for.
+    void clearContainer() { _container.reset(); }
 
     State state() const { return _state; }
     void setState(State state);
@@ -76,6 +82,8 @@ public:
     /// Seats a butterfly on the bubble for a number of turns.
     void seatButterfly(const Ref<AnimationClip>& butterfly, int turns);
     void countdownButterfly();
+    /// A butterfly whose turns are over flies off.
+    void checkButterflyCounter();
 
     bool isProtected() const { return _isProtected || _isCovered; }
     void protect() { _isProtected = true; }
@@ -105,7 +113,7 @@ public:
     /// Leaves the grid and starts to fall, once.
     virtual void drop();
     /// Moves into the falling layer as a body of the physics world.
-    void startFalling(Point velocity);
+    void startFalling(Point velocity, bool remaining = false);
     /// Null unless it is falling.
     const Ref<PhysicsBody>& physicBody() const { return _physicBody; }
     void dropToPot(Pot& pot);
@@ -161,6 +169,9 @@ public:
     // Cleared by every search of the board.
     bool wasActivatedThisTurn = false;
     bool hasSwapped = false;
+    bool isChecked = false;    // Visited by BoardUtils::getNeighbours() with marking.
+    bool toEat = false;        // A toad is swallowing it.
+    bool isPotDropped = false; // It ended in a pot.
 
 protected:
     enum class PopStyle { Normal, Touch, Meteorite };
@@ -197,6 +208,8 @@ protected:
     void playClipHere(const Ref<AnimationClip>& clip, int fps, Action onComplete = {});
     /// Sends the score event of a bubble of `type`.
     void sendScore(Type type, int matchLength = 1) const;
+    /// Tells the board that it is gone, and forgets its container.
+    void announceDestruction();
 
     Ref<Image> _bubble;
     Ref<Image> _overlay; // The ice or the lock of its state.

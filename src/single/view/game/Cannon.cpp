@@ -35,6 +35,9 @@ namespace {
 
 using GameEffects::playSound;
 
+/// The launcher's colour cycle by the level's number of colours.
+constexpr std::pair<int, int> COLOR_CYCLE_LENGTHS[] = {{1, 3}, {2, 3}, {3, 5}, {4, 7}, {5, 7}};
+
 constexpr double ZONE_MARGIN = 30;
 constexpr Duration HAND_OVER_TIME = frames(13);
 constexpr Duration LOAD_DELAY = frames(6);
@@ -86,7 +89,11 @@ Ref<Image> addPicture(Sprite& container, const std::string& name) {
 void Cannon::setUp() {
     Sprite::setUp();
     const LevelVO& level = _board.levelVO();
-    _dealer = ColorDealer(static_cast<int>(level.colors.size()), level.currentPresetColors);
+    const auto colorCount = static_cast<int>(level.colors.size());
+    if (const auto* length = std::ranges::find(COLOR_CYCLE_LENGTHS, colorCount, &std::pair<int, int>::first);
+        length != std::end(COLOR_CYCLE_LENGTHS))
+        COLOR_CYCLE_LENGTH = length->second;
+    _dealer = ColorDealer(COLOR_CYCLE_LENGTH, level.currentPresetColors);
     _nextPosition = LayoutManager::askPoint("Cannon.nextBubble");
     createParts();
     Context::dispatcher().on(GameEvent::BUBBLES_LEFT_CHANGE, this, &Cannon::onBubblesLeftChange);
@@ -97,8 +104,11 @@ void Cannon::setUp() {
 
 void Cannon::createParts() {
     const int number = GameModel::slingshotNumber(_board.levelVO().mode);
-    _character = add<Character>(number);
-    _character->setPosition(LayoutManager::askPoint(fmt::format("Cannon.char_{}", number)));
+    // Without a place for the mascot there is none, and the bubbles change places at once.
+    if (const std::string place = fmt::format("Cannon.char_{}", number); LayoutManager::has(place)) {
+        _character = add<Character>(number);
+        _character->setPosition(LayoutManager::askPoint(place));
+    }
     _swapArrows = add<SwapArrows>(Action(this, &Cannon::swapBubbles));
 
     _parts = add<Sprite>();
@@ -122,7 +132,7 @@ Point Cannon::movesLeftCenter() const {
     return localToGlobal(LayoutManager::askRectangle("Cannon.movesLeftBar").center());
 }
 
-void Cannon::moveSlingshotParts(Ptr<Sprite> container) {
+void Cannon::moveSlingshotParts(Ptr<Sprite> container, bool /*showPath*/, double /*offsetX*/) {
     if (container != this) {
         _parts->reparent(container);
     } else if (_parts->parent() != this) {
@@ -243,7 +253,7 @@ void Cannon::loadFirst() {
     if (!_secondBubble)
         return replaceFirst(Bubble::NORMAL_TYPE, getRandomColor());
     _firstBubble = std::exchange(_secondBubble, nullptr);
-    if (_isAutoShooting)
+    if (_isAutoShooting || !_character)
         return _firstBubble->setPosition({});
     _activity = Activity::Loading;
     _character->load();
@@ -280,8 +290,8 @@ void Cannon::onBubblesLeftChange(const GameEvent& event) {
     if (!event.bubblesLeftIncrease || event.previousBubblesLeft > 1)
         return;
     load();
-    // Even a single shot that comes back offers a choice of two colours.
-    if (_firstBubble && !_secondBubble && _firstBubble->is(Bubble::NORMAL_TYPE))
+    // Even a single shot that comes back offers a choice of two.
+    if (_firstBubble && !_secondBubble)
         loadSecond();
 }
 
@@ -306,11 +316,19 @@ void Cannon::swapBubbles() {
         (Context::popUpManager().panelsNo() > 0 && !isTaught))
         return;
 
-    _activity = Activity::Swapping;
-    _character->load();
-    playSound("swap");
-    handOver(*_secondBubble, {}, -HAND_OVER_ARC, SWAP_DELAY);
-    handOver(*_firstBubble, _nextPosition, HAND_OVER_ARC, SWAP_DELAY).onComplete({this, &Cannon::onSwapped});
+    if (_character) {
+        _activity = Activity::Swapping;
+        _character->load();
+        playSound("swap");
+        handOver(*_secondBubble, {}, -HAND_OVER_ARC, SWAP_DELAY);
+        handOver(*_firstBubble, _nextPosition, HAND_OVER_ARC, SWAP_DELAY).onComplete({this, &Cannon::onSwapped});
+    } else {
+        _secondBubble->setPosition({});
+        _firstBubble->setPosition(_nextPosition);
+        std::swap(_firstBubble, _secondBubble);
+        _dealer.swapLastTwo();
+        updateGuideLineColor();
+    }
     if (isTaught)
         LevelTutorials::close(false);
 }
@@ -334,21 +352,34 @@ void Cannon::loadSpecial(Bubble::Type type, int qty, bool addMoves) {
         delayedCall(BUSY_RETRY, {this, [=, this] { loadSpecial(type, qty, addMoves); }});
         return;
     }
-    // A meteorite is a gift, so it only pushes the loaded bubble back.
-    if (type == Bubble::METEORITE_TYPE && _firstBubble) {
-        if (_secondBubble && !_secondBubble->is(Bubble::NORMAL_TYPE))
-            _queuedSpecials.push_front(_secondBubble->type());
-        replaceSecond(_firstBubble->type(), _firstBubble->color());
+    _guide->rocketAimGuide = false;
+    if (addMoves) {
+        // The undo takes back the one shot that the gift stands for.
+        Context::gameModel().setBubblesLeft(movesLeft() + qty);
+        if (std::optional<BoardSnapshot>& save = _board.utils().history().save)
+            save->bubblesLeft += 1;
     }
+    if (!_firstBubble)
+        load();
+    if (movesLeft() <= 1)
+        release(_secondBubble);
+    // A meteorite is a gift, so it only pushes the loaded bubble back, over the one behind it.
+    if (type == Bubble::METEORITE_TYPE && _firstBubble && _secondBubble)
+        replaceSecond(_firstBubble->type(), _firstBubble->color());
     replaceFirst(type, Bubble::SPECIAL_COLOR);
     playSound(loadSound(type));
-    if (qty > 1) {
-        release(_secondBubble);
-        _queuedSpecials.insert(_queuedSpecials.begin(), qty - 1, type);
+    if (!_secondBubble && movesLeft() > 1)
+        loadSecond();
+    if (qty > 1 && _secondBubble)
+        replaceSecond(type, Bubble::SPECIAL_COLOR);
+    if (qty > 2)
+        _queuedSpecials.insert(_queuedSpecials.begin(), qty - 2, type);
+    if (movesLeft() > 0) {
+        _firstBubble->visible = true;
+        if (_secondBubble)
+            _secondBubble->visible = movesLeft() > 1;
     }
-    if (addMoves)
-        _board.utils().history().grantMoves(qty);
-    load();
+    updateGuideLineColor();
 }
 
 // Their colours.
@@ -364,13 +395,17 @@ int Cannon::getRandomColor() {
 }
 
 void Cannon::checkColors() {
+    checkPoolColors();
+    updateGuideLineColor();
+}
+
+void Cannon::checkPoolColors() {
     if (_isAutoShooting || !_firstBubble)
         return;
     const std::vector<int> available = _board.utils().getAvailableColors();
     for (const Ref<CannonBubble>& bubble : {_firstBubble, _secondBubble})
         if (bubble && bubble->is(Bubble::NORMAL_TYPE) && !ArrayUtil::arrayContainsValue(available, bubble->color()))
             bubble->recolor(getRandomColor());
-    updateGuideLineColor();
 }
 
 void Cannon::updateGuideLineColor() {
@@ -410,7 +445,8 @@ void Cannon::autoShoot() {
     finishSwap();
     completeTweensOf(_firstBubble);
     _isAutoShooting = true;
-    _character->success();
+    if (_character)
+        _character->success();
     _guide->clearGhostTrial();
     hideGuide();
     shootRemaining();
@@ -430,7 +466,7 @@ void Cannon::shootRemaining() {
 
     const Ref<CannonBubble> shot = std::exchange(_firstBubble, nullptr);
     const double angle = _angle + MathUtil::degreesToRadians(MathUtil::randomInt(-AUTO_SHOT_SPREAD, AUTO_SHOT_SPREAD));
-    shot->startFalling({-AUTO_SHOT_SPEED.x * std::cos(angle), -AUTO_SHOT_SPEED.y * std::sin(angle)});
+    shot->startFalling({-AUTO_SHOT_SPEED.x * std::cos(angle), -AUTO_SHOT_SPEED.y * std::sin(angle)}, true);
     shot->setOnBottomLayer();
     shot->setupCatch();
     Context::gameModel().setBubblesLeft(movesLeft() - 1);

@@ -21,6 +21,9 @@ struct KeyboardEvent;
 class Cannon : public Sprite {
 public:
     static constexpr Point ANGLE_LIMIT{21, 159}; // Degrees: the furthest aim to the left and to the right.
+    /// No colour stays away from the launcher for more draws than this less one. Each launcher sets it from its
+    /// level's number of colours; a number without a length of its own keeps the last level's.
+    static inline int COLOR_CYCLE_LENGTH = 5;
 
     explicit Cannon(Board& board) : _board(board) {}
 
@@ -62,13 +65,16 @@ public:
     /// Fires all the remaining shots into the pots.
     void autoShoot();
 
-    /// Replaces loaded colours that have left the board.
+    /// Replaces loaded colours that have left the board, and shows the guide in the new one.
     void checkColors();
+    /// The replacing alone.
+    void checkPoolColors();
     void showGuide();
     void hideGuide();
     /// Lends the slingshot to a tutorial's panel, where it keeps its place on the screen. Passing the launcher itself
-    /// takes it back, as a shot does.
-    void moveSlingshotParts(Ptr<Sprite> container);
+    /// takes it back, as a shot does. The path and the shift are drawn only by a browser's panel, so `showPath` and
+    /// `offsetX` change nothing here.
+    void moveSlingshotParts(Ptr<Sprite> container, bool showPath = false, double offsetX = 0);
 
     LauncherState state() const;
     void restore(const LauncherState& state);

@@ -24,7 +24,7 @@ constexpr double R = SetupMap::RATIO;
 
 /// The lids slope towards the middle pot. Lengths are to be multiplied by R.
 struct PotShape {
-    double entryHeight; // Above the floor.
+    double entryTop; // Above the floor.
     const char* lidPicture = nullptr;
     double lidLength = 0;
     Point lidCorner; // From the pot's right post.
@@ -32,14 +32,19 @@ struct PotShape {
     double lidElasticity = 0;
 };
 constexpr PotShape SHAPES[Pot::COUNT] = {
-    {55, "potCoverBig", 100, {-98, -22}, 6, 0.5},   {45, "potCoverSmall", 90, {-85, -18}, 4, 0.1}, {35},
-    {45, "potCoverSmall", 100, {-84, -2}, -8, 0.1}, {55, "potCoverBig", 100, {-95, -10}, -7, 0.5},
+    {60, "potCoverBig", 100, {-98, -22}, 6, 0.5},   {50, "potCoverSmall", 90, {-85, -18}, 4, 0.1}, {40},
+    {50, "potCoverSmall", 100, {-84, -2}, -8, 0.1}, {60, "potCoverBig", 100, {-95, -10}, -7, 0.5},
 };
+constexpr double ENTRY_HEIGHT = 10;
+// A bubble has gone in once its centre is this far above the bottom of the entry zone.
+constexpr double ENTRY_DEPTH = 5;
 constexpr double LID_THICKNESS = 10;
 constexpr double FRICTION = 0.1;
 constexpr PhysicsMaterial POST_MATERIAL{.elasticity = 0.4, .friction = FRICTION};
 constexpr int POST_SIDES = 40;
 
+constexpr double CATCH_FPS = 15;
+constexpr double IDLE_FPS = 20;
 constexpr double LID_FADE_FRAMES = 10;
 constexpr Duration LID_WOBBLE = frames(5);
 constexpr double LIGHT_FADE_FRAMES = 15;
@@ -67,8 +72,7 @@ Pot::Pot(int id, Ref<PhysicsWorld> world, double floor) : _id(id), _world(std::m
 void Pot::setUp() {
     Object::setUp();
     const double left = placeOf("pot", _id).x;
-    const double entry = SHAPES[_id - 1].entryHeight * R;
-    _bounds = {left, _floor - entry, placeOf("pot", _id + 1).x - left, entry};
+    _bounds = {left, _floor - SHAPES[_id - 1].entryTop * R, placeOf("pot", _id + 1).x - left, ENTRY_HEIGHT * R};
     if (_id == 1)
         addPost(1);
     addPost(_id + 1);
@@ -115,8 +119,18 @@ void Pot::addPictures() {
     _animation = addToBackdrop(GameEffects::createBasicClip("pot", "Vorividev"), mouth());
     if (!_animation)
         return;
+    _animation->alpha = 0;
     _animation->visible = false;
-    _animation->on(Event::COMPLETE, this, [this] { _animation->visible = false; });
+    _animation->setFps(CATCH_FPS);
+    _animation->on(Event::COMPLETE, this, &Pot::onDropAnimComplete);
+}
+
+void Pot::onDropAnimComplete() {
+    _animation->setFps(IDLE_FPS);
+    _animation->loop = true;
+    _animation->playSequence("idle", false);
+    _animation->alpha = 0;
+    _animation->visible = false;
 }
 
 Point Pot::mouth() const {
@@ -130,15 +144,25 @@ void Pot::setScore(int score) {
 }
 
 bool Pot::holds(Point point) const {
-    // A lid needs no test: whatever is this deep was inside before the lid came down.
-    return point.x > _bounds.left() && point.x < _bounds.right() && point.y > _bounds.top();
+    return point.x > _bounds.left() && point.x < _bounds.right() && point.y > _bounds.bottom() - ENTRY_DEPTH * R;
+}
+
+bool Pot::isUnderCover(Point point) const {
+    if (!_coverImage)
+        return false;
+    const Rectangle lid = _coverImage->boundsIn(nullptr);
+    return point.x > lid.left() && point.x < lid.right() && point.y > lid.bottom();
 }
 
 void Pot::dropToPot() {
     GameEffects::playSound("potCollect");
     if (!_animation)
         return;
+    killTweensOf(_animation);
+    _animation->alpha = 1;
     _animation->visible = true;
+    _animation->setFps(CATCH_FPS);
+    _animation->loop = false;
     _animation->playSequence("drop");
 }
 
@@ -146,9 +170,13 @@ void Pot::addCover() {
     if (!_cover || isCovered())
         return;
     _world->add(_cover);
-    _coverOrigin = placeOf("potCover", _id).position();
-    _coverImage = addToBackdrop(GameEffects::createImage(SHAPES[_id - 1].lidPicture), _coverOrigin);
-    _coverImage->rotation = _cover->rotation();
+    _isCovered = true;
+    _coverImage =
+        addToBackdrop(GameEffects::createImage(SHAPES[_id - 1].lidPicture), placeOf("potCover", _id).position());
+    if (!_coverImage)
+        return;
+    // Its pivot is its middle, where the layout puts it, so that the wobble turns it about that.
+    _coverOrigin = _coverImage->position();
     tweenFrom(_coverImage, frames(LID_FADE_FRAMES)).alpha(0);
 }
 
@@ -156,6 +184,7 @@ void Pot::removeCover() {
     if (!isCovered())
         return;
     _cover->leaveWorld();
+    _isCovered = false;
     GameEffects::fadeAway(std::exchange(_coverImage, nullptr), LID_FADE_FRAMES);
 }
 
@@ -165,15 +194,15 @@ void Pot::potBonuce() {
 
 void Pot::coverBonuce() {
     GameEffects::playSound("potCover");
-    if (!isCovered())
+    if (!_coverImage)
         return;
     killTweensOf(_coverImage);
-    _coverImage->setPosition(_coverOrigin);
-    _coverImage->rotation = _cover->rotation();
+    _coverImage->y = _coverOrigin.y;
+    _coverImage->rotation = 0;
     _coverImage->alpha = 1;
     tween(_coverImage, LID_WOBBLE)
         .y(_coverOrigin.y + MathUtil::randomInt(8, 15))
-        .rotation(_cover->rotation() + MathUtil::degreesToRadians(MathUtil::randomInt(-15, 15)))
+        .rotation(MathUtil::degreesToRadians(MathUtil::randomInt(-15, 15)))
         .repeat(1)
         .yoyo();
 }

@@ -26,13 +26,17 @@ public:
 
     int score() const { return _score; }
     void setScore(int score);
-    /// Whether a bubble at a point of the stage has gone in.
+    /// Whether a bubble at a point of the stage has gone in, were the pot open.
     bool holds(Point point) const;
+    /// Whether a point of the stage lies under the lid's picture.
+    bool isUnderCover(Point point) const;
+    /// Until the lid's picture starts to fade out a pot takes no bubble.
+    bool hasCoverImage() const { return _coverImage != nullptr; }
     double centerX() const { return _bounds.center().x; }
     /// Shows a catch.
     void dropToPot();
 
-    bool isCovered() const { return _coverImage != nullptr; }
+    bool isCovered() const { return _isCovered; }
     /// The middle pot has no lid.
     void addCover();
     void removeCover();
@@ -49,6 +53,7 @@ private:
     void addPost(int number);
     void createCover();
     void addPictures();
+    void onDropAnimComplete();
     Point mouth() const;
 
     int _id;
@@ -58,6 +63,7 @@ private:
     Rectangle _bounds;
     Ref<PhysicsBody> _cover;
     Ref<Image> _coverImage;
+    bool _isCovered = false;
     Point _coverOrigin;
     Ref<AnimationClip> _animation;
     Ref<AnimationClip> _light;

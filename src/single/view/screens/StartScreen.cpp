@@ -180,8 +180,9 @@ void StartScreen::createButtons() {
     const ViewBuilder ui(this, "StartScreen");
     _startButton =
         ui.button("startGameButton", "startGameButton", {this, &StartScreen::onPlay}, lang("button_missOut"));
-    _facebookButton = ui.button("facebookButton", "fbStartupButton", {&Context::callsMap(), &CallsMap::loginUser},
-                                lang("facebookConnect"));
+    _facebookButton =
+        ui.button("facebookButton", "fbStartupButton", {&Context::callsMap(), [] { Context::callsMap().loginUser(); }},
+                  lang("facebookConnect"));
     TextStyle socialLabel = ui.style("facebookButton.label");
     socialLabel.x = SOCIAL_LABEL_X;
     socialLabel.y = SOCIAL_LABEL_Y;

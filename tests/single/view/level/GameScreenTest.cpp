@@ -1,4 +1,6 @@
 #include "core/managers/AssetsManager.h"
+#include "core/managers/LayoutManager.h"
+#include "core/ui/Button.h"
 #include "core/ui/LinearProgress.h"
 #include "platform/data/Json.h"
 #include "single/events/HelperEvent.h"
@@ -11,6 +13,7 @@
 #include "single/view/bars/player/CoinsBar.h"
 #include "single/view/bars/player/LivesBar.h"
 #include "single/view/components/Background.h"
+#include "single/view/components/boosters/HelperToolTip.h"
 #include "single/view/components/boosters/NeedBoostOffer.h"
 #include "single/view/game/Pot.h"
 #include "support/LevelScreenTest.h"
@@ -213,6 +216,26 @@ TEST_F(GameScreenTest, ABoosterButtonUsesTheStockOrOffersToBuy) {
     setCoins(helper("rainbow").cost);
     EXPECT_TRUE(offers[0].get<ConfirmBuyData>().callback());
     EXPECT_EQ(text("txtAmount", *screen().helpersBar()->helpers().at("rainbow")), "2");
+}
+
+TEST_F(GameScreenTest, ABoostersTooltipHangsFromAboveItsButtonOnTheScreen) {
+    play(ROWS);
+    const HelpersBar& bar = *screen().helpersBar();
+    const Button& button = *bar.helpers().begin()->second;
+    currentStage().touch(TouchPhase::Began, button.localToGlobal(button.localBounds().center()));
+    const Ref<Screen> current = Context::screensManager().currentScreen();
+    const auto tip = std::ranges::find_if(current->children(),
+                                          [](const auto& child) { return as<HelperToolTip>(child) != nullptr; });
+    ASSERT_NE(tip, current->children().end());
+    const Rectangle shown = (*tip)->boundsIn(nullptr);
+    const double rowY = button.parent()->y;
+    const double expected =
+        bar.localToGlobal({0, rowY - shown.height + 20 + LayoutManager::ask("HelperToolTip.offsetY").toNumber()}).y;
+    EXPECT_NEAR(shown.y, expected, 1e-6);
+    EXPECT_GE(shown.left(), 0);
+    EXPECT_LE(shown.right(), currentStage().stageWidth());
+    currentStage().touch(TouchPhase::Ended, button.localToGlobal(button.localBounds().center()));
+    EXPECT_FALSE((*tip)->parent());
 }
 
 TEST_F(GameScreenTest, UndoLightsUpOnlyWhileThereIsAShotToTakeBack) {

@@ -1,5 +1,6 @@
 #include "single/view/bars/level/HelpersBar.h"
 
+#include "core/managers/ScreensManager.h"
 #include "core/ui/Button.h"
 #include "core/ui/Group.h"
 #include "core/ui/ViewBuilder.h"
@@ -34,6 +35,8 @@ namespace {
 constexpr double DIMMED_ALPHA = 0.5;
 constexpr Point ICON_OFFSET{-2, -2};
 constexpr double ICON_GROWTH = 10;
+// The tooltip's top left corner, from half its width right of the button's left edge and its height above the row.
+constexpr Point TOOLTIP_SHIFT{-25, 20};
 
 const HelperVO& helperNamed(std::string_view name) {
     return *Context::helpersModel().getHelper(name);
@@ -168,14 +171,19 @@ void HelpersBar::onHelper(const std::string& helperName) {
 void HelpersBar::onHelperTouch(const TouchEvent& event, Button& button) {
     const Touch* touch = event.touchOn(&button);
     if (!touch || touch->phase == TouchPhase::Ended) {
-        release(_toolTip);
+        if (_toolTip)
+            _toolTip->removeFromParent(); // Kept for the next touch.
     } else if (touch->phase != TouchPhase::Moved) {
-        // It goes beside the bar rather than into it, whose width decides its place.
+        // Placed in the bar's space, it then moves onto the screen, so that the bar's width never counts it.
         if (!_toolTip)
-            _toolTip = parent()->add<HelperToolTip>();
-        const Rectangle skin = button.support()->boundsIn(parent());
+            _toolTip = make<HelperToolTip>();
+        addChild(_toolTip);
         const ViewBuilder ui(this, "HelperToolTip");
-        _toolTip->update(button.data, {skin.center().x + ui.number("offsetX"), skin.top() + ui.number("offsetY")});
+        const Point place{_row->x + button.x + _toolTip->width() / 2 + TOOLTIP_SHIFT.x,
+                          _row->y - _toolTip->height() + TOOLTIP_SHIFT.y};
+        _toolTip->update(button.data, place + Point{ui.number("offsetX"), ui.number("offsetY")});
+        if (const Ref<Screen> screen = Context::screensManager().currentScreen())
+            _toolTip->reparent(screen);
         _toolTip->visible = isToolTipWanted(helperNamed(button.data));
     }
 }

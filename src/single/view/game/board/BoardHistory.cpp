@@ -36,7 +36,7 @@ BoardSnapshot BoardHistory::createBoardSnapshot() const {
     if (Context::keysModel().isFeatureEnabled())
         snapshot.keys = Context::keysModel().keysCollected();
     for (const Ref<Bubble>& bubble : _board.grid().bubbles())
-        snapshot.bubbles.push_back(bubble->toObject());
+        snapshot.boardSnapshot.push_back(bubble->toObject());
     return snapshot;
 }
 
@@ -50,7 +50,7 @@ bool BoardHistory::undo() {
             falling->disposeSilently();
     RefillSystem::clearLayout(_board);
     _board.utils().cancelEffects();
-    RefillSystem::loadLayout(_board, snapshot.bubbles);
+    RefillSystem::loadLayout(_board, snapshot.boardSnapshot);
     _board.setBoardPosition(true);
     _board.mosquitosToAdd = snapshot.mosquitosToAdd;
     _board.scoredThisTurn = snapshot.scoredThisTurn;

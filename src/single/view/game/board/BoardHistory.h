@@ -22,7 +22,7 @@ struct BoardSnapshot {
     bool scoredThisTurn = false;
     std::optional<int> keys;
     LauncherState launcher;
-    std::vector<BubbleObject> bubbles;
+    std::vector<BubbleObject> boardSnapshot; // One record for each bubble, a multi-cell one once.
     BubbleList droppedBubbles;
     std::string helper; // The booster that an undo gives back.
 };

@@ -77,28 +77,13 @@ void BoardScroll::swingBoard() {
     const LevelVO& level = _board.levelVO();
     const double range = MathUtil::degreesToRadians(level.cageRange);
     const Duration halfSwing = frames(std::abs(100.0 / level.cageSpeed * level.cageRange));
-    Tween& first = tween(&_board, halfSwing).rotation(range).onComplete({&_board, [this, range, halfSwing] {
-                                                                             Tween& endless =
-                                                                                 tween(&_board, halfSwing * 2)
-                                                                                     .rotation(-range)
-                                                                                     .ease(ease::QUAD_IN_OUT)
-                                                                                     .repeat(Animation::FOREVER)
-                                                                                     .yoyo();
-                                                                             keepSwing(endless);
-                                                                         }});
-    keepSwing(first);
-}
-
-void BoardScroll::keepSwing(Animation& swing) {
-    _swing = swing.shared_from_this();
-    if (_isSwingPaused)
-        swing.pause();
-}
-
-void BoardScroll::setSwingPaused(bool paused) {
-    _isSwingPaused = paused;
-    if (_swing)
-        paused ? _swing->pause() : _swing->resume();
+    tween(&_board, halfSwing).rotation(range).onComplete({&_board, [this, range, halfSwing] {
+                                                              tween(&_board, halfSwing * 2)
+                                                                  .rotation(-range)
+                                                                  .ease(ease::QUAD_IN_OUT)
+                                                                  .repeat(Animation::FOREVER)
+                                                                  .yoyo();
+                                                          }});
 }
 
 } // namespace lumbrook

@@ -26,12 +26,12 @@ BubbleList floodFill(const BoardGrid& grid, const Bubble& start, Visited& visite
     return reached;
 }
 
+} // namespace
+
 void uncheckBubbles(const BoardGrid& grid) {
     for (const auto& [place, bubble] : grid.bubbleDictionary())
-        bubble->wasActivatedThisTurn = bubble->hasSwapped = false;
+        bubble->isChecked = bubble->wasActivatedThisTurn = bubble->hasSwapped = false;
 }
-
-} // namespace
 
 BubbleList checkForMatch(BoardGrid& grid, const Bubble& start, bool matchSpiders) {
     const int color = start.color();

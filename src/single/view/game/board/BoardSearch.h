@@ -10,5 +10,7 @@ namespace lumbrook::BoardSearch {
 BubbleList checkForMatch(BoardGrid& grid, const Bubble& start, bool matchSpiders = false);
 /// What neither the top row (if it holds) nor a hanger holds up. Frees the hangers that nothing touches.
 BubbleList checkForLooseBubbles(BoardGrid& grid, bool topRowHolds);
+/// Clears every bubble's search mark and its flags that last until the next search.
+void uncheckBubbles(const BoardGrid& grid);
 
 } // namespace lumbrook::BoardSearch

@@ -45,7 +45,7 @@ void FireMode::showFireMode(int level) {
     if (!background())
         return;
     background()->darkenBackground(level);
-    if (_lights.empty())
+    if (_fireModeLights.empty())
         addLights();
     arrangeLights();
 }
@@ -60,7 +60,7 @@ void FireMode::hideFireMode() {
 
     if (background())
         background()->removeFilters();
-    for (const Ref<AnimationClip>& light : std::exchange(_lights, {}))
+    for (const Ref<AnimationClip>& light : std::exchange(_fireModeLights, {}))
         GameEffects::fadeAway(light, FADE_FRAMES);
     for (const Ref<Pot>& pot : _board.dropSystem().pots())
         pot->removeLight();
@@ -81,15 +81,15 @@ void FireMode::addLights() {
             light->scaleY = i == 0 ? LIGHTS_PER_SIDE : 1;
             light->touchable = false;
             tweenFrom(light, frames(FADE_FRAMES)).alpha(0);
-            _lights.push_back(background()->addChild(light));
+            _fireModeLights.push_back(background()->addChild(light));
         }
     }
 }
 
 void FireMode::arrangeLights() {
-    for (std::size_t i = 0; i < _lights.size(); ++i) {
+    for (std::size_t i = 0; i < _fireModeLights.size(); ++i) {
         const std::size_t placeOnWall = i % LIGHTS_PER_SIDE;
-        _lights[i]->visible = _level > 1 || placeOnWall == 0 || placeOnWall == LIGHTS_PER_SIDE - 1;
+        _fireModeLights[i]->visible = _level > 1 || placeOnWall == 0 || placeOnWall == LIGHTS_PER_SIDE - 1;
     }
 }
 

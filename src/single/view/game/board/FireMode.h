@@ -25,7 +25,7 @@ private:
 
     Board& _board;
     int _level = 0;
-    std::vector<Ref<AnimationClip>> _lights; // The left wall's, then the right wall's.
+    std::vector<Ref<AnimationClip>> _fireModeLights; // The left wall's, then the right wall's.
 };
 
 } // namespace lumbrook

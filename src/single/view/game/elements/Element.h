@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/tween/Timer.h"
 #include "single/view/game/Bubble.h"
 
 namespace lumbrook {
@@ -14,6 +15,8 @@ public:
     /// Of the type, colour and cell that the record names. Subclasses take their own counters from it.
     explicit Element(const BubbleObject& record);
 
+    AnimationClip* animation() const override { return _clip.get(); }
+
 protected:
     struct FrameRange {
         int least = 0;
@@ -23,8 +26,9 @@ protected:
     };
     enum class Wear { OverPicture, InsteadOfPicture };
 
-    // An effect that waits for a clip ends after this long in any case.
-    static constexpr Duration BLAST_TIME_LIMIT = milliseconds(4000);
+    // An effect that waits for a clip ends after this long in any case. A blast's limit is kept by the clock, so that
+    // it holds when frames fall behind.
+    static constexpr std::int64_t BLAST_TIME_LIMIT_MILLIS = 4000;
     static constexpr Duration CHANGE_TIME_LIMIT = milliseconds(800);
 
     void onDispose() override;
@@ -69,6 +73,7 @@ protected:
     virtual void playIdleAnimation() { play("idle"); }
 
     Ref<AnimationClip> _clip;
+    Timer animationTimeout; // The safety limit of a clip that the turn waits for.
 
 private:
     void startSequence(std::string_view sequence, bool loops, bool isPlaying, Action then);

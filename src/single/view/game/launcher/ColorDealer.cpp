@@ -6,11 +6,9 @@
 
 namespace lumbrook {
 
-ColorDealer::ColorDealer(int levelColorCount, const std::vector<int>& presets)
-    : _colorCycleLength(levelColorCount <= 2   ? 3
-                        : levelColorCount == 3 ? 5
-                                               : 7),
-      _presets(presets.begin(), presets.end()) {}
+ColorDealer::ColorDealer(int colorCycleLength, const std::vector<int>& presetBubbles)
+    : _colorCycleLength(static_cast<std::size_t>(colorCycleLength)),
+      _presetBubbles(presetBubbles.begin(), presetBubbles.end()) {}
 
 int ColorDealer::deal(const std::vector<int>& available, int advice, int queuedPair) {
     std::vector<int> others = available;
@@ -30,10 +28,10 @@ int ColorDealer::deal(const std::vector<int>& available, int advice, int queuedP
         }
         color = ArrayUtil::getRandomElement(_inARow >= MAX_IN_ROW && !others.empty() ? others : available);
     }
-    if (!_presets.empty()) {
-        if (_presets.front() != 0)
-            color = _presets.front();
-        _presets.pop_front();
+    if (!_presetBubbles.empty()) {
+        if (_presetBubbles.front() != 0)
+            color = _presetBubbles.front();
+        _presetBubbles.pop_front();
     }
 
     const int dealt = color.value_or(1);

@@ -12,8 +12,8 @@ public:
     static constexpr int MAX_IN_ROW = 2;
 
     ColorDealer() = default;
-    /// A preset of 0 leaves that draw to chance.
-    ColorDealer(int levelColorCount, const std::vector<int>& presets);
+    /// No colour stays away for more than `colorCycleLength` - 1 draws. A preset of 0 leaves that draw to chance.
+    ColorDealer(int colorCycleLength, const std::vector<int>& presetBubbles);
 
     /// `advice` is a colour to prefer, and `queuedPair` the colour that both loaded bubbles share; either may be 0.
     int deal(const std::vector<int>& available, int advice = 0, int queuedPair = 0);
@@ -22,7 +22,7 @@ public:
 
 private:
     std::size_t _colorCycleLength = 5;
-    std::deque<int> _presets;
+    std::deque<int> _presetBubbles;
     std::deque<int> _lastUsedColors; // The oldest first.
     int _lastUsed = 0;
     int _inARow = 1;

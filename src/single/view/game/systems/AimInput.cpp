@@ -18,8 +18,6 @@ namespace lumbrook {
 
 namespace {
 
-// A finger slips as it lifts, so the shot goes where it was this many samples before.
-constexpr std::size_t AIM_BUFFER_RELEASE = 5;
 constexpr double STRAIGHT_UP = 90;
 
 } // namespace
@@ -47,7 +45,7 @@ void AimInput::onTouch(const TouchEvent& event) {
 }
 
 bool AimInput::acceptsTouch(Point point) {
-    if (InputSystem::instance()->mode() != InputSystem::Mode::Normal)
+    if (InputSystem::instance()->mode() != InputSystem::NORMAL_MODE)
         return false;
     const std::optional<Rectangle> area = LevelTutorials::allowedShootingArea();
     if (!area)
@@ -113,7 +111,7 @@ void AimInput::trackTap() {
 
 void AimInput::remember(Point point) {
     _touchBuffer.push_front(point);
-    _touchBuffer.resize(std::min(_touchBuffer.size(), AIM_BUFFER_RELEASE));
+    _touchBuffer.resize(std::min(_touchBuffer.size(), aimBufferRelease));
 }
 
 void AimInput::setAim(Aim aim) {

@@ -18,6 +18,12 @@ public:
     AimInput(Board& board, ShootSystem& shootSystem) : _board(board), _shootSystem(shootSystem) {}
 
     void cancelAim();
+    /// The aim under way began in the shooting zone, above the launcher.
+    bool isTouchBegan() const { return _aim == Aim::Normal; }
+
+    /// How far back in the touches a release looks for the point to fire at, so that a finger's slip as it lifts
+    /// does not spoil the aim.
+    std::size_t aimBufferRelease = 5;
 
 protected:
     void setUp() override;

@@ -26,12 +26,6 @@ constexpr double WALL_OVERHANG = 50;
 constexpr double WALL_MARGIN = 10;
 constexpr double WALL_REBOUND = 30;
 
-// A ball that lingers is sent towards the middle pot, and one that still finds no way in is paid where it is.
-constexpr double RESTING_SPEED = 40;
-constexpr int PATIENCE_FRAMES = 20;
-constexpr Point NUDGE{150, -160};
-constexpr int LONGEST_FALL_FRAMES = 900;
-
 enum PotIndex { OUTER_LEFT, INNER_LEFT, MIDDLE, INNER_RIGHT, OUTER_RIGHT };
 
 } // namespace
@@ -67,7 +61,7 @@ void DropSystem::createPhysicSpace() {
         _pots.push_back(make<Pot>(id, _world, space.bottom()));
 }
 
-Ref<PhysicsBody> DropSystem::dropBubble(Bubble& bubble, Point velocity) {
+Ref<PhysicsBody> DropSystem::dropBubble(Bubble& bubble, Point velocity, bool remaining) {
     const auto body = make<PhysicsBody>(PhysicsBody::Kind::Dynamic, bubble.posGlobal(), bubble.rotation);
     body->addCircle(BALL_RADIUS, BALL_MATERIAL);
     body->setGroup(BALL_GROUP);
@@ -75,7 +69,7 @@ Ref<PhysicsBody> DropSystem::dropBubble(Bubble& bubble, Point velocity) {
     body->setForce(DOWNWARD_PUSH);
     body->setVelocity(velocity);
     _world->add(body);
-    _falling.push_back({ref(&bubble), std::max(VELOCITY_THRESHOLD, velocity.length())});
+    _falling.push_back({ref(&bubble), remaining});
     return body;
 }
 
@@ -94,50 +88,55 @@ void DropSystem::update() {
     if (_falling.empty())
         return;
     _world->step();
-    for (Falling& falling : _falling)
-        steer(falling);
+    for (const Falling& falling : _falling)
+        if (falling.bubble->physicBody())
+            steer(falling);
     checkPotFall();
 }
 
-void DropSystem::steer(Falling& falling) {
+void DropSystem::steer(const Falling& falling) {
     PhysicsBody& body = *falling.bubble->physicBody();
-    const double limit = falling.speedLimit;
-    Point velocity{std::clamp(body.velocity().x, -limit, limit), std::clamp(body.velocity().y, -limit, limit)};
+    Point velocity = body.velocity();
+    // The finale's shots fly as fast as they were fired.
+    if (!falling.remaining)
+        velocity = {std::clamp(velocity.x, -VELOCITY_THRESHOLD, VELOCITY_THRESHOLD),
+                    std::clamp(velocity.y, -VELOCITY_THRESHOLD, VELOCITY_THRESHOLD)};
     const Rectangle room = _board.boardSpace.inflated(-WALL_MARGIN, 0);
-    const double inwards = body.position().x < room.center().x ? 1 : -1;
-
-    if (const double x = std::clamp(body.position().x, room.left(), room.right()); x != body.position().x) {
-        body.setPosition({x, body.position().y});
-        velocity = {inwards * WALL_REBOUND, 0};
+    if (body.position().x < room.left()) {
+        body.setPosition({room.left(), body.position().y});
+        velocity = {WALL_REBOUND, 0};
+    } else if (body.position().x > room.right()) {
+        body.setPosition({room.right(), body.position().y});
+        velocity = {-WALL_REBOUND, 0};
     }
-    ++falling.age;
-    falling.framesAtRest = velocity.length() < RESTING_SPEED ? falling.framesAtRest + 1 : 0;
-    if (falling.framesAtRest > PATIENCE_FRAMES)
-        velocity = {inwards * NUDGE.x, NUDGE.y};
     body.setVelocity(velocity);
 
     falling.bubble->setPosition(_board.frame()->globalToLocal(body.position()));
     falling.bubble->rotation = body.rotation();
 }
 
-Pot* DropSystem::findCatcher(const Falling& falling) const {
-    const Point point = falling.bubble->physicBody()->position();
-    if (falling.age > LONGEST_FALL_FRAMES)
-        return std::ranges::min(_pots, {}, [&](const Ref<Pot>& pot) { return std::abs(pot->centerX() - point.x); })
-            .get();
-    const auto catcher = std::ranges::find_if(_pots, [&](const Ref<Pot>& pot) { return pot->holds(point); });
-    return catcher == _pots.end() ? nullptr : catcher->get();
-}
-
 void DropSystem::checkPotFall() {
-    std::vector<std::pair<Ref<Bubble>, Pot*>> catches;
-    for (const Falling& falling : _falling)
-        if (Pot* pot = findCatcher(falling))
-            catches.emplace_back(falling.bubble, pot);
-    for (const auto& [bubble, pot] : catches)
-        bubble->dropToPot(*pot);
-    if (_falling.empty())
-        _board.endingSystem().checkGameEnding();
+    for (const Falling& falling : std::vector(_falling)) {
+        const Ref<Bubble>& bubble = falling.bubble;
+        if (!bubble->physicBody()) {
+            forget(*bubble);
+            bubble->dispose();
+            continue;
+        }
+        const Point point = bubble->physicBody()->position();
+        for (const Ref<Pot>& pot : _pots) {
+            if (pot->hasCoverImage()) {
+                if (pot->isUnderCover(point))
+                    pot->coverBonuce();
+            } else if (pot->holds(point)) {
+                forget(*bubble);
+                if (_falling.empty())
+                    _board.endingSystem().checkGameEnding();
+                bubble->dropToPot(*pot);
+                break;
+            }
+        }
+    }
 }
 
 void DropSystem::coverPots() {

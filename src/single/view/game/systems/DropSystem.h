@@ -16,8 +16,9 @@ public:
 
     /// Builds the walls and the pots, once the board is laid out. Once is enough, however often it is called.
     void createPhysicSpace();
-    /// Gives a bubble a falling body where it stands.
-    Ref<PhysicsBody> dropBubble(Bubble& bubble, Point velocity);
+    /// Gives a bubble a falling body where it stands. The speed of a `remaining` one, a shot of the finale, is not
+    /// limited.
+    Ref<PhysicsBody> dropBubble(Bubble& bubble, Point velocity, bool remaining = false);
     void forget(const Bubble& bubble);
     /// In the order in which they started to fall.
     BubbleList droppedBubbles() const;
@@ -41,14 +42,11 @@ protected:
 private:
     struct Falling {
         Ref<Bubble> bubble;
-        double speedLimit = 0; // Along each axis.
-        int age = 0;           // In frames.
-        int framesAtRest = 0;
+        bool remaining = false;
     };
 
-    void steer(Falling& falling);
+    void steer(const Falling& falling);
     void checkPotFall();
-    Pot* findCatcher(const Falling& falling) const;
 
     Board& _board;
     Ref<PhysicsWorld> _world;

@@ -48,20 +48,23 @@ void EndingSystem::onTasksUpdate() {
 void EndingSystem::checkGameEnding() {
     killDelayedCalls(this, &EndingSystem::checkGameEnding);
     GameModel& game = Context::gameModel();
-    if (_phase != Phase::Playing || !game.started())
+    // Once the success ending has begun, the board is done with.
+    if (_phase == Phase::Over || !game.started())
         return;
     const Action retry(this, &EndingSystem::checkGameEnding);
 
     if (game.checkTaskDone()) {
+        if (_phase == Phase::Playing)
+            _phase = Phase::Won;
         InputSystem::instance()->disabled = true;
         ShootSystem::instance()->locked = true;
-        if (_board.utils().animationsInProgress()) {
+        // Every look that finds the board quiet schedules the finale, also when one is on its way or has begun: a
+        // second run drops what is still on the board.
+        if (_board.utils().animationsInProgress())
             delayedCall(RETRY, retry);
-        } else {
-            _phase = Phase::Won;
+        else
             delayedCall(BEFORE_FINALE, {this, &EndingSystem::finishBoard});
-        }
-    } else if (game.bubblesLeft() == 0) {
+    } else if (_phase == Phase::Playing && game.bubblesLeft() == 0) {
         if (_board.utils().isBoardSettled() && !_board.dropSystem().isAnythingFalling())
             game.outOfMoves(retry);
         else
@@ -70,14 +73,16 @@ void EndingSystem::checkGameEnding() {
 }
 
 void EndingSystem::finishBoard() {
-    _phase = Phase::Falling;
+    if (_phase == Phase::Won)
+        _phase = Phase::Falling;
     Context::dispatcher().dispatch(GameEvent::GRAND_FINALE);
-    _board.gameIsEnding = true;
-    _board.dropSystem().unCoverAllPots();
-
     const BubbleList bubbles = _board.grid().bubbles();
     for (const Ref<Bubble>& bubble : bubbles)
         bubble->changeBubbleVisibility(true);
+    ShootSystem::instance()->locked = true;
+    _board.gameIsEnding = true;
+    _board.dropSystem().unCoverAllPots();
+
     for (const Ref<Bubble>& bubble : bubbles)
         if (!bubble->isDisposed())
             bubble->drop();
@@ -88,6 +93,8 @@ void EndingSystem::finishBoard() {
 }
 
 void EndingSystem::emptyPool() {
+    if (std::exchange(_isPoolEmptied, true))
+        return;
     _board.cannon().swapArrows().visible = false;
     const Action afterBanner(this, [this] {
         addBubbleTime();
@@ -122,8 +129,12 @@ void EndingSystem::checkFinaleOver() {
         return;
     _phase = Phase::Over;
     killDelayedCalls(this);
-    release(_bubbleTime);
+    removeBubbleTime();
     game.performGameEnding();
+}
+
+void EndingSystem::removeBubbleTime() {
+    release(_bubbleTime);
 }
 
 } // namespace lumbrook

@@ -16,6 +16,10 @@ public:
     void checkGameEnding();
     /// Ends the attempt as won if the finale has nothing left to fire or to catch.
     void checkFinaleOver();
+    /// From the first time the goals are found done.
+    bool isEndingInitiated() const { return _phase != Phase::Playing; }
+    /// Takes away the bar of the finale's shots, if it shows.
+    void removeBubbleTime();
 
 protected:
     void setUp() override;
@@ -32,6 +36,7 @@ private:
 
     Board& _board;
     Phase _phase = Phase::Playing;
+    bool _isPoolEmptied = false; // Once for a board, however often the finale runs.
     Ref<DisplayObject> _bubbleTime;
 };
 

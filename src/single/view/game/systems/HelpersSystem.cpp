@@ -23,8 +23,6 @@ namespace {
 
 using H = HelpersModel;
 
-const std::map<std::string_view, Bubble::Type> SPECIAL_SHOTS{
-    {H::ROCKET, Bubble::ROCKET_TYPE}, {H::RAINBOW, Bubble::RAINBOW_TYPE}, {H::FAIRY, Bubble::FIREBALL_TYPE}};
 const std::map<std::string_view, int> EXTRA_MOVES{{H::EXTRA_MOVES_1, 1}, {H::EXTRA_MOVES_2, 2}, {H::EXTRA_MOVES_3, 3}};
 
 constexpr Duration SMASH_TIME = frames(40);
@@ -32,6 +30,7 @@ constexpr Duration AFTER_SMASH = frames(20);
 constexpr int UNDO_BANNER_MILLIS = 3000;
 constexpr Duration UNDO_GROWTH = frames(10);
 constexpr double UNDO_START_SCALE = 0.4;
+constexpr Point UNDO_START_OFFSET{-35, 0}; // From the middle of the booster's button.
 
 void clearActiveHelper(std::string_view helper) {
     if (Context::gameModel().activeHelper() == helper)
@@ -42,22 +41,43 @@ void clearActiveHelper(std::string_view helper) {
 
 void HelpersSystem::setUp() {
     Object::setUp();
-    Context::dispatcher().on(HelperEvent::USE_HELPER, this, &HelpersSystem::onUseHelper);
+    Context::dispatcher().on(HelperEvent::USE_HELPER, this, &HelpersSystem::onHelperUsed);
 }
 
-void HelpersSystem::onUseHelper(const HelperEvent& event) {
+void HelpersSystem::onHelperUsed(const HelperEvent& event) {
     const std::string& helper = event.helper;
-    if (helper == H::SMASH) {
+    if (helper == H::SMASH)
         smashBubble(event.helperBubble);
-    } else if (helper == H::UNDO) {
+    else if (helper == H::UNDO)
         undo();
-    } else if (SPECIAL_SHOTS.contains(helper)) {
-        _board.cannon().loadSpecial(SPECIAL_SHOTS.at(helper));
-        delayedCall(frames(1), {this, [this, helper] { reportUsed(helper); }});
-    } else if (EXTRA_MOVES.contains(helper)) {
-        _board.utils().history().grantMoves(EXTRA_MOVES.at(helper));
-        clearActiveHelper(helper);
-    }
+    else if (helper == H::ROCKET)
+        loadRocket();
+    else if (helper == H::RAINBOW)
+        loadRainbow();
+    else if (helper == H::FAIRY)
+        useFairy();
+    else if (EXTRA_MOVES.contains(helper))
+        addExtraMoves(helper);
+}
+
+void HelpersSystem::loadRocket() {
+    _board.cannon().loadSpecial(Bubble::ROCKET_TYPE);
+    delayedCall(frames(1), {this, [this] { reportUsed(H::ROCKET); }});
+}
+
+void HelpersSystem::loadRainbow() {
+    _board.cannon().loadSpecial(Bubble::RAINBOW_TYPE);
+    delayedCall(frames(1), {this, [this] { reportUsed(H::RAINBOW); }});
+}
+
+void HelpersSystem::useFairy() {
+    _board.cannon().loadSpecial(Bubble::FIREBALL_TYPE);
+    delayedCall(frames(1), {this, [this] { reportUsed(H::FAIRY); }});
+}
+
+void HelpersSystem::addExtraMoves(const std::string& helper) {
+    _board.utils().history().grantMoves(EXTRA_MOVES.at(helper));
+    clearActiveHelper(helper);
 }
 
 void HelpersSystem::reportUsed(const std::string& helper) {
@@ -71,7 +91,7 @@ void HelpersSystem::undo() {
                             }});
     if (!_board.utils().history().undo())
         return;
-    const Action resume(this, [] { Context::gameModel().resumeGame(); });
+    const Action resume(this, &HelpersSystem::removeUndoAnimation);
     const Ref<AnimationClip> banner = GameEffects::playBanner("Undo", SetupMap::RATIO, UNDO_BANNER_MILLIS, resume);
     if (!banner)
         return;
@@ -79,7 +99,13 @@ void HelpersSystem::undo() {
     if (const GameScreen* screen = GameEffects::gameScreen())
         for (const auto& [helper, button] : screen->helpersBar()->helpers())
             if (helper == H::UNDO)
-                tweenFrom(banner, UNDO_GROWTH).position(button->boundsIn(nullptr).center()).scale(UNDO_START_SCALE);
+                tweenFrom(banner, UNDO_GROWTH)
+                    .position(button->boundsIn(nullptr).center() + UNDO_START_OFFSET)
+                    .scale(UNDO_START_SCALE);
+}
+
+void HelpersSystem::removeUndoAnimation() {
+    Context::gameModel().resumeGame();
 }
 
 void HelpersSystem::smashBubble(const Ref<Bubble>& bubble) {
@@ -107,12 +133,14 @@ void HelpersSystem::finishSmash(Bubble& bubble) {
         }
         bubble.pop();
     }
-    _board.scoredThisTurn = true;
-    _board.utils().updateBoardStatus();
+    // The launcher looks at the colours before what hung from the bubble has dropped.
+    _board.cannon().checkPoolColors();
     _board.cannon().showGuide();
+    _board.scoredThisTurn = true;
     Context::gameModel().setActiveHelper({});
     reportUsed(H::SMASH);
-    delayedCall(AFTER_SMASH, {this, [this] { _board.setBoardPosition(); }});
+    delayedCall(AFTER_SMASH, {this, [this] { _board.utils().checkMapPositionStatus(); }});
+    _board.utils().updateBoardStatus();
 }
 
 } // namespace lumbrook

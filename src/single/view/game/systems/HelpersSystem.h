@@ -19,8 +19,13 @@ protected:
     void setUp() override;
 
 private:
-    void onUseHelper(const HelperEvent& event);
+    void onHelperUsed(const HelperEvent& event);
+    void loadRocket();
+    void loadRainbow();
+    void useFairy();
+    void addExtraMoves(const std::string& helper);
     void undo();
+    void removeUndoAnimation();
     void smashBubble(const Ref<Bubble>& bubble);
     void finishSmash(Bubble& bubble);
     void reportUsed(const std::string& helper);

@@ -40,21 +40,21 @@ void InputSystem::setUp() {
     Object::setUp();
     current = Owner(this);
     Context::dispatcher().on(HelperEvent::ACTIVATE_HELPER, this, &InputSystem::onActivateHelper);
-    Context::dispatcher().on(HelperEvent::HELPER_USED, this, [this] { setMode(Mode::Normal); });
+    Context::dispatcher().on(HelperEvent::HELPER_USED, this, [this] { setMode(NORMAL_MODE); });
     currentStage().on(TouchEvent::TOUCH, this, &InputSystem::onTouchBoard);
 }
 
 void InputSystem::onDispose() {
-    setMode(Mode::Normal);
+    setMode(NORMAL_MODE);
     Object::onDispose();
 }
 
 void InputSystem::setMode(Mode mode) {
-    if (std::exchange(_mode, mode) == Mode::Smash) {
+    if (std::exchange(_mode, mode) == SMASH_MODE) {
         CustomCursor::removeCustomCursor(&Context::root());
         setHighlighted(nullptr);
     }
-    if (mode != Mode::Smash)
+    if (mode != SMASH_MODE)
         return;
     _board.cannon().hideGuide();
     const Ref<Image> crosshair = GameEffects::createImage("helpers/crosshair");
@@ -66,15 +66,15 @@ void InputSystem::setMode(Mode mode) {
 void InputSystem::onActivateHelper(const HelperEvent& event) {
     const bool waits = std::ranges::count(WAITING_HELPERS, event.helper) > 0;
     if (event.helper == H::SMASH)
-        setMode(Mode::Smash);
+        setMode(SMASH_MODE);
     else if (waits)
-        setMode(Mode::Waiting);
+        setMode(WAITING_MODE);
     if (waits || std::ranges::count(INSTANT_HELPERS, event.helper) > 0)
         Context::dispatcher().dispatch(HelperEvent::USE_HELPER, {.helper = event.helper});
 }
 
 void InputSystem::onTouchBoard(const TouchEvent& event) {
-    if (_mode != Mode::Smash || disabled || _board.engineRunning())
+    if (_mode != SMASH_MODE || disabled || _board.engineRunning())
         return;
     const Ref<Bubble> target = findTarget(event.touch);
     if (event.touch.phase == TouchPhase::Hover)
@@ -110,7 +110,7 @@ void InputSystem::setHighlighted(Ref<Bubble> bubble) {
 void InputSystem::onBubbleDown(const Ref<Bubble>& bubble) {
     if (isTweening(bubble))
         return;
-    setMode(Mode::Waiting);
+    setMode(WAITING_MODE);
     GameEffects::playSound("arrowShoot");
     BoardHistory& history = _board.utils().history();
     history.save = history.createBoardSnapshot();

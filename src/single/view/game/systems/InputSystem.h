@@ -2,6 +2,8 @@
 
 #include "platform/runtime/Object.h"
 
+#include <string_view>
+
 namespace lumbrook {
 
 class Board;
@@ -13,7 +15,13 @@ struct TouchEvent;
 /// What a touch on the board means at the moment: an aim, the choice of the smash booster's target, or nothing.
 class InputSystem : public Object {
 public:
-    enum class Mode { Normal, Smash, Waiting };
+    using Mode = std::string_view;
+    /// Shots may be aimed and fired.
+    static constexpr Mode NORMAL_MODE = "normal";
+    /// The next touch on a bubble picks the smash booster's target.
+    static constexpr Mode SMASH_MODE = "smash";
+    /// A booster is acting.
+    static constexpr Mode WAITING_MODE = "waiting";
 
     /// Null outside a level.
     static InputSystem* instance();
@@ -38,7 +46,7 @@ private:
     void onBubbleDown(const Ref<Bubble>& bubble);
 
     Board& _board;
-    Mode _mode = Mode::Normal;
+    Mode _mode = NORMAL_MODE;
     Ref<Bubble> _highlighted;
 };
 

@@ -1,6 +1,7 @@
 #include "single/view/game/systems/MatchingSystem.h"
 
 #include "core/utils/ArrayUtil.h"
+#include "platform/clips/AnimationClip.h"
 #include "single/view/game/Board.h"
 #include "single/view/game/BoardUtils.h"
 #include "single/view/game/Bubble.h"
@@ -38,6 +39,9 @@ void sweep(BoardGrid& grid, const CellVO& landed, Visit visit) {
 
 void bop(const BoardGrid& grid, Bubble& bubble, Point center, const Ripple& ripple) {
     completeTweensOf(&bubble);
+    // An element's clip is its child, so it swings with it, from where its own tweens would have left it.
+    if (AnimationClip* clip = bubble.animation())
+        completeTweensOf(clip);
     const BubbleList around = grid.getNeighboursByBubble(bubble);
     const bool isOnFlower = std::ranges::find(around, Bubble::FLOWER_TYPE, &Bubble::type) != around.end();
     const Point away = bubble.position() - center;

@@ -96,7 +96,8 @@ int ObstaclesSystem::act() {
 
     for (const Bubble::Type type : {Bubble::RACOON_TYPE, Bubble::CLOSER_TYPE, Bubble::PROTECTOR_TYPE}) {
         for (const Ref<Bubble>& element : ofType(_scanned, type)) {
-            element->setOnTopLayer();
+            if (type != Bubble::RACOON_TYPE)
+                element->setOnTopLayer();
             element->takeTurn();
         }
     }
@@ -118,6 +119,10 @@ void ObstaclesSystem::spreadIce() {
 
 /// Each spider jumps onto a plain neighbour that no earlier spider could have taken. True when one does.
 bool ObstaclesSystem::spreadCocoon() {
+    if (_spiders.empty())
+        return false;
+    // The spiders are heard whenever they have their turn, also when none of them finds anything to jump onto.
+    GameEffects::playSound("spider");
     BubbleList claimed;
     for (const Ref<Bubble>& spider : _spiders) {
         BubbleList candidates = isInView(*spider) ? _board.grid().getNeighboursByBubble(*spider) : BubbleList();
@@ -128,9 +133,6 @@ bool ObstaclesSystem::spreadCocoon() {
         if (const auto chosen = ArrayUtil::getRandomElement(candidates))
             spider->spread(*chosen);
     }
-    // A spider that finds nothing to jump onto keeps quiet.
-    if (!claimed.empty())
-        GameEffects::playSound("spider");
     return !claimed.empty();
 }
 

@@ -25,15 +25,16 @@ std::vector<int> halfColors(const SlotVO& slot, const LevelVO& level) {
 }
 
 BubbleObject describe(const SlotVO& slot, GridPos place, const LevelVO& level) {
-    BubbleObject record{.row = place.row, .column = place.column, .type = slot.type(), .cycleCounter = slot.cycle()};
+    BubbleObject record{.row = place.row, .column = place.column, .type = slot.type()};
+    record.cycleCounter = record.type == Bubble::CLOSER_TYPE ? slot.closerCycle() : slot.cycle();
     if (record.type == Bubble::HALF_TYPE) {
         record.colors = halfColors(slot, level);
         record.color = record.colors.front();
     } else if (record.type == Bubble::SPIDERS_TYPE) {
         record.color = Bubble::WEB_COLOR;
     } else if (slot.takesColor()) {
-        const std::optional<int> designed = ArrayUtil::getRandomElement(slot.colors());
-        record.color = designed ? level.mapColor(*designed) : ArrayUtil::getRandomElement(level.colors).value_or(1);
+        const int designed = slot.color();
+        record.color = designed != 0 ? level.mapColor(designed) : ArrayUtil::getRandomElement(level.colors).value_or(1);
     }
     return record;
 }

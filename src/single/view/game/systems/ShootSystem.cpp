@@ -57,12 +57,16 @@ void ShootSystem::setDisabled(bool disabled) {
 
 void ShootSystem::shoot(Point target) {
     Cannon& cannon = _board.cannon();
-    if (_activeBubble || locked || !cannon.canShoot(target))
+    if (_activeBubble || locked)
         return;
+    // The step that the undo takes back is taken before the launcher is asked, and stands even when it refuses.
     BoardHistory& history = _board.utils().history();
-    cannon.finishSwap();
-    history.save = history.createBoardSnapshot();
+    if (Board::UNDO_ENABLED)
+        history.save = history.createBoardSnapshot();
     attachedBubbleColor = Bubble::NO_COLOR;
+    if (!cannon.canShoot(target))
+        return cannon.load();
+    cannon.finishSwap();
     InputSystem::instance()->disabled = true;
 
     _activeBubble = cannon.shoot(target);
@@ -70,6 +74,7 @@ void ShootSystem::shoot(Point target) {
         make<ShotFlight>(_board, _activeBubble, Callback<void(const FlightEnd&)>(this, &ShootSystem::onFlightOver));
     if (_board.levelVO().number >= FIRST_LEVEL_WITH_SHOT_TUTORIAL && !Context::gameModel().isQuest)
         LevelTutorials::trigger("shot");
+    ++_board.utils().shootCount;
     cannon.load();
 }
 
@@ -94,17 +99,26 @@ void ShootSystem::multicolorMatch(const Bubble& bubble) {
     _matching->multicolorMatch(bubble);
 }
 
+void ShootSystem::removeBubbleTime() {
+    _board.endingSystem().removeBubbleTime();
+}
+
 void ShootSystem::dropBubbles() {
+    _board.utils().afterDrop = {this, &ShootSystem::executeBeforeNewBubbleActions};
     _board.utils().dropBubbles();
-    executeBeforeNewBubbleActions();
 }
 
 void ShootSystem::executeBeforeNewBubbleActions() {
+    // At most one obstacles' turn and one end-of-turn drop wait at a time.
+    killDelayedCalls(this, &ShootSystem::executeBeforeNewBubbleActions);
     _board.lastBubbleRow = _board.grid().getLastRow();
-    if (_board.utils().animationsInProgress())
+    if (_board.utils().animationsInProgress()) {
         delayedCall(OBSTACLES_RETRY, {this, &ShootSystem::executeBeforeNewBubbleActions});
-    else
-        delayedCall(frames(ObstaclesSystem::takeTurn(_board)), {this, &ShootSystem::dropAndUnlockShooting});
+        return;
+    }
+    const int wait = ObstaclesSystem::takeTurn(_board);
+    killDelayedCalls(this, &ShootSystem::dropAndUnlockShooting);
+    delayedCall(frames(wait), {this, &ShootSystem::dropAndUnlockShooting});
 }
 
 void ShootSystem::dropAndUnlockShooting() {
@@ -113,7 +127,13 @@ void ShootSystem::dropAndUnlockShooting() {
 }
 
 void ShootSystem::unlockShooting() {
-    if (_board.utils().animationsInProgress() || LevelTutorials::waitsForButterflies(_board)) {
+    if (_board.utils().animationsInProgress()) {
+        killDelayedCalls(this, &ShootSystem::unlockShooting);
+        delayedCall(UNLOCK_RETRY, {this, &ShootSystem::unlockShooting});
+        return;
+    }
+    // The wait for the butterflies of the tutorial sets its retry beside any other.
+    if (LevelTutorials::waitsForButterflies(_board)) {
         delayedCall(UNLOCK_RETRY, {this, &ShootSystem::unlockShooting});
         return;
     }
@@ -130,7 +150,9 @@ void ShootSystem::unlockShooting() {
     _board.scoredThisTurn = false;
     _activeBubble = nullptr;
     InputSystem::instance()->disabled = locked;
-    delayedCall(BEFORE_PROGRESS_CHECK, {this, [] { RigUtils::instance()->checkProgress(); }});
+    // The assistance looks at the board again only when another shot may follow.
+    if (!locked)
+        delayedCall(BEFORE_PROGRESS_CHECK, {this, [] { RigUtils::instance()->checkProgress(); }});
     _board.setBoardPosition();
 }
 

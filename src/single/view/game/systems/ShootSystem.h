@@ -36,6 +36,8 @@ public:
     bool multicolorMatchCheck(const Bubble& bubble) const;
     /// Pops that match.
     void multicolorMatch(const Bubble& bubble);
+    /// Takes away the bar of the finale's shots, which the ending shows.
+    void removeBubbleTime();
 
     bool locked = false;         // The goals are done: touches only aim.
     int attachedBubbleColor = 0; // Of the bubble that the shot became; 0 until then.

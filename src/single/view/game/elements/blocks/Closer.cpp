@@ -9,6 +9,7 @@ namespace lumbrook {
 namespace {
 
 constexpr double LID_VOLUME = 0.1;
+constexpr Duration LID_SWING = frames(10); // Until the lid's picture takes over from its clip.
 
 } // namespace
 
@@ -31,7 +32,8 @@ int Closer::takeTurn() {
     GameEffects::playSound("bat", LID_VOLUME);
     release(_lid);
     wearClip("bat", Wear::OverPicture);
-    play(_isClosed ? "close" : "open", {this, &Closer::showImage});
+    play(_isClosed ? "close" : "open");
+    delayedCall(LID_SWING, {this, &Closer::showImage});
     return 0;
 }
 

@@ -23,7 +23,7 @@ int Bomb::activate(CellVO* landed) {
     GameEffects::playSound("bomb");
     wearClip("bomb", Wear::InsteadOfPicture, BLAST_FPS);
     play({}, {this, &Bomb::animationEnd});
-    delayedCall(BLAST_TIME_LIMIT, {this, &Bomb::animationEnd});
+    animationTimeout.startOnce(BLAST_TIME_LIMIT_MILLIS, {this, &Bomb::animationEnd});
     onExplosion(landed ? landed->bubble.get() : nullptr);
     return 0;
 }
@@ -46,8 +46,9 @@ void Bomb::onExplosion(const Bubble* shot) {
 }
 
 void Bomb::animationEnd() {
+    animationTimeout.stop();
     sendScore(BOMB_TYPE, 0);
-    utils().finalizeBomb();
+    utils().finalizeBomb(utils().shootCount);
     dispose();
 }
 

@@ -24,11 +24,15 @@ void CrystalBall::setUp() {
 }
 
 int CrystalBall::activate(CellVO* landed) {
+    if (!landed) {
+        pop();
+        return 0;
+    }
     if (isDisposed())
         return 0;
     GameEffects::playSound("crystalBall");
     playSpell();
-    const BubbleList elements = findChangeable(landed ? landed->bubble.get() : nullptr);
+    const BubbleList elements = findChangeable(landed->bubble.get());
     for (const Ref<Bubble>& element : elements)
         enchant(element);
     if (!elements.empty())
@@ -38,19 +42,20 @@ int CrystalBall::activate(CellVO* landed) {
     return 0;
 }
 
-/// Holds the turn until the bubbles have been swapped. The ball is gone by then, so a stand-in waits in the queue.
+/// The ball pops at once, so the turn goes on; until its spell is over it holds the offer of more shots.
 void CrystalBall::playSpell() {
-    const auto spell = board().animationsContainer()->add<Sprite>();
-    if (const Ref<AnimationClip> clip = _clip) {
-        play("activate");
-        clip->reparent(spell);
-        _clip = nullptr;
+    utils().addBubbleAnimationToQueue(this);
+    utils().addPendingAnimation(this);
+    const Action over = lasting([this] { utils().removePendingAnimationFromQueue(this); });
+    if (const Ref<AnimationClip> clip = std::exchange(_clip, nullptr)) {
+        // The clip stays on after the ball has gone, until its spell has been cast.
+        clip->reparent(board().animationsContainer());
+        AssetsManager::playAnimationClipSequence(clip, "activate", lasting([clip, over] {
+                                                     clip->dispose();
+                                                     over();
+                                                 }));
     }
-    utils().addBubbleAnimationToQueue(spell);
-    later(SPELL_TIME, [spell] {
-        spell->dispose();
-        utils().removeBubbleAnimationFromQueue(spell);
-    });
+    delayedCall(SPELL_TIME, over);
 }
 
 /// The spell passes from bubble to bubble, but not through the shot.

@@ -24,7 +24,7 @@ int Ladybug::activate(CellVO*) {
     utils().addBubbleAnimationToQueue(this);
     wearClip("ladybug", Wear::InsteadOfPicture, WINGS_FPS);
     play("hit", {this, &Ladybug::onWingsSpan});
-    delayedCall(BLAST_TIME_LIMIT, {this, &Ladybug::onWingsSpan});
+    animationTimeout.startOnce(BLAST_TIME_LIMIT_MILLIS, {this, &Ladybug::onWingsSpan});
     clearRow();
     sendScore(LADYBUG_TYPE, 0);
     return 0;
@@ -50,10 +50,11 @@ void Ladybug::clearRow() {
 }
 
 void Ladybug::onWingsSpan() {
+    animationTimeout.stop();
     if (_clip)
         flyAway();
     if (!_isDropping)
-        utils().finalizeBomb();
+        utils().finalizeBomb(utils().shootCount);
     dispose();
 }
 

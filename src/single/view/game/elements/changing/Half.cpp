@@ -1,6 +1,9 @@
 #include "single/view/game/elements/changing/Half.h"
 
+#include "core/managers/AssetsManager.h"
 #include "platform/clips/AnimationClip.h"
+#include "platform/display/Image.h"
+#include "single/view/game/Board.h"
 #include "single/view/game/BoardUtils.h"
 #include "single/view/game/GameEffects.h"
 
@@ -9,6 +12,13 @@ namespace lumbrook {
 namespace {
 
 constexpr int CHANGE_FPS = 40;
+constexpr Point CLIP_OFFSET{0, -2}; // From the half's position.
+constexpr std::int64_t CHANGE_TIME_LIMIT_MILLIS = 800;
+
+void showImage(const Ref<Bubble>& bubble, bool isShown) {
+    if (bubble && bubble->asset())
+        bubble->asset()->visible = isShown;
+}
 
 } // namespace
 
@@ -38,17 +48,48 @@ void Half::explode(int matchLength) {
     if (color() != _color1)
         _color2 = _color1; // From here on it is the colour left behind.
     GameEffects::playSound("half");
+    _leftBehind = giveWayTo(NORMAL_TYPE, _color2);
+    showImage(_leftBehind, false);
     completeTweensOf(this);
-    giveWayTo(NORMAL_TYPE, _color2);
-    utils().addBubbleAnimationToQueue(this);
-    wearClip("halfBubble", Wear::OverPicture, CHANGE_FPS);
-    play("change", {this, &Half::onAnimationEnd});
-    delayedCall(CHANGE_TIME_LIMIT, {this, &Object::dispose});
+    // The clip plays over the board, so that it is not hidden with the half.
+    _changeClip = GameEffects::createBubbleClip("halfBubble");
+    if (_changeClip) {
+        const Ref<Sprite>& layer = board().animationsContainer();
+        layer->addChild(_changeClip);
+        _changeClip->setPosition(layer->globalToLocal(posGlobal()) + CLIP_OFFSET);
+        utils().addBubbleAnimationToQueue(_changeClip);
+        AssetsManager::playAnimationClipSequence(_changeClip, "change", {this, &Half::onAnimationEnd},
+                                                 {.fps = CHANGE_FPS});
+    }
+    animationTimeout.startOnce(CHANGE_TIME_LIMIT_MILLIS, {this, &Half::onTimeout});
 }
 
 void Half::onAnimationEnd() {
-    showPicture(false);
-    play("clear", {this, &Object::dispose});
+    AssetsManager::playAnimationClipSequence(_changeClip, "clear", {this, &Half::onCleared}, {.fps = CHANGE_FPS});
+    Element::showPicture(false);
+    showImage(_leftBehind, true);
+}
+
+void Half::onCleared() {
+    animationTimeout.stop();
+    dispose();
+}
+
+void Half::onTimeout() {
+    showImage(_leftBehind, true);
+    Element::showPicture(false);
+    dispose();
+}
+
+void Half::onDispose() {
+    _isActivated = true;
+    if (const Ref<AnimationClip> clip = std::exchange(_changeClip, nullptr)) {
+        if (BoardUtils* toolbox = BoardUtils::instance())
+            toolbox->removeBubbleAnimationFromQueue(clip);
+        clip->dispose();
+    }
+    _leftBehind = nullptr;
+    Element::onDispose();
 }
 
 } // namespace lumbrook

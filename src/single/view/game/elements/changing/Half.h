@@ -16,13 +16,18 @@ public:
 
 protected:
     std::string getAssetName() const override;
+    void onDispose() override;
 
 private:
     void onAnimationEnd();
+    void onCleared();
+    void onTimeout();
 
     int _color1;
     int _color2;
     bool _isActivated = false;
+    Ref<Bubble> _leftBehind;
+    Ref<AnimationClip> _changeClip;
 };
 
 } // namespace lumbrook

@@ -41,6 +41,9 @@ int Spawner::takeTurn() {
     if (!isInView())
         return 0;
     wearClip(fmt::format("spawner{}_{}", color(), count), Wear::InsteadOfPicture, MOUTH_FPS);
+    // Without its clip a spawner shows nothing at this turn, and grows nothing.
+    if (!_clip)
+        return 0;
     play({}, {this, &Spawner::takeOffClip});
     if (count < CYCLE)
         return 0;

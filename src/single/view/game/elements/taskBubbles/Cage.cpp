@@ -2,6 +2,7 @@
 
 #include "platform/clips/AnimationClip.h"
 #include "platform/display/Image.h"
+#include "single/controller/SetupMap.h"
 #include "single/view/game/Board.h"
 #include "single/view/game/GameEffects.h"
 
@@ -13,6 +14,7 @@ constexpr Point PICTURE_OFFSET{0, -20}; // Its roof rises between the two chain 
 constexpr double FIRST_LINK_HEIGHT = 76;
 constexpr double LINK_LENGTH = 30;
 constexpr int LINKS_PER_ROW = 2;
+constexpr Point LANDING{40 * SetupMap::RATIO, 10 * SetupMap::RATIO}; // From the middle of the goal's picture.
 
 } // namespace
 
@@ -50,7 +52,7 @@ int Cage::activate(CellVO* landed) {
 }
 
 bool Cage::activateHanger() {
-    sendToTasksBar(1, Holds::Turn);
+    sendToTasksBar(1, LANDING, Holds::Turn);
     GameEffects::playSound("cage");
     pop();
     return true;

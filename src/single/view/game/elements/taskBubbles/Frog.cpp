@@ -11,6 +11,7 @@ namespace {
 
 constexpr int COLLECT_WAIT = 10;
 constexpr double ARRIVAL_SCALE = 0.7;
+constexpr Point LANDING{20, 44}; // From the middle of the goal's picture.
 
 } // namespace
 
@@ -43,7 +44,7 @@ void Frog::changeColor(int shotColor) {
 }
 
 void Frog::pop(int matchLength) {
-    sendToTasksBar(ARRIVAL_SCALE, Holds::OfferOfShots);
+    sendToTasksBar(ARRIVAL_SCALE, LANDING, Holds::OfferOfShots);
     MultiBubble::pop(matchLength);
 }
 

@@ -37,7 +37,7 @@ void MultiBubble::centerPivot() {
     _bubble->setPosition(_bubble->position() + sum * (1.0 / std::ssize(places)));
 }
 
-void MultiBubble::sendToTasksBar(double arrivalScale, Holds holds) {
+void MultiBubble::sendToTasksBar(double arrivalScale, Point landing, Holds holds) {
     if (!_clip || isDisposeSilently)
         return;
     const Ref<AnimationClip> clip = std::exchange(_clip, nullptr);
@@ -47,10 +47,11 @@ void MultiBubble::sendToTasksBar(double arrivalScale, Holds holds) {
     else
         utils().addPendingAnimation(clip);
     AssetsManager::playAnimationClipSequence(
-        clip, "collect", lasting([this, freed = clip.get(), arrivalScale] { flyToTasksBar(*freed, arrivalScale); }));
+        clip, "collect",
+        lasting([this, freed = clip.get(), arrivalScale, landing] { flyToTasksBar(*freed, arrivalScale, landing); }));
 }
 
-void MultiBubble::flyToTasksBar(AnimationClip& clip, double arrivalScale) {
+void MultiBubble::flyToTasksBar(AnimationClip& clip, double arrivalScale, Point landing) {
     const Action onArrival = lasting([arrived = &clip] {
         arrived->dispose();
         utils().removePendingAnimationFromQueue(arrived);
@@ -61,7 +62,7 @@ void MultiBubble::flyToTasksBar(AnimationClip& clip, double arrivalScale) {
         return onArrival();
     clip.loop = true;
     clip.playSequence("flight");
-    screen->taskBar()->flyItem(ref(&clip), {.scale = arrivalScale, .onComplete = onArrival});
+    screen->taskBar()->flyItem(ref(&clip), {.scale = arrivalScale, .onComplete = onArrival, .targetOffset = landing});
 }
 
 } // namespace lumbrook

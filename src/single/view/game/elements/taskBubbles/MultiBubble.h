@@ -20,11 +20,12 @@ protected:
     void addPopAnimation(PopStyle) override {}
 
     /// Lets the clip go: it plays "collect", and then "flight" on its way to the tasks bar.
-    void sendToTasksBar(double arrivalScale, Holds holds);
+    /// `landing` is where its centre lands, from the middle of the goal's picture.
+    void sendToTasksBar(double arrivalScale, Point landing, Holds holds);
 
 private:
     std::vector<GridPos> shape() const;
-    void flyToTasksBar(AnimationClip& clip, double arrivalScale);
+    void flyToTasksBar(AnimationClip& clip, double arrivalScale, Point landing);
 };
 
 } // namespace lumbrook

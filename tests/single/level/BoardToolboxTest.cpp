@@ -1,0 +1,132 @@
+#include "single/view/game/systems/EndingSystem.h"
+#include "support/LevelTest.h"
+
+namespace lumbrook {
+namespace {
+
+using BoardToolboxTest = LevelTest;
+using Neighbour = BoardUtils::Neighbour;
+
+std::string listed(const std::vector<Neighbour>& neighbours) {
+    std::vector<std::string> texts;
+    for (const Neighbour& neighbour : neighbours) {
+        if (const auto* bubble = std::get_if<Ref<Bubble>>(&neighbour))
+            texts.push_back(fmt::format("{}_{}", (*bubble)->row(), (*bubble)->column()));
+        else
+            texts.push_back(
+                fmt::format("({}_{})", std::get<GridPos>(neighbour).row, std::get<GridPos>(neighbour).column));
+    }
+    return fmt::format("{}", fmt::join(texts, " "));
+}
+
+TEST_F(BoardToolboxTest, NeighboursComeWithEmptySpacesOrOnceEachWhileMarked) {
+    play({"1 2 - 3", "4"});
+    EXPECT_EQ(listed(utils().getNeighbours(0, 1)), "0_1 1_0 0_0");
+    EXPECT_EQ(listed(utils().getNeighbours(0, 1, false, true)), "0_1 (0_2) (1_1) 1_0 0_0 (-1_0) (-1_1)");
+
+    EXPECT_EQ(listed(utils().getNeighbours(0, 1, true, true)), "0_1 1_0 0_0");
+    EXPECT_TRUE(at(0, 0)->isChecked);
+    EXPECT_EQ(listed(utils().getNeighboursByBubble(*at(1, 0), true)), "");
+    utils().uncheckBubbles();
+    EXPECT_FALSE(at(0, 0)->isChecked);
+    EXPECT_TRUE(utils().checkedDictionary.empty());
+    EXPECT_EQ(listed(utils().getNeighboursByBubble(*at(1, 0), true)), "1_0 0_0 0_1");
+}
+
+TEST_F(BoardToolboxTest, TheLayoutGivesOneRectangleARow) {
+    play({"- 1 1 - 2 - - - - - -", "- - - - - - - - - -", "1"});
+    EXPECT_THAT(utils().getBoardBubble(),
+                testing::ElementsAre(std::array{1, 0, 4, 1}, std::array{-1, 1, -1, 1}, std::array{0, 2, 1, 1}));
+}
+
+TEST_F(BoardToolboxTest, EveryDropRunsItsFollowUpOnceAndEachShotIsCounted) {
+    play({"1 1 - - 2", "- - - - 2"});
+    std::vector<bool> duringDrop;
+    utils().afterDrop = Action::detached([&] { duringDrop.push_back(utils().isDroppingBubbles); });
+    utils().dropBubbles();
+    utils().dropBubbles();
+    EXPECT_THAT(duringDrop, testing::ElementsAre(false));
+
+    const int before = utils().shootCount;
+    shootAt(1, 1, 1);
+    shootAt(2, 4, 3);
+    EXPECT_EQ(utils().shootCount, before + 2);
+}
+
+TEST_F(BoardToolboxTest, TheCellsBelowAreMarkedOnceAndMayBeOnlyThoseWithBubbles) {
+    play({"1 1", "2"});
+    const CellVO& top = *grid().cell(0, 1);
+    const auto places = [](const std::vector<CellVO*>& cells) {
+        std::vector<GridPos> found;
+        for (const CellVO* cell : cells)
+            found.push_back({cell->row, cell->column});
+        return found;
+    };
+    EXPECT_THAT(places(board().getBelowCells(top)), testing::ElementsAre(GridPos{1, 1}, GridPos{1, 0}));
+    EXPECT_THAT(places(board().getBelowCells(top, false, true)), testing::ElementsAre(GridPos{1, 0}));
+    EXPECT_THAT(places(board().getBelowCells(top, true, true)), testing::ElementsAre(GridPos{1, 0}));
+    EXPECT_TRUE(grid().cell(1, 1)->isChecked);
+    EXPECT_THAT(board().getBelowCells(top, true), testing::IsEmpty());
+}
+
+TEST_F(BoardToolboxTest, TheEngineRunsOneFrameAndThenTheBoardIsStable) {
+    play({"1 1"});
+    int stable = 0;
+    const auto listener = make<Object>();
+    board().on(BoardEvent::BOARD_STABLE, listener.get(), [&] { ++stable; });
+    utils().dispatchBoardEvent(BoardEvent::START_ENGINE);
+    EXPECT_TRUE(board().engineRunning());
+    step(1);
+    EXPECT_FALSE(board().engineRunning());
+    EXPECT_EQ(stable, 1);
+}
+
+TEST_F(BoardToolboxTest, TheEndingIsInitiatedWhenTheGoalsAreDone) {
+    goals = {{.taskType = "colorTask", .target = 1, .amount = 3}};
+    play({"1 1 - - 2"});
+    EXPECT_FALSE(board().endingSystem().isEndingInitiated());
+    shootAt(0, 2, 1);
+    EXPECT_TRUE(board().endingSystem().isEndingInitiated());
+}
+
+TEST_F(BoardToolboxTest, EachLauncherTakesTheColourCycleOfItsLevel) {
+    // One or two colours give 3, five give 7.
+    const std::tuple<int, const char*, int> cases[] = {{1, "1 1", 3}, {5, "1 2 3 4 5", 7}, {1, "1", 3}};
+    for (const auto& [colorsNum, row, length] : cases) {
+        settings.set("colorsNum", colorsNum);
+        play({row});
+        EXPECT_EQ(Cannon::COLOR_CYCLE_LENGTH, length) << row;
+    }
+}
+
+TEST_F(BoardToolboxTest, ABubblesRecordTellsWhatItWasAndAButterflyLeavesWhenItsTurnsAreOver) {
+    play({"1 2/ 3"});
+    const BubbleObject plain = at(0, 0)->toObject();
+    const BubbleObject locked = at(0, 1)->toObject();
+    EXPECT_TRUE(plain.isMatchable);
+    EXPECT_FALSE(locked.isMatchable);
+    EXPECT_FALSE(plain.isHanger);
+    EXPECT_EQ(plain.posGlobal, at(0, 0)->posGlobal());
+    EXPECT_EQ(at(0, 2)->posLocal(), grid().getCellPosition(0, 2));
+
+    at(0, 2)->setState(Bubble::BUTTERFLY_STATE);
+    at(0, 2)->checkButterflyCounter();
+    EXPECT_EQ(at(0, 2)->state(), Bubble::NO_STATE);
+}
+
+TEST(BubbleRecords, APredictionLooksPastLocksButNotPastIceOrItems) {
+    using B = BubbleTypes;
+    const std::tuple<B::Type, int, B::State, bool> cases[] = {
+        {B::NORMAL_TYPE, 1, B::NO_STATE, true},         {B::NORMAL_TYPE, 1, B::LOCKED_STATE, true},
+        {B::NORMAL_TYPE, 1, B::BUTTERFLY_STATE, true},  {B::NORMAL_TYPE, 1, B::FROZEN_STATE, false},
+        {B::NORMAL_TYPE, 6, B::NO_STATE, true},         {B::NORMAL_TYPE, 0, B::NO_STATE, false},
+        {B::COLLECT_HEX_TYPE, 1, B::NO_STATE, false},   {B::WOOD_TYPE, 1, B::NO_STATE, false},
+        {B::COLLECT_BUBBLE_TYPE, 1, B::NO_STATE, true},
+    };
+    for (const auto& [type, color, state, expected] : cases)
+        EXPECT_EQ((BubbleObject{.type = type, .color = color, .state = state}.isPredictionMatchable()), expected)
+            << type << color << state;
+}
+
+} // namespace
+} // namespace lumbrook
