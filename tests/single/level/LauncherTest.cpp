@@ -250,7 +250,7 @@ TEST_F(LauncherTest, ASmashLetsTheLauncherLookAtTheColoursBeforeWhatHungFromTheB
     play({"1 - - 3", "2"});
     use("smash");
     tap(at(0, 0)->posGlobal());
-    ASSERT_TRUE(stepUntil([] { return InputSystem::instance()->mode() == InputSystem::Mode::Normal; }));
+    ASSERT_TRUE(stepUntil([] { return InputSystem::instance()->mode() == InputSystem::NORMAL_MODE; }));
     EXPECT_EQ(picture(), "- - - 3");
     EXPECT_EQ(loaded(), std::pair(2, 2));
 }
