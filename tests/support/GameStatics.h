@@ -13,13 +13,17 @@
 #include "single/model/TutorialsModel.h"
 #include "single/model/UserModel.h"
 #include "single/model/quests/DailyBonusModel.h"
+#include "single/model/shop/DealsModel.h"
 #include "single/model/shop/ProductsModel.h"
 #include "single/model/social/FriendsModel.h"
 #include "single/view/components/Background.h"
+#include "single/view/components/map/Map3.h"
 #include "single/view/game/Board.h"
 #include "single/view/game/RigUtils.h"
 #include "single/view/panels/level/BoostersSelector.h"
 #include "single/view/panels/settings/SettingsPanel2.h"
+#include "single/view/panels/shop/AddCurrencyPanel.h"
+#include "single/view/panels/shop/SalePanel.h"
 #include "single/view/screens/GameScreen.h"
 #include "single/view/screens/MapScreen.h"
 #include "support/FrameworkStatics.h"
@@ -31,7 +35,7 @@ namespace lumbrook {
 inline void keepGameStatics(KeptStatics& kept) {
     keepFrameworkStatics(kept);
     kept.keep(SetupMap::SETTINGS, SetupMap::API_CHOICE, SetupMap::CONTACT_US_MAIL, SetupMap::AUTO_WIN_EVERY_LEVEL,
-              SetupMap::SEND_STATS);
+              SetupMap::SEND_STATS, SetupMap::OPTIMIZE_LOADING_TIME, SetupMap::SHOW_FPS);
     kept.keep(SetupMap::STAGE_HEIGHT_MOBILE_LANDSCAPE, SetupMap::TOP_OFFSET, SetupMap::IS_TABLET,
               SetupMap::BOARD_OFFSET, SetupMap::IDFA_ADID, SetupMap::IDFA_STATUS,
               SetupMap::IDFA_LIMIT_AD_TRACKING_ENABLED);
@@ -50,11 +54,20 @@ inline void keepGameStatics(KeptStatics& kept) {
               UserModel::EXPERIENCE_LEVELS, DailyBonusModel::ENABLE_JACKPOT, DailyBonusModel::DAILY_BONUS_CONFIG,
               ProductsModel::DEAL_ENABLED, LevelsModel::movesSplitPercent, LevelsModel::movesSplitMax);
     kept.keep(Background::BACKGROUNDS, Background::BOUNDS, Board::BOARD_POSITION, RigUtils::API_RIG_MODE,
-              RigUtils::isEasyEnabled, BoostersSelector::AUTO_SELECT_BOOSTERS);
+              RigUtils::isEasyEnabled, BoostersSelector::AUTO_SELECT_BOOSTERS, BoostersSelector::BOOSTERS_OFFSETS);
+    kept.keep(AddCurrencyPanel::PAYMENT_TIMEOUT, SalePanel::PAYMENT_TIMEOUT);
     kept.keep(GameScreen::ENABLE_EXTENDED_AIM, GameScreen::ENABLE_CURRENT_LEVEL, GameScreen::ENABLE_COINS,
               GameScreen::ENABLE_CASH, GameScreen::ENABLE_LIVES, GameScreen::ENABLE_EXPERIENCE,
               GameScreen::ENABLE_TOTAL_SCORE, GameScreen::ENABLE_TARGET, MapScreen::ENABLE_DAILY_BONUS,
               MapScreen::ENABLE_VIP_LOUNGE, MapScreen::ENABLE_SPECIAL_SALE);
+    kept.keep(MapScreen::ENABLE_COINS, MapScreen::ENABLE_CASH, MapScreen::ENABLE_MAP_HIGHSCORES,
+              MapScreen::ENABLE_SCROLL_MOUSE, MapScreen::ENABLE_PROGRESSIVE_SALE, MapScreen::ENABLE_NEW_PLAYER_DEAL,
+              MapScreen::ENABLE_DAILY_QUEST, MapScreen::ENABLE_TREASURE_HUNT, MapScreen::ENABLE_TREASURE_CLIMB,
+              MapScreen::ENABLE_KEYS, MapScreen::ENABLE_TOURNEY, MapScreen::ENABLE_PERMANENT_HELPERS);
+    kept.keep(MapScreen::ENABLE_GIFTS, MapScreen::ENABLE_MORE_GAMES, MapScreen::ENABLE_MAP_LOCKS,
+              MapScreen::ENABLE_EXPERIENCE, MapScreen::ENABLE_TOTAL_SCORE, MapScreen::ENABLE_PROFILE,
+              MapScreen::ENABLE_SCROLL_BUTTONS, MapScreen::ENABLE_MAP_SCROLLER, MapScreen::ENABLE_STORY,
+              MapScreen::ENABLE_CAMP, Map3::ENABLE_ANIMATIONS, DealsModel::PROGRESSIVE_SALE_ENABLED);
     kept.keep(SettingsPanel2::ENABLE_HELP, SettingsPanel2::ENABLE_LOCALES, SettingsPanel2::ENABLE_FULL_SCREEN);
 }
 

@@ -22,6 +22,9 @@ struct PanelEvent : Event {
     static constexpr EventType<PanelEvent> PANEL_OPENED{"panelOpened"};
     static constexpr EventType<PanelEvent> PANEL_CLOSED{"panelClosed"};
 
+    // Reserved: nothing sends it.
+    static constexpr EventType<PanelEvent> ON_STAGE_RESIZE{"onStageResize"};
+
     Ref<Panel> panel;
 };
 

@@ -5,6 +5,8 @@
 #include "platform/clips/ClipBundle.h"
 #include "platform/data/Files.h"
 #include "platform/display/Image.h"
+#include "platform/display/Quad.h"
+#include "platform/display/RenderTexture.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextureAtlas.h"
 #include "platform/display/render/Preloader.h"
@@ -64,12 +66,23 @@ void skipRun(Action onComplete, const ClipOptions& options) {
 
 } // namespace
 
-AssetsManager::Asset::Asset(std::string_view listedPath) : path(completePath(listedPath, BASE_PATH, GRAPHICS_REV)) {
+namespace {
+
+AssetRecord recordOf(std::string_view listedPath) {
     std::string_view file = listedPath.substr(0, listedPath.find('?'));
     file.remove_prefix(file.find_last_of("/\\") + 1);
     const auto dot = file.rfind('.');
-    name = file.substr(0, dot);
-    const std::string_view extension = dot == std::string_view::npos ? "" : file.substr(dot + 1);
+    return {.name = std::string(file.substr(0, dot)),
+            .extension = std::string(dot == std::string_view::npos ? "" : file.substr(dot + 1)),
+            .path = AssetsManager::completePath(listedPath, AssetsManager::BASE_PATH, AssetsManager::GRAPHICS_REV)};
+}
+
+} // namespace
+
+AssetsManager::Asset::Asset(std::string_view listedPath) : Asset(recordOf(listedPath)) {}
+
+AssetsManager::Asset::Asset(const AssetRecord& record) : name(record.name), path(record.path) {
+    const std::string& extension = record.extension;
     if (extension == "png" || extension == "atf" || extension == "jpg")
         kind = Kind::Picture;
     else if (extension == "xml")
@@ -80,6 +93,22 @@ AssetsManager::Asset::Asset(std::string_view listedPath) : path(completePath(lis
 
 std::string AssetsManager::completePath(std::string_view path, std::string_view basePath, int rev) {
     return rev == 0 ? fmt::format("{}{}", basePath, path) : fmt::format("{}{}?rev={}", basePath, path, rev);
+}
+
+std::vector<AssetRecord> AssetsManager::processAssetsPaths(const Paths& paths) {
+    std::vector<AssetRecord> records;
+    for (const std::string& path : paths)
+        records.push_back(recordOf(path));
+    return records;
+}
+
+std::vector<AssetRecord> AssetsManager::getMissingAssets(const std::vector<AssetRecord>& records) const {
+    std::vector<AssetRecord> missing;
+    for (const AssetRecord& record : records) {
+        if (!isPresent(Asset(record)))
+            missing.push_back(record);
+    }
+    return missing;
 }
 
 AssetsManager::Reader::~Reader() {
@@ -443,6 +472,49 @@ void AssetsManager::keepPhoto(const std::string& address) {
             ++photo;
         }
     }
+}
+
+Ref<Texture> AssetsManager::rasterize(const std::string& name, Ptr<DisplayObject> object, bool transparent,
+                                      [[maybe_unused]] bool smoothing, const std::optional<Matrix>& matrix) {
+    if (!object || name.empty())
+        return nullptr;
+    if (const auto kept = findIn(_textures, name))
+        return kept;
+    Ref<Texture> texture;
+    if (const auto* image = dynamic_cast<const Image*>(object.get()); image && image->texture()) {
+        texture = image->texture();
+    } else {
+        const Rectangle bounds = object->bounds();
+        const double width = bounds.width + bounds.x;
+        const double height = bounds.height + bounds.y;
+        if (!(width > 0 && height > 0 && std::isfinite(width + height))) {
+            logWarning("Nothing of \"{}\" can be drawn into a texture", name);
+            return nullptr;
+        }
+        // Textures are drawn smoothed whenever they are scaled, so the setting asks for nothing more.
+        const auto drawn = std::make_shared<RenderTexture>(width, height);
+        if (!transparent)
+            drawn->draw(make<Quad>(width, height, 0x000000));
+        drawn->draw(object, matrix.value_or(Matrix()));
+        texture = drawn;
+    }
+    return _textures.emplace(name, std::move(texture)).first->second;
+}
+
+Ref<Texture> AssetsManager::getAnimationClipTexture(std::string_view textureName, std::string_view clipName,
+                                                    std::string_view bundle) const {
+    const auto found = findIn(_bundles, bundle.empty() ? clipName : bundle);
+    return found ? found->getClipTexture(clipName, textureName) : nullptr;
+}
+
+Ref<Object> AssetsManager::createArmature([[maybe_unused]] std::string_view name,
+                                          [[maybe_unused]] std::string_view atlasName) const {
+    return nullptr;
+}
+
+void AssetsManager::disposeArmature(const Ref<Object>& armature) const {
+    if (armature)
+        armature->dispose();
 }
 
 const ClipBundle* AssetsManager::findBundle(std::string_view animation, std::string_view bundle) const {

@@ -19,6 +19,7 @@ namespace lumbrook {
 
 class AnimationClip;
 class ClipBundle;
+class DisplayObject;
 class Image;
 class Sprite;
 class Texture;
@@ -29,6 +30,16 @@ struct ClipOptions {
     double fps = 0;    // 0 leaves the clip's own rate.
     int startFrom = 1; // For addAnimationClip().
     bool loop = false; // A looping clip never calls back.
+};
+
+/// A file of an asset list: its name (the file's, without folder, query and extension), its extension and its whole
+/// address.
+struct AssetRecord {
+    std::string name;
+    std::string extension;
+    std::string path;
+
+    bool operator==(const AssetRecord&) const = default;
 };
 
 /// The one store of textures, atlases and animation bundles, which it loads from the package and hands out by name.
@@ -47,6 +58,12 @@ public:
 
     /// The base and the path, with "?rev=" behind them unless the revision is 0.
     static std::string completePath(std::string_view path, std::string_view basePath, int rev = 0);
+    /// One record for each path, in order, its address completed with BASE_PATH and GRAPHICS_REV.
+    static std::vector<AssetRecord> processAssetsPaths(const Paths& paths);
+    /// The records whose assets are not present, in order. A kind that is never loaded is never missing.
+    std::vector<AssetRecord> getMissingAssets(const std::vector<AssetRecord>& records) const;
+    /// The store whose events tell of converted bundles and restored textures: this manager itself.
+    AssetsManager& platformAssetsManager() { return *this; }
 
     /// Loads what is neither present nor on its way, and says whether there was any. With everything present it
     /// completes at once; otherwise once, when no load is left running. A file that cannot be read stays absent.
@@ -75,6 +92,12 @@ public:
     void loadPhoto(const std::string& fullPath, Ptr<Image> frame = {},
                    Callback<void(const Ref<Texture>&)> onComplete = {}, Action onError = {});
 
+    /// Draws an object into a texture kept under `name`, or gives the one kept there already. An image gives its own
+    /// texture. Otherwise the texture reaches from the object's origin to the far edges of its bounds, `transparent`
+    /// or on black, with `matrix` after the object's own transform. Null without an object or a name.
+    Ref<Texture> rasterize(const std::string& name, Ptr<DisplayObject> object, bool transparent = true,
+                           bool smoothing = true, const std::optional<Matrix>& matrix = {});
+
     /// A new clip; null, and recorded as missing, when it is not loaded. The bundle defaults to the one named like the
     /// animation, and `firstRun` replaces it with "FirstRun".
     Ref<AnimationClip> createAnimationClip(std::string_view animation, std::string_view bundle = {},
@@ -87,7 +110,16 @@ public:
     static void addAnimationClip(const Ref<AnimationClip>& clip, Ptr<Sprite> container, Point position,
                                  Action onComplete = {}, ClipOptions options = {});
 
+    /// The texture that a part of the animation shows by that name. The bundle defaults to the one named like the
+    /// animation. Null when the bundle, the animation or the texture is missing.
+    Ref<Texture> getAnimationClipTexture(std::string_view textureName, std::string_view clipName,
+                                         std::string_view bundle = {}) const;
+
     void registerSkeletonAnimations(const Value& animations) { _skeletons.registerRecords(animations); }
+    /// The game has no skeleton runtime that builds armatures, so there is never one: always null.
+    Ref<Object> createArmature(std::string_view name, std::string_view atlasName) const;
+    /// There is no armature to take off a clock; a disposable one is disposed of.
+    void disposeArmature(const Ref<Object>& armature) const;
     bool hasArmature(std::string_view name) const { return _skeletons.hasArmature(name); }
 
     /// What is held now, as "picture:back1", "atlas:game" and "bundle:Bubbles", sorted by kind and then by name.
@@ -113,6 +145,7 @@ private:
         enum class Kind { Picture, Atlas, Bundle, Other };
 
         explicit Asset(std::string_view listedPath);
+        explicit Asset(const AssetRecord& record);
 
         std::string name;
         Kind kind = Kind::Other;

@@ -1,6 +1,7 @@
 #include "core/managers/LayoutManager.h"
 
 #include "core/utils/DisplayUtil.h"
+#include "platform/data/Numbers.h"
 #include "platform/display/SlicedImage.h"
 #include "platform/runtime/Runtime.h"
 
@@ -32,11 +33,32 @@ std::optional<double> numberAt(const Value& entry, std::string_view key) {
     return member.isNone() ? std::nullopt : std::optional(member.toNumber());
 }
 
+/// The entry at the key, in the table itself, for a change to it.
+Value& editAt(std::string_view id) {
+    Value* node = &LayoutManager::LAYOUT_DATA;
+    while (true) {
+        const auto dot = id.find('.');
+        const auto segment = id.substr(0, dot);
+        if (segment.empty())
+            return *node;
+        node = &node->edit(segment);
+        if (dot == std::string_view::npos)
+            return *node;
+        id.remove_prefix(dot + 1);
+    }
+}
+
+/// The typeface's old name in entries, and the name that it goes by.
+constexpr std::string_view OLD_FONT_NAME = "MergePro-Bold";
+constexpr std::string_view FONT_NAME = "Merge Pro Bold";
+
 } // namespace
 
 LayoutManager::Source::Source(Point point) : _entry(Value::object({{"x", point.x}, {"y", point.y}})) {}
 
 const Value& LayoutManager::ask(std::string_view id) {
+    if (const Value& found = lookUp(id).entry; found.isObject() && found["font"] == Value(OLD_FONT_NAME))
+        editAt(id).set("font", FONT_NAME);
     const Value& entry = lookUp(id).entry;
     // Until the game data has come there is no table that could lack the key.
     if (entry.isAbsent() && !LAYOUT_DATA.isNone())
@@ -99,6 +121,25 @@ void LayoutManager::scale(Ptr<DisplayObject> target, const Source& source, bool 
         target->scaleY = *scaleY;
     else if (const auto height = numberAt(entry, "height"); height && !scaleOnly)
         target->setHeight(*height);
+}
+
+void LayoutManager::dimension(Ptr<DisplayObject> target, const Source& source, Point offset) {
+    const Value& entry = source._entry;
+    if (!target || entry.isNone())
+        return;
+    if (const auto width = numberAt(entry, "width"))
+        target->setWidth(*width + offset.x);
+    if (const auto height = numberAt(entry, "height"))
+        target->setHeight(*height + offset.y);
+}
+
+void LayoutManager::roundParameters(Ptr<DisplayObject> target) {
+    if (!target)
+        return;
+    target->setWidth(roundHalfUp(target->width()));
+    target->setHeight(roundHalfUp(target->height()));
+    target->x = roundHalfUp(target->x);
+    target->y = roundHalfUp(target->y);
 }
 
 Point LayoutManager::getDefaultLayoutSize(bool isLandscape) {

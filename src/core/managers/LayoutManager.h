@@ -33,7 +33,8 @@ public:
     static constexpr std::string_view LAYOUT_SIZE_TAG = "LayoutSize";
     static inline Value LAYOUT_DATA;
 
-    /// Absent when there is no such entry. An empty segment ends the key.
+    /// Absent when there is no such entry. An empty segment ends the key. An entry whose font is "MergePro-Bold" is
+    /// given, and from then on holds, "Merge Pro Bold".
     static const Value& ask(std::string_view id);
     /// False too for an entry that is 0, false or empty text, and for a key with an empty segment.
     static bool has(std::string_view id);
@@ -49,6 +50,10 @@ public:
     static void position(Ptr<DisplayObject> target, const Source& source, Point offset = {});
     /// With `scaleOnly` the entry's width and height are ignored.
     static void scale(Ptr<DisplayObject> target, const Source& source, bool scaleOnly = false);
+    /// Sizes the target to the entry's width and height, each grown by the offset.
+    static void dimension(Ptr<DisplayObject> target, const Source& source, Point offset = {});
+    /// Rounds the target's size and position to whole numbers, halves going upwards.
+    static void roundParameters(Ptr<DisplayObject> target);
 
     static Point getDefaultLayoutSize(bool isLandscape = true);
 };

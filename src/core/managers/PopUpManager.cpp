@@ -96,11 +96,12 @@ void PopUpManager::createPanel(const Ref<Panel>& panel, PanelOptions options) {
         _panels.push_back(panel);
 }
 
-Ref<Alert> PopUpManager::createAlert(std::string message, int buttons, std::string title) {
-    if (!LayoutManager::has("GenericAlert"))
+Ref<Alert> PopUpManager::createAlert(std::string message, int buttons, std::string title,
+                                     std::optional<Point> offsets) {
+    if (!GENERIC_ALERT)
         throw std::logic_error("GENERIC_ALERT not set");
     const auto alert = make<GenericAlert>(std::move(message), buttons, std::move(title));
-    createPanel(alert, {.id = "genericAlert"});
+    createPanel(alert, {.id = "genericAlert", .offsets = offsets});
     return alert;
 }
 

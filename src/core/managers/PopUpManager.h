@@ -24,6 +24,23 @@ struct PanelOptions {
     std::optional<PanelSounds> sounds;
 };
 
+/// The parts of the generic alert, taken from the layout table and the texts of the language shown.
+struct GenericAlertParts {
+    std::string supportTexture;
+    Rectangle supportGrid;
+    std::string supportLayout; // A layout key.
+    TextStyle titleStyle;
+    TextStyle messageStyle;
+    std::string buttonTexture;
+    TextStyle buttonLabelStyle;
+    std::string okButton; // The buttons' labels.
+    std::string cancelButton;
+    std::string yesButton;
+    std::string noButton;
+    double buttonsGap = 0;
+    Point buttonsOffset;
+};
+
 /// Opens and closes every panel and alert, and dims and blocks what lies behind them.
 ///
 /// There is no queue: a panel opens at once, on top of the others. It counts as open from the end of its init() to
@@ -33,6 +50,8 @@ public:
     static constexpr PanelTransition PANEL_SLIDE_BOTTOM{{.y = 100, .stages = {0, 1}, .alpha = 0}};
     static constexpr PanelTransition PANEL_SLIDE_TOP{{.y = 0, .stages = {0, -1}, .alpha = 0}};
     static constexpr PanelTransition PANEL_FADE{{.alpha = 0}};
+    static constexpr PanelTransition PANEL_SLIDE_LEFT{{.x = 0, .stages = {-1, 0}, .alpha = 0}};
+    static constexpr PanelTransition PANEL_SLIDE_RIGHT{{.x = 100, .stages = {1, 0}, .alpha = 0}};
     static constexpr Duration TRANSITION_DURATION = seconds(0.3);
 
     static inline Color BACKGROUND_SCREEN_COLOR = 0;
@@ -41,6 +60,8 @@ public:
     static inline std::string PANEL_CLOSE_SOUND;
     static inline double SOUND_VOLUME = 0; // 0 is each sound's own.
     static inline Weak<SoundsManager> SOUNDS_MANAGER;
+    /// Set with each distribution of the game data; createAlert() needs it.
+    static inline std::optional<GenericAlertParts> GENERIC_ALERT;
 
     /// Throws without the layer. It follows ScreenEvent::RESIZE on the dispatcher.
     PopUpManager(Ptr<LayersManager> layers, Ptr<EventDispatcher> dispatcher, int layerNo = 3);
@@ -54,7 +75,8 @@ public:
     /// The same for a panel that was just made.
     void createPanel(const Ref<Panel>& panel, PanelOptions options);
     /// A message box with a row of Alert::Buttons, each of which sends its AlertEvent on the alert and closes it.
-    Ref<Alert> createAlert(std::string message, int buttons, std::string title = {});
+    /// Throws without GENERIC_ALERT.
+    Ref<Alert> createAlert(std::string message, int buttons, std::string title = {}, std::optional<Point> offsets = {});
 
     void openPanel(Ptr<Panel> panel);
     /// Closes a panel without calling its close(). Without `remove` it is only hidden, and still counts as open.
@@ -84,6 +106,8 @@ public:
     void addBackgroundScreen(double alpha = 0);
     void removeBackgroundScreen();
     void resizeBackgroundScreen();
+    /// Panels are laid out again on ScreenEvent::RESIZE; this asks for nothing more.
+    void resizePanel() {}
     /// The number of such requests.
     int lockingPanelsNo() const { return _lockCount; }
 

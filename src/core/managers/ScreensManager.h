@@ -16,11 +16,16 @@ struct ScreenEvent;
 /// during a change is dropped.
 class ScreensManager : public Object {
 public:
-    enum DisplayMode { DISPLAY_LIST_MODE, VISIBILITY_MODE };
-    enum LoadingPolicy { LAZY_LOADING, ONE_TIME_LOADING, LOAD_AND_UNLOAD };
+    // Display modes: a screen is in its layer only while shown, or every screen stays and only turns visible.
+    static constexpr const char* DISPLAY_LIST_MODE = "displayListMode";
+    static constexpr const char* VISIBILITY_MODE = "visibilityMode";
+    // Loading policies. Only the last changes what this manager does: it removes the assets of a screen it leaves.
+    static constexpr const char* LAZY_LOADING = "lazyLoading";
+    static constexpr const char* ONE_TIME_LOADING = "oneTimeLoading";
+    static constexpr const char* LOAD_AND_UNLOAD = "loadAndUnload";
 
-    static inline DisplayMode DISPLAY_MODE = VISIBILITY_MODE;
-    static inline LoadingPolicy LOADING_POLICY = LAZY_LOADING;
+    static inline std::string DISPLAY_MODE = VISIBILITY_MODE;
+    static inline std::string LOADING_POLICY = LAZY_LOADING;
 
     /// Throws without the layer.
     ScreensManager(Ptr<LayersManager> layers, Ptr<EventDispatcher> dispatcher, Ptr<AssetsManager> assets, int layerNo);

@@ -5,10 +5,14 @@
 
 namespace lumbrook {
 
+/// One user's record in the users file: a plain object of which each key belongs to one model.
+using UserStorageRecord = Value;
+
 /// What survives a restart: a record for each user who has played on the device, and the cached game data.
 ///
 /// Each model owns some keys of the active record: `userData().set("lives", ...)`, then `flushData()`. This class
-/// holds everything in memory; MobileStorageManager adds the files.
+/// holds everything in memory; MobileStorageManager adds the files: the users file (`UsersFile`) and the
+/// cached game data (`GameDataCache`).
 class StorageManager : public Object {
 public:
     static inline std::string UNIDENTIFIED_ACCOUNT = "unidentified";
@@ -22,8 +26,9 @@ public:
     void setFlushingSuspended(bool isSuspended);
 
     /// The active user's live record, made on first use. Ask for it anew each time.
-    Value& userData() { return recordOf(activeUser()); }
-    Value& recordOf(const std::string& userId);
+    UserStorageRecord& userData() { return recordOf(activeUser()); }
+    UserStorageRecord& getUserData() { return userData(); }
+    UserStorageRecord& recordOf(const std::string& userId);
     std::string activeUser();
     void setActiveUser(const std::string& userId);
 

@@ -68,9 +68,11 @@ private:
             ToolTip::fadeIn(_tooltip, parent);
         }
         const Point stage = AlignUtil::screenSize();
-        _tooltip->setPosition(parent->globalToLocal(
-            {startBeside(finger.x, _options.offset.x, _tooltip->width(), _options.align.horizontal, stage.x),
-             startBeside(finger.y, _options.offset.y, _tooltip->height(), _options.align.vertical, stage.y)}));
+        const Point offset = _options.offset.value_or(ToolTip::DEFAULT_OFFSET);
+        const Alignment align = _options.align.value_or(ToolTip::DEFAULT_ALIGN);
+        _tooltip->setPosition(
+            parent->globalToLocal({startBeside(finger.x, offset.x, _tooltip->width(), align.horizontal, stage.x),
+                                   startBeside(finger.y, offset.y, _tooltip->height(), align.vertical, stage.y)}));
     }
 
     void hide() {

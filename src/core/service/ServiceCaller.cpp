@@ -86,7 +86,9 @@ EventDispatcher& ServiceCaller::callbackDispatcher() {
 }
 
 void ServiceCaller::call(const std::string& url, Callback<void(const Bytes&)> onComplete, Action onError,
-                         const Value& variables, HttpHeaders headers, const std::string& method) {
+                         const Value& variables, HttpHeaders headers, const std::string& method,
+                         const std::string& returnFormat) {
+    (void)returnFormat; // A body is bytes in either format.
     if (url.empty())
         return;
     HttpRequest request{.url = url, .method = method, .headers = std::move(headers)};

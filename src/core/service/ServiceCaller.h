@@ -20,6 +20,8 @@ using ResponseCallback = Callback<void(const Value&)>;
 class ServiceCaller : public Object {
 public:
     static inline std::string API_PATH;
+    /// A second base address, unset here, that a caller may hand to callAPI() as its `apiPath`.
+    static inline std::string API_DEBUG_PATH;
     static inline std::string ROUTER_FILE;
     static inline std::string BATCH_ENDPOINT = "processCalls";
     static inline std::string KEY;        // Signs requests.
@@ -38,8 +40,10 @@ public:
     static EventDispatcher& callbackDispatcher();
 
     /// One plain request. Text `variables` go as a JSON body, an object as form fields. Without a URL nothing happens.
+    /// The body reaches `onComplete` as it came, "text" and "binary" alike.
     static void call(const std::string& url, Callback<void(const Bytes&)> onComplete = {}, Action onError = {},
-                     const Value& variables = {}, HttpHeaders headers = {}, const std::string& method = "POST");
+                     const Value& variables = {}, HttpHeaders headers = {}, const std::string& method = "POST",
+                     const std::string& returnFormat = "text");
 
     /// While `isDisabled` gives true, queued calls wait.
     ServiceCaller(Ref<StorageManager> storage, Callback<bool()> isDisabled, bool isMobile = true);

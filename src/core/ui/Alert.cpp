@@ -1,5 +1,6 @@
 #include "core/ui/Alert.h"
 
+#include "core/utils/AlignUtil.h"
 #include "core/utils/DisplayUtil.h"
 
 namespace lumbrook {
@@ -17,6 +18,10 @@ void Alert::createChildren() {
         txtTitle = addChild(DisplayUtil::createTextFieldFromStyle(*titleStyle, title));
     if (!txtBody && messageStyle && !message.empty())
         txtBody = addChild(DisplayUtil::createTextFieldFromStyle(*messageStyle, message));
+    if (closeButton && closeButtonOffset && support) {
+        AlignUtil::align(support, closeButton, {Alignment::Edge::End, Alignment::Edge::Start}, *closeButtonOffset);
+        addChild(closeButton);
+    }
     announceContentReady();
 }
 
@@ -36,7 +41,37 @@ ViewBuilder Alert::createFrame(std::string layoutKey, std::string titleText, std
 void Alert::setIcon(std::string_view textureName, std::string_view layoutKey) {
     iconImage = make<Image>(ViewBuilder::texture(textureName));
     iconImage->touchable = false;
-    LayoutManager::apply(iconImage, layoutKey);
+    if (iconPosition)
+        iconImage->setPosition(*iconPosition);
+    else
+        LayoutManager::apply(iconImage, layoutKey);
+}
+
+void Alert::setButtons(std::vector<Ref<Button>> row, double gap, Point offset, Group::Layout layout, Alignment align) {
+    buttons = std::move(row);
+    buttonsGap = gap;
+    buttonsOffset = offset;
+    buttonsLayout = layout;
+    buttonsAlign = align;
+    release(buttonsContainer);
+    buttonsContainer = add<Group>(layout, gap, align);
+    for (const auto& button : buttons)
+        buttonsContainer->addChild(button);
+    alignButtons(offset);
+}
+
+void Alert::alignButtons(Point offset) {
+    if (buttonsContainer && support)
+        AlignUtil::centerBottom(support, buttonsContainer, offset);
+}
+
+Rectangle Alert::contentRect() const {
+    std::optional<Rectangle> united;
+    for (const auto& child : children()) {
+        if (child && child != support)
+            united = united ? united->united(child->bounds()) : child->bounds();
+    }
+    return united.value_or(Rectangle());
 }
 
 } // namespace lumbrook

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ui/Group.h"
 #include "core/ui/Panel.h"
 
 namespace lumbrook {
@@ -17,6 +18,9 @@ public:
     /// The buttons of PopUpManager::createAlert().
     enum Buttons { OK = 1, CANCEL = 2, YES = 4, NO = 8 };
 
+    /// What the alert holds besides its support, in its own space.
+    Rectangle contentRect() const;
+
 protected:
     /// Adds the icon, the title and the message above what was built so far, and opens the alert.
     void createChildren() override;
@@ -25,6 +29,11 @@ protected:
     /// "messageStyle" for the texts that are not empty. Returns a builder for the rest.
     ViewBuilder createFrame(std::string layoutKey, std::string titleText, std::string messageText = {},
                             std::string_view supportTexture = "panels/alertSupport");
+    /// Puts buttons in a row (or the given layout) below the support, centred on it, `offset` away from its bottom.
+    void setButtons(std::vector<Ref<Button>> buttons, double gap = 0, Point offset = {},
+                    Group::Layout layout = Group::HORIZONTAL_LAYOUT, Alignment align = {});
+    /// Centres the row of buttons on the support's bottom again.
+    void alignButtons(Point offset = {});
     /// The icon is placed and scaled by a full layout key.
     void setIcon(std::string_view textureName, std::string_view layoutKey);
 
@@ -35,6 +44,17 @@ protected:
     std::optional<TextStyle> messageStyle;
     Ref<Image> iconImage;
     Ref<TextField> txtBody;
+    /// When set, where the icon of setIcon() goes in place of its layout entry's place.
+    std::optional<Point> iconPosition;
+    /// When set, the close button sits by the support's top-right corner, this far off it, above everything.
+    std::optional<Point> closeButtonOffset;
+    // The row of setButtons().
+    std::vector<Ref<Button>> buttons;
+    double buttonsGap = 0;
+    Point buttonsOffset;
+    Group::Layout buttonsLayout = Group::HORIZONTAL_LAYOUT;
+    Alignment buttonsAlign;
+    Ref<Group> buttonsContainer;
 };
 
 } // namespace lumbrook

@@ -28,20 +28,59 @@ Ref<DisplayObject> sliceBetweenEnds(const Ref<Texture>& skin, double height) {
 
 } // namespace
 
-Ref<Button> Button::createButton(Ref<Texture> skin, Action action, std::string label, const LabelStyle& labelStyle) {
+Button::State Button::stateOf(std::string_view id) {
+    const auto found = std::ranges::find(STATE_IDS, id);
+    return found == STATE_IDS.end() ? UP_STATE : static_cast<State>(found - STATE_IDS.begin());
+}
+
+Ref<Button> Button::createButton(Ref<Texture> skin, Action action, std::string label, const LabelStyle& labelStyle,
+                                 const std::optional<ButtonEffects>& effects) {
     const auto button = make<Button>(std::move(skin));
     button->action = std::move(action);
     button->setLabelStyle(labelStyle);
     button->setLabel(std::move(label));
+    button->setEffects(effects.value_or(DEFAULT_EFFECT));
     return button;
 }
 
 Ref<Button> Button::createToggleButton(Ref<Texture> normalSkin, Ref<Texture> selectedSkin, Action action,
-                                       std::string label, const LabelStyle& labelStyle) {
-    const auto button = createButton(std::move(normalSkin), std::move(action), std::move(label), labelStyle);
+                                       std::string label, const LabelStyle& labelStyle, std::string selectedLabel,
+                                       const std::optional<LabelStyle>& selectedLabelStyle,
+                                       const std::optional<ButtonEffects>& effects) {
+    const auto button = createButton(std::move(normalSkin), std::move(action), std::move(label), labelStyle, effects);
     button->isToggle = true;
     button->setSkin(SELECTED_UP_STATE, std::move(selectedSkin));
+    button->selectedLabel = std::move(selectedLabel);
+    if (selectedLabelStyle)
+        button->setLabelStyle(*selectedLabelStyle, SELECTED_UP_STATE);
     return button;
+}
+
+Ref<Button> Button::createStatesButton(const StateSkins& skins, Action action, std::string label,
+                                       const StateLabelStyles& labelStyles) {
+    const auto button = make<Button>();
+    button->setEffects({});
+    for (int state = UP_STATE; state <= DISABLED_STATE; ++state) {
+        if (skins[state])
+            button->setSkin(static_cast<State>(state), skins[state]);
+        if (labelStyles[state])
+            button->setLabelStyle(*labelStyles[state], static_cast<State>(state));
+    }
+    button->action = std::move(action);
+    button->setLabel(std::move(label));
+    return button;
+}
+
+void Button::setEffects(const ButtonEffects& effects) {
+    upEffect = effects.up;
+    overEffect = effects.over;
+    downEffect = effects.down;
+    disabledEffect = effects.disabled;
+}
+
+const TextStyle* Button::labelStyle(State state) const {
+    const auto found = _labelStyles.find(state);
+    return found == _labelStyles.end() ? nullptr : &found->second;
 }
 
 Button::Button(Ref<Texture> skin) : _skins{std::move(skin)} {}
@@ -148,7 +187,7 @@ void Button::onTouch(const TouchEvent& event) {
         break;
     case TouchPhase::Began:
         showState(twinOf(DOWN_STATE));
-        if (const auto sounds = DEFAULT_SOUNDS_MANAGER.lock(); sounds && !sound.empty() && (isToggle || !isDown))
+        if (const auto sounds = soundManager.lock(); sounds && !sound.empty() && (isToggle || !isDown))
             sounds->playSound(sound, volume);
         break;
     case TouchPhase::Moved:
@@ -212,15 +251,17 @@ void Button::applyEffect() {
     const auto& effect = own ? own : upEffect;
     if (!effect)
         return;
-    killTweensOf(_container);
-    Tween& change = tween(_container, effect->duration)
-                        .x(effect->x.value_or(_container->x))
-                        .y(effect->y.value_or(_container->y))
-                        .scaleX(effect->scale.value_or(_container->scaleX))
-                        .scaleY(effect->scale.value_or(_container->scaleY))
-                        .alpha(effect->alpha.value_or(_container->alpha));
-    if (effect->duration.frames == 0)
-        change.complete();
+    if (const auto& vars = effect->vars) {
+        killTweensOf(_container);
+        Tween& change = tween(_container, effect->duration)
+                            .x(vars->x.value_or(_container->x))
+                            .y(vars->y.value_or(_container->y))
+                            .scaleX(vars->scaleX.value_or(_container->scaleX))
+                            .scaleY(vars->scaleY.value_or(_container->scaleY))
+                            .alpha(vars->alpha.value_or(_container->alpha));
+        if (effect->duration.frames == 0)
+            change.complete();
+    }
     setBrightness(effect->brightness);
 }
 

@@ -1,6 +1,8 @@
 #include "core/ui/GenericAlert.h"
 
 #include "core/events/AlertEvent.h"
+#include "core/managers/LayoutManager.h"
+#include "core/managers/PopUpManager.h"
 #include "core/ui/Group.h"
 #include "core/utils/AlignUtil.h"
 
@@ -11,15 +13,15 @@ namespace {
 struct Choice {
     Alert::Buttons flag;
     const char* name;
-    const char* textKey;
+    std::string GenericAlertParts::*label;
     EventType<AlertEvent> event;
 };
 
 constexpr Choice CHOICES[] = {
-    {Alert::OK, "okButton", "button_ok", AlertEvent::ON_OK},
-    {Alert::CANCEL, "cancelButton", "button_cancel", AlertEvent::ON_CANCEL},
-    {Alert::YES, "yesButton", "button_yes", AlertEvent::ON_YES},
-    {Alert::NO, "noButton", "button_no", AlertEvent::ON_NO},
+    {Alert::OK, "okButton", &GenericAlertParts::okButton, AlertEvent::ON_OK},
+    {Alert::CANCEL, "cancelButton", &GenericAlertParts::cancelButton, AlertEvent::ON_CANCEL},
+    {Alert::YES, "yesButton", &GenericAlertParts::yesButton, AlertEvent::ON_YES},
+    {Alert::NO, "noButton", &GenericAlertParts::noButton, AlertEvent::ON_NO},
 };
 
 constexpr double MAX_ROW_SHARE = 0.82; // Of the frame's width.
@@ -31,13 +33,30 @@ GenericAlert::GenericAlert(std::string messageText, int buttons, std::string tit
     title = std::move(titleText);
 }
 
+GenericAlertParts GenericAlert::describe() {
+    return {.supportTexture = "panels/alertBack",
+            .supportGrid = LayoutManager::askRectangle("GenericAlert.support.grid"),
+            .supportLayout = "GenericAlert.support",
+            .titleStyle = LayoutManager::askStyle("GenericAlert.titleStyle"),
+            .messageStyle = LayoutManager::askStyle("GenericAlert.messageStyle"),
+            .buttonTexture = "panels/okButton",
+            .buttonLabelStyle = LayoutManager::askStyle("GenericAlert.genericButton.label"),
+            .okButton = lang("button_ok"),
+            .cancelButton = lang("button_cancel"),
+            .yesButton = lang("button_yes"),
+            .noButton = lang("button_no"),
+            .buttonsGap = LayoutManager::ask("GenericAlert.buttonsGap").toNumber(),
+            .buttonsOffset = LayoutManager::askPoint("GenericAlert.buttonsOffset")};
+}
+
 void GenericAlert::createChildren() {
-    addButtons(createFrame("GenericAlert", title, message, "panels/alertBack"));
+    addButtons(createFrame("GenericAlert", title, message, PopUpManager::GENERIC_ALERT->supportTexture));
     Alert::createChildren();
 }
 
 void GenericAlert::addButtons(const ViewBuilder& ui) {
-    const auto row = add<Group>(Group::HORIZONTAL_LAYOUT, ui.number("buttonsGap"));
+    const GenericAlertParts& parts = *PopUpManager::GENERIC_ALERT;
+    std::vector<Ref<Button>> row;
     for (const Choice& choice : CHOICES) {
         if ((_buttons & choice.flag) == 0)
             continue;
@@ -45,11 +64,12 @@ void GenericAlert::addButtons(const ViewBuilder& ui) {
             dispatch(event);
             close();
         };
-        ui.into(row).button("genericButton", "panels/okButton", {this, choose}, lang(choice.textKey))->name =
-            choice.name;
+        row.push_back(ui.button("genericButton", parts.buttonTexture, {this, choose}, parts.*choice.label));
+        row.back()->name = choice.name;
     }
-    AlignUtil::fit(support, row, true, MAX_ROW_SHARE);
-    AlignUtil::centerBottom(support, row, ui.point("buttonsOffset"));
+    setButtons(std::move(row), parts.buttonsGap, parts.buttonsOffset);
+    AlignUtil::fit(support, buttonsContainer, true, MAX_ROW_SHARE);
+    alignButtons(buttonsOffset);
 }
 
 } // namespace lumbrook

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/managers/PopUpManager.h"
 #include "core/ui/Alert.h"
 
 namespace lumbrook {
@@ -9,6 +10,9 @@ class GenericAlert : public Alert {
 public:
     /// `buttons` combines Alert::Buttons.
     GenericAlert(std::string messageText, int buttons, std::string titleText);
+
+    /// Its parts as the layout table and the language shown now give them: PopUpManager::GENERIC_ALERT.
+    static GenericAlertParts describe();
 
 protected:
     void createChildren() override;

@@ -30,10 +30,25 @@ void Group::change(double& setting, double value) {
     layOut();
 }
 
-void Group::setTiling(Orientation orientation, int cellsPerLine) {
+void Group::setTiling(Orientation orientation, int& setting, int cellsPerLine) {
     _orientation = orientation;
-    _cellsPerLine = cellsPerLine;
+    setting = cellsPerLine;
     layOut();
+}
+
+void Group::removeChild(Ptr<DisplayObject> child, bool dispose) {
+    if (child && child->parent() == this) {
+        Sprite::removeChild(child);
+        if (dispose)
+            child->dispose();
+    }
+    layOut();
+}
+
+Ref<DisplayObject> Group::removeChildAt(int index, bool dispose) {
+    Ref<DisplayObject> child = index >= 0 && index < numChildren() ? childAt(index) : nullptr;
+    removeChild(child, dispose);
+    return child;
 }
 
 Point Group::sizeOf(const DisplayObject& child) const {
@@ -67,7 +82,8 @@ void Group::layOutTiles() {
         cell = {std::max(cell.x, size.x), std::max(cell.y, size.y)};
     }
     const Point step = cell + _gap;
-    const int perLine = _cellsPerLine > 0 ? _cellsPerLine : numChildren();
+    const int cellsPerLine = _orientation == ROWS_ORIENTATION ? _requestedRows : _requestedColumns;
+    const int perLine = cellsPerLine > 0 ? cellsPerLine : numChildren();
     for (int index = 0; index < numChildren(); ++index) {
         int column = index % perLine;
         int row = index / perLine;

@@ -11,6 +11,9 @@ class Group : public Sprite {
 public:
     enum Layout { VERTICAL_LAYOUT, HORIZONTAL_LAYOUT, TILE_LAYOUT };
     enum Orientation { COLUMNS_ORIENTATION, ROWS_ORIENTATION };
+    // The ids of the layouts and the orientations, in the order of their enums.
+    static constexpr std::array<std::string_view, 3> LAYOUT_IDS = {"verticalLayout", "horizontalLayout", "tileLayout"};
+    static constexpr std::array<std::string_view, 2> ORIENTATION_IDS = {"columnsOrientation", "rowsOrientation"};
 
     /// `align` lines the children of a row or a column up with one another.
     explicit Group(Layout layout, double gap = 0, Alignment align = {})
@@ -22,8 +25,10 @@ public:
 
     /// Tiles fill row after row of that many columns (3 unless set), or column after column of that many rows.
     /// A count of 0 never wraps.
-    void setRequestedColumns(int columns) { setTiling(COLUMNS_ORIENTATION, columns); }
-    void setRequestedRows(int rows) { setTiling(ROWS_ORIENTATION, rows); }
+    void setRequestedColumns(int columns) { setTiling(COLUMNS_ORIENTATION, _requestedColumns, columns); }
+    void setRequestedRows(int rows) { setTiling(ROWS_ORIENTATION, _requestedRows, rows); }
+    int requestedColumns() const { return _requestedColumns; }
+    int requestedRows() const { return _requestedRows; }
     Orientation orientation() const { return _orientation; }
 
     double horizontalGap() const { return _gap.x; }
@@ -33,6 +38,13 @@ public:
     /// Unless 0, the size that every child counts as.
     void setStandardWidth(double width) { change(_standardSize.x, width); }
     void setStandardHeight(double height) { change(_standardSize.y, height); }
+    double standardWidth() const { return _standardSize.x; }
+    double standardHeight() const { return _standardSize.y; }
+
+    // These lay out in any case, also when there was nothing to remove.
+    void removeChild(Ptr<DisplayObject> child, bool dispose = false);
+    /// Null when the index lies outside the children.
+    Ref<DisplayObject> removeChildAt(int index, bool dispose = false);
 
     /// To whole units.
     void move(double toX, double toY);
@@ -44,7 +56,7 @@ protected:
 
 private:
     void change(double& setting, double value);
-    void setTiling(Orientation orientation, int cellsPerLine);
+    void setTiling(Orientation orientation, int& setting, int cellsPerLine);
     Point sizeOf(const DisplayObject& child) const;
     void layOut();
     void layOutLine();
@@ -55,7 +67,8 @@ private:
     Point _gap;
     Point _standardSize;
     Orientation _orientation = COLUMNS_ORIENTATION;
-    int _cellsPerLine = 3;
+    int _requestedRows = 0;
+    int _requestedColumns = 3;
 };
 
 } // namespace lumbrook

@@ -70,4 +70,13 @@ void LinearProgress::show(double value) {
     }
 }
 
+void LinearProgress::destroy() {
+    for (const Ref<Image>& image : {_bar, _meter}) {
+        if (image) {
+            image->removeFromParent();
+            image->dispose();
+        }
+    }
+}
+
 } // namespace lumbrook

@@ -31,7 +31,7 @@ public:
     double value() const { return _value; }
     void setValue(double value);
     /// Shows a value at once.
-    void setInitialValue(double value) { show(value); }
+    void initialValue(double value) { show(value); }
 
     /// Where the filled part would end for a value, in the parent's space.
     Point getValuePosition(double value) const;
@@ -39,6 +39,9 @@ public:
     Point originPosition() const { return _meter->position(); }
     const Ref<Image>& bar() const { return _bar; }
     const Ref<Image>& meter() const { return _meter; }
+    Axis axis() const { return _axis; }
+    /// Takes both images away and disposes of them.
+    void destroy();
 
 protected:
     void setUp() override;

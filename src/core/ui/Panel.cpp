@@ -39,6 +39,7 @@ void Panel::onDispose() {
 ViewBuilder Panel::createCommonChildren(std::string layoutKey, std::string title, const CommonElements& elements,
                                         Action onClose) {
     const ViewBuilder ui(this, std::move(layoutKey));
+    commonElements = elements;
     if (!offsets && ui.has(elements.offsets))
         offsets = ui.point(elements.offsets);
     if (ui.has(elements.support))

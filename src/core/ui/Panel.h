@@ -3,6 +3,7 @@
 #include "core/ui/PanelTransition.h"
 #include "core/ui/ViewBuilder.h"
 #include "core/vos/InitObj.h"
+#include "platform/tween/Ease.h"
 
 namespace lumbrook {
 
@@ -57,6 +58,15 @@ public:
     static inline Weak<AssetsManager> ASSETS_MANAGER;
     static inline Weak<LangManager> LANG_MANAGER;
 
+    // Timings for panels that fade or slide by themselves; no panel does so as yet.
+    static inline double PANEL_FADE_TIME = 0.3; // Seconds.
+    static inline double PANEL_SLIDE_TIME = 0.6;
+    static inline Ease PANEL_FADE_EASING = ease::LINEAR;
+    static inline Ease PANEL_SLIDE_IN_EASING = ease::BACK_OUT;
+    static inline std::vector<double> PANEL_SLIDE_IN_EASING_PARAMS = {1};
+    static inline Ease PANEL_SLIDE_OUT_EASING = ease::LINEAR;
+    static inline std::vector<double> PANEL_SLIDE_OUT_EASING_PARAMS;
+
     // Set by the PopUpManager before init().
     std::string id; // The pop-up id that it was requested by.
     InitObj initObj;
@@ -99,6 +109,7 @@ protected:
     Ref<Button> closeButton;
     Ref<TextField> txtTitle;
     std::map<std::string, Ref<Image>> decorations; // By layout element.
+    CommonElements commonElements;                 // The names that the frame was built with.
 
 private:
     friend class PopUpManager;

@@ -17,7 +17,9 @@ public:
 
     /// Ignores anything but a toggle that is not a member yet.
     void addButton(const Ref<Button>& button);
+    /// A removed button that was selected stays the selected button.
     void removeButton(const Ref<Button>& button);
+    void removeButtonAt(int index) { removeButton(getButtonAt(index)); }
     /// Null when there is none.
     Ref<Button> getButtonAt(int index) const;
 

@@ -25,6 +25,9 @@ public:
 
     bool isShown() const { return _isShown; }
 
+    /// A fade's length in seconds, for a screen that fades in; none does as yet.
+    static inline double SCREEN_FADE_TIME = 0.3;
+
 protected:
     InitObj initObj;      // Of the latest show().
     bool created = false; // For the screen's own use: its view has been built.

@@ -1,6 +1,7 @@
 #include "core/ui/ToolTip.h"
 
 #include "core/ui/ViewBuilder.h"
+#include "platform/display/TextField.h"
 #include "platform/tween/Tween.h"
 
 namespace lumbrook {
@@ -11,8 +12,12 @@ void ToolTip::setUp() {
     const ViewBuilder ui(this, "ToolTip");
     if (!ui.has("support")) // The game data has not come yet.
         return;
-    _support = ui.image("support", DEFAULT_SCALE9_TEXTURE);
-    _txtTip = ui.label("txtTip");
+    if (_options.scale9Texture.empty())
+        _options.scale9Texture = DEFAULT_SCALE9_TEXTURE;
+    _support = ui.image("support", _options.scale9Texture);
+    _txtTip = add<TextField>(DEFAULT_WIDTH, DEFAULT_HEIGHT);
+    _txtTip->name = "txtTip";
+    _txtTip->touchable = false;
     update();
 }
 
@@ -31,7 +36,30 @@ void ToolTip::setFixedWidth(int width) {
     update();
 }
 
+void ToolTip::setPadding(int padding) {
+    _options.padding = padding;
+    update();
+}
+
+TextStyle ToolTip::textSyle() const {
+    TextStyle style = TextStyle::fromEntry(_options.textStyle, LayoutManager::askStyle(DEFAULT_STYLE));
+    style.autoScale = false;
+    return style;
+}
+
+void ToolTip::setTextSyle(Value textStyle) {
+    _options.textStyle = std::move(textStyle);
+    update();
+}
+
+void ToolTip::setScale9Texture(std::string texture) {
+    _options.scale9Texture = std::move(texture);
+    update();
+}
+
 void ToolTip::setParameters(Text text, ToolTipOptions options) {
+    if (options.scale9Texture.empty())
+        options.scale9Texture = DEFAULT_SCALE9_TEXTURE;
     _options = std::move(options);
     setText(std::move(text));
 }
@@ -39,16 +67,14 @@ void ToolTip::setParameters(Text text, ToolTipOptions options) {
 void ToolTip::update() {
     if (!_txtTip)
         return;
-    TextStyle style = TextStyle::fromEntry(_options.textStyle, LayoutManager::askStyle(DEFAULT_STYLE));
-    style.autoScale = false;
+    TextStyle style = textSyle();
     style.width = _options.fixedWidth;
     _txtTip->autoSize = _options.fixedWidth != 0 ? AutoSize::Vertical : AutoSize::Both;
     TextStyle::applyStyle(*_txtTip, style);
     _txtTip->setText(text());
 
     // The style's margin keeps the text clear of the box's rounded corners.
-    const double padding = _options.padding != 0 ? _options.padding : DEFAULT_PADDING;
-    const Point inset{padding + style.margin, padding};
+    const Point inset{padding() + style.margin, static_cast<double>(padding())};
     _txtTip->setPosition(inset + style.offsets);
     _support->setSize(_txtTip->width() + 2 * inset.x, _txtTip->height() + 2 * inset.y);
 }

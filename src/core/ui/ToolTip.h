@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/utils/AlignUtil.h"
+#include "core/vos/TextStyle.h"
 #include "platform/data/Value.h"
 #include "platform/display/Sprite.h"
 #include "platform/tween/Ease.h"
@@ -11,13 +12,14 @@ class TextField;
 
 /// How a tooltip looks and, when it is assigned to a target, where and when it shows.
 struct ToolTipOptions {
-    Alignment align = AlignUtil::ALIGN_RIGHT_BOTTOM; // The side of the finger that it lies on.
-    Point offset{10, 10};                            // Its distance from the finger.
-    int fixedWidth = 0;                              // Unless 0, the text wraps at this width.
-    Value textStyle;                                 // A style entry to lay over the default.
-    int padding = 0;                                 // DEFAULT_PADDING when 0.
-    bool allowClick = false;                         // It shows under a finger too, not only a hovering pointer.
-    Weak<Sprite> parent;                             // DEFAULT_PARENT when unset.
+    std::optional<Alignment> align; // The side of the finger that it lies on; ToolTip::DEFAULT_ALIGN when unset.
+    std::optional<Point> offset;    // Its distance from the finger; ToolTip::DEFAULT_OFFSET when unset.
+    int fixedWidth = 0;             // Unless 0, the text wraps at this width.
+    Value textStyle;                // A style entry to lay over the default.
+    int padding = 0;                // DEFAULT_PADDING when 0.
+    std::string scale9Texture;      // The background's texture; DEFAULT_SCALE9_TEXTURE when empty.
+    bool allowClick = false;        // It shows under a finger too, not only a hovering pointer.
+    Weak<Sprite> parent;            // DEFAULT_PARENT when unset.
 };
 
 /// An untouchable box that fits itself around a text. PopUpManager::assignToolTip() ties one to a target.
@@ -34,13 +36,27 @@ public:
     static constexpr std::string_view DEFAULT_STYLE = "ToolTip.txtTip";
     static inline int DEFAULT_PADDING = 6;
     static inline Weak<Sprite> DEFAULT_PARENT;
+    static inline Alignment DEFAULT_ALIGN = AlignUtil::ALIGN_RIGHT_BOTTOM;
+    static inline Point DEFAULT_OFFSET{10, 10};
+    // The text field's size before its first text.
+    static constexpr int DEFAULT_WIDTH = 100;
+    static constexpr int DEFAULT_HEIGHT = 30;
 
     explicit ToolTip(Text text = {}, ToolTipOptions options = {})
         : _text(std::move(text)), _options(std::move(options)) {}
 
     std::string text() const;
     void setText(Text text);
+    int fixedWidth() const { return _options.fixedWidth; }
     void setFixedWidth(int width);
+    int padding() const { return _options.padding != 0 ? _options.padding : DEFAULT_PADDING; }
+    void setPadding(int padding);
+    /// The style the text is given: the style entry over the default one.
+    TextStyle textSyle() const;
+    void setTextSyle(Value textStyle);
+    const std::string& scale9Texture() const { return _options.scale9Texture; }
+    /// Kept for an update; the background that is there stays.
+    void setScale9Texture(std::string texture);
     void setParameters(Text text, ToolTipOptions options);
     /// Fits the box around the text again.
     void update();

@@ -30,6 +30,8 @@ public:
     bool lockZoom = false;
     /// The content's top edge stays at or above minus this point's y.
     Point boundingPoint;
+    /// Kept for the owner; the sheet does not use it.
+    Point topBoundaryPoint;
 
     const Ref<DisplayObject>& contents() const { return _contents; }
     const Rectangle& viewport() const { return _viewport; }

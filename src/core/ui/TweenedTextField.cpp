@@ -7,32 +7,42 @@
 
 namespace lumbrook {
 
-TweenedTextField::TweenedTextField(Ref<TextField> field, DelayType delayType, Duration duration, Transform transform,
-                                   Action onComplete)
-    : _field(std::move(field)), _delayType(delayType), _duration(duration), _transform(std::move(transform)),
-      _onComplete(std::move(onComplete)) {
+TweenedTextField::TweenedTextField(Ref<TextField> field, std::string_view delayType, Duration duration,
+                                   Transform transform, Action onComplete)
+    : _field(std::move(field)), _isFixed(delayType == FIXED_DELAY), _duration(duration),
+      _transform(std::move(transform)), _onComplete(std::move(onComplete)) {
     if (_duration.frames == 0)
-        _duration = delayType == FIXED_DELAY ? FIXED_TWEEN_DURATION : VARIABLE_TWEEN_DURATION;
+        _duration = _isFixed ? FIXED_TWEEN_DURATION : VARIABLE_TWEEN_DURATION;
 }
 
-void TweenedTextField::setText(int value) {
+Tween& TweenedTextField::setText(double value) {
     killTweensOf(this);
-    if (value == _currentValue) {
-        tween(this, {}).onComplete(_onComplete);
-        return;
-    }
-    const double change = std::abs(static_cast<double>(value) - _currentValue);
+    const int target = toInt32(value);
+    if (target == _currentValue)
+        return tween(this, {}).onComplete(_onComplete);
+    const double change = std::abs(static_cast<double>(target) - _currentValue);
     const auto shown = [this] { return _currentValue; };
     const auto step = [this](double stepValue) { show(toInt32(stepValue)); };
-    tween(this, _delayType == FIXED_DELAY ? _duration : _duration * change)
-        .property("value", shown, step, value)
+    return tween(this, _isFixed ? _duration : _duration * change)
+        .property("value", shown, step, target)
         .ease(_easing)
         .onComplete(_onComplete);
 }
 
 void TweenedTextField::clear() {
     _currentValue = 0;
-    _field->setText({});
+    if (_field)
+        _field->setText({});
+}
+
+void TweenedTextField::onDispose() {
+    killTweensOf(this);
+    _field = nullptr;
+    _transform = {};
+    _onComplete = {};
+    _easing = ease::LINEAR;
+    _sounds.reset();
+    Object::onDispose();
 }
 
 void TweenedTextField::setSound(std::string id, Ptr<SoundsManager> sounds) {
@@ -42,8 +52,10 @@ void TweenedTextField::setSound(std::string id, Ptr<SoundsManager> sounds) {
 
 void TweenedTextField::show(int value) {
     _currentValue = value;
+    if (!_field)
+        return;
     _field->setText(_transform ? _transform(value) : std::to_string(value));
-    if (const auto sounds = _sounds.lock())
+    if (const auto sounds = _sounds.lock(); sounds && !_sound.empty())
         sounds->playSound(_sound);
 }
 

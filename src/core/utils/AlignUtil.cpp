@@ -66,6 +66,11 @@ void AlignUtil::align(const Source& source, Target target, Alignment alignment, 
         target->y = snapped(edgeOf(to.y, to.height, vertical) - edgeOf(own.y, own.height, vertical) + offsets.y);
 }
 
+void AlignUtil::align(const Source& source, Target target, std::string_view alignType, Point offsets) {
+    if (const std::optional<Alignment> alignment = Alignment::fromId(alignType))
+        align(source, target, *alignment, offsets);
+}
+
 void AlignUtil::left(const Source& source, Target target, double offset) {
     align(source, target, ALIGN_LEFT, {.x = offset});
 }
@@ -100,6 +105,30 @@ void AlignUtil::centerMiddle(const Source& source, Target target, Point offsets)
 
 void AlignUtil::centerBottom(const Source& source, Target target, Point offsets) {
     align(source, target, ALIGN_CENTER_BOTTOM, offsets);
+}
+
+void AlignUtil::leftTop(const Source& source, Target target, Point offsets) {
+    align(source, target, ALIGN_LEFT_TOP, offsets);
+}
+
+void AlignUtil::leftMiddle(const Source& source, Target target, Point offsets) {
+    align(source, target, ALIGN_LEFT_MIDDLE, offsets);
+}
+
+void AlignUtil::leftBottom(const Source& source, Target target, Point offsets) {
+    align(source, target, ALIGN_LEFT_BOTTOM, offsets);
+}
+
+void AlignUtil::rightTop(const Source& source, Target target, Point offsets) {
+    align(source, target, ALIGN_RIGHT_TOP, offsets);
+}
+
+void AlignUtil::rightMiddle(const Source& source, Target target, Point offsets) {
+    align(source, target, ALIGN_RIGHT_MIDDLE, offsets);
+}
+
+void AlignUtil::rightBottom(const Source& source, Target target, Point offsets) {
+    align(source, target, ALIGN_RIGHT_BOTTOM, offsets);
 }
 
 void AlignUtil::multiAlign(const std::vector<Ref<DisplayObject>>& elements, Alignment alignment) {
@@ -142,6 +171,25 @@ void AlignUtil::fit(const Source& source, Target target, bool shrinkOnly, double
     if (source._object)
         target->rotation = source._object->rotation;
     centerMiddle(*box, target, offsets);
+}
+
+void AlignUtil::fitRect(const Source& source, Target target, const Rectangle& rect, double share) {
+    const auto box = getBounds(source);
+    if (!box || !target)
+        return;
+    target->setScale(1);
+    target->rotation = 0;
+    const double factor = std::min(box->width * share / rect.width, box->height * share / rect.height);
+    if (!std::isfinite(factor))
+        return;
+    target->setScale(factor);
+    if (source._object)
+        target->rotation = source._object->rotation;
+    const Point size = rect.size() * factor;
+    const Point corner = box->position() + (box->size() - size) * 0.5;
+    const Rectangle content = target->boundsIn(target);
+    target->setPosition(
+        {snapped(snapped(corner.x) - content.x * factor), snapped(snapped(corner.y) - content.y * factor)});
 }
 
 Alignment AlignUtil::placeAround(const Source& source, Target target, Point gap, Point screenPadding) {
@@ -200,6 +248,16 @@ void AlignUtil::scale(Target target, double scaleX, double scaleY) {
     target->scaleY = scaleY != 0 ? scaleY : scaleX;
 }
 
+void AlignUtil::matchWidth(Target source, Target target, double difference) {
+    if (source && target)
+        target->setWidth(source->width() + difference);
+}
+
+void AlignUtil::matchHeight(Target source, Target target, double difference) {
+    if (source && target)
+        target->setHeight(source->height() + difference);
+}
+
 void AlignUtil::matchSize(Target source, Target target, Point difference) {
     if (source && target)
         target->setSize(source->width() + difference.x, source->height() + difference.y);
@@ -210,8 +268,8 @@ void AlignUtil::samePosition(Target source, Target target, Point offset) {
         target->setPosition(source->position() + offset);
 }
 
-void AlignUtil::flip(Target target, Flip orientation) {
-    if (!target)
+void AlignUtil::flip(Target target, std::string_view orientation) {
+    if (!target || (orientation != FLIP_HORIZONTAL && orientation != FLIP_VERTICAL))
         return;
     const Point corner = target->bounds().position();
     (orientation == FLIP_HORIZONTAL ? target->scaleX : target->scaleY) *= -1;

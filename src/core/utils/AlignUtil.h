@@ -5,7 +5,9 @@
 #include "platform/runtime/Callback.h"
 #include "platform/tween/Duration.h"
 
+#include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace lumbrook {
@@ -68,7 +70,36 @@ public:
     static constexpr Alignment ALIGN_RIGHT_MIDDLE{Edge::End, Edge::Center};
     static constexpr Alignment ALIGN_RIGHT_BOTTOM{Edge::End, Edge::End};
 
-    enum Flip { FLIP_HORIZONTAL, FLIP_VERTICAL };
+    /// The constants above by their names, such as "ALIGN_LEFT_TOP".
+    static constexpr std::pair<std::string_view, Alignment> NAMED_ALIGNMENTS[] = {
+        {"ALIGN_NONE", ALIGN_NONE},
+        {"ALIGN_LEFT", ALIGN_LEFT},
+        {"ALIGN_CENTER", ALIGN_CENTER},
+        {"ALIGN_RIGHT", ALIGN_RIGHT},
+        {"ALIGN_TOP", ALIGN_TOP},
+        {"ALIGN_MIDDLE", ALIGN_MIDDLE},
+        {"ALIGN_BOTTOM", ALIGN_BOTTOM},
+        {"ALIGN_CENTER_TOP", ALIGN_CENTER_TOP},
+        {"ALIGN_CENTER_MIDDLE", ALIGN_CENTER_MIDDLE},
+        {"ALIGN_CENTER_BOTTOM", ALIGN_CENTER_BOTTOM},
+        {"ALIGN_LEFT_TOP", ALIGN_LEFT_TOP},
+        {"ALIGN_LEFT_MIDDLE", ALIGN_LEFT_MIDDLE},
+        {"ALIGN_LEFT_BOTTOM", ALIGN_LEFT_BOTTOM},
+        {"ALIGN_RIGHT_TOP", ALIGN_RIGHT_TOP},
+        {"ALIGN_RIGHT_MIDDLE", ALIGN_RIGHT_MIDDLE},
+        {"ALIGN_RIGHT_BOTTOM", ALIGN_RIGHT_BOTTOM},
+    };
+    /// The id of the opposite alignment, by the name of a constant: "ALIGN_LEFT_TOP" gives "alignRight-alignBottom".
+    static inline const std::map<std::string_view, std::string> OPPOSITE_DIRECTION = [] {
+        std::map<std::string_view, std::string> opposites;
+        for (const auto& [name, alignment] : NAMED_ALIGNMENTS)
+            opposites.emplace(name, alignment.opposite().id());
+        return opposites;
+    }();
+
+    // The orientations of flip(); any other text leaves the object as it is.
+    static constexpr std::string_view FLIP_HORIZONTAL = "flipHorizontal";
+    static constexpr std::string_view FLIP_VERTICAL = "flipVertical";
 
     static inline int STAGE_WIDTH = 760;
     static inline int STAGE_HEIGHT = 700;
@@ -84,6 +115,8 @@ public:
     static std::optional<Rectangle> getBounds(const Source& source);
 
     static void align(const Source& source, Target target, Alignment alignment, Point offsets = {});
+    /// By an alignment id; "alignNone" or a text that is no id does nothing.
+    static void align(const Source& source, Target target, std::string_view alignType, Point offsets = {});
     static void left(const Source& source, Target target, double offset = 0);
     static void center(const Source& source, Target target, double offset = 0);
     static void right(const Source& source, Target target, double offset = 0);
@@ -93,12 +126,22 @@ public:
     static void centerTop(const Source& source, Target target, Point offsets = {});
     static void centerMiddle(const Source& source, Target target, Point offsets = {});
     static void centerBottom(const Source& source, Target target, Point offsets = {});
+    static void leftTop(const Source& source, Target target, Point offsets = {});
+    static void leftMiddle(const Source& source, Target target, Point offsets = {});
+    static void leftBottom(const Source& source, Target target, Point offsets = {});
+    static void rightTop(const Source& source, Target target, Point offsets = {});
+    static void rightMiddle(const Source& source, Target target, Point offsets = {});
+    static void rightBottom(const Source& source, Target target, Point offsets = {});
     /// Lines objects up on one axis: on the outermost one's edge, or on the mean of their centres.
     static void multiAlign(const std::vector<Ref<DisplayObject>>& elements, Alignment alignment);
 
     /// Scales the target evenly to fit `share` of the source, or with `invertFit` to cover it, and centres it there.
     static void fit(const Source& source, Target target, bool shrinkOnly = true, double share = 1,
                     bool invertFit = false, Point offsets = {});
+    /// Scales the target evenly, up or down, so that `rect`, a region of it in its own unscaled space, fits `share` of
+    /// the source; takes the source's rotation, and puts the region's scaled size centred on the source, where the
+    /// target's own content begins.
+    static void fitRect(const Source& source, Target target, const Rectangle& rect, double share = 1);
     /// Puts the target on the first side of the source that has room (left, right, above, below) and says which.
     static Alignment placeAround(const Source& source, Target target, Point gap = {}, Point screenPadding = {10, 10});
     /// Moves the target back inside the stage, `padding` clear of the edges it crossed. Returns the shift.
@@ -111,10 +154,12 @@ public:
     static void position(Target target, double x, double y, bool roundCoordinates = true);
     /// A `scaleY` of 0 means the same as `scaleX`.
     static void scale(Target target, double scaleX, double scaleY = 0);
+    static void matchWidth(Target source, Target target, double difference = 0);
+    static void matchHeight(Target source, Target target, double difference = 0);
     static void matchSize(Target source, Target target, Point difference = {});
     static void samePosition(Target source, Target target, Point offset = {});
     /// Mirrors the target where it stands.
-    static void flip(Target target, Flip orientation);
+    static void flip(Target target, std::string_view orientation);
     /// (0, 0) when either object is null.
     static Point localToLocal(Target source, Target target, Point point);
 

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace lumbrook {
@@ -28,15 +30,34 @@ public:
         return array.empty() ? std::nullopt : std::optional<T>(array[randomIndex(array.size())]);
     }
 
-    /// getRandomElement() that also takes the element out of the list.
+    /// With `removeElement`, also takes the element out of the list.
     template <class T>
-    static std::optional<T> takeRandomElement(std::vector<T>& array) {
+    static std::optional<T> getRandomElement(std::vector<T>& array, bool removeElement) {
         if (array.empty())
             return std::nullopt;
         const auto chosen = array.begin() + randomIndex(array.size());
+        if (!removeElement)
+            return *chosen;
         std::optional<T> element = std::move(*chosen);
         array.erase(chosen);
         return element;
+    }
+
+    /// The values of any range (a list, a map's values are its pairs) in its order.
+    template <class Range>
+    static auto toArray(const Range& iterable) {
+        return std::vector<std::ranges::range_value_t<Range>>(std::ranges::begin(iterable), std::ranges::end(iterable));
+    }
+
+    /// A shallow copy; unset for a missing list.
+    template <class T>
+    static std::optional<std::vector<T>> copyArray(const std::vector<T>* array) {
+        return array ? std::optional(*array) : std::nullopt;
+    }
+
+    template <class T>
+    static bool arraysAreEqual(const std::vector<T>& first, const std::vector<T>& second) {
+        return first == second;
     }
 
     template <class T, class U>
@@ -59,6 +80,45 @@ public:
                 unique.push_back(element);
         }
         return unique;
+    }
+
+    /// The first list and then the second, each element only where it occurs first. (`union` is taken in C++.)
+    template <class T>
+    static std::vector<T> union_(const std::vector<T>& first, const std::vector<T>& second) {
+        std::vector<T> joined = first;
+        joined.insert(joined.end(), second.begin(), second.end());
+        return createUniqueCopy(joined);
+    }
+
+    /// Each distinct element once.
+    template <class T>
+    static std::vector<T> getUniqueArray(const std::vector<T>& items) {
+        return createUniqueCopy(items);
+    }
+
+    /// For each distinct value of a property, the first element that has it.
+    template <class T, class Property>
+    static std::vector<T> getUniqueArrayByProperty(const std::vector<T>& items, Property prop) {
+        std::vector<T> unique;
+        for (const T& element : items) {
+            const auto isSame = [&](const T& kept) { return std::invoke(prop, kept) == std::invoke(prop, element); };
+            if (std::ranges::none_of(unique, isSame))
+                unique.push_back(element);
+        }
+        return unique;
+    }
+
+    /// How often each element occurs, by its text.
+    template <class T>
+    static std::map<std::string, int> countArrayValues(const std::vector<T>& array) {
+        std::map<std::string, int> counts;
+        for (const T& element : array) {
+            if constexpr (std::is_arithmetic_v<T>)
+                ++counts[numberToText(static_cast<double>(element))];
+            else
+                ++counts[std::string(element)];
+        }
+        return counts;
     }
 
     /// The elements of the first list, repeats included, that occur in the second.

@@ -1,9 +1,15 @@
 #include "core/utils/DisplayUtil.h"
 
+#include "core/utils/AlignUtil.h"
+#include "core/utils/MathUtil.h"
+#include "platform/clips/AnimationClip.h"
 #include "platform/data/Value.h"
+#include "platform/display/Image.h"
 #include "platform/display/Touch.h"
 #include "platform/services/DeviceInfo.h"
 #include "platform/services/Services.h"
+#include "platform/tween/Timeline.h"
+#include "platform/tween/Tween.h"
 
 #include <iterator>
 #include <sstream>
@@ -32,20 +38,33 @@ void describeAppleDevice(PlatformInfo& info) {
     info.manufacturer = info.brand = "Apple";
 }
 
-const Action& actionFor(const TouchActions& actions, const Touch* touch) {
+void callActionFor(const TouchActions& actions, const Touch* touch) {
     if (!touch)
-        return actions.onRollOut;
+        return actions.onRollOut(actions.onRollOutParams);
     switch (touch->phase) {
     case TouchPhase::Began:
-        return actions.onPress;
+        return actions.onPress(actions.onPressParams);
     case TouchPhase::Moved:
-        return actions.onMove;
+        return actions.onMove(actions.onMoveParams);
     case TouchPhase::Ended:
-        return actions.onRelease;
+        return actions.onRelease(actions.onReleaseParams);
     case TouchPhase::Hover:
         break;
     }
-    return actions.onRollOver;
+    actions.onRollOver(actions.onRollOverParams);
+}
+
+/// At the end of an effect: disposed of, or else hidden.
+Action finish(Ptr<DisplayObject> target, bool destroy, std::function<void(DisplayObject&)> hide) {
+    return {target.get(), [target, destroy, hide = std::move(hide)] {
+                if (destroy) {
+                    target->removeFromParent();
+                    target->dispose();
+                } else {
+                    hide(*target);
+                    target->visible = false;
+                }
+            }};
 }
 
 } // namespace
@@ -70,7 +89,7 @@ void DisplayUtil::addTouchAction(Ptr<DisplayObject> target, TouchActions actions
         clearTouchActions(target);
     target->useHandCursor = useHandCursor;
     target->on(TouchEvent::TOUCH, target.get(), [target, actions = std::move(actions)](const TouchEvent& event) {
-        actionFor(actions, event.touchOn(target))();
+        callActionFor(actions, event.touchOn(target));
     });
 }
 
@@ -93,6 +112,17 @@ Point DisplayUtil::toPoint(const Value& entry) {
     return toRectangle(entry).position();
 }
 
+void DisplayUtil::position(Ptr<DisplayObject> target, const Value& pos, std::optional<Point> offset) {
+    if (!target || pos.isNone())
+        return;
+    if (!pos["x"].isNone())
+        target->x = pos["x"].toNumber();
+    if (!pos["y"].isNone())
+        target->y = pos["y"].toNumber();
+    if (offset)
+        target->setPosition(target->position() + *offset);
+}
+
 void DisplayUtil::reset(Ptr<DisplayObject> target) {
     target->x = target->y = target->pivotX = target->pivotY = target->rotation = 0;
     target->scaleX = target->scaleY = target->alpha = 1;
@@ -103,16 +133,18 @@ std::string DisplayUtil::getMobileDeviceType(double fullScreenWidth, double full
     return diagonal < PHONE_DIAGONAL_THRESHOLD_INCHES ? PHONE : TABLET;
 }
 
-std::string DisplayUtil::getPlatform() {
-    if (device().manufacturer == "Amazon")
+std::string DisplayUtil::getPlatform(bool isMobile) {
+    if (!isMobile)
+        return FACEBOOK_SYSTEM;
+    if (device().manufacturer == "Amazon" || !PLATFORM_FORCED.empty())
         return AMAZON_SYSTEM;
     if (systemTextNames("iPhone") || systemTextNames("iPad"))
         return IOS_SYSTEM;
     return systemTextNames("Linux") ? ANDROID_SYSTEM : OTHER_SYSTEM;
 }
 
-PlatformInfo DisplayUtil::getPlatformInfo() {
-    PlatformInfo info{.platform = getPlatform(), .runtime = RUNTIME_TEXT};
+PlatformInfo DisplayUtil::getPlatformInfo(bool isMobile) {
+    PlatformInfo info{.platform = getPlatform(isMobile), .runtime = RUNTIME_TEXT};
     if (info.platform == IOS_SYSTEM) {
         describeAppleDevice(info);
     } else if (info.platform == ANDROID_SYSTEM) {
@@ -127,6 +159,96 @@ PlatformInfo DisplayUtil::getPlatformInfo() {
 
 std::string DisplayUtil::getUniqueId() {
     return device().uniqueId;
+}
+
+std::string DisplayUtil::getMACAddress() {
+    return device().macAddress;
+}
+
+void DisplayUtil::playAndDispose(const Ref<AnimationClip>& clip, Action callback) {
+    if (!clip)
+        return;
+    clip->on(Event::COMPLETE, clip.get(), [clip = clip.get(), callback = std::move(callback)] {
+        clip->stop();
+        clip->removeFromParent();
+        clip->dispose();
+        callback();
+    });
+    clip->gotoAndPlay(1);
+}
+
+Tween& DisplayUtil::fade(Ptr<DisplayObject> target, double duration, bool destroy) {
+    killTweensOf(target);
+    return tween(target, seconds(duration)).alpha(0).onComplete(finish(target, destroy, [](DisplayObject& faded) {
+        faded.alpha = 1;
+    }));
+}
+
+Tween& DisplayUtil::shrink(Ptr<DisplayObject> target, double duration, bool destroy) {
+    killTweensOf(target);
+    AlignUtil::pivotCenter(target);
+    return tween(target, seconds(duration))
+        .scale(0)
+        .ease(ease::BACK_IN)
+        .onComplete(finish(target, destroy, [](DisplayObject&) {}));
+}
+
+Timeline& DisplayUtil::jiggle(Ptr<DisplayObject> target, double speed, int jiggleSteps, int repeat,
+                              double repeatDelay) {
+    killTweensOf(target);
+    Timeline& wobble = timeline(target);
+    if (!target)
+        return wobble;
+    AlignUtil::pivotCenter(target);
+    const double restingY = target->y;
+    const double restingRotation = target->rotation;
+    constexpr double SWING = std::numbers::pi / 12;
+    wobble.append(tween(target, seconds(0.2 / speed)).y(restingY - 10));
+    for (int step = 0; step < jiggleSteps; ++step) {
+        wobble.append(tween(target, seconds(0.1 / speed)).rotation(-SWING));
+        wobble.append(tween(target, seconds(0.1 / speed)).rotation(SWING));
+    }
+    wobble.append(tween(target, seconds(0.2 / speed)).y(restingY).rotation(restingRotation));
+    return wobble.delay(seconds(MathUtil::randomNumber(0, 1))).repeat(repeat).repeatDelay(seconds(repeatDelay));
+}
+
+void DisplayUtil::greyOut(Ptr<DisplayObject> target, double time) {
+    if (!target)
+        return;
+    if (time == 0) {
+        target->colorFilter = ColorMatrixFilter().adjustSaturation(-1);
+        return;
+    }
+    target->colorFilter = ColorMatrixFilter();
+    auto saturation = std::make_shared<double>(0);
+    tween(target, seconds(time))
+        .property(
+            "saturation", [saturation] { return *saturation; },
+            [target, saturation](double value) {
+                *saturation = value;
+                target->colorFilter = ColorMatrixFilter().adjustSaturation(value);
+            },
+            -1);
+}
+
+Ref<Image> DisplayUtil::showArrow(Ref<Texture> texture, Point pos, double angle, double scale, double delay,
+                                  double displacement, std::optional<Point> pivot) {
+    const auto arrow = make<Image>(std::move(texture));
+    arrow->touchable = false;
+    arrow->setPosition(pos);
+    arrow->setScale(scale);
+    arrow->rotation = angle;
+    const Point size = arrow->localBounds().size();
+    const bool isUpright = !pivot && size.x <= size.y;
+    const Point origin = pivot ? *pivot : isUpright ? Point{size.x / 2, size.y} : Point{0, size.y / 2};
+    arrow->pivotX = origin.x;
+    arrow->pivotY = origin.y;
+    if (displacement != 0 && delay != 0) {
+        const Point direction =
+            isUpright ? Point{std::sin(angle), -std::cos(angle)} : Point{std::cos(angle), std::sin(angle)};
+        tween(arrow, seconds(delay)).position(pos + direction * displacement).repeat(Animation::FOREVER).yoyo();
+    }
+    return arrow;
 }
 
 } // namespace lumbrook

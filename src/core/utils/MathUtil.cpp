@@ -20,11 +20,26 @@ double MathUtil::clampNumber(double value, double min, double max) {
     return value > max ? max : value;
 }
 
-double MathUtil::roundNumber(double value, int decimals, Rounding rounding) {
+double MathUtil::roundNumber(double value, int decimals, std::string_view roundType) {
     const double scale = std::pow(10, decimals);
-    if (rounding == Rounding::Round)
+    if (roundType == ROUND_FLOOR)
+        return std::floor(value * scale) / scale;
+    if (roundType == ROUND_CEIL)
+        return std::ceil(value * scale) / scale;
+    if (roundType == ROUND_ROUND)
         return roundHalfUp(value * scale) / scale;
-    return (rounding == Rounding::Floor ? std::floor(value * scale) : std::ceil(value * scale)) / scale;
+    return value;
+}
+
+double MathUtil::sum(const std::vector<double>& numbers) {
+    double total = 0;
+    for (const double number : numbers)
+        total += number;
+    return total;
+}
+
+double MathUtil::average(const std::vector<double>& numbers) {
+    return sum(numbers) / static_cast<double>(numbers.size());
 }
 
 double MathUtil::roundToNearest(double value, double nearest) {
@@ -52,6 +67,23 @@ Point MathUtil::toCartesian(Polar position, bool angleInRadians) {
     return Point{std::cos(angle), std::sin(angle)} * position.r;
 }
 
+MathUtil::Polar MathUtil::toPolar(Point position, bool angleInRadians) {
+    const double angle = std::atan(position.y / position.x);
+    return {.r = position.length(), .q = angleInRadians ? angle : radiansToDegrees(angle)};
+}
+
+std::string MathUtil::toHex(std::int64_t number, bool bigEndian) {
+    static constexpr char DIGITS[] = "0123456789abcdef";
+    const auto bits = static_cast<std::uint32_t>(number);
+    std::string text;
+    for (int byte = 0; byte < 4; ++byte) {
+        const unsigned value = (bits >> (8 * (bigEndian ? 3 - byte : byte))) & 0xff;
+        text += DIGITS[value >> 4];
+        text += DIGITS[value & 0xf];
+    }
+    return text;
+}
+
 int MathUtil::randomInt(int min, int max) {
     return toInt32(std::floor(runtime().random() * (max + 1.0 - min)) + min);
 }
@@ -74,8 +106,12 @@ Point MathUtil::randomPositionCircle(Point center, double radius, bool disc, dou
     return center + toCartesian({.r = disc ? randomNumber(0, radius) : radius, .q = degrees});
 }
 
-Point MathUtil::randomPositionLine(Point from, Point to) {
-    return from + (to - from) * runtime().random();
+Point MathUtil::randomPositionLine(Point from, Point to, double percent) {
+    if (std::isnan(percent))
+        percent = runtime().random();
+    if (from == to)
+        return from;
+    return from + (to - from) * percent;
 }
 
 } // namespace lumbrook

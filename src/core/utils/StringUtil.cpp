@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <limits>
 #include <map>
@@ -170,6 +171,45 @@ std::string StringUtil::getCurrencyCode(std::string_view currency) {
     static const std::map<std::string_view, std::string_view> CODES = {
         {"$", "USD"}, {"€", "EUR"}, {"£", "GBP"}, {"¥", "JPY"}};
     return std::string(CODES.contains(currency) ? CODES.at(currency) : currency);
+}
+
+std::string StringUtil::getCurrency(std::string_view code) {
+    return code == "zł" ? "PLN" : getCurrencyCode(code);
+}
+
+bool StringUtil::stringsAreEqual(std::string_view first, std::string_view second, bool caseSensitive) {
+    if (caseSensitive)
+        return first == second;
+    const auto upper = [](unsigned char letter) { return std::toupper(letter); };
+    return std::ranges::equal(first, second, {}, upper, upper);
+}
+
+std::string StringUtil::escapeHTMLText(std::string_view text) {
+    // The ampersands first, so that those of the entities stay as they are.
+    std::string escaped = replace(text, "&", "&amp;");
+    escaped = replace(escaped, "<", "&lt;");
+    escaped = replace(escaped, ">", "&gt;");
+    escaped = replace(escaped, "'", "&apos;");
+    return replace(escaped, "\"", "&quot;");
+}
+
+std::string StringUtil::stripHtml(std::string_view value) {
+    std::string stripped;
+    std::size_t index = 0;
+    while (index < value.size()) {
+        const std::size_t open = value.find('<', index);
+        const std::size_t close = open == value.npos ? value.npos : value.find_first_of(">\n", open + 1);
+        if (close == value.npos || value[close] == '\n') {
+            // No tag closes on this line: the "<" stays, and the search goes on after it.
+            const std::size_t end = open == value.npos ? value.size() : open + 1;
+            stripped += value.substr(index, end - index);
+            index = end;
+            continue;
+        }
+        stripped += value.substr(index, open - index);
+        index = close + 1;
+    }
+    return stripped;
 }
 
 double StringUtil::getVersionNumber(std::string_view version) {

@@ -10,6 +10,7 @@ namespace lumbrook {
 class StringUtil {
 public:
     // The patterns of formatTime(), with what they make of 65 and of 3725 seconds.
+    static constexpr std::string_view S_FORMAT = "ss";            // The same as SS_FORMAT
     static constexpr std::string_view SS_FORMAT = "ss";           // 01:05, 01:02:05; "5" for 5 seconds
     static constexpr std::string_view M_SS_FORMAT = "mss";        // 1:05, 1:02:05
     static constexpr std::string_view MM_SS_FORMAT = "mmss";      // 01:05, 1:02:05
@@ -29,6 +30,12 @@ public:
     static std::string toLowerCase(std::string_view input);
     /// Changes only a first letter from a to z.
     static std::string capitalize(std::string_view input);
+    /// Without `caseSensitive`, compared in upper case.
+    static bool stringsAreEqual(std::string_view first, std::string_view second, bool caseSensitive);
+    /// The text with &, <, >, ' and " written as entities.
+    static std::string escapeHTMLText(std::string_view text);
+    /// Without anything from a "<" to the next ">" on its line.
+    static std::string stripHtml(std::string_view value);
     /// Letters and digits. Not fit for secrets.
     static std::string getRandomString(int length);
 
@@ -48,6 +55,8 @@ public:
     static bool isCurrencyBeforeAmount(std::string_view price);
     /// "USD" for "$". An unknown sign is returned as it is.
     static std::string getCurrencyCode(std::string_view currency);
+    /// getCurrencyCode(), which also knows "zł".
+    static std::string getCurrency(std::string_view code);
 
     /// "v15.0.57" gives 15,000,057; NaN when a part is no number.
     static double getVersionNumber(std::string_view version);

@@ -9,9 +9,28 @@ namespace {
 
 /// The field list stays here, out of a header that every view includes.
 struct StyleRecord : TextStyle {
-    RECORD_FIELDS(font, size, color, alpha, bold, italic, underline, hAlign, vAlign, autoScale, x, y, width, height,
-                  margin, glowColor, glowAlpha, glowBlur, glowStrength, shadowAngle, shadowDistance, shadowColor,
-                  shadowAlpha, shadowBlur, shadowStrength)
+    RECORD_FIELDS(font, size, color, alpha, bold, italic, underline, hAlign, vAlign, kerning, letterSpacing, leading,
+                  autoScale, border, x, y, width, height, margin, glowColor, glowAlpha, glowBlur, glowStrength,
+                  glowQuality, shadowAngle, shadowDistance, shadowColor, shadowAlpha, shadowBlur, shadowStrength,
+                  shadowQuality)
+};
+
+/// The glow and shadow fields, which a style's filters object may supply.
+struct FilterFields {
+    Color glowColor = 0xFFFFFF;
+    double glowAlpha = 1;
+    double glowBlur = 3;
+    double glowStrength = 0;
+    int glowQuality = 1;
+    int shadowAngle = 45;
+    double shadowDistance = 2;
+    Color shadowColor = 0;
+    double shadowAlpha = 1;
+    double shadowBlur = 3;
+    double shadowStrength = 0;
+    int shadowQuality = 1;
+    RECORD_FIELDS(glowColor, glowAlpha, glowBlur, glowStrength, glowQuality, shadowAngle, shadowDistance, shadowColor,
+                  shadowAlpha, shadowBlur, shadowStrength, shadowQuality)
 };
 
 void applyAlignment(TextField& field, const TextStyle& style) {
@@ -48,6 +67,50 @@ TextStyle TextStyle::fromEntry(const Value& entry, const TextStyle& base) {
     if (!entry["cy"].isNone())
         style.y = toInt32(entry["cy"].toNumber() - style.height / 2.0);
     return style;
+}
+
+TextStyle TextStyle::createStyle(const std::string& font, double size, Color color, const Value* filters,
+                                 const std::string& align, bool bold, std::optional<Rectangle> bounds,
+                                 std::optional<Point> offsets, double alpha, double letterSpacing, double leading) {
+    TextStyle style;
+    style.font = font;
+    style.size = size;
+    style.color = color;
+    style.hAlign = align;
+    style.bold = bold;
+    style.alpha = alpha;
+    style.letterSpacing = letterSpacing;
+    style.leading = leading;
+    if (filters) {
+        const auto given = fromValue<FilterFields>(*filters);
+        style.glowColor = given.glowColor;
+        style.glowAlpha = given.glowAlpha;
+        style.glowBlur = given.glowBlur;
+        style.glowStrength = given.glowStrength;
+        style.glowQuality = given.glowQuality;
+        style.shadowAngle = given.shadowAngle;
+        style.shadowDistance = given.shadowDistance;
+        style.shadowColor = given.shadowColor;
+        style.shadowAlpha = given.shadowAlpha;
+        style.shadowBlur = given.shadowBlur;
+        style.shadowStrength = given.shadowStrength;
+        style.shadowQuality = given.shadowQuality;
+    }
+    if (bounds) {
+        style.x = toInt32(bounds->x);
+        style.y = toInt32(bounds->y);
+        style.width = toInt32(bounds->width);
+        style.height = toInt32(bounds->height);
+    }
+    if (offsets)
+        style.offsets = *offsets;
+    return style;
+}
+
+Value TextStyle::toObject() const {
+    Value object = toValue(StyleRecord{*this});
+    object.set("offsets", Value::object({{"x", offsets.x}, {"y", offsets.y}}));
+    return object;
 }
 
 void TextStyle::applyStyle(TextField& field, const TextStyle& style) {

@@ -2,6 +2,7 @@
 
 #include "platform/display/Geometry.h"
 
+#include <optional>
 #include <string>
 
 namespace lumbrook {
@@ -15,6 +16,15 @@ struct TextStyle {
     /// `base` with the keys of a layout entry over it. `cx` and `cy` may stand for `x` and `y`, giving the centre.
     static TextStyle fromEntry(const Value& entry, const TextStyle& base);
     static void applyStyle(TextField& field, const TextStyle& style);
+    /// A style of the given look. `filters`, an object, supplies the glow and shadow fields by name; `bounds` the
+    /// box.
+    static TextStyle createStyle(const std::string& font, double size, Color color, const Value* filters = nullptr,
+                                 const std::string& align = "center", bool bold = false,
+                                 std::optional<Rectangle> bounds = {}, std::optional<Point> offsets = {},
+                                 double alpha = 1, double letterSpacing = 0, double leading = 0);
+
+    /// Every field by name; `offsets` as {x, y}.
+    Value toObject() const;
 
     std::string font = "Times New Roman";
     double size = 12;
@@ -25,7 +35,12 @@ struct TextStyle {
     bool underline = false;
     std::string hAlign = "center"; // Or "left", "right".
     std::string vAlign = "center"; // Or "top", "bottom".
-    bool autoScale = true;         // The text shrinks to fit the box.
+    // Carried for the text's renderer, which sets the one typeface with its own spacing and kerning.
+    bool kerning = false;
+    double letterSpacing = 0;
+    double leading = 0;
+    bool autoScale = true; // The text shrinks to fit the box.
+    bool border = false;   // The box is outlined.
 
     int x = 0;
     int y = 0;
@@ -38,6 +53,7 @@ struct TextStyle {
     double glowAlpha = 1;
     double glowBlur = 3;
     double glowStrength = 0; // 0 is no glow.
+    int glowQuality = 1;     // Blur passes; the outline needs only one.
 
     int shadowAngle = 45;
     double shadowDistance = 2;
@@ -45,6 +61,7 @@ struct TextStyle {
     double shadowAlpha = 1;
     double shadowBlur = 3;
     double shadowStrength = 0; // 0 is no shadow.
+    int shadowQuality = 1;
 };
 
 } // namespace lumbrook

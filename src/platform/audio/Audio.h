@@ -14,6 +14,8 @@ public:
     virtual void stop() = 0;
     virtual double volume() const = 0;
     virtual void setVolume(double volume) = 0;
+    /// Where the playback stands in its sound, in milliseconds.
+    virtual double position() const = 0;
 };
 
 class Sound {

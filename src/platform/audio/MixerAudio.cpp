@@ -62,8 +62,9 @@ Reader readerOf(const Bytes& file) {
 
 class EffectChannel : public SoundChannel {
 public:
-    EffectChannel(Ref<MixerAudio> mixer, int index, double volume)
-        : _mixer(std::move(mixer)), _index(index), _volume(volume) {}
+    EffectChannel(Ref<MixerAudio> mixer, int index, double volume, double offsetMillis, double loopMillis)
+        : _mixer(std::move(mixer)), _index(index), _volume(volume), _offsetMillis(offsetMillis),
+          _loopMillis(loopMillis), _startTicks(SDL_GetTicks64()) {}
 
     bool isPlaying() const override { return _mixer->effects[_index].lock().get() == this && Mix_Playing(_index); }
     double volume() const override { return _volume; }
@@ -79,10 +80,19 @@ public:
             Mix_Volume(_index, _mixer->level(volume));
     }
 
+    /// Each loop plays the sound on from the offset.
+    double position() const override {
+        const auto elapsed = static_cast<double>(SDL_GetTicks64() - _startTicks);
+        return _offsetMillis + (_loopMillis > 0 ? std::fmod(elapsed, _loopMillis) : elapsed);
+    }
+
 private:
     Ref<MixerAudio> _mixer;
     int _index;
     double _volume;
+    double _offsetMillis;
+    double _loopMillis; // The length of what one loop plays.
+    Uint64 _startTicks;
 };
 
 class Effect : public Sound {
@@ -97,13 +107,23 @@ public:
         Mix_Volume(index, _mixer->level(volume));
         if (Mix_PlayChannel(index, samples, loops == ENDLESS ? -1 : loops - 1) < 0)
             return nullptr;
-        auto channel = std::make_shared<EffectChannel>(_mixer, index, volume);
+        auto channel =
+            std::make_shared<EffectChannel>(_mixer, index, volume, std::max(offsetMillis, 0.0), lengthMillis(samples));
         _mixer->effects[index] = channel;
         return channel;
     }
 
 private:
     using Chunk = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
+
+    static double lengthMillis(const Mix_Chunk* samples) {
+        int rate = 0;
+        int speakers = 0;
+        Uint16 format = 0;
+        Mix_QuerySpec(&rate, &format, &speakers);
+        const double bytesPerSecond = static_cast<double>(rate) * speakers * SDL_AUDIO_BITSIZE(format) / 8;
+        return bytesPerSecond > 0 ? samples->alen * 1000.0 / bytesPerSecond : 0;
+    }
 
     Mix_Chunk* samplesFrom(double offsetMillis) {
         if (!_file.empty()) {
@@ -155,6 +175,10 @@ public:
         _music.reset();
         if (const auto next = _mixer->audibleStream())
             next->takeVoice();
+    }
+
+    double position() const override {
+        return _music && !_isWaiting ? std::max(0.0, Mix_GetMusicPosition(_music.get())) * 1000 : _seconds * 1000;
     }
 
     void takeVoice() {

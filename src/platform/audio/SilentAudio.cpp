@@ -11,24 +11,32 @@ constexpr std::int64_t LOOP_MILLIS = 500;
 
 class SilentChannel : public SoundChannel {
 public:
-    SilentChannel(double volume, std::int64_t endMillis) : _volume(volume), _endMillis(endMillis) {}
+    SilentChannel(double volume, double offsetMillis, std::int64_t endMillis)
+        : _volume(volume), _offsetMillis(offsetMillis), _startMillis(runtime().clock().millis()),
+          _endMillis(endMillis) {}
 
     bool isPlaying() const override { return runtime().clock().millis() < _endMillis; }
     void stop() override { _endMillis = 0; }
     double volume() const override { return _volume; }
     void setVolume(double volume) override { _volume = volume; }
+    /// Each loop runs on from the offset for half a second.
+    double position() const override {
+        return _offsetMillis + static_cast<double>((runtime().clock().millis() - _startMillis) % LOOP_MILLIS);
+    }
 
 private:
     double _volume;
+    double _offsetMillis;
+    std::int64_t _startMillis;
     std::int64_t _endMillis;
 };
 
 class SilentSound : public Sound {
 public:
-    Ref<SoundChannel> play(double volume, double, int loops) override {
+    Ref<SoundChannel> play(double volume, double offsetMillis, int loops) override {
         const std::int64_t endMillis = loops == ENDLESS ? std::numeric_limits<std::int64_t>::max()
                                                         : runtime().clock().millis() + loops * LOOP_MILLIS;
-        return std::make_shared<SilentChannel>(volume, endMillis);
+        return std::make_shared<SilentChannel>(volume, offsetMillis, endMillis);
     }
 };
 

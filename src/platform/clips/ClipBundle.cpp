@@ -61,6 +61,7 @@ ClipData readClip(const Value& description, const TextureAtlas& atlas, std::stri
         depths.push_back(isNested ? depths[part.parent] + 1 : 0);
         require(depths.back() < DEEPEST_NESTING, "parts are nested too deeply");
         part.poses = takePoses(poses, clip.frameCount);
+        part.picture = picture;
         clip.parts.push_back(std::move(part));
     }
     return clip;
@@ -92,6 +93,17 @@ Ref<ClipBundle> ClipBundle::read(std::string_view archive) {
 
 bool ClipBundle::hasClip(std::string_view animation) const {
     return _clips.contains(animation);
+}
+
+Ref<Texture> ClipBundle::getClipTexture(std::string_view animation, std::string_view picture) const {
+    const auto found = _clips.find(animation);
+    if (found == _clips.end() || picture.empty())
+        return nullptr;
+    for (const ClipPart& part : found->second->parts) {
+        if (part.picture == picture)
+            return part.texture;
+    }
+    return nullptr;
 }
 
 Ref<AnimationClip> ClipBundle::createClip(std::string_view animation) const {

@@ -10,6 +10,7 @@ namespace lumbrook {
 
 class AnimationClip;
 class Surface;
+class Texture;
 class TextureAtlas;
 struct ClipData;
 
@@ -25,6 +26,8 @@ public:
     bool hasClip(std::string_view animation) const;
     /// A new clip, or null when the bundle has no such animation.
     Ref<AnimationClip> createClip(std::string_view animation) const;
+    /// The texture that a part of the animation shows by that name; null when none does.
+    Ref<Texture> getClipTexture(std::string_view animation, std::string_view picture) const;
 
     /// The pixels of its atlas, for as long as a clip shows them.
     Ref<Surface> sheet() const { return _sheet.lock(); }

@@ -35,6 +35,7 @@ struct ClipPart {
     Ref<Texture> texture;
     Point pivot;
     std::vector<ClipPose> poses; // One for each frame.
+    std::string picture;         // The texture's name in the bundle's atlas.
 };
 
 /// One animation of a bundle, shared by all the clips that play it. Parts are listed bottom to top.

@@ -25,6 +25,11 @@ void RenderTexture::draw(Ptr<const DisplayObject> object) {
         Painter(surface()->edit<DrawList>(), {scale(), 0, 0, scale()}).paint(*object.get());
 }
 
+void RenderTexture::draw(Ptr<const DisplayObject> object, const Matrix& transform) {
+    if (object)
+        Painter(surface()->edit<DrawList>(), transform.then({scale(), 0, 0, scale()})).paint(*object.get());
+}
+
 void RenderTexture::clear() {
     surface()->edit<DrawList>().clear();
 }

@@ -14,6 +14,8 @@ public:
 
     /// Draws the object as it is now, with its own transform, alpha and blend mode (BlendMode::Erase cuts holes).
     void draw(Ptr<const DisplayObject> object);
+    /// Draws it with `transform` after its own.
+    void draw(Ptr<const DisplayObject> object, const Matrix& transform);
     void clear();
 };
 

@@ -18,6 +18,7 @@ struct DeviceInfo {
     std::string model;
     std::string name;
     std::string uniqueId;
+    std::string macAddress; // Of the first network interface that reports one.
     std::string locale = "en";
     int utcOffsetMinutes = 0; // The time zone, east of UTC.
     int screenWidth = 720;    // In pixels.

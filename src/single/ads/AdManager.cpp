@@ -28,7 +28,8 @@ void grant(const AdTriggerVO::Award& award) {
 
 void AdManager::setUp() {
     Object::setUp();
-    _adAdapter = make<MediationAdapter>(*this);
+    _adAdapter = make<MediationAdapter>();
+    _adAdapter->initialize(*this, true);
 }
 
 void AdManager::onDispose() {
@@ -37,12 +38,14 @@ void AdManager::onDispose() {
 }
 
 void AdManager::loadConfig(const Value& placements) {
-    if (!_isSwitchedOn || placements.isNone())
+    if (!_initialized || placements.isNone())
         return;
-    _isActive = true;
+    _active = true;
     _triggers.clear();
-    for (const Value& record : placements.items())
-        _triggers[record["name"].toText()] = std::make_shared<AdTriggerVO>(record);
+    for (const Value& record : placements.items()) {
+        std::string name = record["name"].toText();
+        _triggers[name] = std::make_shared<AdTriggerVO>(name, record);
+    }
     Context::dispatcher().on(ProfileEvent::TICK, this, &AdManager::onTick);
     if (_isStartWanted)
         init();
@@ -66,48 +69,68 @@ Ref<AdTriggerVO> AdManager::getTriggerByName(std::string_view name) const {
 
 bool AdManager::isAdReadyForTrigger(std::string_view name) const {
     const Ref<AdTriggerVO> trigger = getTriggerByName(name);
-    return trigger && trigger->isAvailable() && (!trigger->kind() || _adAdapter->isReady(*trigger->kind()));
+    if (!trigger)
+        return false;
+    if (trigger->position == AdTriggerVO::REWARDED && !_adAdapter->isRewardedReady())
+        return false;
+    if (trigger->position == AdTriggerVO::INTERSTITIAL && !_adAdapter->isInterstitialReady())
+        return false;
+    return trigger->isAvailable();
 }
 
 void AdManager::tryToShowAd(std::string_view name) {
-    const Ref<AdTriggerVO> trigger = getTriggerByName(name);
-    _requested = name;
-    if (!trigger)
+    _activatedTriggerData = getTriggerByName(name);
+    if (!_activatedTriggerData)
         userDismissedAd();
-    else if (!trigger->adshow)
-        commit(*trigger);
-    else if (const auto kind = trigger->kind())
-        _adAdapter->show(*kind);
+    else if (!_activatedTriggerData->adshow)
+        commit(_activatedTriggerData);
+    else if (!_adAdapter->hasAskedUserConsent())
+        _adAdapter->askUserConsent();
+    else if (_activatedTriggerData->position == AdTriggerVO::REWARDED)
+        _adAdapter->showAd();
+    else if (_activatedTriggerData->position == AdTriggerVO::INTERSTITIAL)
+        _adAdapter->showInterstitial();
+}
+
+void AdManager::startTriggerToWait(std::string_view name) {
+    if (const Ref<AdTriggerVO> trigger = getTriggerByName(name)) {
+        trigger->resetCooldown();
+        trigger->increaseCap();
+    }
 }
 
 void AdManager::rewardUserForWatching() {
-    const Ref<AdTriggerVO> trigger = getTriggerByName(_requested);
+    const Ref<AdTriggerVO> trigger = _activatedTriggerData;
     if (!trigger) {
         userDismissedAd();
         return;
     }
-    trigger->startWaiting();
+    startTriggerToWait(trigger->name);
     Context::statsController().adShown(*trigger);
     std::ranges::for_each(trigger->awards, grant);
     Context::callsMap().commitAdPlacement(trigger->name);
-    announceShown();
+    announceShown(trigger);
 }
 
-void AdManager::commit(AdTriggerVO& trigger) {
-    Context::callsMap().commitAdPlacement(trigger.name);
-    trigger.startWaiting();
-    announceShown();
+void AdManager::commit(Ref<AdTriggerVO> trigger) {
+    Context::callsMap().commitAdPlacement(trigger->name);
+    startTriggerToWait(trigger->name);
+    announceShown(trigger);
 }
 
 // Settled before it is announced, so that a request made on hearing it is not taken for settled as well.
-void AdManager::announceShown() {
-    _requested.clear();
-    Context::dispatcher().dispatch(AdEvent::AD_SHOWN);
+void AdManager::announceShown(Ref<AdTriggerVO> trigger) {
+    _activatedTriggerData = nullptr;
+    Context::dispatcher().dispatch(AdEvent::AD_SHOWN, {.triggerData = std::move(trigger)});
 }
 
 void AdManager::userDismissedAd() {
-    _requested.clear();
-    Context::dispatcher().dispatch(AdEvent::AD_DISMISSED);
+    Context::dispatcher().dispatch(AdEvent::AD_DISMISSED,
+                                   {.triggerData = std::exchange(_activatedTriggerData, nullptr)});
+}
+
+void AdManager::commonVideoDismissAfterShow() {
+    Context::dispatcher().dispatch(AdEvent::AD_COMMON_DISMISSED, {.triggerData = _activatedTriggerData});
 }
 
 } // namespace lumbrook

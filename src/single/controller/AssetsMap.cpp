@@ -3,6 +3,7 @@
 #include "core/managers/AssetsManager.h"
 #include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
+#include "platform/runtime/Log.h"
 #include "single/controller/Context.h"
 #include "single/controller/SetupMap.h"
 #include "single/model/TutorialsModel.h"
@@ -98,7 +99,8 @@ List AssetsMap::join(std::initializer_list<List> lists) {
 }
 
 std::string AssetsMap::getDataFilePath() {
-    return SetupMap::IS_NEW_PLAYER_BIN ? "/assets/mobileData_new.bin" : DATA_FILE_PATH;
+    const std::string_view extension = SetupMap::OPTIMIZE_LOADING_TIME ? ".bin" : ".json";
+    return fmt::format("/assets/mobileData{}{}", SetupMap::IS_NEW_PLAYER_BIN ? "_new" : "", extension);
 }
 
 List AssetsMap::getStartAssets() {
@@ -134,7 +136,8 @@ List AssetsMap::getMapSlicesForLevels(int level) {
     return list;
 }
 
-List AssetsMap::getMapAssets(int level) {
+List AssetsMap::getMapAssets(int level, int mapArea) {
+    logDebug("AssetsMap.getMapAssets level {} area {}", level, mapArea);
     if (Context::userModel().maxCompletedLevel() < WINS_BEFORE_FULL_MAP)
         return join({bundle("Level"), mapSlice(0), atlas("maps")});
     return join({getMapSlicesForLevels(level), bundle("Level"), atlas("maps"), bundle("campUpgrade")});

@@ -28,7 +28,8 @@ public:
     static List getSaleAssets();
     static List getCommonAssets();
     static List getMapSlicesForLevels(int level);
-    static List getMapAssets(int level);
+    /// The map's area is only logged.
+    static List getMapAssets(int level = 0, int mapArea = 0);
     static List getMapAssetsToUnload();
     static List getMapAnimations();
     static List getTutorialsAnimations(int level);

@@ -34,6 +34,8 @@ public:
     static void showAutoPopElements();
     /// Ends the launch period, in which some offers are made once.
     static void clearJustLaunched();
+    /// The map asks before it shows the store's banners; there are none on phones.
+    static bool showMobileBanners() { return false; }
     static bool isQueued(OpenPanelEvent::Type panel);
 
 private:

@@ -5,6 +5,7 @@
 #include "core/managers/AssetsManager.h"
 #include "core/managers/PopUpManager.h"
 #include "core/managers/ScreensManager.h"
+#include "core/managers/SoundsManager.h"
 #include "core/managers/StorageManager.h"
 #include "core/service/ServiceCaller.h"
 #include "core/utils/DisplayUtil.h"
@@ -48,6 +49,7 @@ void readContentLocation(const Value& answer) {
     AssetsManager::EXPERIMENT_DATA_REV = experimentRev;
     AssetsManager::DATA_REV = experimentRev != 0 ? experimentRev : revisions["dataRev"].toInt();
     AssetsManager::GRAPHICS_REV = revisions["graphicsRev"].toInt();
+    SoundsManager::SOUNDS_REV = revisions["soundsRev"].toInt();
     SetupMap::EXPERIMENT_ID = answer["experimentId"].toText();
 
     const std::string assetsPath = answer["assetsPath"].textOr(".");
@@ -165,7 +167,7 @@ void LoadController::readSessionFlags(int starredLevel) {
 void LoadController::onInitFailure() {
     SetupMap::FIRST_RUN = false;
     SetupMap::REMOTE_BASE_PATH = ".";
-    _initData = {};
+    _initData = LOCAL_CACHE;
 
     StorageManager& storage = Context::storageManager();
     if (storage.gameDataRev() != 0) {

@@ -13,11 +13,17 @@ struct ServiceEvent;
 /// hands all three to the models. It runs again, without the assets, after a login, a logout or a merge.
 class LoadController : public Object {
 public:
+    /// Handed to SetupMap::loadData() in place of an init answer, when none came: the player's state is the stored one.
+    static constexpr const char* LOCAL_CACHE = "localCache";
+
     void startLoadingChain();
     /// Starts a run of the chain, unless one is under way.
     void loadInitEndpoint();
     /// Swaps the new-player game data for the full file once the player has come far enough.
     void loadFullBin();
+    // A phone keeps everything that a level needs in its start lists, so these have nothing to fetch.
+    void loadAssetsInBackground() {}
+    void loadMissingAnimationsInBackground() {}
 
     /// No run is under way.
     bool isIdle() const { return _state == State::Idle; }
@@ -47,7 +53,7 @@ private:
     void giveControls();
 
     State _state = State::Idle;
-    Value _initData; // Absent on an offline start.
+    Value _initData; // LOCAL_CACHE on an offline start.
     Ref<GameDataLoader> _gameData;
     Timer _authenticationTimer;
     bool _hasMerged = false; // In this run of the chain.

@@ -19,7 +19,11 @@
 #include "single/model/LivesModel.h"
 #include "single/model/TutorialsModel.h"
 #include "single/model/UserModel.h"
+#include "single/model/shop/DealsModel.h"
+#include "single/model/shop/ProductsModel.h"
 #include "single/view/alerts/system/ServerErrorAlert.h"
+#include "single/view/components/map/Map3.h"
+#include "single/view/screens/MapScreen.h"
 
 namespace lumbrook {
 
@@ -30,7 +34,7 @@ constexpr double NOTCHED_SCREEN_RATIO = 0.5;
 constexpr int NOTCH_HEIGHT = 50;
 
 void onCallRetryError(const Action& retry) {
-    ServerErrorAlert::openOnce({.type = retry ? ServerErrorData::Type::SimpleError : ServerErrorData::Type::FatalError,
+    ServerErrorAlert::openOnce({.type = retry ? ServerErrorAlert::SIMPLE_ERROR : ServerErrorAlert::FATAL_ERROR,
                                 .error = "alert_serverError_service",
                                 .callback = retry,
                                 .holdTillSuccess = true});
@@ -41,6 +45,7 @@ void setUpScreensAndPopUps() {
     ScreensManager::DISPLAY_MODE = ScreensManager::DISPLAY_LIST_MODE;
     PopUpManager::BACKGROUND_SCREEN_ALPHA = 0.7;
     PopUpManager::SOUNDS_MANAGER = ref(&Context::soundsManager());
+    Panel::PANEL_FADE_TIME = 0.1;
     PopUpManager::PANEL_OPEN_SOUND = "openPanel";
     PopUpManager::PANEL_CLOSE_SOUND = "closePanel";
     Panel::ASSETS_MANAGER = ref(&Context::assetsManager());
@@ -75,6 +80,22 @@ void SetupMap::basicSetup(const Settings& settings) {
 }
 
 void SetupMap::gameSetup() {
+    MapScreen::ENABLE_COINS = true;
+    MapScreen::ENABLE_CASH = false;
+    MapScreen::ENABLE_EXPERIENCE = false;
+    MapScreen::ENABLE_TOTAL_SCORE = false;
+    MapScreen::ENABLE_PROFILE = false;
+    MapScreen::ENABLE_GIFTS = true;
+    MapScreen::ENABLE_STORY = true;
+    MapScreen::ENABLE_DAILY_BONUS = true;
+    MapScreen::ENABLE_MORE_GAMES = true;
+    MapScreen::ENABLE_PERMANENT_HELPERS = false;
+    MapScreen::ENABLE_CAMP = true;
+    MapScreen::ENABLE_SCROLL_BUTTONS = false;
+    MapScreen::ENABLE_SPECIAL_SALE = false;
+    Map3::ENABLE_ANIMATIONS = true;
+    ProductsModel::DEAL_ENABLED = false;
+    DealsModel::PROGRESSIVE_SALE_ENABLED = true;
     UserModel::LOCKS_CURRENCY = UserModel::COINS_CURRENCY;
     UserModel::RATE_GAME_CURRENCY = UserModel::COINS_CURRENCY;
     LivesModel::ENABLE_LOCAL_NOTIFICATIONS = true;

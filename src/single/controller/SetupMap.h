@@ -32,6 +32,10 @@ public:
     static inline std::string API_CHOICE = "live";
     static inline std::string CONTACT_US_MAIL;
     static inline bool AUTO_WIN_EVERY_LEVEL = false;
+    /// The game data is fetched as the compressed object file (".bin"), else as JSON text (".json").
+    static inline bool OPTIMIZE_LOADING_TIME = true;
+    /// Shows the frame rate in a corner.
+    static inline bool SHOW_FPS = false;
     static inline bool SEND_STATS = true;
 
     // The device.
@@ -68,8 +72,8 @@ public:
     static void gameSetup();
     static void genericSetup();
 
-    /// Hands the game data and the player's state to their owners. Without an init answer (absent) the player's state
-    /// comes from the users file.
+    /// Hands the game data and the player's state to their owners. Without an init answer (LoadController::LOCAL_CACHE
+    /// in its place) the player's state comes from the users file.
     static void loadData(const Value& gameData, const Value& initData);
     static void updateLevelsData(const Value& gameData);
 

@@ -14,6 +14,7 @@
 #include "single/model/levels/AttemptReport.h"
 #include "single/model/levels/Serializer.h"
 #include "single/model/quests/TourneyModel.h"
+#include "single/model/shop/ProductsModel.h"
 #include "single/model/social/FriendsModel.h"
 #include "single/view/game/BoardUtils.h"
 #include "single/view/game/RigUtils.h"
@@ -28,6 +29,8 @@ constexpr int LONGEST_MEDIUM_MATCH = 9;
 constexpr Duration SUCCESS_DELAY = seconds(0.033);
 constexpr Duration OUT_OF_MOVES_RETRY = frames(10);
 constexpr Point OUT_OF_MOVES_OFFSET{0, -30};
+// The levels whose start the marketing tracker hears of.
+constexpr int TRACKED_STARTS[] = {1, 2, 5, 10, 15, 20, 30, 40, 50};
 
 int starsFor(int score, int levelNo) {
     int stars = MAX_STARS;
@@ -144,6 +147,7 @@ void GameModel::startGame(int levelNo, const std::vector<std::string>& boosters,
     _bubblesLeft = std::max(0, level->bubbles + addedShots + shotsForSegment(*level));
     stats.setStatsData(StatsController::MOVES_LEFT_AT_ENDING, 0);
     stats.setStatsData(StatsController::MOVES_ADDED, addedShots);
+    trackStart(levelNo);
 
     // The start panel draws the colours, but a first run skips it. The goals depend on them.
     if (SetupMap::FIRST_RUN || level->shuffledColorsMap.empty())
@@ -155,6 +159,13 @@ void GameModel::startGame(int levelNo, const std::vector<std::string>& boosters,
     Context::helpersModel().restoreAllCosts();
     AttemptReport::announceStart(levelNo);
     Context::keysModel().setKey(levelNo);
+}
+
+void GameModel::trackStart(int levelNo) {
+    ProductsModel& tracker = Context::productsModel();
+    tracker.trackEvent("attemptLevel");
+    if (std::ranges::count(TRACKED_STARTS, levelNo) > 0)
+        tracker.trackEvent(fmt::format("startLevel{}", levelNo));
 }
 
 void GameModel::countAttempt(int levelNo) {

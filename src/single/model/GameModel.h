@@ -98,6 +98,7 @@ private:
         bool wasLeft = false; // Coming back after leaving is no new attempt.
     };
 
+    void trackStart(int levelNo);
     void countAttempt(int levelNo);
     void uncountAttempt(int levelNo);
     void onScore(const ScoreEvent& event);

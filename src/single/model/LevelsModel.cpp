@@ -7,6 +7,7 @@
 #include "single/model/ProfileModel.h"
 #include "single/model/UserModel.h"
 #include "single/model/levels/Serializer.h"
+#include "single/view/screens/MapScreen.h"
 
 namespace lumbrook {
 
@@ -66,7 +67,7 @@ void fillUpColors(LevelVO& level) {
     std::vector<int> pool = PLAY_COLORS;
     std::erase_if(pool, [&](int color) { return ArrayUtil::arrayContainsValue(level.colors, color); });
     while (std::ssize(level.colors) < level.colorsNum && !pool.empty())
-        level.colors.push_back(*ArrayUtil::takeRandomElement(pool));
+        level.colors.push_back(*ArrayUtil::getRandomElement(pool, true));
     level.originalColors = level.colors;
 }
 
@@ -121,6 +122,8 @@ void LevelsModel::loadLevels(const Value& data) {
 
 void LevelsModel::loadLocks(const Value& data) {
     _locks.clear();
+    if (!MapScreen::ENABLE_MAP_LOCKS)
+        return;
     for (const Value& entry : data.items()) {
         LockVO& lock = _locks.emplace_back(fromValue<LockVO>(entry));
         lock.lockNo = entry["id"].toInt();
@@ -232,6 +235,8 @@ int LevelsModel::getZoneId(int levelNo) const {
 }
 
 bool LevelsModel::isAllowedLevel(int levelNo) const {
+    if (!MapScreen::ENABLE_MAP_LOCKS)
+        return true;
     const LockVO* gate = Context::profileModel().getMapLock();
     return _levels.contains(levelNo) && (!gate || levelNo < gate->levelNo);
 }

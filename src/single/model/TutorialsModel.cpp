@@ -13,6 +13,7 @@
 #include "single/events/TutorialEvent.h"
 #include "single/model/GameModel.h"
 #include "single/model/HelpersModel.h"
+#include "single/model/shop/ProductsModel.h"
 #include "single/model/vos/TaskVO.h"
 #include "single/view/GameApp.h"
 #include "single/view/panels/level/BoostersSelector.h"
@@ -41,6 +42,9 @@ struct StartEffect {
     std::string_view funnel;
     std::string_view freeBooster;
 };
+
+// The marketing tracker hears of the first tutorial's start.
+constexpr std::string_view FIRST_TUTORIAL_STEP = "tutorial11";
 
 constexpr StartEffect START_EFFECTS[] = {
     {"level1_1_match3", "tutorial11", ""},
@@ -345,6 +349,8 @@ void TutorialsModel::onTutorialStart(TutorialVO& tutorial) {
             Context::helpersModel().makeZeroCost(effect->freeBooster);
         if (!effect->funnel.empty())
             FunnelController::funnel(effect->funnel);
+        if (effect->funnel == FIRST_TUTORIAL_STEP)
+            Context::productsModel().trackEvent(FIRST_TUTORIAL_STEP);
     }
     if (std::ranges::count(EXPLANATIONS, tutorial.id) > 0) {
         tutorial.bubbles.clear();

@@ -1,6 +1,9 @@
 #include "core/events/AssetEvent.h"
 #include "platform/clips/AnimationClip.h"
+#include "platform/clips/ClipData.h"
 #include "platform/data/Zip.h"
+#include "platform/display/Image.h"
+#include "platform/display/Quad.h"
 #include "platform/display/Texture.h"
 #include "platform/display/render/Preloader.h"
 #include "platform/display/render/Surface.h"
@@ -63,6 +66,56 @@ TEST_F(AssetsManagerTest, LoadsAndUnloadsByKind) {
     EXPECT_THAT(runtime().missing(), IsEmpty());
     EXPECT_EQ(assets->getTexture("other"), nullptr);
     EXPECT_THAT(runtime().missing().at(Content::Texture), ElementsAre("other"));
+}
+
+TEST_F(AssetsManagerTest, PathsBecomeRecordsAndOnlyLoadableKindsGoMissing) {
+    AssetsManager::GRAPHICS_REV = 12;
+    addToPackage("backs/back3.jpg", whitePng(4, 2));
+    assets->loadAssets({"/backs/back3.jpg"});
+    runtime().step(AMPLE_FRAMES);
+    const std::vector<AssetRecord> records = AssetsManager::processAssetsPaths(
+        {"/anims/Level.zip?v=1", "/backs/back3.jpg", "/music.mp3", "/a\\two.dots.png", "/plain"});
+    EXPECT_THAT(records, ElementsAre(AssetRecord{"Level", "zip", "./anims/Level.zip?v=1?rev=12"},
+                                     AssetRecord{"back3", "jpg", "./backs/back3.jpg?rev=12"},
+                                     AssetRecord{"music", "mp3", "./music.mp3?rev=12"},
+                                     AssetRecord{"two.dots", "png", "./a\\two.dots.png?rev=12"},
+                                     AssetRecord{"plain", "", "./plain?rev=12"}));
+    EXPECT_THAT(assets->getMissingAssets(records), ElementsAre(records[0], records[3]));
+    EXPECT_EQ(&assets->platformAssetsManager(), assets.get());
+}
+
+TEST_F(AssetsManagerTest, RasterizingKeepsTheDrawingUnderItsName) {
+    const auto picture = make<Image>(Texture::fromColor(8, 8));
+    EXPECT_EQ(assets->rasterize("avatar", picture), picture->texture()) << "an image gives its own texture";
+    const auto drawing = make<Sprite>();
+    drawing->add<Quad>(30, 40)->setPosition({10, 20});
+    EXPECT_EQ(assets->rasterize("avatar", drawing), picture->texture()) << "the name holds one already";
+    const Ref<Texture> drawn = assets->rasterize("drawing", drawing, false);
+    ASSERT_TRUE(drawn);
+    EXPECT_EQ((Point{drawn->width(), drawn->height()}), (Point{40, 60}));
+    EXPECT_EQ(assets->getTexture("drawing"), drawn);
+    EXPECT_EQ(assets->rasterize("", drawing), nullptr);
+    EXPECT_EQ(assets->rasterize("nothing", nullptr), nullptr);
+    EXPECT_EQ(assets->rasterize("empty", make<Sprite>()), nullptr);
+}
+
+TEST_F(AssetsManagerTest, AClipsTextureIsFoundByItsName) {
+    const char* clips = R"([{"name": "chest", "fps": 60, "frames": 1, "parts": [[-1, "lid", 0, 0]]}])";
+    const ClipPose pose;
+    addToPackage("Level.zip", zip::write({{"clips.json", clips},
+                                          {"poses.bin", Bytes(reinterpret_cast<const char*>(&pose), sizeof(pose))},
+                                          {"atlas.png", whitePng(4, 4)},
+                                          {"atlas.xml", R"(<TextureAtlas><SubTexture name="lid" x="0" y="0" width="2" )"
+                                                        R"(height="3"/></TextureAtlas>)"}}));
+    assets->loadAssets({"/Level.zip"});
+    runtime().step(AMPLE_FRAMES);
+    const Ref<Texture> lid = assets->getAnimationClipTexture("lid", "chest", "Level");
+    ASSERT_TRUE(lid);
+    EXPECT_EQ(lid->height(), 3);
+    EXPECT_EQ(assets->getAnimationClipTexture("lid", "chest"), nullptr) << "no bundle is named like the clip";
+    EXPECT_EQ(assets->getAnimationClipTexture("hinge", "chest", "Level"), nullptr);
+    EXPECT_EQ(assets->getAnimationClipTexture("lid", "key", "Level"), nullptr);
+    EXPECT_EQ(assets->createArmature("loadingAnim", "common"), nullptr);
 }
 
 TEST_F(AssetsManagerTest, OverlappingLoadsEachCompleteOnceUnlessTheirOwnerIsGone) {

@@ -15,8 +15,9 @@ TEST_F(LangManagerTest, FillsMarkers) {
         {"%2 and %1", Value::list({"x", "y", "%1"}), "y and y"},
         {"%0 %1", Value::list({"x"}), "x %1"},
     };
+    const auto lang = make<LangManager>();
     for (const auto& [text, values, expected] : cases)
-        EXPECT_EQ(LangManager::setKeywords(text, values.items()), expected);
+        EXPECT_EQ(lang->setKeywords(text, values.items()), expected);
 }
 
 TEST_F(LangManagerTest, AMissingTextShowsItsKeyNotAnotherLanguage) {
@@ -29,6 +30,41 @@ TEST_F(LangManagerTest, AMissingTextShowsItsKeyNotAnotherLanguage) {
     EXPECT_EQ(lang->getLang("no"), "no");
     EXPECT_FALSE(lang->hasKey("blank"));
     EXPECT_THAT(runtime().missing().at(Content::Text), testing::ElementsAre("no"));
+}
+
+TEST_F(LangManagerTest, PatternsGoInBeforeTheValues) {
+    const auto lang = make<LangManager>();
+    lang->addPattern("{coin}", "%0 coins");
+    lang->addPattern("{coin}", "%0 gold");
+    lang->loadLangObject(Value::object({{"price", "{coin}, {coin}"}}), "en");
+    lang->setLocale("en");
+    EXPECT_EQ(lang->getLang("price", 3), "3 gold, 3 gold");
+
+    lang->setSupportedLocales(Value::list({"en", 7, "de"}));
+    lang->setSupportedLocales(Value::list({"fr"}));
+    EXPECT_THAT(lang->supportedLocales(), testing::ElementsAre("en", "de", "fr"));
+
+    lang->destroy();
+    EXPECT_FALSE(lang->isLocaleSet());
+    EXPECT_TRUE(lang->supportedLocales().empty());
+    EXPECT_EQ(lang->getLangForced("price", "en"), "price");
+    EXPECT_EQ(lang->setKeywords("{coin}", {}), "{coin}");
+}
+
+TEST_F(LangManagerTest, LoadsALocalesTextsFromAFileAndTurnsToIt) {
+    addToPackage("fr.json", R"({"ok":"D'accord"})");
+    addToPackage("bad.json", "{");
+    const auto lang = make<LangManager>();
+    int completed = 0;
+    lang->loadLangJSON("/fr.json", "fr", {lang, [&] { ++completed; }});
+    lang->loadLangJSON("/bad.json", "de", {lang, [&] { ++completed; }});
+    lang->loadLangJSON("/absent.json", "it", {lang, [&] { ++completed; }});
+    lang->loadLangJSON("/fr.json"); // No locale to load it for.
+    EXPECT_EQ(completed, 0);
+    runtime().step();
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(lang->locale(), "fr");
+    EXPECT_EQ(lang->getLang("ok"), "D'accord");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "core/ui/LinearProgress.h"
 #include "core/utils/DisplayUtil.h"
+#include "platform/display/Quad.h"
 #include "platform/display/SlicedImage.h"
 #include "support/ViewTest.h"
 
@@ -52,6 +53,53 @@ TEST_F(LayoutManagerTest, AStyleLaysItsEntryOverTheAdditions) {
     EXPECT_EQ(field->hAlign, HAlign::Right);
     EXPECT_EQ(field->glow, (GlowFilter{.color = 255, .strength = 2}));
     EXPECT_TRUE(field->bold && field->autoScale && !field->shadow && !field->touchable);
+}
+
+TEST_F(LayoutManagerTest, TheTypefacesOldNameIsRewrittenInTheTable) {
+    setLayout(R"({"A": {"title": {"font": "MergePro-Bold", "size": 20}}, "B": {"font": "MergePro-Bold"}})");
+    EXPECT_EQ(LayoutManager::askStyle("A.title").font, "Merge Pro Bold");
+    EXPECT_EQ(LayoutManager::LAYOUT_DATA["A"]["title"]["font"], Value("Merge Pro Bold"));
+    EXPECT_EQ(LayoutManager::LAYOUT_DATA["B"]["font"], Value("MergePro-Bold"));
+    EXPECT_EQ(LayoutManager::ask("B")["font"], Value("Merge Pro Bold"));
+}
+
+TEST_F(LayoutManagerTest, SizesToAnEntryAndRoundsToWholeUnits) {
+    const auto quad = make<Quad>(10, 10);
+    LayoutManager::dimension(quad, Value::object({{"width", 100}, {"height", 40}}), {5, -10});
+    EXPECT_EQ(quad->bounds().size(), (Point{105, 30}));
+    LayoutManager::dimension(quad, "absent");
+    EXPECT_EQ(quad->bounds().size(), (Point{105, 30}));
+
+    quad->x = 2.5;
+    quad->y = -2.5;
+    quad->setWidth(10.4);
+    LayoutManager::roundParameters(quad);
+    EXPECT_EQ(quad->bounds(), (Rectangle{3, -2, 10, 30}));
+}
+
+TEST_F(LayoutManagerTest, StylesCarryTheirWholeRecordToObjects) {
+    setLayout(R"({"txt": {"kerning": true, "letterSpacing": 1.5, "leading": 2, "border": true, "glowQuality": 3,
+                          "shadowQuality": 2.9}})");
+    const TextStyle style = LayoutManager::askStyle("txt");
+    EXPECT_TRUE(style.kerning && style.border);
+    EXPECT_EQ(style.shadowQuality, 2);
+    const Value object = style.toObject();
+    EXPECT_EQ(object["letterSpacing"], Value(1.5));
+    EXPECT_EQ(object["leading"], Value(2));
+    EXPECT_EQ(object["glowQuality"], Value(3));
+    EXPECT_EQ(object["offsets"], Value::object({{"x", 0}, {"y", 0}}));
+    EXPECT_EQ(TextStyle::fromEntry(object, {}).glowQuality, 3);
+
+    const Value filters = Value::object({{"glowStrength", 2}, {"shadowAngle", 90}});
+    const TextStyle made =
+        TextStyle::createStyle("Sans", 20, 0xFF0000, &filters, "left", true, Rectangle{1, 2, 30, 40}, Point{5, 6});
+    EXPECT_EQ(made.font, "Sans");
+    EXPECT_EQ(made.hAlign, "left");
+    EXPECT_EQ(made.glowStrength, 2);
+    EXPECT_EQ(made.shadowAngle, 90);
+    EXPECT_EQ(made.width, 30);
+    EXPECT_EQ(made.offsets, (Point{5, 6}));
+    EXPECT_EQ(TextStyle::createStyle("Sans", 20, 0).glowStrength, 0);
 }
 
 TEST_F(LayoutManagerTest, TheBuilderStretchesAButtonsSkinButNotItsLabel) {

@@ -2,6 +2,8 @@
 #include "core/events/PanelEvent.h"
 #include "core/events/ScreenEvent.h"
 #include "core/ui/Alert.h"
+#include "core/ui/Button.h"
+#include "core/ui/GenericAlert.h"
 #include "platform/display/Quad.h"
 #include "support/ViewTest.h"
 
@@ -26,6 +28,22 @@ protected:
             script(*this);
         else
             announceContentReady();
+    }
+};
+
+/// An alert with a close button pinned to its support's corner and an icon at a point of its own.
+class CornerAlert : public Alert {
+public:
+    using Panel::commonElements;
+
+protected:
+    void createChildren() override {
+        closeButtonOffset = Point{-10, 5};
+        iconPosition = Point{30, 40};
+        createFrame("Framed", "", "", "panels/panelBack");
+        setIcon("panels/char3", "Framed.icon");
+        add<Quad>(10, 10)->setPosition({-50, -20});
+        Alert::createChildren();
     }
 };
 
@@ -83,6 +101,17 @@ TEST_F(PopUpManagerTest, APanelSlidesInAndLeavesTheWayItCame) {
     runtime().step();
     EXPECT_EQ(stack(), "");
     EXPECT_THAT(log, ElementsAre("panelOpened a 0", "first", "panelClosed a 0"));
+}
+
+TEST_F(PopUpManagerTest, SidewaysSlidesStartBeyondTheStagesEdges) {
+    const auto fromLeft = open("left", {.transition = PopUpManager::PANEL_SLIDE_LEFT, .lockBackground = false});
+    const auto fromRight = open("right", {.transition = PopUpManager::PANEL_SLIDE_RIGHT, .lockBackground = false});
+    EXPECT_EQ(fromLeft->position(), (Point{-STAGE_WIDTH, 590}));
+    EXPECT_EQ(fromRight->position(), (Point{STAGE_WIDTH + 100, 590}));
+    EXPECT_EQ(fromLeft->alpha, 0);
+    runtime().step(TRANSITION_FRAMES);
+    EXPECT_EQ(fromLeft->position(), (Point{260, 590}));
+    EXPECT_EQ(fromRight->position(), (Point{260, 590}));
 }
 
 TEST_F(PopUpManagerTest, APanelClosedHalfWayInSnapsOpenFirstAndMayOwnItsCallback) {
@@ -224,16 +253,37 @@ TEST_F(PopUpManagerTest, TheFrameHoldsWhatTheLayoutListsAndItsButtonCloses) {
     EXPECT_EQ(popUps->createPanel<FramedPanel>({.offsets = Point{10, 0}})->position(), (Point{170, 490}));
 }
 
+TEST_F(PopUpManagerTest, AnAlertPinsItsCloseButtonAndMeasuresItsContent) {
+    loadTextures({"panels/panelBack", "panels/closeButton", "panels/char3"});
+    setLayout(R"({"Framed": {"support": {"width": 400, "height": 300}, "closeButton": {"x": 0}}})");
+    const auto alert = popUps->createPanel<CornerAlert>();
+    const auto close = alert->childByName("closeButton");
+    EXPECT_EQ(alert->childAt(alert->numChildren() - 1), close);
+    EXPECT_EQ(close->bounds().right(), 390);
+    EXPECT_EQ(close->bounds().y, 5);
+    EXPECT_EQ(alert->commonElements.supportTexture, "panels/panelBack");
+
+    const Rectangle content = alert->contentRect();
+    EXPECT_EQ(content.x, -50);
+    EXPECT_EQ(content.y, -20);
+    EXPECT_EQ(content.right(), 390);
+}
+
 TEST_F(PopUpManagerTest, AGenericAlertReportsItsButtonAndCloses) {
     EXPECT_THROW(popUps->createAlert("Sure?", Alert::OK), std::logic_error);
     loadTextures({"panels/alertBack", "panels/okButton"});
     setLayout(R"({"GenericAlert": {"support": {"width": 400, "height": 300}, "genericButton": {}, "buttonsGap": 20}})");
-    const auto alert = popUps->createAlert("Sure?", Alert::YES | Alert::NO);
-    EXPECT_EQ(centerOf(alert), (Point{360, 610}));
+    EXPECT_THROW(popUps->createAlert("Sure?", Alert::OK), std::logic_error);
+    PopUpManager::GENERIC_ALERT = GenericAlert::describe();
+    PopUpManager::GENERIC_ALERT->noButton = "Nope";
+    const auto alert = popUps->createAlert("Sure?", Alert::YES | Alert::NO, "", Point{0, -20});
+    EXPECT_EQ(centerOf(alert), (Point{360, 610})); // An alert keeps its own offset.
     log.clear();
     alert->on(AlertEvent::ON_YES, root.get(), [&] { log.push_back("yes"); });
     alert->on(AlertEvent::ON_NO, root.get(), [&] { log.push_back("no"); });
-    tap(as<Sprite>(alert->childAt(1))->childByName("noButton"));
+    const auto no = as<Button>(as<Sprite>(alert->childAt(1))->childByName("noButton"));
+    EXPECT_EQ(no->label(), "Nope");
+    tap(no);
     EXPECT_THAT(log, ElementsAre("no", "panelClosed genericAlert 0"));
 }
 

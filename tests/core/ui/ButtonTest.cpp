@@ -8,6 +8,12 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+/// Four skins of different sizes, so that each can be told by the image's size.
+struct StateSkinsFixture {
+    Button::StateSkins skins{Texture::fromColor(100, 50), Texture::fromColor(101, 50), Texture::fromColor(102, 50),
+                             Texture::fromColor(103, 50)};
+};
+
 class ButtonTest : public ViewTest {
 protected:
     Ref<Button> addToggle(double y) {
@@ -135,6 +141,55 @@ TEST_F(ButtonTest, ARadioGroupKeepsOneEnabledToggleSelected) {
     group->setSelectedIndex(2);
     EXPECT_EQ(group->selectedIndex(), 1);
     EXPECT_THAT(log, ElementsAre("change"));
+
+    // A removed selected member stays the selection, though it has no index any more.
+    group->removeButtonAt(1);
+    EXPECT_EQ(group->selectedButton(), toggles[1]);
+    EXPECT_EQ(group->selectedIndex(), -1);
+    EXPECT_EQ(group->getButtonAt(1), toggles[2]);
+    group->removeButtonAt(5);
+    tap(toggles[1]);
+    EXPECT_THAT(log, ElementsAre("change")) << "a removed member is not heard";
+}
+
+TEST_F(ButtonTest, EachStateHasItsOwnSkinAndLabelStyle) {
+    const StateSkinsFixture fixture;
+    const auto states = root->addChild(Button::createStatesButton(
+        fixture.skins, note("action"), "Go", {Value::object({{"size", 20}}), {}, TextStyle{.size = 30}, {}}));
+    states->y = 200;
+    EXPECT_EQ(as<Image>(states->support())->texture(), fixture.skins[0]);
+    EXPECT_EQ(states->upLabelStyle()->size, 20);
+    EXPECT_EQ(states->overLabelStyle(), nullptr);
+    stage->touch(TouchPhase::Began, {5, 205});
+    EXPECT_EQ(as<Image>(states->support())->texture(), states->downSkin());
+    EXPECT_EQ(states->labelField()->fontSize, 30);
+    EXPECT_EQ(states->container()->y, 0) << "no effects";
+    EXPECT_EQ(Button::stateId(states->currentState()), "downState");
+    states->setEnabled(false);
+    EXPECT_EQ(as<Image>(states->support())->texture(), states->disabledSkin());
+    EXPECT_EQ(states->labelField()->fontSize, 20);
+
+    EXPECT_EQ(Button::stateOf("selectedOverState"), Button::SELECTED_OVER_STATE);
+    EXPECT_EQ(Button::stateOf("pressed"), Button::UP_STATE);
+    const auto toggle = Button::createToggleButton(skin, selectedSkin, {}, "Off", {}, "On", TextStyle{.size = 9});
+    EXPECT_EQ(toggle->selectedLabel, "On");
+    EXPECT_EQ(toggle->selectedUpLabelStyle()->size, 9);
+    EXPECT_EQ(toggle->selectedUpSkin(), selectedSkin);
+}
+
+TEST_F(ButtonTest, EffectsAndTheSoundAreEachButtonsOwn) {
+    loadSounds({"buttonSound"});
+    const ButtonEffect hop{.vars = ButtonEffect::Vars{.y = -4, .scaleX = 2}};
+    const auto own = root->addChild(Button::createButton(skin, {}, {}, {}, ButtonEffects{.down = hop}));
+    own->y = 200;
+    own->soundManager.reset();
+    stage->touch(TouchPhase::Began, {5, 205});
+    EXPECT_EQ(own->container()->y, -4);
+    EXPECT_EQ(own->container()->scaleX, 2);
+    EXPECT_FALSE(own->container()->colorFilter);
+    EXPECT_FALSE(sounds->isPlaying("buttonSound"));
+    stage->touch(TouchPhase::Ended, {5, 205});
+    EXPECT_EQ(own->container()->y, -4) << "without an up effect, the content stays";
 }
 
 } // namespace

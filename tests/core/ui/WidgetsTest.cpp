@@ -28,6 +28,17 @@ TEST_F(WidgetsTest, AGroupLaysOutWheneverItsChildrenOrSettingsChange) {
     group->setRequestedColumns(0);
     group->setStandardWidth(20);
     EXPECT_EQ(last->position(), (Point{125, 0}));
+    EXPECT_EQ(group->requestedRows(), 3);
+    EXPECT_EQ(group->requestedColumns(), 0);
+    EXPECT_EQ(group->standardWidth(), 20);
+
+    const auto first = group->childAt(0);
+    EXPECT_EQ(group->removeChildAt(0, true), first);
+    EXPECT_TRUE(first->isDisposed());
+    EXPECT_EQ(last->position(), (Point{100, 0}));
+    EXPECT_EQ(group->removeChildAt(9), nullptr);
+    group->removeChild(last);
+    EXPECT_FALSE(last->isDisposed() || last->parent());
 }
 
 TEST_F(WidgetsTest, AMeterIsCutFromTheEndWhereItStarts) {
@@ -65,6 +76,14 @@ TEST_F(WidgetsTest, AnAnimatedBarEndsOnItsLatestValueWithinTheRange) {
     EXPECT_EQ(bar->value(), 0.5);
     bar->setLimits(3, 3, 3);
     EXPECT_EQ(bar->meter()->scaleX, 0);
+
+    bar->setLimits(0, 10);
+    bar->setValue(10);
+    bar->initialValue(4);
+    EXPECT_EQ(bar->value(), 4) << "at once";
+    const Ref<Image> meter = bar->meter();
+    bar->destroy();
+    EXPECT_TRUE(meter->isDisposed() && !meter->parent());
 }
 
 TEST_F(WidgetsTest, ACountTakesItsTimePerUnit) {
@@ -80,6 +99,24 @@ TEST_F(WidgetsTest, ACountTakesItsTimePerUnit) {
     counter->setText(1000);
     runtime().step();
     EXPECT_EQ(completions, 2);
+}
+
+TEST_F(WidgetsTest, AFixedCountTakesTheSameTimeForAnyChangeAndStopsWhenDisposed) {
+    TweenedTextField::FIXED_TWEEN_DURATION = seconds(0.7);
+    const auto field = make<TextField>(100, 30);
+    const auto counter = make<TweenedTextField>(field, TweenedTextField::FIXED_DELAY, Duration(),
+                                                [](int value) { return "x" + std::to_string(value); });
+    EXPECT_EQ(counter->targetTextField(), field);
+    counter->setText(5000.9);
+    runtime().step(21);
+    EXPECT_EQ(field->text(), "x2500");
+    runtime().step(21);
+    EXPECT_EQ(counter->text(), 5000);
+    counter->setText(-10);
+    runtime().step(21);
+    counter->dispose();
+    runtime().step(30);
+    EXPECT_EQ(field->text(), "x2495");
 }
 
 TEST_F(WidgetsTest, ATooltipFollowsAHeldFingerAndStaysOnTheStage) {
@@ -111,6 +148,33 @@ TEST_F(WidgetsTest, ATooltipFollowsAHeldFingerAndStaysOnTheStage) {
     target->dispose();
     runtime().step(12);
     EXPECT_EQ(tooltip->parent(), nullptr);
+}
+
+TEST_F(WidgetsTest, ATooltipTakesTheDefaultSideAndItsOwnLook) {
+    loadTextures({"toolTip", "panels/tip"});
+    setLayout(R"({"ToolTip": {"support": {"grid": {"x": 9, "y": 9, "width": 9, "height": 9}},
+                              "txtTip": {"size": 20}}})");
+    const auto target = root->add<Quad>(STAGE_WIDTH, 300);
+    ToolTip::DEFAULT_ALIGN = AlignUtil::ALIGN_LEFT_TOP;
+    ToolTip::DEFAULT_OFFSET = {5, 5};
+    popUps->assignToolTip(
+        "Tip", target,
+        {.textStyle = Value::object({{"size", 30}}), .padding = 3, .scale9Texture = "panels/tip", .allowClick = true});
+    const auto tooltip = as<ToolTip>(popUps->getToolTip(target));
+    EXPECT_EQ(tooltip->scale9Texture(), "panels/tip");
+    EXPECT_EQ(tooltip->padding(), 3);
+    EXPECT_EQ(tooltip->textSyle().size, 30);
+    EXPECT_FALSE(tooltip->textSyle().autoScale);
+
+    stage->touch(TouchPhase::Began, {400, 250});
+    EXPECT_EQ(tooltip->x, 400 - tooltip->width() - 5);
+    EXPECT_EQ(tooltip->y, 250 - tooltip->height() - 5);
+
+    const double width = tooltip->width();
+    tooltip->setPadding(13);
+    EXPECT_EQ(tooltip->width(), width + 20);
+    tooltip->setTextSyle(Value());
+    EXPECT_EQ(tooltip->textSyle().size, 20);
 }
 
 TEST_F(WidgetsTest, HoverAloneShowsPlainTooltipsAndCursors) {

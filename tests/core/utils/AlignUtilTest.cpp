@@ -26,6 +26,57 @@ TEST_F(AlignUtilTest, AlignsByBoundsAndRoundsHalvesUp) {
     EXPECT_EQ(box->bounds(), before);
 }
 
+TEST_F(AlignUtilTest, AlignsByIdAndKnowsEachOpposite) {
+    const std::tuple<const char*, const char*, Point> cases[] = {
+        {"ALIGN_LEFT_TOP", "alignRight-alignBottom", {0, 0}},
+        {"ALIGN_RIGHT_MIDDLE", "alignLeft-alignMiddle", {100, 25}},
+        {"ALIGN_CENTER_BOTTOM", "alignCenter-alignTop", {50, 50}},
+        {"ALIGN_BOTTOM", "alignTop", {5, 50}},
+        {"ALIGN_CENTER_MIDDLE", "alignCenter-alignMiddle", {50, 25}},
+        {"ALIGN_NONE", "alignNone", {5, 5}},
+    };
+    const Rectangle area{0, 0, 200, 100};
+    for (const auto& [name, opposite, position] : cases) {
+        EXPECT_EQ(AlignUtil::OPPOSITE_DIRECTION.at(name), opposite);
+        const std::optional<Alignment> alignment = Alignment::fromId(opposite);
+        ASSERT_TRUE(alignment) << opposite;
+        EXPECT_EQ(alignment->id(), opposite);
+        box->setPosition({5, 5});
+        AlignUtil::align(area, box, alignment->opposite().id());
+        EXPECT_EQ(box->position(), position) << name;
+    }
+    EXPECT_EQ(AlignUtil::OPPOSITE_DIRECTION.size(), 16u);
+    for (const char* notAnId : {"alignLeft-", "alignTop-alignLeft", "left", ""}) {
+        EXPECT_FALSE(Alignment::fromId(notAnId)) << notAnId;
+        AlignUtil::align(area, box, notAnId);
+        EXPECT_EQ(box->position(), (Point{5, 5}));
+    }
+    AlignUtil::leftBottom(area, box, {1, 2});
+    EXPECT_EQ(box->position(), (Point{1, 52}));
+    AlignUtil::rightTop(area, box);
+    EXPECT_EQ(box->position(), (Point{100, 0}));
+}
+
+TEST_F(AlignUtilTest, FitsARegionOfTheTargetIntoTheSource) {
+    // A content that begins 10 units right of and 20 below its origin; its region (0, 0, 40, 20) is a fifth of it.
+    const auto target = make<Sprite>();
+    target->add<Quad>(200, 100)->setPosition({10, 20});
+    AlignUtil::fitRect(Rectangle{100, 100, 200, 200}, target, {0, 0, 40, 20});
+    EXPECT_EQ(target->scaleX, 5);
+    EXPECT_EQ(target->scaleY, 5);
+    // The scaled region, 200 by 100, centred on the source begins at (100, 150), and so does the content.
+    EXPECT_EQ(target->bounds().position(), (Point{100, 150}));
+    AlignUtil::fitRect(Rectangle{0, 0, 10, 10}, target, {0, 0, 40, 20}, 0.5);
+    EXPECT_EQ(target->scaleX, 0.125);
+
+    const auto wide = make<Quad>(10, 10);
+    AlignUtil::matchWidth(box, wide, 4);
+    AlignUtil::matchHeight(box, wide, -4);
+    EXPECT_EQ(wide->bounds().size(), (Point{104, 46}));
+    AlignUtil::flip(wide, "sideways");
+    EXPECT_EQ(wide->scaleX, 10.4);
+}
+
 TEST_F(AlignUtilTest, FitShrinksGrowsOrCovers) {
     struct Case {
         bool shrinkOnly;

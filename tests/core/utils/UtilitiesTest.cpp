@@ -60,6 +60,27 @@ TEST(StringUtil, ReadsPricesInAnyLocale) {
     EXPECT_TRUE(std::isnan(StringUtil::extractAmount("Free")));
 }
 
+TEST(StringUtil, ComparesEscapesAndStripsMarkup) {
+    EXPECT_TRUE(StringUtil::stringsAreEqual("Lumbrook", "LUMBROOK", false));
+    EXPECT_FALSE(StringUtil::stringsAreEqual("Lumbrook", "LUMBROOK", true));
+    EXPECT_FALSE(StringUtil::stringsAreEqual("Lumbrook", "Lumbroo", false));
+    EXPECT_EQ(StringUtil::escapeHTMLText(R"(<a href="x">Tom & 'Jerry'</a>)"),
+              "&lt;a href=&quot;x&quot;&gt;Tom &amp; &apos;Jerry&apos;&lt;/a&gt;");
+    EXPECT_EQ(StringUtil::escapeHTMLText("&lt;"), "&amp;lt;");
+    const std::pair<const char*, const char*> stripped[] = {
+        {"<b>Bold</b> text", "Bold text"},
+        {"a <b <i>c</i>", "a c"},
+        {"1 < 2\n3 > 2", "1 < 2\n3 > 2"},
+        {"open <tag", "open <tag"},
+    };
+    for (const auto& [html, text] : stripped)
+        EXPECT_EQ(StringUtil::stripHtml(html), text) << html;
+    EXPECT_EQ(StringUtil::getCurrency("zł"), "PLN");
+    EXPECT_EQ(StringUtil::getCurrency("€"), "EUR");
+    EXPECT_EQ(StringUtil::getCurrencyCode("zł"), "zł");
+    EXPECT_EQ(StringUtil::formatTime(5, StringUtil::S_FORMAT), "5");
+}
+
 TEST(StringUtil, ReadsVersions) {
     EXPECT_EQ(StringUtil::getVersionNumber("ver 2.10.3"), 2'010'003);
     EXPECT_EQ(StringUtil::getVersionNumber("v15.0.57b.9"), 15'000'057);
@@ -71,11 +92,46 @@ TEST(StringUtil, ReadsVersions) {
 TEST(MathUtil, RoundsHalvesUpwardsAndUnwrapsAngles) {
     EXPECT_EQ(MathUtil::roundToNearest(-25, 10), -20);
     EXPECT_EQ(MathUtil::roundNumber(1.239), 1.23);
-    EXPECT_EQ(MathUtil::roundNumber(1.231, 2, MathUtil::Rounding::Ceil), 1.24);
+    EXPECT_EQ(MathUtil::roundNumber(1.231, 2, MathUtil::ROUND_CEIL), 1.24);
+    EXPECT_EQ(MathUtil::roundNumber(1.235, 2, MathUtil::ROUND_ROUND), 1.24);
+    EXPECT_EQ(MathUtil::roundNumber(1.239, 2, "nearest"), 1.239);
     EXPECT_EQ(MathUtil::unwrapDegrees(270), -90);
     EXPECT_EQ(MathUtil::unwrapDegrees(-540), -180);
     EXPECT_EQ(MathUtil::degreesToRadians(std::nan("")), 0);
     EXPECT_NEAR(MathUtil::toCartesian({.r = 10, .q = 90}).y, 10, 1e-9);
+}
+
+TEST(MathUtil, SumsConvertsAndWritesHex) {
+    EXPECT_EQ(MathUtil::sum({1, 2, 3.5}), 6.5);
+    EXPECT_TRUE(std::isnan(MathUtil::sum({1, std::nan("")})));
+    EXPECT_EQ(MathUtil::average({1, 2, 6}), 3);
+    EXPECT_TRUE(std::isnan(MathUtil::average({})));
+
+    // The angle is the half-turn atan, so a point behind the origin gets that of the point ahead of it.
+    const MathUtil::Polar behind = MathUtil::toPolar({-3, -3});
+    EXPECT_NEAR(behind.r, std::sqrt(18), 1e-12);
+    EXPECT_NEAR(behind.q, 45, 1e-12);
+    EXPECT_NEAR(MathUtil::toPolar({0, 2}, true).q, std::numbers::pi / 2, 1e-12);
+
+    const std::tuple<std::int64_t, const char*, const char*> hex[] = {
+        {255, "ff000000", "000000ff"},
+        {0x12345678, "78563412", "12345678"},
+        {-1, "ffffffff", "ffffffff"},
+        {0x1'0000'00ab, "ab000000", "000000ab"},
+    };
+    for (const auto& [number, little, big] : hex) {
+        EXPECT_EQ(MathUtil::toHex(number), little);
+        EXPECT_EQ(MathUtil::toHex(number, true), big);
+    }
+}
+
+TEST(MathUtil, APointOnALineIsAtItsShare) {
+    const Runtime frames;
+    EXPECT_EQ(MathUtil::randomPositionLine({10, 0}, {20, 40}, 0.25), (Point{12.5, 10}));
+    EXPECT_EQ(MathUtil::randomPositionLine({3, 3}, {3, 3}), (Point{3, 3}));
+    const Point drawn = MathUtil::randomPositionLine({0, 0}, {10, 20});
+    EXPECT_EQ(drawn.y, 2 * drawn.x);
+    EXPECT_TRUE(drawn.x >= 0 && drawn.x < 10);
 }
 
 TEST(MathUtil, RandomIntIncludesBothEnds) {
@@ -92,10 +148,36 @@ TEST(ArrayUtil, ShufflesAndDrawsWithoutLosingElements) {
     const std::vector<int> shuffled = ArrayUtil::shuffle(numbers);
     EXPECT_NE(shuffled, numbers);
     std::vector<int> drawn;
-    while (const auto number = ArrayUtil::takeRandomElement(numbers))
+    while (const auto number = ArrayUtil::getRandomElement(numbers, true))
         drawn.push_back(*number);
     EXPECT_THAT(drawn, testing::UnorderedElementsAreArray(shuffled));
     EXPECT_EQ(ArrayUtil::getRandomElement(numbers), std::nullopt);
+}
+
+TEST(ArrayUtil, JoinsCopiesAndCounts) {
+    EXPECT_THAT(ArrayUtil::union_(std::vector{1, 2, 1}, std::vector{2, 3, 3}), ElementsAre(1, 2, 3));
+    EXPECT_THAT(ArrayUtil::intersect(std::vector{1, 1, 2}, std::vector{1}), ElementsAre(1, 1));
+    EXPECT_THAT(ArrayUtil::getUniqueArray(std::vector{4, 4, 5, 4}), testing::UnorderedElementsAre(4, 5));
+    const std::vector<Point> points = {{1, 0}, {2, 0}, {1, 5}, {3, 5}};
+    EXPECT_THAT(ArrayUtil::getUniqueArrayByProperty(points, &Point::y),
+                testing::UnorderedElementsAre(Point{1, 0}, Point{1, 5}));
+    const std::map<std::string, int> counts = ArrayUtil::countArrayValues(std::vector{1.5, 2.0, 1.5});
+    EXPECT_THAT(counts,
+                ElementsAre(std::pair<const std::string, int>("1.5", 2), std::pair<const std::string, int>("2", 1)));
+    EXPECT_THAT(ArrayUtil::countArrayValues(std::vector<std::string>{"a", "b", "a"}),
+                ElementsAre(std::pair<const std::string, int>("a", 2), std::pair<const std::string, int>("b", 1)));
+
+    const std::vector<int> list = {3, 1};
+    EXPECT_EQ(ArrayUtil::copyArray(&list), list);
+    EXPECT_EQ(ArrayUtil::copyArray<int>(nullptr), std::nullopt);
+    EXPECT_TRUE(ArrayUtil::arraysAreEqual(list, {3, 1}));
+    EXPECT_FALSE(ArrayUtil::arraysAreEqual(list, {1, 3}));
+    EXPECT_THAT(ArrayUtil::toArray(std::map<int, int>{{2, 20}, {1, 10}}),
+                ElementsAre(std::pair<const int, int>(1, 10), std::pair<const int, int>(2, 20)));
+    std::vector<int> kept = {7, 8};
+    const Runtime frames;
+    EXPECT_TRUE(ArrayUtil::getRandomElement(kept, false));
+    EXPECT_EQ(kept.size(), 2u);
 }
 
 TEST(ArrayUtil, MeasuresPassOverNaNAndPreferTheEarliest) {

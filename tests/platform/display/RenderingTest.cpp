@@ -422,6 +422,103 @@ TEST_F(Rendering, ALargePictureUploadedOverFramesIsWholeWhenDrawn) {
     preloader.setDrawing(false);
 }
 
+// A picture drawn large enough to show only its own pixels is sampled as if it had no mipmaps, which must pick the
+// same level as the mipmaps would: its own pixels down to a little under half its size, and its first mipmap below
+// that. A batch that shows it both ways goes by the smallest. The picture alternates black and white pixels, so its
+// first mipmap is a flat grey and its own pixels are not.
+TEST_F(Rendering, APictureShowsTheLevelItsScalePicksHoweverItIsSampled) {
+    Bitmap checkered{{64, 64}};
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const std::uint8_t grey = (x + y) % 2 ? 255 : 0;
+            checkered.pixels.insert(checkered.pixels.end(), {grey, grey, grey, 255});
+        }
+    const Ref<Texture> texture = Texture::fromBitmap(checkered);
+    stage->setStageSize(720, 1280);
+    const auto spread = [&](const Bitmap& picture, const Rectangle& area) {
+        int low = 255;
+        int high = 0;
+        for (int y = static_cast<int>(area.y) + 2; y < static_cast<int>(area.bottom()) - 2; ++y)
+            for (int x = static_cast<int>(area.x) + 2; x < static_cast<int>(area.right()) - 2; ++x) {
+                const int red = static_cast<int>(picture.pixelAt(x, y) >> 16 & 0xFF);
+                low = std::min(low, red);
+                high = std::max(high, red);
+            }
+        return high - low;
+    };
+    struct Case {
+        std::vector<double> scales; // Of images of the picture drawn in one batch; the first is looked at.
+        double rotation;
+        bool showsItsOwnPixels;
+    };
+    const std::vector<Case> cases{{{0.3}, 0, false},         {{0.4}, 0, false},    {{0.45}, 0, false},
+                                  {{0.45}, 0.5, false},      {{0.56}, 0, true},    {{0.6}, 0.5, true},
+                                  {{0.75}, 0, true},         {{1.3}, 0, true},     {{0.4, 0.9}, 0, false},
+                                  {{0.45, 2.0}, 0.3, false}, {{0.6, 0.3}, 0, true}};
+    for (const auto& [scales, rotation, showsItsOwnPixels] : cases) {
+        std::vector<Ref<Image>> images;
+        for (std::size_t i = 0; i < scales.size(); ++i) {
+            images.push_back(stage->add<Image>(texture));
+            images.back()->setScale(scales[i]);
+            images.back()->setPosition(Point(100 + 300.0 * i, 200));
+        }
+        images.front()->rotation = rotation;
+        window.draw();
+        const Rectangle area = images.front()->boundsIn(nullptr);
+        // Inside the turned square, away from its corners.
+        const Rectangle inner = rotation == 0 ? area : area.inflated(-area.width / 4, -area.height / 4);
+        const int seen = spread(window.renderer().readPixels(), inner);
+        const std::string name =
+            fmt::format("at {} turned {}, beside {} more", scales.front(), rotation, scales.size() - 1);
+        if (showsItsOwnPixels)
+            EXPECT_GT(seen, 40) << name << ": its own pixels";
+        else
+            EXPECT_LE(seen, 2) << name << ": its first mipmap";
+        EXPECT_EQ(window.renderer().drawCalls(), 1) << name;
+        for (const auto& image : images)
+            image->removeFromParent();
+    }
+}
+
+// A frame whose first figure is an opaque upright picture leaves the window uncleared only where that picture is drawn
+// over it: everywhere else, on every side and at its very edges, what the frame before drew is cleared away.
+TEST_F(Rendering, WhatAnOpaqueFirstPictureLeavesUncoveredIsClearedEachFrame) {
+    stage->setStageSize(720, 1280);
+    struct Case {
+        const char* name;
+        Rectangle area;
+    };
+    const std::vector<Case> cases{{"in the middle", {100, 200, 300, 500}},
+                                  {"at the top left", {0, 0, 300, 500}},
+                                  {"at the foot", {200, 900, 520, 380}},
+                                  {"over the whole stage", {0, 0, 720, 1280}}};
+    for (const auto& [name, area] : cases) {
+        const auto before = stage->add<Quad>(720, 1280, WHITE);
+        window.draw();
+        before->removeFromParent();
+        const auto image = stage->add<Image>(framed);
+        image->setPosition(area.position());
+        image->setSize(area.width, area.height);
+        window.draw();
+        const Bitmap picture = window.renderer().readPixels();
+        int wrong = 0;
+        for (int y = 0; y < 1280; y += 3)
+            for (int x = 0; x < 720; x += 3) {
+                const Point centre(x + 0.5, y + 0.5);
+                const Color seen = picture.pixelAt(x, y) & 0xFFFFFF;
+                wrong += area.contains(centre) ? seen == BACKGROUND || seen == WHITE : seen != BACKGROUND;
+            }
+        for (const int x : {static_cast<int>(area.x) - 1, static_cast<int>(area.right())})
+            for (int y = 0; y < 1280 && x >= 0 && x < 720; ++y)
+                wrong += (picture.pixelAt(x, y) & 0xFFFFFF) != BACKGROUND;
+        for (const int y : {static_cast<int>(area.y) - 1, static_cast<int>(area.bottom())})
+            for (int x = 0; x < 720 && y >= 0 && y < 1280; ++x)
+                wrong += (picture.pixelAt(x, y) & 0xFFFFFF) != BACKGROUND;
+        EXPECT_EQ(wrong, 0) << name;
+        image->removeFromParent();
+    }
+}
+
 // After a lost context the decoding thread readies again every encoded picture the old renderer held, a large one
 // midway through its upload too, and the frames meanwhile show only the stage's colour rather than decoding what they
 // show. The restoration is announced once, after the frame that has them all, however often the context is lost.

@@ -1,6 +1,8 @@
 #include "single/controller/AssetsMap.h"
 #include "platform/data/Files.h"
+#include "single/controller/SetupMap.h"
 #include "support/GameTest.h"
+#include "support/KeptStatics.h"
 
 namespace lumbrook {
 namespace {
@@ -17,6 +19,22 @@ TEST(AssetsMap, EachBandOfLevelsHasItsSlices) {
         EXPECT_EQ(AssetsMap::getMapSlicesForLevels(level), expected) << level;
     }
     EXPECT_EQ(AssetsMap::getMapSlicesForLevels(AssetsMap::ALL_LEVELS).size(), 28u);
+}
+
+TEST(AssetsMap, TheGameDataFileIsCompressedOnlyWhileLoadingIsOptimised) {
+    KeptStatics kept;
+    kept.keep(SetupMap::OPTIMIZE_LOADING_TIME, SetupMap::IS_NEW_PLAYER_BIN);
+    const std::tuple<bool, bool, const char*> cases[] = {
+        {true, false, "/assets/mobileData.bin"},
+        {true, true, "/assets/mobileData_new.bin"},
+        {false, false, "/assets/mobileData.json"},
+        {false, true, "/assets/mobileData_new.json"},
+    };
+    for (const auto& [optimised, isNewPlayer, path] : cases) {
+        SetupMap::OPTIMIZE_LOADING_TIME = optimised;
+        SetupMap::IS_NEW_PLAYER_BIN = isNewPlayer;
+        EXPECT_EQ(AssetsMap::getDataFilePath(), path);
+    }
 }
 
 using AssetListTest = GameTest;

@@ -16,8 +16,9 @@ namespace {
 struct AutoPopTest : GameTest {
     void SetUp() override { start(6); }
 
-    bool passes(std::string_view rule, int levelNo = 0) {
-        return rules.passes(Value::object({{"offer", json::parse(rule)}}), "offer", levelNo);
+    bool passes(std::string_view rule, int levelNo = 0, bool fbLoginRequired = false) {
+        return rules.showAutoPopupPanel(Value::object({{"offer", json::parse(rule)}}), "offer", levelNo,
+                                        fbLoginRequired);
     }
 
     AutoPopRules rules;
@@ -49,6 +50,8 @@ TEST_F(AutoPopTest, EachKindOfRuleKeepsItsRhythm) {
     EXPECT_TRUE(passes(R"({"showEveryLevels": 3})", 6));
     EXPECT_FALSE(passes(R"({"showEveryLevels": 4})", 6));
 
+    EXPECT_TRUE(passes(R"({"showChance": 1})"));
+    EXPECT_FALSE(passes(R"({"showChance": 1})", 0, true)); // A guest has no social login.
     services().network->setCondition(Network::Condition::Down);
     EXPECT_FALSE(passes(R"({"showChance": 1})"));
 }

@@ -80,6 +80,52 @@ TEST_F(AdvertsTest, EveryRequestGetsOneAnswerAlsoAfterThePlacementsAreLoadedAgai
     EXPECT_THAT(outcomes, ElementsAre("dismissed"));
 }
 
+TEST_F(AdvertsTest, EachOutcomeNamesItsPlacementAndAClosedVideoIsAnnouncedFirst) {
+    Texts heard;
+    const auto record = [&heard](const char* what) {
+        return [&heard, what](const AdEvent& event) {
+            heard.push_back(fmt::format("{} {}", what, event.triggerData ? event.triggerData->name : "none"));
+        };
+    };
+    Context::dispatcher().on(AdEvent::AD_SHOWN, listener.get(), record("shown"));
+    Context::dispatcher().on(AdEvent::AD_DISMISSED, listener.get(), record("dismissed"));
+    Context::dispatcher().on(AdEvent::AD_COMMON_DISMISSED, listener.get(), record("closed"));
+    ads().init();
+    wait(3);
+
+    const std::pair<const char*, Texts> cases[] = {
+        {"cancel", {"closed addGems", "dismissed addGems"}},
+        {"watch", {"shown addGems", "closed none"}},
+    };
+    for (const auto& [choice, expected] : cases) {
+        choose("advert", choice);
+        heard.clear();
+        show("addGems", 4);
+        EXPECT_EQ(heard, expected) << choice;
+    }
+    heard.clear();
+    show("early", 2);
+    EXPECT_EQ(heard, Texts{"shown early"});
+}
+
+TEST_F(AdvertsTest, AWaitStartedByNameCountsAShow) {
+    ads().loadConfig(json::parse(R"([{"name": "doubleCoins", "position": "rewarded", "cooldown": 0,
+        "duration": 2, "cap": 2}])"));
+    ads().init();
+    wait(1);
+    EXPECT_FALSE(ads().isAdReadyForTrigger(AdTriggerVO::DQ_SLOT_MACHINE));
+    ASSERT_TRUE(ads().isAdReadyForTrigger(AdTriggerVO::DOUBLE_COINS));
+    ads().startTriggerToWait(AdTriggerVO::DOUBLE_COINS);
+    ads().startTriggerToWait(AdTriggerVO::RETURN_TO_MAP);
+    wait(1);
+    EXPECT_FALSE(ads().isAdReadyForTrigger(AdTriggerVO::DOUBLE_COINS));
+    wait(1);
+    ASSERT_TRUE(ads().isAdReadyForTrigger(AdTriggerVO::DOUBLE_COINS));
+    ads().startTriggerToWait(AdTriggerVO::DOUBLE_COINS);
+    wait(5);
+    EXPECT_FALSE(ads().isAdReadyForTrigger(AdTriggerVO::DOUBLE_COINS));
+}
+
 TEST_F(AdvertsTest, AnAmountIsReadByTheDigitsThatItStartsWith) {
     ads().loadConfig(json::parse(R"([{"name": "addGems", "position": "rewarded", "adshow": true, "cap": 9,
                                       "awards": [{"name": "coins", "amount": "12 coins"}]}])"));

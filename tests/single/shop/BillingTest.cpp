@@ -1,5 +1,8 @@
 #include "ShopTest.h"
 
+#include "core/service/ServiceCaller.h"
+#include "core/utils/LogUtil.h"
+#include "platform/data/Url.h"
 #include "platform/net/Network.h"
 #include "platform/services/BillingService.h"
 #include "single/controller/CallsMap.h"
@@ -114,6 +117,38 @@ TEST_P(BillingTest, FailingProductListsDoNotStackAlerts) {
     choose("store", "ask");
     runtime().step(2 * FRAMES_PER_SECOND);
     EXPECT_EQ(shop().productsLoaded(), options.platform == "iOS");
+}
+
+TEST_P(BillingTest, StoreFailuresGoToTheRemoteLogWhenItIsOn) {
+    LogUtil::REMOTE_LOGGING = true;
+    LogUtil::REMOTE_LOGGING_ENDPOINT = ServiceCaller::API_PATH + "remoteLog";
+    services().billing->dispatch(BillingEvent::PRODUCTS_FAILED, {.errorCode = "6"});
+    services().billing->dispatch(BillingEvent::CONSUME_FAILED, {.errorCode = "5"});
+    choose("purchase", "forge");
+    buy("3");
+    choose("purchase", "buy");
+    http->tamper = [](const HttpRequest& request, HttpResponse& response) {
+        if (request.url.find("erify") != std::string::npos)
+            response = {.error = "unreachable"};
+    };
+    buy("3");
+    settle();
+    http->tamper = nullptr;
+    std::vector<std::string> reports;
+    for (const HttpRequest& request : http->requests) {
+        if (request.url.ends_with("remoteLog"))
+            reports.push_back(json::write(json::parse(url::decodeForm(request.body)["log"].toText())));
+    }
+    const bool isAndroid = options.platform == "Android";
+    std::vector<std::string> expected = {
+        json::write(Value::object({{"type", "IAB Consume Error"}, {"code", 8001}, {"errorData", "5"}})),
+        json::write(Value::object({{"type", "Payment Verification Error"}, {"status", 801}, {"code", 9801}})),
+        json::write(Value::object({{"type", "Payment Verification Error - Network failure"}, {"code", 9001}}))};
+    if (isAndroid)
+        expected.insert(expected.begin(),
+                        json::write(Value::object({{"type", "IAB Products Failed"}, {"errorData", "6"}})));
+    EXPECT_EQ(reports, expected);
+    LogUtil::REMOTE_LOGGING = false;
 }
 
 TEST_F(ShopTest, ARepeatedAndroidPurchaseEndsWhenItsConsumptionOrItsListFails) {

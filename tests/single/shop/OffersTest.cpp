@@ -8,6 +8,7 @@
 #include "single/model/ProfileModel.h"
 #include "single/model/shop/DealsModel.h"
 #include "single/view/panels/settings/LocalesPanel.h"
+#include "single/view/panels/shop/AddCurrencyPanel.h"
 #include "single/view/panels/shop/MysteryBox.h"
 
 namespace lumbrook {
@@ -31,10 +32,43 @@ TEST_F(ShopTest, TheCatalogueDerivesPricesAndIsKeptOnceTheStoreHasListedIt) {
     EXPECT_EQ(shop().getProductById("1")->cutOffPriceDisplay(), "$7.485");
     EXPECT_EQ(shop().getProductById("2")->cutOffPriceDisplay(), "4.99€");
     EXPECT_EQ(shop().getProductById("3"), nullptr);
+    EXPECT_EQ(shop().coinsProducts(), shop().getProductsByType(ProductsModel::COINS_PANEL_TYPE));
+    EXPECT_EQ(shop().coinsProducts().size(), 2U);
+    EXPECT_TRUE(shop().cashProducts().empty() && shop().livesProducts().empty());
+    EXPECT_TRUE(shop().specialOfferProducts().empty());
     EXPECT_EQ(shop().getDealByTrigger("1")->cutOffPriceDisplay(), "$9");
     EXPECT_EQ(shop().getProductById("4")->originalAward, 700);
     EXPECT_EQ(shop().getProductById("5")->originalAward, 2000);
     EXPECT_EQ(shop().getProductById("6")->originalAward, 0);
+}
+
+TEST(ProductVO, KeepsTheServersPriceWhenTheStoreGivesItsOwn) {
+    struct Case {
+        const char* storePrice;
+        const char* currencyCode;
+        bool isCurrencyBeforePrice;
+    };
+    const Case cases[] = {{"$2.99", "USD", true},  {"2,99 €", "EUR", false},  {"£1", "GBP", true},
+                          {"300 ¥", "JPY", false}, {"CHF 3.50", "CHF", true}, {"3.50\u00a0kr", "\u00a0kr", false},
+                          {"3", "", true}};
+    for (const Case& c : cases) {
+        ProductVO product(json::parse(R"({"id": 7, "platformId": "coins.s", "iOSId": "i7", "androidId": "a7",
+            "amazonId": "z7", "fb": true, "tag": "best", "specialSale": "x", "price": "4,99 €"})"),
+                          ProductsModel::COINS_PANEL_TYPE);
+        product.updatePrice(json::parse(fmt::format(R"("{}")", c.storePrice)).toText());
+        EXPECT_EQ(product.currencyCode, c.currencyCode) << c.storePrice;
+        EXPECT_EQ(product.isCurrencyBeforePrice, c.isCurrencyBeforePrice) << c.storePrice;
+        EXPECT_EQ(product.originalPrice, 4.99) << c.storePrice;
+        EXPECT_EQ(product.originalCurrency, "€") << c.storePrice;
+        EXPECT_EQ(std::tie(product.iOSId, product.androidId, product.amazonId, product.tag, product.specialSale),
+                  std::tie("i7", "a7", "z7", "best", "x"));
+        EXPECT_TRUE(product.fbEnabled);
+    }
+    const ProductVO unpriced(json::parse(R"({"id": 8})"), ProductVO::SPECIAL_SALE_TYPE);
+    EXPECT_EQ(unpriced.originalPrice, std::nullopt);
+    EXPECT_EQ(unpriced.originalCurrency, std::nullopt);
+    EXPECT_FALSE(unpriced.fbEnabled);
+    EXPECT_EQ(unpriced.campaignId, std::nullopt);
 }
 
 TEST_F(ShopTest, TheProgressiveSaleStartsForAPlayerWhoIsStuckAndPoorAndThenRests) {
@@ -46,6 +80,9 @@ TEST_F(ShopTest, TheProgressiveSaleStartsForAPlayerWhoIsStuckAndPoorAndThenRests
     EXPECT_FALSE(deals.areConditionsMet());
     user.levelFails.set(13, 4);
     EXPECT_TRUE(deals.areConditionsMet());
+    DealsModel::PROGRESSIVE_SALE_ENABLED = false;
+    EXPECT_FALSE(deals.areConditionsMet());
+    DealsModel::PROGRESSIVE_SALE_ENABLED = true;
     user.coins = 91;
     EXPECT_FALSE(deals.areConditionsMet());
     user.coins = 0;
@@ -163,6 +200,21 @@ TEST_F(ShopTest, TheCoinShopJudgesSuccessByTheProductAndNotByTheBalance) {
     EXPECT_FALSE(button(panel, "closeButton")->isEnabled());
     settle();
     EXPECT_TRUE(panel->isClosing());
+}
+
+TEST_F(ShopTest, TheCoinShopsCloseButtonComesBackAfterItsPaymentTimeout) {
+    choose("purchase", "ask");
+    for (const double timeout : {0.0, 2.0}) {
+        AddCurrencyPanel::PAYMENT_TIMEOUT = timeout;
+        const auto panel = open(OpenPanelEvent::ADD_CURRENCY_PANEL, "coins");
+        Context::dispatcher().dispatch(ProductEvent::REQUEST_PRODUCT_BUY, {.productId = "1"});
+        runtime().step(FRAMES_PER_SECOND);
+        EXPECT_FALSE(button(panel, "closeButton")->isEnabled()) << timeout;
+        runtime().step(2 * FRAMES_PER_SECOND);
+        EXPECT_EQ(button(panel, "closeButton")->isEnabled(), timeout != 0) << timeout;
+        Context::popUpManager().closeAllPanels();
+        settle();
+    }
 }
 
 TEST_F(ShopTest, LivesAreRefilledOnlyWhenTheChargeGoesThrough) {

@@ -34,7 +34,7 @@ TEST_F(SystemAlertsTest, AHeldErrorStaysUntilABatchIsAnswered) {
     ServiceCaller::callbackDispatcher().dispatch(ServiceEvent::ON_RESPONSE, {.response = Value::list()});
     EXPECT_TRUE(alert->isClosing());
 
-    ServerErrorAlert::openOnce({.type = ServerErrorData::Type::FatalError, .error = "alert_serverError_service"});
+    ServerErrorAlert::openOnce({.type = ServerErrorAlert::FATAL_ERROR, .error = "alert_serverError_service"});
     Context::popUpManager().getPanel<ServerErrorAlert>()->close();
     EXPECT_TRUE(currentStage().isExitRequested());
 }

@@ -10,6 +10,8 @@
 #include "single/controller/Context.h"
 #include "single/events/GameEvent.h"
 
+#include <GLES3/gl3.h>
+
 #include <algorithm>
 #include <chrono>
 #include <ctime>
@@ -31,6 +33,8 @@ constexpr int FLOOR_SPRITES = 200;
 constexpr int AFTER_END_FRAMES = 2 * FRAMES_PER_SECOND;
 constexpr int MAX_FRAMES_TO_FINALE = 60 * FRAMES_PER_SECOND;
 constexpr int FLOOR_SPRITE_PIXELS = 64;
+// The bare floor's sprites, in stage units: a bubble's size.
+constexpr double BARE_SPRITE_UNITS = 68;
 
 /// While it lives, pictures are readied ahead as for a window that draws every frame, or not at all; then as before.
 struct EveryFrameDrawn {
@@ -99,6 +103,22 @@ Value summary(std::vector<double> millis) {
         return std::round(millis[std::lround(share * static_cast<double>(millis.size() - 1))] * 1000) / 1000;
     };
     return Value::object({{"p50", at(0.5)}, {"p99", at(0.99)}, {"max", at(1)}});
+}
+
+/// The weighed frames that took longest, slowest first, by their number from the first weighed one.
+Value slowest(const std::vector<double>& millis, const std::vector<double>& cpuMillis) {
+    constexpr std::size_t SLOWEST = 5;
+    std::vector<std::size_t> frames(millis.size());
+    std::iota(frames.begin(), frames.end(), 0);
+    const std::size_t count = std::min(SLOWEST, frames.size());
+    std::partial_sort(frames.begin(), frames.begin() + static_cast<std::ptrdiff_t>(count), frames.end(),
+                      [&](std::size_t one, std::size_t other) { return millis[one] > millis[other]; });
+    Value list = Value::list();
+    for (std::size_t i = 0; i < count; ++i)
+        list.push(Value::object({{"frame", frames[i]},
+                                 {"ms", std::round(millis[frames[i]] * 1000) / 1000},
+                                 {"cpuMs", std::round(cpuMillis[frames[i]] * 1000) / 1000}}));
+    return list;
 }
 
 const Command PICTURE("picture", [](Driver& driver, Arguments& arguments) {
@@ -201,6 +221,7 @@ const Command BENCH("bench", [](Driver& driver, Arguments& arguments) {
     if (isDrawn) {
         result.set("frameMs", summary(frameMillis));
         result.set("drawCalls", drawCalls);
+        result.set("slowest", slowest(frameMillis, cpuFrameMillis));
     }
     return result;
 });
@@ -262,6 +283,192 @@ const Command BENCH_FLOOR("benchFloor", [](Driver& driver, Arguments& arguments)
                           {"frameMs", summary(frameMillis)},
                           {"cpuMs", summary(cpuFrameMillis)},
                           {"drawCalls", drawCalls}});
+});
+
+/// The least that a frame of a backdrop and 200 sprites can cost on this context: plain GL ES 3 of its own, one opaque
+/// quad and then every sprite in one blended draw call, each a texture sample and nothing else. It leaves the state
+/// that the renderer relies on as it found it.
+class BareFloor {
+public:
+    BareFloor(PixelSize target, int spritePixels)
+        : _target(target), _spritePixels(spritePixels), _program(compile()),
+          _backdrop(texture(floorBitmap(target.width, target.height, false))),
+          _ball(texture(floorBitmap(FLOOR_SPRITE_PIXELS, FLOOR_SPRITE_PIXELS, true))) {
+        glGenVertexArrays(1, &_vertexArray);
+        glGenBuffers(1, &_buffer);
+    }
+    BareFloor(const BareFloor&) = delete;
+    BareFloor& operator=(const BareFloor&) = delete;
+    ~BareFloor() {
+        glDeleteBuffers(1, &_buffer);
+        glDeleteVertexArrays(1, &_vertexArray);
+        const std::array textures{_backdrop, _ball};
+        glDeleteTextures(textures.size(), textures.data());
+        glDeleteProgram(_program);
+    }
+
+    /// One frame, the sprites placed for its number as the game's own floor places them.
+    void draw(std::size_t frame) {
+        const Saved saved;
+        std::vector<float> vertices;
+        addQuad(vertices, 0, 0, _target.width, _target.height);
+        for (std::size_t i = 0; i < FLOOR_SPRITES; ++i) {
+            const double turn = static_cast<double>(frame + i * 37) / 97;
+            addQuad(vertices, (std::sin(turn + i) * 0.5 + 0.5) * (_target.width - _spritePixels),
+                    (std::cos(turn * 0.7 + i * 3) * 0.5 + 0.5) * (_target.height - _spritePixels), _spritePixels,
+                    _spritePixels);
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, _target.width, _target.height);
+        glDisable(GL_SCISSOR_TEST);
+        glDisable(GL_STENCIL_TEST);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glUseProgram(_program);
+        glUniform2f(glGetUniformLocation(_program, "scale"), 2.0f / _target.width, -2.0f / _target.height);
+        glBindVertexArray(_vertexArray);
+        glBindBuffer(GL_ARRAY_BUFFER, _buffer);
+        glBufferData(GL_ARRAY_BUFFER, std::span(vertices).size_bytes(), vertices.data(), GL_STREAM_DRAW);
+        constexpr GLsizei STRIDE = 4 * sizeof(float);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, STRIDE, nullptr);
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, STRIDE, reinterpret_cast<const void*>(2 * sizeof(float)));
+        glActiveTexture(GL_TEXTURE0);
+        glDisable(GL_BLEND);
+        glBindTexture(GL_TEXTURE_2D, _backdrop);
+        glDrawArrays(GL_TRIANGLES, 0, VERTICES_A_QUAD);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glBindTexture(GL_TEXTURE_2D, _ball);
+        glDrawArrays(GL_TRIANGLES, VERTICES_A_QUAD, FLOOR_SPRITES * VERTICES_A_QUAD);
+    }
+
+private:
+    static constexpr GLsizei VERTICES_A_QUAD = 6;
+
+    /// What the renderer set and expects to find again.
+    struct Saved {
+        std::array<GLint, 7> values{};
+        Saved() {
+            const std::array names{GL_CURRENT_PROGRAM, GL_VERTEX_ARRAY_BINDING, GL_ARRAY_BUFFER_BINDING,
+                                   GL_ACTIVE_TEXTURE,  GL_TEXTURE_BINDING_2D,   GL_BLEND,
+                                   GL_SCISSOR_TEST};
+            for (std::size_t i = 0; i < names.size(); ++i)
+                glGetIntegerv(names[i], &values[i]);
+        }
+        Saved(const Saved&) = delete;
+        Saved& operator=(const Saved&) = delete;
+        ~Saved() {
+            glUseProgram(values[0]);
+            glBindVertexArray(values[1]);
+            glBindBuffer(GL_ARRAY_BUFFER, values[2]);
+            glActiveTexture(values[3]);
+            glBindTexture(GL_TEXTURE_2D, values[4]);
+            values[5] ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+            values[6] ? glEnable(GL_SCISSOR_TEST) : glDisable(GL_SCISSOR_TEST);
+        }
+    };
+
+    static void addQuad(std::vector<float>& vertices, double x, double y, double width, double height) {
+        const auto corner = [&](double u, double v) {
+            for (const double value : {x + u * width, y + v * height, u, v})
+                vertices.push_back(static_cast<float>(value));
+        };
+        for (const auto& [u, v] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 0}, {1, 1}, {0, 1}})
+            corner(u, v);
+    }
+
+    static GLuint compile() {
+        constexpr const char* VERTEX = R"(#version 300 es
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 vertexCoordinates;
+uniform vec2 scale;
+out vec2 coordinates;
+void main() {
+    gl_Position = vec4(position * scale + vec2(-1.0, 1.0), 0.0, 1.0);
+    coordinates = vertexCoordinates;
+})";
+        constexpr const char* FRAGMENT = R"(#version 300 es
+precision mediump float;
+uniform sampler2D picture;
+in vec2 coordinates;
+out vec4 result;
+void main() {
+    result = texture(picture, coordinates);
+})";
+        const GLuint program = glCreateProgram();
+        for (const auto& [kind, source] : {std::pair{GL_VERTEX_SHADER, VERTEX}, {GL_FRAGMENT_SHADER, FRAGMENT}}) {
+            const GLuint shader = glCreateShader(kind);
+            glShaderSource(shader, 1, &source, nullptr);
+            glCompileShader(shader);
+            glAttachShader(program, shader);
+            glDeleteShader(shader);
+        }
+        glLinkProgram(program);
+        GLint isLinked = GL_FALSE;
+        glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
+        if (!isLinked)
+            fail("the graphics driver rejects the bare floor's shader");
+        return program;
+    }
+
+    static GLuint texture(const Bitmap& bitmap) {
+        GLint bound = 0;
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+        GLuint name = 0;
+        glGenTextures(1, &name);
+        glBindTexture(GL_TEXTURE_2D, name);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.size.width, bitmap.size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     bitmap.pixels.data());
+        glBindTexture(GL_TEXTURE_2D, bound);
+        return name;
+    }
+
+    PixelSize _target;
+    int _spritePixels;
+    GLuint _program;
+    GLuint _backdrop;
+    GLuint _ball;
+    GLuint _vertexArray = 0;
+    GLuint _buffer = 0;
+};
+
+// The bare floor under the game's own: what plain GL pays on this context for the picture of `benchFloor`, drawn with
+// none of the game's renderer, so that a frame's cost can be weighed against the least it could be.
+const Command BENCH_BARE_FLOOR("benchBareFloor", [](Driver& driver, Arguments& arguments) {
+    const std::size_t frames = arguments.count();
+    if (frames == 0)
+        fail("a benchmark needs at least one frame");
+    driver.draw().finish();
+    std::array<GLint, 4> viewport{};
+    glGetIntegerv(GL_VIEWPORT, viewport.data());
+    const PixelSize target{viewport[2], viewport[3]};
+    const auto spritePixels =
+        static_cast<int>(std::lround(BARE_SPRITE_UNITS * target.width / driver.stage().stageWidth()));
+    BareFloor floor(target, spritePixels);
+    floor.draw(0);
+    glFinish();
+
+    std::vector<double> frameMillis;
+    std::vector<double> cpuFrameMillis;
+    for (std::size_t frame = 0; frame < frames; ++frame) {
+        const auto start = steady_clock::now();
+        const double cpuStart = cpuMillis();
+        floor.draw(frame);
+        glFinish();
+        frameMillis.push_back(millisSince(start));
+        cpuFrameMillis.push_back(cpuMillis() - cpuStart);
+    }
+    return Value::object({{"frames", frames},
+                          {"bare", true},
+                          {"frameMs", summary(frameMillis)},
+                          {"cpuMs", summary(cpuFrameMillis)},
+                          {"drawCalls", 2},
+                          {"spritePixels", spritePixels}});
 });
 
 // How long since the process began, what it has used, and how many display objects, pictures and assets it holds.

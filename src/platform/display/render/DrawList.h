@@ -46,6 +46,9 @@ struct Batch {
     /// For each surface, the largest scale at which the batch shows it: pixels of the list per pixel of the surface,
     /// along the side that it shrinks most, which is what decides the mipmap level sampled.
     std::vector<double> scales;
+    /// For each surface, the smallest scale at which the batch shows it, stretched middles included: 0 when some figure
+    /// shows none of it.
+    std::vector<double> leastScales;
     std::size_t firstIndex = 0;
     std::size_t indexCount = 0;
     bool isLarge = false;       // Holds backdrops, which are kept to the cheapest shader.

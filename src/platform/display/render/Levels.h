@@ -26,6 +26,11 @@ struct Levels {
     /// this, as many sprites are, the first mipmap is only a little softer, and holding all of those whole would cost
     /// most atlases their saving. The middle of a sliced frame, made to be stretched, does not count.
     static constexpr double WHOLE_FROM = 1;
+    /// Drawn at this scale of its level 0 or larger, a picture shows level 0 alone: the renderer's shader keeps to the
+    /// finer level down to 2^-1.1 (0.47), and this leaves a margin for the driver's estimate of the scale. Such a
+    /// picture is sampled as if it had no mipmaps, which gives the same pixels and which a software renderer does at
+    /// a fraction of the cost, as it then skips the level of detail of every pixel.
+    static constexpr double LEVEL_ZERO_FROM = 0.55;
     /// Ten seconds: a picture the player is shown enlarged and looks at is held whole; the swell of a pop, a pressed
     /// button or a reward's flight is not, nor anything enlarged for a moment of which the game shows many, which
     /// would hold atlas after atlas whole and let the memory climb over a hundred levels.

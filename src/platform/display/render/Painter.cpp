@@ -185,8 +185,8 @@ void Painter::drawQuad(const Ref<Surface>& surface, const Corners& coordinates, 
     if (covered.isEmpty())
         return;
 
-    const Vertex vertex =
-        prepare(surface, ink, covered, surface && !isFill ? shownScale(*surface, coordinates, pixels) : 0);
+    const double shown = surface ? shownScale(*surface, coordinates, pixels) : 0;
+    const Vertex vertex = prepare(surface, ink, covered, isFill ? 0 : shown, shown);
     const std::size_t first = _list.vertices.size();
     for (std::size_t i = 0; i < pixels.size(); ++i)
         _list.vertices.push_back(placed(vertex, pixels[i], coordinates[i]));
@@ -226,7 +226,8 @@ void Painter::fillPolygon(std::span<const Point> outline, Color color, double op
 }
 
 /// Makes the last batch one that can take a figure, and gives the vertex that the figure's own are copied from.
-Vertex Painter::prepare(const Ref<Surface>& surface, const Ink& ink, const Rectangle& pixels, double scale) {
+Vertex Painter::prepare(const Ref<Surface>& surface, const Ink& ink, const Rectangle& pixels, double scale,
+                        double shown) {
     const double area = pixels.width * pixels.height;
     const bool isLarge = area > LARGE_SHARE * _list.size.width * _list.size.height;
     Batch& batch = batchFor(surface, isLarge, area);
@@ -239,8 +240,10 @@ Vertex Painter::prepare(const Ref<Surface>& surface, const Ink& ink, const Recta
         if (vertex.slot == batch.surfaces.size()) {
             batch.surfaces.push_back(surface);
             batch.scales.push_back(0);
+            batch.leastScales.push_back(shown);
         }
         batch.scales[vertex.slot] = std::max(batch.scales[vertex.slot], scale);
+        batch.leastScales[vertex.slot] = std::min(batch.leastScales[vertex.slot], shown);
     }
 
     const double alpha = isPaintingMask() ? 1 : std::clamp(_now.alpha * ink.opacity, 0.0, 1.0);

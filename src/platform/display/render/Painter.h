@@ -59,8 +59,10 @@ private:
     void paintGlow(const DisplayObject& object);
     bool isPaintingMask() const;
 
-    /// `scale` is the surface's: pixels of the list per pixel of the surface.
-    Vertex prepare(const Ref<Surface>& surface, const Ink& ink, const Rectangle& pixels, double scale = 0);
+    /// `scale` is the surface's: pixels of the list per pixel of the surface, or 0 for a part made to be stretched;
+    /// `shown` is the scale however the part is made.
+    Vertex prepare(const Ref<Surface>& surface, const Ink& ink, const Rectangle& pixels, double scale = 0,
+                   double shown = 0);
     /// `area` is the figure's, in pixels.
     Batch& batchFor(const Ref<Surface>& surface, bool isLarge, double area);
     void addTriangle(std::size_t first, std::size_t second, std::size_t third);

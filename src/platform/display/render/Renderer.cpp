@@ -9,6 +9,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <ranges>
 
 namespace lumbrook {
 
@@ -86,12 +87,50 @@ Levels decodeOrBlank(std::string_view bytes, bool isReduced) {
                           true);
 }
 
-void clear(Color color, float alpha) {
+/// Whether some batch of the list reads or writes the stencil.
+bool isMasked(const DrawList& list) {
+    return std::ranges::any_of(list.batches, [](const Batch& batch) {
+        return batch.state.maskDepth > 0 || batch.state.pass == Pass::RaiseMask || batch.state.pass == Pass::LowerMask;
+    });
+}
+
+/// The stencil is cleared only for a list that uses it: a software renderer clears it pixel by pixel, beside the depth
+/// that shares its words, for about as long as it takes to draw the backdrop, and a list without masks never looks at
+/// it.
+void clear(Color color, float alpha, bool isMasked) {
     const auto channel = [color](int shift) { return static_cast<float>(color >> shift & 0xFF) / 0xFF; };
     glDisable(GL_SCISSOR_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClearColor(channel(16), channel(8), channel(0), alpha);
-    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT | (isMasked ? GL_STENCIL_BUFFER_BIT : 0));
+}
+
+/// Clears the window but for `kept`, in its pixels from the bottom left corner, which the frame overwrites whole.
+void clearAround(Color color, bool isMasked, const Rectangle& kept) {
+    if (kept.isEmpty())
+        return clear(color, 1, isMasked);
+    if (isMasked) {
+        glDisable(GL_SCISSOR_TEST);
+        glStencilMask(0xFF);
+        glClear(GL_STENCIL_BUFFER_BIT);
+    }
+    const auto channel = [color](int shift) { return static_cast<float>(color >> shift & 0xFF) / 0xFF; };
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(channel(16), channel(8), channel(0), 1);
+    glEnable(GL_SCISSOR_TEST);
+    // Beyond any window: the scissor is held to the window's own pixels.
+    constexpr int FAR = 1 << 14;
+    const auto left = static_cast<int>(kept.x);
+    const auto right = static_cast<int>(kept.right());
+    const auto bottom = static_cast<int>(kept.y);
+    const auto top = static_cast<int>(kept.bottom());
+    for (const std::array<int, 4>& strip :
+         {std::array{0, 0, FAR, bottom}, std::array{0, top, FAR, FAR}, std::array{0, bottom, left, top - bottom},
+          std::array{right, bottom, FAR, top - bottom}})
+        if (strip[2] > 0 && strip[3] > 0) {
+            glScissor(strip[0], strip[1], strip[2], strip[3]);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
 }
 
 void applyClip(const Rectangle& clip, PixelSize size, std::optional<Point> origin) {
@@ -124,6 +163,11 @@ Renderer::Renderer() {
     describeAttribute(Shader::COLOR, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
     describeAttribute(Shader::SLOT, 1, GL_UNSIGNED_BYTE, offsetof(Vertex, slot));
     glDisable(GL_DITHER);
+    glGenSamplers(1, &_levelZeroSampler);
+    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+        glSamplerParameteri(_levelZeroSampler, filter, GL_LINEAR);
+    for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glSamplerParameteri(_levelZeroSampler, wrap, GL_CLAMP_TO_EDGE);
 }
 
 Renderer::~Renderer() {
@@ -146,7 +190,7 @@ void Renderer::draw(const Stage& stage, const Rectangle& viewport) {
     if (isRestoring()) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(static_cast<int>(viewport.x), static_cast<int>(viewport.y), _frame.size.width, _frame.size.height);
-        clear(stage.color, 1);
+        clear(stage.color, 1, false);
         return uploadDecodedAhead();
     }
     Painter(_frame, {viewport.width / stage.stageWidth(), 0, 0, viewport.height / stage.stageHeight()}).paint(stage);
@@ -154,7 +198,11 @@ void Renderer::draw(const Stage& stage, const Rectangle& viewport) {
     dropUnusedCopies();
     refreshSurfacesOf(_frame);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    clear(stage.color, 1);
+    const Rectangle kept = overwrittenFirst(_frame);
+    clearAround(stage.color, isMasked(_frame),
+                kept.isEmpty() ? kept
+                               : Rectangle{viewport.x + kept.x, viewport.y + _frame.size.height - kept.bottom(),
+                                           kept.width, kept.height});
     execute(_frame, viewport.position());
     uploadDecodedAhead();
 }
@@ -429,7 +477,7 @@ void Renderer::drawInto(unsigned texture, const DrawList& list) {
     glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, list.size.width, list.size.height);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
-    clear(0, 0);
+    clear(0, 0, isMasked(list));
     execute(list, std::nullopt);
     glDeleteFramebuffers(1, &framebuffer);
     glDeleteRenderbuffers(1, &stencil);
@@ -447,11 +495,13 @@ void Renderer::execute(const DrawList& list, std::optional<Point> origin) {
 void Renderer::drawBatch(const Batch& batch, PixelSize size, std::optional<Point> origin) {
     const bool erases = batch.state.pass == Pass::Erase;
     bool blends = batch.isTranslucent || erases;
-    GLenum unit = GL_TEXTURE0;
-    for (const Ref<Surface>& surface : batch.surfaces) {
-        const Copy& copy = _copies[surface];
-        glActiveTexture(unit++);
+    for (std::size_t slot = 0; slot < batch.surfaces.size(); ++slot) {
+        const Copy& copy = _copies[batch.surfaces[slot]];
+        glActiveTexture(GL_TEXTURE0 + slot);
         glBindTexture(GL_TEXTURE_2D, copy.texture);
+        // A reduced copy's level 0 has half the picture's pixels a side, so the batch shows it twice as large.
+        const double scale = slot < batch.leastScales.size() ? batch.leastScales[slot] * (copy.isReduced ? 2 : 1) : 0;
+        glBindSampler(slot, scale >= Levels::LEVEL_ZERO_FROM ? _levelZeroSampler : 0);
         blends |= !copy.isOpaque;
     }
     setEnabled(GL_BLEND, blends);
@@ -464,6 +514,40 @@ void Renderer::drawBatch(const Batch& batch, PixelSize size, std::optional<Point
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                    bufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
     ++_drawCalls;
+}
+
+Rectangle Renderer::overwrittenFirst(const DrawList& list) {
+    constexpr std::size_t QUAD_INDICES = 6;
+    if (list.batches.empty())
+        return {};
+    const Batch& first = list.batches.front();
+    const bool isPlain = first.indexCount == QUAD_INDICES && first.state.pass == Pass::Paint &&
+                         first.state.maskDepth == 0 && !first.isTranslucent;
+    if (!isPlain || !std::ranges::all_of(first.surfaces, [&](const Ref<Surface>& surface) {
+            const auto found = _copies.find(surface);
+            return found != _copies.end() && found->second.isOpaque;
+        }))
+        return {};
+    std::vector<Point> corners;
+    for (std::size_t i = first.firstIndex; i < first.firstIndex + QUAD_INDICES; ++i) {
+        const Vertex& vertex = list.vertices[list.indices[i]];
+        const Point corner{vertex.x, vertex.y};
+        if (std::ranges::find(corners, corner) == corners.end())
+            corners.push_back(corner);
+    }
+    const auto [lowX, highX] = std::ranges::minmax(corners | std::views::transform(&Point::x));
+    const auto [lowY, highY] = std::ranges::minmax(corners | std::views::transform(&Point::y));
+    // Two triangles on four corners at the sides of their bounds fill that rectangle.
+    const bool isUpright =
+        corners.size() == 4 && std::ranges::all_of(corners, [&](const Point& corner) {
+            return (corner.x == lowX || corner.x == highX) && (corner.y == lowY || corner.y == highY);
+        });
+    if (!isUpright)
+        return {};
+    // Every pixel whose centre lies inside is drawn; these lie at least half a pixel inside.
+    const double left = std::ceil(lowX);
+    const double top = std::ceil(lowY);
+    return Rectangle{left, top, std::floor(highX) - left, std::floor(highY) - top}.intersection(first.state.clip);
 }
 
 void Renderer::dropUnusedCopies() {

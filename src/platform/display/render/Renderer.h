@@ -103,6 +103,9 @@ private:
     /// `origin` is the corner of the viewport in the window; there is none in a texture.
     void execute(const DrawList& list, std::optional<Point> origin);
     void drawBatch(const Batch& batch, PixelSize size, std::optional<Point> origin);
+    /// The whole pixels of the list, from its top, that its first batch is sure to overwrite, whatever was there: one
+    /// unblended upright quad. Empty otherwise.
+    Rectangle overwrittenFirst(const DrawList& list);
     void dropUnusedCopies();
     /// Uploads at once what is left to restore, for want of a decoding thread.
     void restoreAtOnce();
@@ -111,6 +114,8 @@ private:
     void queueRestoring();
 
     DrawList _frame;
+    /// Samples level 0 alone, for a picture that a batch shows at Levels::LEVEL_ZERO_FROM or larger.
+    unsigned _levelZeroSampler = 0;
     Rectangle _viewport;
     std::map<Weak<Surface>, Copy, std::owner_less<>> _copies;
     std::map<Shader::Features, Shader> _shaders;

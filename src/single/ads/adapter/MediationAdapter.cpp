@@ -10,13 +10,12 @@ namespace {
 constexpr int RETRY_MILLIS = 1000;
 constexpr int MAX_FAILED_LOOKS = 30;
 
-// The game's account with the mediation service.
-const MediationService::Account ANDROID_ACCOUNT{.applicationId = "00000000-0000-4000-8000-0000000000a0",
-                                                .rewardedVideoId = "00000000-0000-4000-8000-0000000000a1",
-                                                .interstitialId = "00000000-0000-4000-8000-0000000000a2"};
-const MediationService::Account IOS_ACCOUNT{.applicationId = "00000000-0000-4000-8000-0000000000b0",
-                                            .rewardedVideoId = "00000000-0000-4000-8000-0000000000b1",
-                                            .interstitialId = "00000000-0000-4000-8000-0000000000b2"};
+const MediationService::Account ANDROID_ACCOUNT{.applicationId = MediationAdapter::ApplicationIdAndroid,
+                                                .rewardedVideoId = MediationAdapter::RewardedVideoIdAndroid,
+                                                .interstitialId = MediationAdapter::InterstitialIdAndroid};
+const MediationService::Account IOS_ACCOUNT{.applicationId = MediationAdapter::ApplicationIdIOS,
+                                            .rewardedVideoId = MediationAdapter::RewardedVideoIdIOS,
+                                            .interstitialId = MediationAdapter::InterstitialIdIOS};
 
 AdConsentService& consent() {
     return *services().adConsent;
@@ -28,8 +27,13 @@ MediationService& network() {
 
 } // namespace
 
+void MediationAdapter::initialize(AdManager& adManager, bool fullWork) {
+    _adManager = &adManager;
+    _fullWork = fullWork;
+}
+
 void MediationAdapter::init() {
-    if (!services().adConsent || !services().mediation || std::exchange(_hasBegun, true))
+    if (!services().adConsent || !services().mediation || _inited || std::exchange(_initAdverts, true))
         return;
     consent().initialise({this, [this] { consent().requestUpdate({this, &MediationAdapter::onConsentUpdated}); }});
 }
@@ -53,32 +57,58 @@ void MediationAdapter::onFormLoaded(bool succeeded) {
 }
 
 void MediationAdapter::finishInit() {
-    if (std::exchange(_isStarted, true))
+    if (std::exchange(_inited, true))
         return;
     network().on(MediationEvent::SHOWN, this, &MediationAdapter::onShown);
     network().on(MediationEvent::COMPLETED, this, &MediationAdapter::onCompleted);
     network().on(MediationEvent::DISMISSED, this, &MediationAdapter::onDismissed);
-    network().start(
-        {.android = ANDROID_ACCOUNT, .iOS = IOS_ACCOUNT, .canRequestAds = consent().information().canRequestAds});
+    network().start({.android = ANDROID_ACCOUNT,
+                     .iOS = IOS_ACCOUNT,
+                     .userConsent = std::string_view(UserConsent) == "1",
+                     .subjectToGDPR = std::string_view(SubjectToGDPR) == "1",
+                     .canRequestAds = consent().information().canRequestAds});
+    if (!_fullWork)
+        return;
     network().load(AdKind::Rewarded);
     network().load(AdKind::Interstitial);
 }
 
+bool MediationAdapter::isRewardedReady() const {
+    return isReady(AdKind::Rewarded);
+}
+
+bool MediationAdapter::isInterstitialReady() const {
+    return isReady(AdKind::Interstitial);
+}
+
 bool MediationAdapter::isReady(AdKind kind) const {
-    return _isStarted && network().isLoaded(kind);
+    return _inited && network().isLoaded(kind);
+}
+
+void MediationAdapter::showAd() {
+    show(AdKind::Rewarded);
+}
+
+void MediationAdapter::showInterstitial() {
+    show(AdKind::Interstitial);
 }
 
 void MediationAdapter::show(AdKind kind) {
     _retryTimer.stop();
     if (isReady(kind)) {
-        _isOutcomeDue = true;
+        _userUserActionRegistered = false;
         network().show(kind);
-    } else if (++_failedLooks <= MAX_FAILED_LOOKS) {
+    } else if (++_showVideoCounter <= MAX_FAILED_LOOKS) {
         _retryTimer.startOnce(RETRY_MILLIS, {this, [this, kind] { show(kind); }});
     } else {
-        _failedLooks = 0;
-        _adManager.userDismissedAd();
+        _showVideoCounter = 0;
+        if (_adManager)
+            _adManager->userDismissedAd();
     }
+}
+
+bool MediationAdapter::registerUserAction() {
+    return _adManager && !std::exchange(_userUserActionRegistered, true);
 }
 
 void MediationAdapter::onShown(const MediationEvent& event) {
@@ -88,14 +118,16 @@ void MediationAdapter::onShown(const MediationEvent& event) {
 }
 
 void MediationAdapter::onCompleted() {
-    if (std::exchange(_isOutcomeDue, false))
-        _adManager.rewardUserForWatching();
+    if (registerUserAction())
+        _adManager->rewardUserForWatching();
 }
 
 void MediationAdapter::onDismissed(const MediationEvent& event) {
     network().load(event.kind);
-    if (std::exchange(_isOutcomeDue, false))
-        _adManager.userDismissedAd();
+    if (event.kind == AdKind::Rewarded && _adManager)
+        _adManager->commonVideoDismissAfterShow();
+    if (registerUserAction())
+        _adManager->userDismissedAd();
 }
 
 } // namespace lumbrook

@@ -11,26 +11,27 @@ std::string AdTriggerVO::placementFor(std::string_view booster) {
     return "add" + StringUtil::capitalize(booster);
 }
 
-AdTriggerVO::AdTriggerVO(const Value& record) {
+AdTriggerVO::AdTriggerVO(std::string name, const Value& record) {
     readFields(record);
+    this->name = std::move(name);
     // The server reads a text's leading digits, and so grants the same.
     const Value::List& awarded = record["awards"].items();
     for (std::size_t i = 0; i < awards.size() && i < awarded.size(); ++i)
         if (const Value& amount = awarded[i]["amount"]; amount.isText())
             awards[i].amount = leadingInt(amount.toText());
-    _secondsToWait = std::max(1, cooldown);
+    _currCooldown = cooldown;
 }
 
 std::optional<AdKind> AdTriggerVO::kind() const {
-    if (position == "rewarded")
+    if (position == REWARDED)
         return AdKind::Rewarded;
-    if (position == "interstitial")
+    if (position == INTERSTITIAL)
         return AdKind::Interstitial;
     return std::nullopt;
 }
 
 bool AdTriggerVO::isAvailable() const {
-    return _shows < cap && _secondsToWait == 0 && Context::userModel().maxCompletedLevel() >= minLevel;
+    return _currCap < cap && _isReadyByCooldown && Context::userModel().maxCompletedLevel() >= minLevel;
 }
 
 const AdTriggerVO::Award* AdTriggerVO::getAwardDataByName(std::string_view awardName) const {
@@ -38,13 +39,18 @@ const AdTriggerVO::Award* AdTriggerVO::getAwardDataByName(std::string_view award
     return found == awards.end() ? nullptr : &*found;
 }
 
-void AdTriggerVO::startWaiting() {
-    _secondsToWait = std::max(1, duration);
-    ++_shows;
+void AdTriggerVO::resetCooldown() {
+    _currCooldown = duration;
+    _isReadyByCooldown = false;
+}
+
+void AdTriggerVO::increaseCap() {
+    ++_currCap;
 }
 
 void AdTriggerVO::updateCooldown() {
-    _secondsToWait = std::max(0, _secondsToWait - 1);
+    if (!_isReadyByCooldown)
+        _isReadyByCooldown = --_currCooldown <= 0;
 }
 
 } // namespace lumbrook

@@ -157,10 +157,10 @@ void Arrival::queueSendLives() {
         return;
     // Invitations and gifts have no panel on phones, but their rules still take this arrival's turn.
     const FriendsModel& friends = Context::friendsModel();
-    if ((!friends.invitableFriends().empty() && passes("inviteFriends", _level)) ||
-        (!friends.gameFriends().empty() && passes("sendGifts", _level)))
+    if ((!friends.invitableFriends().empty() && passes("inviteFriends", _level, true)) ||
+        (!friends.gameFriends().empty() && passes("sendGifts", _level, true)))
         return;
-    if (friends.areFriendsForLives() && passes("sendLives", _level))
+    if (friends.areFriendsForLives() && passes("sendLives", _level, true))
         queuePanel(OpenPanelEvent::SEND_LIVES_PANEL);
 }
 
@@ -224,8 +224,8 @@ void Arrival::queueLeaderboard() {
         queuePanel(OpenPanelEvent::TOURNEY_PANEL);
 }
 
-bool Arrival::passes(const std::string& rule, int levelNo) {
-    return _rules.passes(AutoPopController::AUTO_POP, rule, levelNo);
+bool Arrival::passes(const std::string& rule, int levelNo, bool fbLoginRequired) {
+    return _rules.showAutoPopupPanel(AutoPopController::AUTO_POP, rule, levelNo, fbLoginRequired);
 }
 
 bool Arrival::isJustBeaten() const {

@@ -30,7 +30,7 @@ private:
     void queueIntros();
     void queueLeaderboard();
 
-    bool passes(const std::string& rule, int levelNo = 0);
+    bool passes(const std::string& rule, int levelNo = 0, bool fbLoginRequired = false);
     bool isJustBeaten() const;
 
     std::optional<GameEndData> _result;

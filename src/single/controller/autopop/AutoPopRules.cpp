@@ -27,10 +27,10 @@ bool takeDailyTurn(const std::string& key) {
 
 } // namespace
 
-bool AutoPopRules::passes(const Value& rules, const std::string& key, int levelNo) {
-    if (!rules[key] || !Context::isOnline())
+bool AutoPopRules::showAutoPopupPanel(const Value& rules, const std::string& key, int levelNo, bool fbLoginRequired) {
+    if (!rules[key] || !Context::isOnline() || (fbLoginRequired && !Context::isFBConnected()))
         return false;
-    Rule rule = fromValue<Rule>(rules[key]);
+    AutoPopRule rule = fromValue<AutoPopRule>(rules[key]);
     // A list is there even when it is empty, but false, 0 or an empty text is as good as no list.
     if (const Value& levels = rules[key]["showAfterLevels"]; !levels.isList() && !levels)
         rule.showAfterLevels.reset();
@@ -42,7 +42,7 @@ bool AutoPopRules::takeLaunchTurn(const std::string& key) {
     return _launchTimeFlags && _launchTimeFlags->insert(key).second;
 }
 
-bool AutoPopRules::isDue(const Rule& rule, const std::string& key, int levelNo) {
+bool AutoPopRules::isDue(const AutoPopRule& rule, const std::string& key, int levelNo) {
     const int maxLevel = Context::userModel().maxCompletedLevel();
     if (rule.showAtLaunch)
         return takeLaunchTurn(key) && !SetupMap::FIRST_RUN;

@@ -9,16 +9,8 @@ namespace lumbrook {
 /// The server's rules on when a pop-up may show by itself, and the launch period that some of them refer to.
 class AutoPopRules {
 public:
-    /// Judges the rule of a key, for the level just played. Passing can use up the rule's one time in the launch
-    /// period or in the day, so ask last.
-    bool passes(const Value& rules, const std::string& key, int levelNo = 0);
-
-    /// True the first time that a key is asked for during the launch period, and never afterwards.
-    bool takeLaunchTurn(const std::string& key);
-    void endLaunchPeriod() { _launchTimeFlags.reset(); }
-
-private:
-    struct Rule {
+    /// One rule of the server's "autoPop" object; what is left out does not count.
+    struct AutoPopRule {
         bool showAtLaunch = false;
         int showAfterGames = 0;
         int showFirstAfter = 0;
@@ -31,7 +23,17 @@ private:
                       showChance, showOncePerDay)
     };
 
-    bool isDue(const Rule& rule, const std::string& key, int levelNo);
+    /// Judges the rule of a key, for the level just played; offline, or without the social login when it is
+    /// required, nothing passes. Passing can use up the rule's one time in the launch period or in the day, so ask
+    /// last.
+    bool showAutoPopupPanel(const Value& rules, const std::string& key, int levelNo = 0, bool fbLoginRequired = true);
+
+    /// True the first time that a key is asked for during the launch period, and never afterwards.
+    bool takeLaunchTurn(const std::string& key);
+    void endLaunchPeriod() { _launchTimeFlags.reset(); }
+
+private:
+    bool isDue(const AutoPopRule& rule, const std::string& key, int levelNo);
 
     std::optional<std::set<std::string>> _launchTimeFlags{std::in_place};
 };

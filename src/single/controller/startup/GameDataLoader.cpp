@@ -4,6 +4,7 @@
 #include "core/managers/StorageManager.h"
 #include "platform/data/Amf3.h"
 #include "platform/data/Files.h"
+#include "platform/data/Json.h"
 #include "platform/data/Zlib.h"
 #include "platform/display/Stage.h"
 #include "platform/runtime/Log.h"
@@ -33,8 +34,9 @@ std::string cacheVersion() {
 }
 
 /// Throws DataError.
-Value decode(BytesView bytes) {
-    Value data = amf3::decode(zlib::decompress(bytes));
+/// The compressed object file, or else its JSON form.
+Value decode(BytesView bytes, bool isBinary) {
+    Value data = isBinary ? amf3::decode(zlib::decompress(bytes)) : json::parse(bytes);
     if (!GameDataLoader::isGameData(data))
         throw DataError("it is not game data");
     return data;
@@ -98,7 +100,7 @@ void GameDataLoader::download(Callback<void(Value)> onData, Action onFailure) {
         FunnelController::funnel("binProcessingStart");
         Value data;
         try {
-            data = decode(bytes);
+            data = decode(bytes, SetupMap::OPTIMIZE_LOADING_TIME);
         } catch (const DataError& error) {
             logWarning("The downloaded game data cannot be used: {}", error.what());
             onFailure();
@@ -124,7 +126,7 @@ void GameDataLoader::loadLocalCopy() {
 
     Value packaged;
     try {
-        packaged = decode(services().files->package.read(AssetsMap::DATA_FILE_PATH));
+        packaged = decode(services().files->package.read(AssetsMap::DATA_FILE_PATH), true);
     } catch (const DataError& error) {
         logError("The game's own data is damaged ({}). Please build or install it again.", error.what());
         Context::stage().requestExit();

@@ -5,8 +5,10 @@
 #include "core/managers/AssetsManager.h"
 #include "core/managers/LangManager.h"
 #include "core/managers/LayoutManager.h"
+#include "core/managers/SoundsManager.h"
 #include "core/managers/StorageManager.h"
 #include "core/service/ServiceCaller.h"
+#include "core/ui/GenericAlert.h"
 #include "core/utils/LogUtil.h"
 #include "platform/runtime/Runtime.h"
 #include "single/ads/AdManager.h"
@@ -95,6 +97,7 @@ void loadStoredPlayer() {
     Context::tutorialsModel().loadCompletedTutorials(record["tutorials"]);
     AssetsManager::DATA_REV = storage.gameDataRev();
     AssetsManager::GRAPHICS_REV = 0;
+    SoundsManager::SOUNDS_REV = 0;
     SetupMap::IS_BUYER = storage.isBuyer();
     if (!Context::serviceCaller().hasCallsInQueue())
         Context::serviceCaller().executePostsFromDisk(record["callsQueue"]);
@@ -187,13 +190,14 @@ void SetupMap::loadData(const Value& gameData, const Value& initData) {
     loadGameData(gameData);
     if (!dataLoaded)
         NotificationSetup::initNotifications();
-    if (initData)
+    if (initData.isObject())
         loadServedPlayer(initData);
     else
         loadStoredPlayer();
     deriveSessionState();
     if (!dataLoaded)
         NotificationSetup::sendTags();
+    PopUpManager::GENERIC_ALERT = GenericAlert::describe();
     Context::dispatcher().dispatch(UserEvent::USER_LOADED);
     dataLoaded = true;
 }

@@ -34,9 +34,15 @@ void DealsModel::setUp() {
 
 void DealsModel::loadProgressiveSaleData(const Value& data) {
     _terms = data["statusFlag"] ? fromValue<Terms>(data) : Terms();
+    PROGRESSIVE_SALE_ENABLED = _terms.statusFlag;
     const SaleCountdown countdown{.saleId = _terms.saleId, .cooldown = _terms.progressiveSaleCooldown};
     Context::profileModel().setProgressiveSale(_terms.statusFlag ? std::optional(countdown) : std::nullopt);
     Context::dispatcher().dispatch(ProductEvent::PROGRESSIVE_SALE_UPDATED);
+}
+
+void DealsModel::disableProgressiveSale() {
+    _terms = {};
+    PROGRESSIVE_SALE_ENABLED = false;
 }
 
 void DealsModel::getProgressiveSale() {
@@ -63,7 +69,7 @@ int DealsModel::progressiveSaleInitCooldown() const {
 }
 
 bool DealsModel::areConditionsMet() const {
-    if (!_terms.statusFlag || Context::profileModel().isDealActive() ||
+    if (!PROGRESSIVE_SALE_ENABLED || Context::profileModel().isDealActive() ||
         !Context::productsModel().getSale(ProductsModel::COINS_PANEL_TYPE).empty())
         return false;
     if (_terms.forceSaleFlag)

@@ -9,13 +9,16 @@ namespace lumbrook {
 /// coins. This holds the server's terms; the running countdown belongs to ProfileModel.
 class DealsModel : public Object {
 public:
+    /// The sale may run. The server's terms set it, and buying the sale clears it.
+    static inline bool PROGRESSIVE_SALE_ENABLED = true;
+
     /// Takes the server's terms. Its remaining time replaces the running countdown.
     void loadProgressiveSaleData(const Value& data);
     /// Asks the server for its present terms.
     void getProgressiveSale();
     void notifyProgressiveSaleShow(const std::string& saleId);
     /// Forgets the terms, until the server sends new ones.
-    void disableProgressiveSale() { _terms = {}; }
+    void disableProgressiveSale();
 
     /// The package on sale; empty while the sale is off.
     const std::string& progressiveSaleId() const { return _terms.saleId; }

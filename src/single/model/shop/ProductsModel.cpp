@@ -93,7 +93,7 @@ void ProductsModel::loadProducts(const Value& data) {
     }
     for (const Ref<ProductVO>& deal : getProductsByType(DEALS_PANEL_TYPE))
         deal->originalAward = originalAwardOf(*deal);
-    _billing->start();
+    startPaymentsProvider();
 }
 
 int ProductsModel::originalAwardOf(const ProductVO& deal) const {
@@ -156,12 +156,18 @@ void ProductsModel::loadMobileProducts() {
     if (paymentsServiceReady())
         _billing->requestList();
     else
-        _billing->start();
+        startPaymentsProvider();
+}
+
+void ProductsModel::startPaymentsProvider() {
+    _billing->start();
 }
 
 void ProductsModel::purchaseProduct(std::string_view id) {
     _billing->purchase(getProductById(id));
 }
+
+void ProductsModel::trackPurchase(const ProductVO&, const Value&) const {}
 
 void ProductsModel::onPaymentSuccess(const ProductEvent& event) {
     const Ref<ProductVO> product = getProductById(event.productId);

@@ -25,6 +25,15 @@ public:
     static constexpr const char* DEALS_PANEL_TYPE = "dealsPanel";
     static constexpr const char* VIP_LOUNGE_PANEL_TYPE = "vipLoungePanel";
 
+    // The seasonal themes that a panel type can wear.
+    static constexpr const char* SALE_VALENTINES = "valentines";
+    static constexpr const char* SALE_THANKSGIVING = "thanksgiving";
+    static constexpr const char* SALE_SPRING = "spring";
+    static constexpr const char* SALE_GENERAL = "general";
+    static constexpr const char* SALE_PATRICK = "patrick";
+    static constexpr const char* SALE_HALLOWEEN = "halloween";
+    static constexpr const char* SALE_XMAS = "xmas";
+    static constexpr const char* SALE_EASTER = "easter";
     /// Under this theme the new-player offer is sold once.
     static constexpr const char* SALE_NEW_BUYER_DEAL = "newBuyerDeal";
     static constexpr int VIP_SECONDS = 30 * 86400;
@@ -40,6 +49,10 @@ public:
     const Products& products() const { return _products; }
     bool hasProducts() const { return !_products.empty(); }
     Products getProductsByType(std::string_view type) const;
+    Products coinsProducts() const { return getProductsByType(COINS_PANEL_TYPE); }
+    Products cashProducts() const { return getProductsByType(CASH_PANEL_TYPE); }
+    Products livesProducts() const { return getProductsByType(LIVES_PANEL_TYPE); }
+    Products specialOfferProducts() const { return getProductsByType(SPECIAL_OFFER_TYPE); }
     bool hasActiveProducts(std::string_view type) const;
     // Null when there is none.
     Ref<ProductVO> getFirstProduct(std::string_view type) const;
@@ -54,11 +67,16 @@ public:
     bool paymentsServiceReady() const;
     bool productsLoaded() const;
     bool productsPending() const;
+    /// Starts the store of this device's platform, once; there is none elsewhere.
+    void startPaymentsProvider();
     /// Asks the store for its list, unless that is here or on its way.
     void loadMobileProducts();
     void purchaseProduct(std::string_view id);
     /// Where an attribution service would hear of the steps that lead to a purchase; there is none.
     void trackEvent(std::string_view /*eventName*/, const Value& /*data*/ = {}) const {}
+
+    /// Where a marketing tracker would hear of a verified purchase, with the server's answer.
+    void trackPurchase(const ProductVO& product, const Value& purchaseData) const;
 
 protected:
     void setUp() override;

@@ -3,6 +3,7 @@
 #include "core/managers/PopUpManager.h"
 #include "core/managers/StorageManager.h"
 #include "core/utils/DisplayUtil.h"
+#include "core/utils/LogUtil.h"
 #include "platform/data/Json.h"
 #include "platform/display/Stage.h"
 #include "platform/net/Network.h"
@@ -12,6 +13,7 @@
 #include "single/controller/Context.h"
 #include "single/controller/Navigation.h"
 #include "single/events/ProductEvent.h"
+#include "single/model/UserModel.h"
 #include "single/model/shop/ProductsModel.h"
 #include "single/model/vos/PaymentData.h"
 #include "single/model/vos/ServerErrorData.h"
@@ -85,6 +87,11 @@ void failWithError(int code, ProductEvent details = {}) {
         showPurchaseError(code);
 }
 
+/// Reports a failure to the remote error log, which drops it unless it is switched on.
+void report(Value logObj) {
+    LogUtil::logRemotely(logObj, Context::userModel().userId(), true);
+}
+
 } // namespace
 
 void StoreBilling::storeCreditedOrders(const Value& orderIds) {
@@ -93,17 +100,28 @@ void StoreBilling::storeCreditedOrders(const Value& orderIds) {
 }
 
 void StoreBilling::start() {
+    if (isAndroid())
+        startAndroidBilling();
+    else
+        startIOSBilling();
+}
+
+void StoreBilling::startIOSBilling() {
     if (_isStarted || !services().billing)
         return;
     subscribe();
-    if (isAndroid()) {
-        store().connect(Context::config()["ANDROID_PUBLIC_KEY"].toText());
-        return;
-    }
     store().connect({});
     _isStarted = true;
     if (Context::isOnline())
         _listTimer.startOnce(FIRST_LIST_DELAY_MILLIS, {this, &StoreBilling::requestList});
+}
+
+// Started only once the store has taken the key.
+void StoreBilling::startAndroidBilling() {
+    if (_isStarted || !services().billing)
+        return;
+    subscribe();
+    store().connect(Context::config()["ANDROID_PUBLIC_KEY"].toText());
 }
 
 void StoreBilling::subscribe() {
@@ -166,8 +184,10 @@ void StoreBilling::onProductsLoaded(const BillingEvent& event) {
         store().makePurchase(std::exchange(_waitingForList, {}));
 }
 
-void StoreBilling::onProductsFailed() {
+void StoreBilling::onProductsFailed(const BillingEvent& event) {
     _isListLoaded = _isListPending = false;
+    if (isAndroid())
+        report(Value::object({{"type", "IAB Products Failed"}, {"errorData", event.errorCode}}));
     if (Context::stage().isActive() && !_isRetryingList && !isShowingError())
         showServerError("alert_serverError_products");
     if (!isAndroid()) {
@@ -206,8 +226,9 @@ void StoreBilling::onConsumed() {
     requestList();
 }
 
-void StoreBilling::onConsumeFailed() {
+void StoreBilling::onConsumeFailed(const BillingEvent& event) {
     _consuming.clear();
+    report(Value::object({{"type", "IAB Consume Error"}, {"code", CONSUME_ERROR}, {"errorData", event.errorCode}}));
     failWithError(CONSUME_ERROR);
 }
 
@@ -285,23 +306,28 @@ void StoreBilling::onAnswer(const std::string& orderId, const Value& answer) {
     if (isAndroid() && !status.isNone())
         _owned.insert(order.purchase.productId);
 
-    if (status.isNone())
+    if (status.isNone()) {
+        report(Value::object({{"type", "Payment Verification Error - Network failure"}, {"code", NO_ANSWER_ERROR}}));
         failWithError(NO_ANSWER_ERROR);
-    else if (status.toInt() != STATUS_VERIFIED)
+    } else if (status.toInt() != STATUS_VERIFIED) {
+        report(Value::object(
+            {{"type", "Payment Verification Error"}, {"status", status}, {"code", REFUSAL_ERRORS + status.toInt()}}));
         failWithError(REFUSAL_ERRORS + status.toInt(), {.productId = packageId, .failureCode = status.toText()});
-    else if (_catalogue.getProductById(packageId))
-        finishVerified(orderId, packageId);
-    else // Nothing can be handed over, so the store keeps the purchase.
+    } else if (const Ref<ProductVO> product = _catalogue.getProductById(packageId)) {
+        finishVerified(orderId, *product, answer);
+    } else { // Nothing can be handed over, so the store keeps the purchase.
         Context::dispatcher().dispatch(ProductEvent::PAYMENT_SUCCESS, {.productId = packageId});
+    }
 }
 
-void StoreBilling::finishVerified(const std::string& orderId, const std::string& packageId) {
+void StoreBilling::finishVerified(const std::string& orderId, const ProductVO& product, const Value& answer) {
     store().finishPurchase(_orders.extract(orderId).mapped().purchase);
     if (isAndroid())
         requestList();
     // Without a product id the event grants nothing, and still releases a panel that waits.
     Context::dispatcher().dispatch(ProductEvent::PAYMENT_SUCCESS,
-                                   {.productId = noteCredited(orderId) ? packageId : ""});
+                                   {.productId = noteCredited(orderId) ? product.id : ""});
+    _catalogue.trackPurchase(product, answer);
 }
 
 } // namespace lumbrook

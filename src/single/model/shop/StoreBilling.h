@@ -27,8 +27,10 @@ public:
     bool isListLoaded() const { return _isListLoaded; }
     bool isListPending() const { return _isListPending; }
 
-    /// Does nothing once started, or on a device without a store.
+    /// Starts the store of this device's platform. Does nothing once started, or on a device without a store.
     void start();
+    void startIOSBilling();
+    void startAndroidBilling();
     void requestList();
     /// Unless the store defers it, this ends in one of the two payment events, also for a null product.
     void purchase(const Ref<ProductVO>& product);
@@ -46,9 +48,9 @@ private:
     void onSetupSucceeded();
     void onOwnedLoaded(const BillingEvent& event);
     void onProductsLoaded(const BillingEvent& event);
-    void onProductsFailed();
+    void onProductsFailed(const BillingEvent& event);
     void onConsumed();
-    void onConsumeFailed();
+    void onConsumeFailed(const BillingEvent& event);
     void onPurchasesUpdated(const BillingEvent& event);
     void onPurchaseFailed(const BillingEvent& event);
     void onNetworkChanged();
@@ -58,7 +60,7 @@ private:
     std::string catalogueIdOf(const StorePurchase& purchase) const;
     void verify(Order& order);
     void onAnswer(const std::string& orderId, const Value& answer);
-    void finishVerified(const std::string& orderId, const std::string& packageId);
+    void finishVerified(const std::string& orderId, const ProductVO& product, const Value& answer);
 
     ProductsModel& _catalogue;
     bool _isStarted = false;

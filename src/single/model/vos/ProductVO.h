@@ -23,6 +23,9 @@ struct ProductAward {
 
 /// A package that is sold for real money.
 struct ProductVO {
+    /// The panel type of the special deals.
+    static constexpr const char* SPECIAL_SALE_TYPE = "dealsPanel";
+
     /// Reads one entry of the init answer's "packages".
     ProductVO(const Value& package, std::string_view panelType);
 
@@ -34,8 +37,15 @@ struct ProductVO {
 
     std::string id;
     std::string platformId; // The store's id for it.
-    std::string type;       // Which panel sells it.
-    std::string locale;     // The key of its description.
+    // Each store's own id, kept as the server sends it; the store is only ever asked by platformId.
+    std::string iOSId;
+    std::string androidId;
+    std::string amazonId;
+    bool fbEnabled = false;
+    std::string type;   // Which panel sells it.
+    std::string locale; // The key of its description.
+    std::string tag;
+    std::string specialSale;
     ProductAward award;
     int originalAward = 0; // For a special deal: the coins that its price would buy otherwise.
     int priceCut = 0;      // A percentage.
@@ -45,6 +55,14 @@ struct ProductVO {
     std::string defaultPriceDisplay; // Shown as the former price, when there is one.
     double price = 0;
     std::string currency;
+    std::string currencyCode; // ISO for the signs that have one, else the currency itself.
+    bool isCurrencyBeforePrice = true;
+    // The amount and currency of the server's own price text, which the store's does not replace. Unset when the
+    // server sent none.
+    std::optional<double> originalPrice;
+    std::optional<std::string> originalCurrency;
+    std::string skuDetails;                // No store here describes its products further.
+    std::optional<std::string> campaignId; // No campaign sells a package here.
 };
 
 } // namespace lumbrook

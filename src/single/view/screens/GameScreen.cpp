@@ -88,7 +88,7 @@ void GameScreen::show(const InitObj& startObj) {
         Context::gameModel().endGame(GameModel::END_LOGOUT);
     Context::gameModel().startGame(start.level, start.boosters, start.isQuest);
     if (Context::gameModel().started())
-        delayedCall(START_DELAY, {this, &GameScreen::distributeBoosters});
+        delayedCall(START_DELAY, {this, &GameScreen::postponeStart});
     else // There is no such level, and an empty screen has no way out.
         delayedCall(START_DELAY, {this, [] { changeScreen(GameApp::MAP_SCREEN); }});
 }
@@ -144,7 +144,7 @@ void GameScreen::createChildren() {
         strip->setPosition({-STRIP_BLEED, -STRIP_BLEED});
         return strip;
     };
-    addStrip(ui.number("uiSupport.height") + STRIP_BLEED + SetupMap::TOP_OFFSET);
+    _uiSupportTop = addStrip(ui.number("uiSupport.height") + STRIP_BLEED + SetupMap::TOP_OFFSET);
     _uiSupportBottom = addStrip(ui.number("uiSupportBottom.height"));
     _uiSupportBottom->scaleY = -1;
     _uiSupportBottom->y = AlignUtil::STAGE_HEIGHT + STRIP_BLEED;
@@ -191,6 +191,7 @@ void GameScreen::clearView() {
     disposeChildren();
     _game.reset();
     _background.reset();
+    _uiSupportTop.reset();
     _uiSupportBottom.reset();
     _helpersBar.reset();
     _scoreBar.reset();
@@ -227,6 +228,14 @@ void GameScreen::onStartGame() {
     onResize();
 }
 
+void GameScreen::postponeStart() {
+    _levelStartQueue.clearActions();
+    if (!initObj.get<GameStartData>().boosters.empty())
+        _levelStartQueue.pushAction(Action{this, &GameScreen::distributeBoosters});
+    _levelStartQueue.pushAction(Action{this, &GameScreen::startBoard});
+    _levelStartQueue.executeNext();
+}
+
 void GameScreen::distributeBoosters() {
     _queuedBoosters = 0;
     Timeline& flights = timeline(this);
@@ -247,8 +256,9 @@ void GameScreen::distributeBoosters() {
                                            .duration = BOOSTER_FLIGHT}));
         ++_queuedBoosters;
     }
+    // Boosters that fly nowhere leave nothing to wait for.
     if (_queuedBoosters == 0)
-        startBoard();
+        _levelStartQueue.executeNext();
 }
 
 /// Notes that a booster is in the attempt and says where it flies to. An unknown one flies nowhere.
@@ -272,7 +282,7 @@ void GameScreen::onBoosterLanded(const std::string& booster) {
         _game->cannon()->loadSpecial(BubbleTypes::FIREBALL_TYPE, FIREBALL_COUNT, false);
 
     if (--_queuedBoosters == 0)
-        _startTimer.startOnce(PAUSE_AFTER_BOOSTERS_MILLIS, {this, &GameScreen::startBoard});
+        _startTimer.startOnce(PAUSE_AFTER_BOOSTERS_MILLIS, {this, [this] { _levelStartQueue.executeNext(); }});
 }
 
 void GameScreen::startBoard() {

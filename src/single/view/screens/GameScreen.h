@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ui/Screen.h"
+#include "core/utils/ActionsQueue.h"
 #include "platform/tween/Timer.h"
 
 namespace lumbrook {
@@ -57,6 +58,8 @@ private:
     void onStartGame();
 
     void changeBackdrop(int level);
+    /// The start of a level's play, once the screen has settled: the boosters fly in, then the board starts.
+    void postponeStart();
     void distributeBoosters();
     std::optional<Point> prepareBooster(const std::string& booster);
     void onBoosterLanded(const std::string& booster);
@@ -65,12 +68,14 @@ private:
     std::string _backdrop; // The running level's, which leaves with it.
     Ref<Game> _game;
     Ref<Background> _background;
+    Ref<DisplayObject> _uiSupportTop;
     Ref<DisplayObject> _uiSupportBottom;
     Ref<HelpersBar> _helpersBar;
     Ref<ScoreBar> _scoreBar;
     Ref<StarsBar> _starsBar;
     Ref<TasksBar> _tasksBar;
     Ref<SettingsPanel2> _settingsPanel;
+    ActionsQueue _levelStartQueue;
     int _queuedBoosters = 0;
     Timer _startTimer;
 };

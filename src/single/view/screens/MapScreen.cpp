@@ -5,6 +5,7 @@
 #include "core/managers/AssetsManager.h"
 #include "core/managers/PopUpManager.h"
 #include "core/managers/ScreensManager.h"
+#include "core/ui/Group.h"
 #include "core/utils/AlignUtil.h"
 #include "core/utils/ArrayUtil.h"
 #include "platform/display/MouseEvent.h"
@@ -21,14 +22,19 @@
 #include "single/events/TourneyEvent.h"
 #include "single/events/TreasureChestsEvent.h"
 #include "single/events/UserEvent.h"
+#include "single/model/HelpersModel.h"
 #include "single/model/LevelsModel.h"
 #include "single/model/UserModel.h"
 #include "single/model/quests/ChestsModel.h"
 #include "single/model/quests/TourneyModel.h"
+#include "single/model/quests/TreasureClimbModel.h"
+#include "single/model/quests/TreasureHuntModel.h"
 #include "single/model/vos/MapShowData.h"
 #include "single/view/GameApp.h"
+#include "single/view/bars/player/CashBar.h"
 #include "single/view/bars/player/CoinsBar.h"
 #include "single/view/bars/player/LivesBar.h"
+#include "single/view/components/boosters/PermanentHelper.h"
 #include "single/view/components/map/Map3.h"
 #include "single/view/components/map/MapCornerButtons.h"
 #include "single/view/components/map/MapLevel3.h"
@@ -89,6 +95,8 @@ void MapScreen::show(const InitObj& startObj) {
     while (!buildPart()) {
     }
     finishBuild();
+    // A store's banner would go up here, when asked for; the stores of this game have none.
+    AutoPopController::showMobileBanners();
     AutoPopController::showAutoPopElements();
     SetupMap::FIRST_RUN = false;
 }
@@ -96,7 +104,10 @@ void MapScreen::show(const InitObj& startObj) {
 void MapScreen::hide() {
     AutoPopController::clearJustLaunched();
     const std::string& target = Context::screensManager().currentScreenName();
-    _lastMapPosition = std::ranges::count(PLAYING_SCREENS, target) > 0 ? 0 : mapPosition();
+    saveLastMapPos();
+    // After a level the map centres on the next one instead.
+    if (std::ranges::count(PLAYING_SCREENS, target) > 0)
+        _lastMapPosition = 0;
     _build.reset();
     clear();
     Screen::hide();
@@ -120,6 +131,10 @@ int MapScreen::chooseCenter(const InitObj& startObj) const {
         center = endsZone(data.showLevelWon) ? data.showLevelWon + 1 : user.currentLevel();
     // The level may be a quest's, or that of the player who was here before.
     return Map3::zoneOf(center) > Map3::furthestZone() ? user.nextNewLevel() : center;
+}
+
+void MapScreen::saveLastMapPos() {
+    _lastMapPosition = mapPosition();
 }
 
 int MapScreen::mapPosition() const {
@@ -166,8 +181,14 @@ bool MapScreen::buildPart() {
         createChildren();
         return false;
     case 1:
+        // The buttons of the timed features are made only for those that run.
+        ENABLE_TREASURE_HUNT = Context::treasureHuntModel().isFeatureEnabled();
+        ENABLE_TREASURE_CLIMB = Context::treasureClimbModel().isFeatureEnabled();
+        ENABLE_MAP_SCROLLER = false;
         _cornerButtons = add<MapCornerButtons>();
-        _sideButtons = add<MapSideButtons>();
+        if (ENABLE_PERMANENT_HELPERS)
+            createPermanentHelpers();
+        _buttonsContainer = add<MapSideButtons>();
         return false;
     case 2:
         createTopBar();
@@ -197,18 +218,37 @@ void MapScreen::createChildren() {
     _sheet->on(Event::COMPLETE, this, &MapScreen::onScrollEnd);
     _map->setMapSheet(_sheet);
 
-    _ladder = add<MapHighScores>();
-    _ladder->y = LayoutManager::askPoint("MapScreen.buttonsSupport").y;
+    if (ENABLE_MAP_HIGHSCORES) {
+        _ladder = add<MapHighScores>();
+        _ladder->y = LayoutManager::askPoint("MapScreen.buttonsSupport").y;
+    }
+}
+
+/// A row of the boosters that are bought once, at the bottom right.
+void MapScreen::createPermanentHelpers() {
+    const ViewBuilder ui(this, "MapScreen");
+    const auto row = add<Group>(Group::HORIZONTAL_LAYOUT, ui.number("permanentHelpersGroup.gap"));
+    row->name = "permanentHelpers";
+    for (const Ref<HelperVO>& helper : Context::helpersModel().permanentHelpers())
+        row->addChild(make<PermanentHelper>(helper));
+    row->setPosition({AlignUtil::STAGE_WIDTH - ui.number("permanentHelpersGroup.x") - row->width(),
+                      AlignUtil::STAGE_HEIGHT - ui.number("permanentHelpersGroup.y") - row->height()});
 }
 
 void MapScreen::createTopBar() {
     const ViewBuilder ui(this, "MapScreen");
     const auto support = ui.image("topBar", "map/topBar");
     support->setSize(AlignUtil::STAGE_WIDTH, support->height() + SetupMap::TOP_OFFSET);
-    const auto coinsBar = ui.place("coinsBar", make<CoinsBar>());
-    const auto livesBar = ui.place("livesBar", make<LivesBar>());
     const double middle = AlignUtil::screenCenter().x;
-    coinsBar->setPosition({middle - coinsBar->width() - BAR_GAP, coinsBar->y + SetupMap::TOP_OFFSET});
+    if (ENABLE_COINS) {
+        const auto coinsBar = ui.place("coinsBar", make<CoinsBar>());
+        coinsBar->setPosition({middle - coinsBar->width() - BAR_GAP, coinsBar->y + SetupMap::TOP_OFFSET});
+    }
+    if (ENABLE_CASH) {
+        const auto cashBar = ui.place("cashBar", make<CashBar>());
+        cashBar->setPosition({middle - cashBar->width() - BAR_GAP, cashBar->y + SetupMap::TOP_OFFSET});
+    }
+    const auto livesBar = ui.place("livesBar", make<LivesBar>());
     livesBar->setPosition({middle + BAR_GAP, livesBar->y + SetupMap::TOP_OFFSET});
 }
 
@@ -221,7 +261,7 @@ void MapScreen::clear() {
     _map = nullptr;
     _sheet = nullptr;
     _ladder = nullptr;
-    _sideButtons = nullptr;
+    _buttonsContainer = nullptr;
     _cornerButtons = nullptr;
     created = false;
 }
@@ -241,7 +281,8 @@ void MapScreen::subscribe() {
         if (event.bundleConverted == "MapAnims")
             _map->updateMapAnimations();
     });
-    Context::stage().on(MouseEvent::WHEEL, this, &MapScreen::onWheel);
+    if (ENABLE_SCROLL_MOUSE)
+        Context::stage().on(MouseEvent::WHEEL, this, &MapScreen::onWheel);
 }
 
 // Every text is made again in the new language, from the last show's data: a level won then pops its stars again.
@@ -271,9 +312,10 @@ void MapScreen::rebuild(int showLevelWon) {
 void MapScreen::updateButtons() {
     if (!created)
         return;
-    _sideButtons->updateButtons();
+    _buttonsContainer->updateButtons();
     _cornerButtons->updateButtons();
-    _ladder->visible = Context::isOnline();
+    if (_ladder)
+        _ladder->visible = Context::isOnline();
 }
 
 void MapScreen::repositionSaleBar() {
@@ -282,7 +324,7 @@ void MapScreen::repositionSaleBar() {
 }
 
 Ref<Button> MapScreen::tourneyButton() const {
-    return created ? _sideButtons->tourneyButton() : nullptr;
+    return created ? _buttonsContainer->tourneyButton() : nullptr;
 }
 
 void MapScreen::onLatestVisibleLevel(const MapEvent& event) {

@@ -18,10 +18,35 @@ struct MouseEvent;
 /// for every visit and brings up the pop-ups that wait for the player.
 class MapScreen : public Screen {
 public:
-    // From the game data.
+    // What the screen builds. The start-up and the game data set some of them.
+    static inline bool ENABLE_COINS = true;
+    static inline bool ENABLE_CASH = true;
+    static inline bool ENABLE_MAP_HIGHSCORES = true;
+    static inline bool ENABLE_SCROLL_MOUSE = true;
+    static inline bool ENABLE_PROGRESSIVE_SALE = true;
+    static inline bool ENABLE_SPECIAL_SALE = false;
+    static inline bool ENABLE_NEW_PLAYER_DEAL = false; // Whether the new-player offer shows; each refresh decides.
     static inline bool ENABLE_DAILY_BONUS = true;
     static inline bool ENABLE_VIP_LOUNGE = true;
-    static inline bool ENABLE_SPECIAL_SALE = false;
+    static inline bool ENABLE_DAILY_QUEST = true;
+    static inline bool ENABLE_TREASURE_HUNT = true; // Each visit: whether the hunt runs.
+    static inline bool ENABLE_TREASURE_CLIMB = true;
+    static inline bool ENABLE_KEYS = true;
+    static inline bool ENABLE_TOURNEY = true;
+    static inline bool ENABLE_PERMANENT_HELPERS = false;
+    // For the more panel.
+    static inline bool ENABLE_GIFTS = true;
+    static inline bool ENABLE_MORE_GAMES = true;
+    /// Gates close the map's stretches.
+    static inline bool ENABLE_MAP_LOCKS = true;
+    // Set, and read by no part of this game.
+    static inline bool ENABLE_EXPERIENCE = false;
+    static inline bool ENABLE_TOTAL_SCORE = false;
+    static inline bool ENABLE_PROFILE = false;
+    static inline bool ENABLE_SCROLL_BUTTONS = false;
+    static inline bool ENABLE_MAP_SCROLLER = true;
+    static inline bool ENABLE_STORY = true;
+    static inline bool ENABLE_CAMP = true;
 
     /// The map screen while it is the current screen and is built, else null.
     static Ref<MapScreen> current();
@@ -55,11 +80,13 @@ private:
     void finishBuild();
     void createChildren();
     void createTopBar();
+    void createPermanentHelpers();
     void clear();
     void subscribe();
     int chooseCenter(const InitObj& startObj) const;
     /// The level in the middle of the view; 0 when none is in view.
     int mapPosition() const;
+    void saveLastMapPos();
     void adoptMergedProgress();
     void loadMapAnimations(int centerOnLevel);
     /// The view is built again around the same level, also when it is only partly built.
@@ -73,7 +100,7 @@ private:
     Ref<Map3> _map;
     Ref<TouchSheet> _sheet;
     Ref<Sprite> _ladder;
-    Ref<MapSideButtons> _sideButtons;
+    Ref<MapSideButtons> _buttonsContainer; // The side column.
     Ref<MapCornerButtons> _cornerButtons;
     int _lastMapPosition = 0; // A level, kept for the next visit.
     std::optional<Build> _build;

@@ -273,6 +273,11 @@ TEST_F(GameScreenTest, BalanceBarsFollowThePlayerAndLeadToTheShops) {
     step(61);
     EXPECT_EQ(text("txtLives", *lives), "4");
     EXPECT_THAT(text("txtTimeLeft", *lives), testing::StartsWith("29:5"));
+    EXPECT_EQ(lives->state(), LivesBar::NORMAL_STATE);
+    Context::livesModel().loadLives(json::parse(R"({"lives": 5, "lifeSlots": 5, "freeLives": 3600})"));
+    EXPECT_EQ(lives->state(), LivesBar::INFINITE_LIVES_STATE);
+    EXPECT_TRUE(find("txtInfiniteLivesTimeLeft", *lives));
+    EXPECT_FALSE(find("txtTimeLeft", *lives));
 }
 
 } // namespace

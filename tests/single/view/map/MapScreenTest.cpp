@@ -12,6 +12,7 @@
 #include "single/model/quests/DailyBonusModel.h"
 #include "single/model/vos/LevelStartData.h"
 #include "single/model/vos/MapShowData.h"
+#include "single/view/components/boosters/PermanentHelper.h"
 #include "single/view/components/map/MapAnimation2.h"
 #include "single/view/components/map/MapCornerButtons.h"
 #include "single/view/components/map/MapGate.h"
@@ -391,6 +392,102 @@ TEST_F(MapScreenTest, CreaturesWalkInTheirBoxOrStandWhenNoStepFits) {
     step(2);
     EXPECT_EQ(walker->animation()->alpha, 1);
     EXPECT_THAT(running["cramped"]->animation()->currentSequence(), testing::StartsWith("idle"));
+}
+
+TEST_F(MapScreenTest, EachSwitchDecidesWhetherItsPartIsBuilt) {
+    struct Case {
+        bool* isOn;
+        const char* part;
+    };
+    const Case cases[] = {{&MapScreen::ENABLE_COINS, "coinsBar"},
+                          {&MapScreen::ENABLE_CASH, "cashBar"},
+                          {&MapScreen::ENABLE_MAP_HIGHSCORES, "highscoreToggle"},
+                          {&MapScreen::ENABLE_PROGRESSIVE_SALE, "progressiveSaleBar"},
+                          {&MapScreen::ENABLE_TOURNEY, "tourneyButton"},
+                          {&MapScreen::ENABLE_DAILY_QUEST, "dailyQuestButton"},
+                          {&MapScreen::ENABLE_PERMANENT_HELPERS, "permanentHelpers"}};
+    startOnMap(30);
+    for (const auto& [isOn, part] : cases) {
+        for (const bool value : {true, false}) {
+            *isOn = value;
+            show(GameApp::MAP_SCREEN);
+            EXPECT_EQ(find(part) != nullptr, value) << part;
+        }
+        *isOn = true;
+    }
+}
+
+TEST_F(MapScreenTest, TheMorePanelOffersGiftsAndGamesByTheMapsSwitches) {
+    startOnMap(30);
+    ASSERT_FALSE(Context::isFBConnected());
+    for (const bool isOn : {true, false}) {
+        MapScreen::ENABLE_GIFTS = MapScreen::ENABLE_MORE_GAMES = isOn;
+        openPanel(OpenPanelEvent::MORE_PANEL);
+        ASSERT_TRUE(stepUntil([] { return find("button_games") != nullptr; }));
+        EXPECT_EQ(find("button_games")->visible, isOn);
+        EXPECT_EQ(as<Button>(find("button_gifts"))->isEnabled(), !isOn);
+        Context::popUpManager().closeAllPanels();
+        ASSERT_TRUE(stepUntil([] { return find("button_games") == nullptr; }));
+    }
+}
+
+TEST_F(MapScreenTest, APermanentBoosterIsSoldFromItsIconUntilItIsOwned) {
+    startOnMap(30);
+    const auto helper = std::make_shared<HelperVO>(HelperVO{.name = "rocket", .type = "permanent", .minLevel = 3});
+    const auto icon = Context::root().add<PermanentHelper>(helper);
+    struct Case {
+        int xpLevel;
+        int amount;
+        double alpha;
+        bool isLockShown;
+        bool isCostShown;
+        int panelsOpened;
+    };
+    const Case cases[] = {{2, 0, 0.5, true, false, 1}, {3, 0, 0.5, false, true, 1}, {3, 1, 1, false, false, 0}};
+    for (const Case& c : cases) {
+        Context::userModel().user()->xpLevel = c.xpLevel;
+        helper->amount = c.amount;
+        Context::dispatcher().dispatch(UserEvent::USER_DATA_CHANGE);
+        const auto button = as<Button>(icon->childAt(0));
+        // The icon and its two badges are the last parts of the button.
+        const auto& all = button->container()->children();
+        ASSERT_GE(all.size(), 3U);
+        const std::span parts(all.end() - 3, all.end());
+        EXPECT_EQ(parts[0]->alpha, c.alpha) << c.xpLevel << " " << c.amount;
+        EXPECT_EQ(parts[1]->visible, c.isLockShown) << c.xpLevel << " " << c.amount;
+        EXPECT_EQ(parts[2]->visible, c.isCostShown) << c.xpLevel << " " << c.amount;
+        button->action();
+        step(2);
+        EXPECT_EQ(std::ranges::count(openPanels(), "permanentHelperPanel"), c.panelsOpened);
+        Context::popUpManager().closeAllPanels();
+        step(SLIDE_FRAMES);
+    }
+}
+
+TEST_F(MapScreenTest, WithoutGatesEveryLevelIsAllowedAndNoGateStands) {
+    startOnMap(20);
+    closeGateAt(21);
+    ASSERT_TRUE(find("gate"));
+    EXPECT_FALSE(Context::levelsModel().isAllowedLevel(21));
+    MapScreen::ENABLE_MAP_LOCKS = false;
+    EXPECT_TRUE(Context::levelsModel().isAllowedLevel(21));
+    map().updateMap(21);
+    EXPECT_FALSE(find("gate"));
+    Context::levelsModel().loadLocks(json::parse(R"([{"id": 3, "level": 21, "price": 90, "cooldown": 600}])"));
+    EXPECT_EQ(Context::levelsModel().getLock(3), nullptr);
+}
+
+TEST_F(MapScreenTest, WithoutAnimationsTheMapHasNoCreatures) {
+    extras[17] = R"({"sliceAnim": "walker"})";
+    startOnMap(20);
+    Context::levelsModel().loadAnimations(json::parse(R"([
+        {"id": "walker", "type": "hedgehog", "speed": 200, "x0": 100, "x1": 200, "deltaX": [40, 500]}])"));
+    for (const bool isOn : {true, false}) {
+        Map3::ENABLE_ANIMATIONS = isOn;
+        map().updateMap(20);
+        step(2);
+        EXPECT_EQ(as<Sprite>(find("creatures"))->children().size(), isOn ? 1U : 0U);
+    }
 }
 
 TEST_F(MapScreenTest, TheVipSlotOffersTheLoungeOrTellsTheTimeLeft) {

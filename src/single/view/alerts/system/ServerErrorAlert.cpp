@@ -39,7 +39,7 @@ void ServerErrorAlert::close(Action onClose) {
     else
         Alert::close(std::move(onClose));
     delayedCall(RETRY_DELAY, _data.callback);
-    if (_data.type == ServerErrorData::Type::FatalError)
+    if (_data.type == FATAL_ERROR)
         Context::stage().dispatch(GameBase::EXIT_APP);
 }
 

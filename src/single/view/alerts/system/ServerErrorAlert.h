@@ -11,6 +11,9 @@ struct ServiceEvent;
 /// It is opened with a ServerErrorData.
 class ServerErrorAlert : public Alert {
 public:
+    static constexpr const char* SIMPLE_ERROR = "simpleError";
+    static constexpr const char* FATAL_ERROR = "fatalError";
+
     /// Opens one, unless one is open already.
     static void openOnce(ServerErrorData data);
 

@@ -8,7 +8,9 @@ namespace lumbrook {
 /// Tells of a newer version of the game, or shows a notice from the server.
 class UpdateAppAlert : public Alert {
 public:
-    enum Type { FORCED_UPDATE_TYPE, RECOMMENDED_UPDATE_TYPE, NOTIFICATION_TYPE };
+    static constexpr const char* FORCED_UPDATE_TYPE = "forcedUpdate";
+    static constexpr const char* RECOMMENDED_UPDATE_TYPE = "recommendedUpdate";
+    static constexpr const char* NOTIFICATION_TYPE = "notification";
 
     /// Keys of texts, or the texts themselves, and an optional address.
     struct Notification {
@@ -21,7 +23,7 @@ public:
 
     /// The start object.
     struct Data {
-        Type type = RECOMMENDED_UPDATE_TYPE;
+        std::string type = RECOMMENDED_UPDATE_TYPE; // One of the three types above.
         Notification notification;
     };
 

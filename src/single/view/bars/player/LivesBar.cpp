@@ -40,10 +40,10 @@ void LivesBar::onDispose() {
 
 void LivesBar::onLivesChange() {
     const LivesModel& lives = Context::livesModel();
-    const auto& group = lives.hasUnlimitedLives() ? _unlimitedGroup : _normalGroup;
-    if (!contains(group)) {
+    const std::string_view state = lives.hasUnlimitedLives() ? INFINITE_LIVES_STATE : NORMAL_STATE;
+    if (state != std::exchange(_state, state)) {
         removeChildren();
-        addChild(group);
+        addChild(state == INFINITE_LIVES_STATE ? _unlimitedGroup : _normalGroup);
     }
     _txtLives->setText(std::to_string(lives.fullLives()));
     onTick();

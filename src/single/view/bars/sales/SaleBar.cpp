@@ -16,7 +16,7 @@ ViewBuilder SaleBar::createButton(std::string layoutKey, std::string_view textur
     const auto button = ui.button("button", texture, {this, open}, lang("button_" + sale));
     button->name = texture;
     Context::popUpManager().assignToolTip(lang("tooltip_" + sale), button,
-                                          {.align = AlignUtil::ALIGN_LEFT_BOTTOM, .offset = {0, 10}});
+                                          {.align = AlignUtil::ALIGN_LEFT_BOTTOM, .offset = Point{0, 10}});
     return ui;
 }
 

@@ -23,6 +23,7 @@
 #include "single/view/components/map/MapCreatures.h"
 #include "single/view/components/map/MapGate.h"
 #include "single/view/components/map/MapLevel3.h"
+#include "single/view/screens/MapScreen.h"
 
 #include <ranges>
 
@@ -152,7 +153,7 @@ void Map3::showZone(int zone, int centerOnLevel, int showLevelWon) {
         Context::dispatcher().dispatch(MapEvent::MAP_LATEST_VISIBLE_LEVEL,
                                        {.levelPoint = (last->position() - Point{0, SCROLL_LIMIT_RISE}) * scaleX});
         placeBarricade();
-        if (!Context::levelsModel().isAllowedLevel(last->levelNo()) &&
+        if (MapScreen::ENABLE_MAP_LOCKS && !Context::levelsModel().isAllowedLevel(last->levelNo()) &&
             Context::profileModel().getMapLockCooldown() != 0) {
             _gate = _levels->addChildAt(make<MapGate>(), 0);
             _gate->setPosition(Point{AlignUtil::screenCenter().x, last->y} + GATE_OFFSET);
@@ -207,7 +208,8 @@ void Map3::createGroundAndButtons() {
     for (const auto& button : _mapLevels | std::views::values) {
         button->setPosition(
             {FIRST_PLACE_X + PLACE_WIDTH * button->levelVO->mapPos, (_rows - button->row - 1) * MAP_TILE_HEIGHT});
-        _creatures->addRow(button->levelVO->sliceAnim, button->y);
+        if (ENABLE_ANIMATIONS)
+            _creatures->addRow(button->levelVO->sliceAnim, button->y);
     }
 }
 
@@ -354,7 +356,8 @@ void Map3::liftCover() {
 void Map3::onEnterFrame() {
     if (y != _culledAtY)
         cull();
-    _creatures->sortByDepth();
+    if (ENABLE_ANIMATIONS)
+        _creatures->sortByDepth();
 }
 
 void Map3::cull() {

@@ -23,6 +23,8 @@ struct ScreenEvent;
 /// Zones count from 0. The last level of one is also the first of the next.
 class Map3 : public Sprite {
 public:
+    /// Whether the map's creatures are made and kept in depth order.
+    static inline bool ENABLE_ANIMATIONS = true;
     static constexpr int LEVELS_PER_SCREEN = 200;
     static constexpr double MAP_TILE_WIDTH = 1024;
     static constexpr double MAP_TILE_HEIGHT = 151;

@@ -26,6 +26,12 @@ void contactUs() {
     Context::callsMap().contactUs(Context::userModel().username(), Context::userModel().userId());
 }
 
+/// The new-player offer is for those who have not paid yet, while the store sells it.
+void updateNewPlayerDeal() {
+    MapScreen::ENABLE_NEW_PLAYER_DEAL =
+        !SetupMap::IS_BUYER && Context::productsModel().hasActiveProducts(ProductsModel::SPECIAL_OFFER_TYPE);
+}
+
 void anchor(Ptr<DisplayObject> object, double bottomMargin, double rightMargin = EDGE_MARGIN) {
     AlignUtil::align(AlignUtil::stageRect(), object, AlignUtil::ALIGN_RIGHT_BOTTOM, {-rightMargin, -bottomMargin});
 }
@@ -35,13 +41,16 @@ void anchor(Ptr<DisplayObject> object, double bottomMargin, double rightMargin =
 void MapCornerButtons::setUp() {
     Sprite::setUp();
     const ViewBuilder ui(this, "MapScreen");
+    updateNewPlayerDeal();
     // The map also restacks on a sale's events, but may hear them before the bars do.
     if (MapScreen::ENABLE_SPECIAL_SALE) {
         _specialSaleBar = ui.place("specialSaleBar", make<SpecialSaleBar>());
         _specialSaleBar->on(Event::CHANGE, this, &MapCornerButtons::repositionSaleBar);
     }
-    _progressiveSaleBar = ui.place("progressiveSaleBar", make<ProgressiveSaleBar>());
-    _progressiveSaleBar->on(Event::CHANGE, this, &MapCornerButtons::repositionSaleBar);
+    if (MapScreen::ENABLE_PROGRESSIVE_SALE) {
+        _progressiveSaleBar = ui.place("progressiveSaleBar", make<ProgressiveSaleBar>());
+        _progressiveSaleBar->on(Event::CHANGE, this, &MapCornerButtons::repositionSaleBar);
+    }
     _newSaleBar = ui.place("newPlayerSaleBar", make<NewSaleBar>());
 
     _offlineButton =
@@ -59,7 +68,8 @@ void MapCornerButtons::updateButtons() {
     _offlineButton->visible = !Context::isOnline();
     _fbButton->visible = mayLogIn && !Context::isRegisteredGuest();
     _fbEarnButton->visible = mayLogIn && Context::isRegisteredGuest();
-    _newSaleBar->visible = !SetupMap::IS_BUYER && Context::productsModel().hasActiveProducts("specialOffer");
+    updateNewPlayerDeal();
+    _newSaleBar->visible = MapScreen::ENABLE_NEW_PLAYER_DEAL;
     repositionSaleBar();
 }
 

@@ -62,7 +62,7 @@ void showIf(const Ref<Button>& button, bool isShown) {
 void MapSideButtons::setUp() {
     Sprite::setUp();
     name = "sideButtons";
-    createSupport();
+    setButtons();
     createButtons();
     Context::dispatcher().on(ProfileEvent::TICK, this, &MapSideButtons::onTick);
 }
@@ -71,25 +71,25 @@ double MapSideButtons::columnRight() {
     return LayoutManager::askRectangle(fmt::format("{}.buttonsSupport", LAYOUT)).right();
 }
 
-void MapSideButtons::createSupport() {
+void MapSideButtons::setButtons() {
     // The pictures are those of the friends' ladder, which slides the other way.
     const auto mirror = add<Sprite>();
     mirror->scaleX = -1;
-    _support = ViewBuilder(this, LAYOUT).image("buttonsSupport", "panels/mapButtonsSupport");
+    _buttonsSupport = ViewBuilder(this, LAYOUT).image("buttonsSupport", "panels/mapButtonsSupport");
     const ViewBuilder ui(mirror, LAYOUT);
-    const auto tab = ui.picture("mapButtonsToggleBg", "panels/mapButtonsSupportHideBg");
-    const auto toggle = ui.toggle("mapButtonsToggle", "panels/mapscrollertoggleon", "panels/mapscrollertoggleoff",
-                                  {this, &MapSideButtons::onButtonsToggle});
+    _buttonsHideButtonBg = ui.picture("mapButtonsToggleBg", "panels/mapButtonsSupportHideBg");
+    _buttonsHideButton = ui.toggle("mapButtonsToggle", "panels/mapscrollertoggleon", "panels/mapscrollertoggleoff",
+                                   {this, &MapSideButtons::onButtonsToggle});
     // The whole tab works the toggle.
-    const auto touchArea = toggle->add<Image>(tab->texture());
-    touchArea->setPosition(tab->position() - toggle->position());
+    const auto touchArea = _buttonsHideButton->add<Image>(_buttonsHideButtonBg->texture());
+    touchArea->setPosition(_buttonsHideButtonBg->position() - _buttonsHideButton->position());
     touchArea->alpha = 0;
 }
 
 void MapSideButtons::createButtons() {
     _moreButton = addButton("more", Action::detached([] { openPanel(OpenPanelEvent::MORE_PANEL); }));
     addBadge(*_moreButton, true);
-    if (Context::keysModel().isFeatureEnabled())
+    if (MapScreen::ENABLE_KEYS && Context::keysModel().isFeatureEnabled())
         _keysButton = addButton("keys", Action::detached([] { openPanel(OpenPanelEvent::KEYS_PANEL); }));
     if (MapScreen::ENABLE_DAILY_BONUS || MapScreen::ENABLE_VIP_LOUNGE) {
         _dailyBonusButton = addButton("dailyBonus", opensOnline(OpenPanelEvent::DAILY_BONUS_PANEL));
@@ -98,12 +98,15 @@ void MapSideButtons::createButtons() {
     }
     if (MapScreen::ENABLE_VIP_LOUNGE)
         _vipLoungeButton = addButton("vipLounge", opensOnline(OpenPanelEvent::VIP_LOUNGE_PANEL));
-    _tourneyButton = addButton("tourney", opensOnline(OpenPanelEvent::TOURNEY_PANEL));
-    _dailyQuestButton = addButton("dailyQuest", opensOnline(OpenPanelEvent::DAILY_QUEST_PANEL));
-    _dailyQuestButton->visible = false;
-    if (Context::treasureHuntModel().isFeatureEnabled())
+    if (MapScreen::ENABLE_TOURNEY)
+        _tourneyButton = addButton("tourney", opensOnline(OpenPanelEvent::TOURNEY_PANEL));
+    if (MapScreen::ENABLE_DAILY_QUEST) {
+        _dailyQuestButton = addButton("dailyQuest", opensOnline(OpenPanelEvent::DAILY_QUEST_PANEL));
+        _dailyQuestButton->visible = false;
+    }
+    if (MapScreen::ENABLE_TREASURE_HUNT)
         _treasureHuntButton = addButton("treasureHunt", leadsOnlineTo(GameApp::TREASURE_HUNT_SCREEN));
-    if (Context::treasureClimbModel().isFeatureEnabled())
+    if (MapScreen::ENABLE_TREASURE_CLIMB)
         _treasureClimbButton = addButton("treasureClimb", leadsOnlineTo(GameApp::TREASURE_CLIMB_SCREEN));
 }
 
@@ -117,15 +120,29 @@ Ref<Button> MapSideButtons::addButton(std::string_view feature, Action action) {
 }
 
 void MapSideButtons::onButtonsToggle() {
-    _buttonsHidden = !_buttonsHidden;
+    if (_buttonsHidden)
+        showButtons();
+    else
+        hideButtons();
+}
+
+void MapSideButtons::showButtons() {
+    _buttonsHidden = false;
     killTweensOf(this);
-    tween(this, SLIDE_DURATION).x(_buttonsHidden ? HIDDEN_X : 0);
+    tween(this, SLIDE_DURATION).x(0);
+}
+
+void MapSideButtons::hideButtons() {
+    _buttonsHidden = true;
+    killTweensOf(this);
+    tween(this, SLIDE_DURATION).x(HIDDEN_X);
 }
 
 void MapSideButtons::updateButtons() {
     if (_dailyBonusButton)
         updateDailyBonusButton();
-    _dailyQuestButton->visible |= Context::dailyQuestModel().isDailyQuestFeatureEnabled();
+    if (_dailyQuestButton)
+        _dailyQuestButton->visible |= Context::dailyQuestModel().isDailyQuestFeatureEnabled();
     showIf(_tourneyButton, Context::tourneyModel().isFeatureEnabled());
     showIf(_treasureHuntButton, Context::treasureHuntModel().isFeatureEnabled());
     showIf(_treasureClimbButton, Context::treasureClimbModel().isFeatureEnabled());
@@ -146,7 +163,7 @@ void MapSideButtons::refreshButtons() {
                                _keysButton, _tourneyButton})
         if (button && button->visible)
             lastY = button->y = ui.point(*slot++).y;
-    _support->setHeight(lastY - _moreButton->y + SUPPORT_MARGIN);
+    _buttonsSupport->setHeight(lastY - _moreButton->y + SUPPORT_MARGIN);
 }
 
 void MapSideButtons::updateDailyBonusButton() {
@@ -197,7 +214,8 @@ void MapSideButtons::updateTimer(Ref<Button>& button, const Feature& feature) {
 }
 
 void MapSideButtons::onTick() {
-    if (const DailyQuestModel& quest = Context::dailyQuestModel(); quest.isDailyQuestFeatureEnabled()) {
+    if (const DailyQuestModel& quest = Context::dailyQuestModel();
+        _dailyQuestButton && quest.isDailyQuestFeatureEnabled()) {
         const bool isWaiting = !quest.isLevelActive() && quest.timeLeft() >= 0;
         _dailyQuestButton->setLabel(isWaiting ? quest.getTimeLeft() : lang("button_dailyQuest"));
     }

@@ -6,6 +6,7 @@ namespace lumbrook {
 
 class Button;
 class GiftsNotification;
+class Image;
 
 /// The column of feature buttons at the map's left edge, with their timers. It closes up over the buttons that are
 /// hidden, and its tab slides it out of the way.
@@ -22,10 +23,13 @@ protected:
     void setUp() override;
 
 private:
-    void createSupport();
+    /// The column's support and the tab that slides it.
+    void setButtons();
     void createButtons();
     Ref<Button> addButton(std::string_view feature, Action action);
     void onButtonsToggle();
+    void showButtons();
+    void hideButtons();
     void refreshButtons();
 
     void updateDailyBonusButton();
@@ -35,7 +39,9 @@ private:
     template <class Feature>
     void updateTimer(Ref<Button>& button, const Feature& feature);
 
-    Ref<DisplayObject> _support;
+    Ref<DisplayObject> _buttonsSupport;
+    Ref<Image> _buttonsHideButtonBg;
+    Ref<Button> _buttonsHideButton;
     Ref<Button> _moreButton;
     Ref<Button> _dailyBonusButton;
     Ref<Button> _vipLoungeButton;

@@ -129,7 +129,7 @@ BubbleList Flights::getButterflyCandidates(int amount) {
         pool, [&](const Ref<Bubble>& bubble) { return !bubble->isPlain() || !isFreeTarget(*bubble, _board.utils()); });
     BubbleList candidates;
     while (std::ssize(candidates) < amount && !pool.empty())
-        candidates.emplace_back(*ArrayUtil::takeRandomElement(pool))->isButterflyCandidate = true;
+        candidates.emplace_back(*ArrayUtil::getRandomElement(pool, true))->isButterflyCandidate = true;
     return candidates;
 }
 

@@ -44,7 +44,7 @@ void ObstaclesSystem::addMosquitos() {
     BubbleList victims = ofType(_board.grid().bubbles(), Bubble::NORMAL_TYPE);
     std::erase_if(victims, std::mem_fn(&Bubble::isBitten));
     for (int bites = std::exchange(_board.mosquitosToAdd, 0); bites > 0 && !victims.empty(); --bites)
-        (*ArrayUtil::takeRandomElement(victims))->bite();
+        (*ArrayUtil::getRandomElement(victims, true))->bite();
 }
 
 void ObstaclesSystem::scan(const Ref<Bubble>& bubble) {

@@ -17,8 +17,8 @@ std::vector<int> halfColors(const SlotVO& slot, const LevelVO& level) {
     std::vector<int> others = level.colors;
     std::erase_if(others, [&](int color) { return ArrayUtil::arrayContainsValue(colors, color); });
     while (colors.size() < 2)
-        colors.push_back(
-            ArrayUtil::takeRandomElement(others).value_or(colors.empty() ? 1 : colors[0] % Bubble::COLOR_COUNT + 1));
+        colors.push_back(ArrayUtil::getRandomElement(others, true)
+                             .value_or(colors.empty() ? 1 : colors[0] % Bubble::COLOR_COUNT + 1));
     colors.resize(2);
     std::ranges::sort(colors);
     return colors;

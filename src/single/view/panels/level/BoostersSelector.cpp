@@ -65,6 +65,7 @@ std::vector<std::string> BoostersSelector::selectedBoosters() const {
 
 void BoostersSelector::setUp() {
     Sprite::setUp();
+    BOOSTERS_OFFSETS = LayoutManager::ask("BoostersSelector.boostersOffsets");
     const HelpersModel& model = Context::helpersModel();
     for (const auto& helper : model.filterByMode(model.preLevelHelpers(), Context::levelsModel().getMode(_levelNo)))
         _slots.push_back({helper});
@@ -96,7 +97,7 @@ void BoostersSelector::createButton(Slot& slot, std::size_t index) {
     button.rawTouch = {this, &BoostersSelector::onBoosterTouch};
 
     const ViewBuilder ui(button.container(), "BoostersSelector");
-    const Value& placement = LayoutManager::ask(ui.key("boostersOffsets"))[static_cast<int>(index)];
+    const Value& placement = BOOSTERS_OFFSETS[static_cast<int>(index)];
     button.addIcon(ViewBuilder::texture("helpers/" + helper.name + "_big"), AlignUtil::ALIGN_CENTER_MIDDLE,
                    Point{placement[0].numberOr(0), placement[1].numberOr(0)}, placement[2].numberOr(1));
     slot.badge = button.container()->add<StockBadge>("BoostersSelector");
@@ -128,13 +129,14 @@ void BoostersSelector::applyMemory() {
         const HelperVO& helper = *slot.helper;
         const bool canRepick =
             Context::userModel().coins() >= helper.cost && helper.amount > 0 && !helper.forcedInTutorial;
-        setPicked(slot,
+        setMarker(slot,
                   canRepick && !isLocked(helper) && ArrayUtil::arrayContainsValue(_selectedBoosters, helper.name));
     }
 }
 
 /// Keeps a button's look and the remembered picks in step.
-void BoostersSelector::setPicked(const Slot& slot, bool isPicked) {
+void BoostersSelector::setMarker(const Slot& slot, bool selected) {
+    const bool isPicked = selected;
     const HelperVO& helper = *slot.helper;
     if (!isPicked)
         std::erase(_selectedBoosters, helper.name);
@@ -152,7 +154,7 @@ void BoostersSelector::setPicked(const Slot& slot, bool isPicked) {
 
 void BoostersSelector::onBooster(const Slot& slot) {
     const bool wantsPick = slot.button->isSelected();
-    setPicked(slot, false);
+    setMarker(slot, false);
     if (!wantsPick)
         Context::soundsManager().playSound("boosterDeselect");
     else if (slot.helper->amount == 0 && slot.helper->cost > 0)
@@ -166,7 +168,7 @@ bool BoostersSelector::onBoosterSelect(const Slot& slot) {
     HelperVO& helper = *slot.helper;
     const bool isFree = helper.cost == 0;
     const bool isOwned = (helper.amount > 0 && !isFree) || Context::helpersModel().useHelper(helper.name);
-    setPicked(slot, isOwned);
+    setMarker(slot, isOwned);
     if (isOwned) {
         Context::soundsManager().playSound("boosterSelect");
         helper.forcedInTutorial = isFree;
@@ -194,17 +196,20 @@ void BoostersSelector::onBuyByAdv(const Slot& slot) {
         if (each.advertButton)
             each.advertButton->visible = false;
     }
-    Context::dispatcher().on(AdEvent::AD_DISMISSED, this, &BoostersSelector::onAdvertEnded);
-    Context::dispatcher().on(AdEvent::AD_SHOWN, this, [this, &slot] {
-        // The award may have raised any booster's stock.
-        for (const Slot& each : _slots)
-            setPicked(each, &each == &slot || each.button->isSelected());
-        onAdvertEnded();
-    });
+    _advertBooster = slot.helper->name;
+    Context::dispatcher().on(AdEvent::AD_DISMISSED, this, &BoostersSelector::onAdDismissed);
+    Context::dispatcher().on(AdEvent::AD_SHOWN, this, &BoostersSelector::onAdShown);
     Context::adManager().tryToShowAd(boosterOf(*slot.helper).advertTrigger);
 }
 
-void BoostersSelector::onAdvertEnded() {
+void BoostersSelector::onAdShown() {
+    // The award may have raised any booster's stock.
+    for (const Slot& each : _slots)
+        setMarker(each, each.helper->name == _advertBooster || each.button->isSelected());
+    onAdDismissed();
+}
+
+void BoostersSelector::onAdDismissed() {
     Context::dispatcher().off(this);
     updateAdvFreeButtons();
 }

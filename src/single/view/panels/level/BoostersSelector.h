@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/data/Value.h"
 #include "platform/display/Sprite.h"
 
 #include <string>
@@ -20,6 +21,8 @@ struct TouchEvent;
 class BoostersSelector : public Sprite {
 public:
     static inline bool AUTO_SELECT_BOOSTERS = true;
+    /// For each place in the row, the [x, y] offset and the scale of its booster's icon. Each selector reads it anew.
+    static inline Value BOOSTERS_OFFSETS;
 
     static void clearSelectedBoosters() { _selectedBoosters.clear(); }
 
@@ -43,14 +46,15 @@ private:
     void createButton(Slot& slot, std::size_t index);
     void createAdvertButton(Slot& slot);
     void applyMemory();
-    static void setPicked(const Slot& slot, bool isPicked);
+    static void setMarker(const Slot& slot, bool selected);
 
     void onBooster(const Slot& slot);
     static bool onBoosterSelect(const Slot& slot);
     void onBoosterTouch(const TouchEvent& event, Button& button);
 
     void onBuyByAdv(const Slot& slot);
-    void onAdvertEnded();
+    void onAdShown();
+    void onAdDismissed();
     void updateAdvFreeButtons();
 
     static inline std::vector<std::string> _selectedBoosters;
@@ -58,6 +62,7 @@ private:
     int _levelNo;
     std::vector<Slot> _slots; // Filled once: callbacks hold on to its elements.
     Ref<BoosterToolTip> _toolTip;
+    std::string _advertBooster; // Whose advert is awaited.
 };
 
 } // namespace lumbrook

@@ -42,17 +42,6 @@ void settleStep(Quest& quest, bool isWon) {
 }
 
 /// The treasure screens need the server. Without it this leads back to the map, and says that it did.
-bool leaveIfOffline() {
-    const std::string& screen = Context::screensManager().currentScreenName();
-    if (Context::isOnline() || (screen != GameApp::TREASURE_HUNT_SCREEN && screen != GameApp::TREASURE_CLIMB_SCREEN))
-        return false;
-    AutoPopController::events.clear();
-    changeScreen(GameApp::MAP_SCREEN, MapShowData{});
-    Context::popUpManager().closeAllPanels();
-    showOfflineError();
-    return true;
-}
-
 bool isSharingOffered() {
     const int afterLevel = Context::config()["SHARE_PASSED_LEVEL"]["showAfterLevel"].toInt();
     return Context::isFBConnected() && Context::userModel().maxCompletedLevel() > afterLevel;
@@ -104,13 +93,30 @@ void LevelEndPanel::close(Action onClose) {
     else if (isStepOf(GameModel::QUEST_TREASURE_CLIMB))
         settleStep(Context::treasureClimbModel(), isWon());
     if (isWon() && Context::chestsModel().isQuestActive())
-        Context::chestsModel().awardPrizeWhenClear();
+        awardChestPrize();
 
     Context::dispatcher().dispatch(ProductEvent::PROGRESSIVE_SALE_ENABLE);
     if (_result.levelNo <= SetupMap::MAX_FUNNEL_LEVEL)
         FunnelController::funnel("closePanel" + std::to_string(_result.levelNo));
     Panel::close(std::move(onClose));
-    leaveIfOffline();
+    onOffline();
+}
+
+/// The chest's prize waits until no panel is open; the wait outlives the panel.
+void LevelEndPanel::awardChestPrize() {
+    Context::chestsModel().awardPrizeWhenClear();
+}
+
+/// A treasure screen cannot stay without the network: true when it was left.
+bool LevelEndPanel::onOffline() {
+    const std::string& screen = Context::screensManager().currentScreenName();
+    if (Context::isOnline() || (screen != GameApp::TREASURE_HUNT_SCREEN && screen != GameApp::TREASURE_CLIMB_SCREEN))
+        return false;
+    AutoPopController::events.clear();
+    changeScreen(GameApp::MAP_SCREEN, MapShowData{});
+    Context::popUpManager().closeAllPanels();
+    showOfflineError();
+    return true;
 }
 
 void LevelEndPanel::onShare() {
@@ -126,7 +132,7 @@ void LevelEndPanel::onContinue() {
 }
 
 void LevelEndPanel::onTryAgain() {
-    if (leaveIfOffline())
+    if (onOffline())
         return;
     const LevelStartData retry{_result.levelNo, _result.isQuest, _result.questType};
     if (Context::livesModel().fullLives() == 0) {

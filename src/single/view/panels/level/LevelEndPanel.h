@@ -23,6 +23,8 @@ private:
     void onContinue();
     void onTryAgain();
     void onTreasureClimbFailure();
+    static void awardChestPrize();
+    static bool onOffline();
 
     GameEndData _result;
 };

@@ -108,11 +108,15 @@ void LevelStartPanel::onPlay() {
     }
 
     _playButton->setEnabled(false);
-    const Action proceed{this, [this] { close({this, &LevelStartPanel::startLevel}); }};
     if (Context::config()["RIG_API_CHECK"].toNumber() == 1)
-        Context::callsMap().checkHelperMode(_start.levelNo, {this, &LevelStartPanel::onHelperResponse}, proceed);
+        Context::callsMap().checkHelperMode(_start.levelNo, {this, &LevelStartPanel::onHelperResponse},
+                                            {this, &LevelStartPanel::onHelperResponseFail});
     else
-        proceed();
+        onHelperResponseFail();
+}
+
+void LevelStartPanel::onHelperResponseFail() {
+    close({this, &LevelStartPanel::startLevel});
 }
 
 void LevelStartPanel::onHelperResponse(const Value& answer) {

@@ -22,6 +22,8 @@ private:
     void onTransitionComplete();
     void onPlay();
     void onHelperResponse(const Value& answer);
+    /// Without an answer the level is played as it is.
+    void onHelperResponseFail();
     void startLevel();
     void onCancel();
 

@@ -9,6 +9,7 @@
 #include "single/model/vos/CrossPromotionData.h"
 #include "single/view/GameApp.h"
 #include "single/view/components/social/GiftsNotification.h"
+#include "single/view/screens/MapScreen.h"
 
 namespace lumbrook {
 
@@ -36,13 +37,14 @@ void MorePanel::createChildren() {
                                       [] { return openIfOnline(OpenPanelEvent::GIFTS_PANEL); });
     addEntry(ui, "button_story", "button_story", "tooltip_story", [] { return goTo(GameApp::STORY_SCREEN); });
     addEntry(ui, "button_camp", "button_camp", "tooltip_camp", [] { return goTo(GameApp::CAMP_SCREEN); });
-    addEntry(ui, "button_games", "button_moreGames", "tooltip_games", [] {
+    const auto gamesButton = addEntry(ui, "button_games", "button_moreGames", "tooltip_games", [] {
         return openIfOnline(OpenPanelEvent::CROSS_PROMOTION_PANEL,
                             CrossPromotionData{CrossPromotionModel::MORE_GAMES_SLOT});
     });
 
     ui.into(giftsButton->container()).place("giftsNotification", make<GiftsNotification>());
-    if (!Context::isFBConnected() || !HelpersModel::ENABLE_LIFE_GIFT) {
+    gamesButton->visible = MapScreen::ENABLE_MORE_GAMES;
+    if (MapScreen::ENABLE_GIFTS && (!Context::isFBConnected() || !HelpersModel::ENABLE_LIFE_GIFT)) {
         giftsButton->setEnabled(false);
         giftsButton->alpha = DISABLED_ALPHA;
     }

@@ -27,7 +27,7 @@ void KeysPanel::createChildren() {
     ui.decoration("slotmachine", "keySlotmachine");
     const auto bar = ui.progress("keyBar", "bars/keyBar", "bars/keyMeter");
     bar->setLimits(0, keys.keysToCollect());
-    bar->setInitialValue(keys.keysCollected());
+    bar->initialValue(keys.keysCollected());
     ui.decoration("keyBarHead", "keyBarHead");
     ui.label("txtCounter", std::to_string(keys.keysCollected()) + "/" + std::to_string(keys.keysToCollect()));
     ui.label("txtInfo", lang("panel_keys_description", keys.keysToCollect()));

@@ -58,6 +58,12 @@ std::string titleFor(bool isCoins, const std::string& sale) {
     return lang(isCoins ? "panel_addCoins_title" : "panel_addCash_title");
 }
 
+/// The pictures that dress the panel for a sale theme.
+std::vector<CommonElements::Decoration> getDecorations(const std::string& sale) {
+    const auto found = DECORATIONS.find(sale);
+    return found == DECORATIONS.end() ? std::vector<CommonElements::Decoration>{} : found->second;
+}
+
 CommonElements frameFor(const std::string& sale) {
     if (sale.empty())
         return {};
@@ -67,8 +73,7 @@ CommonElements frameFor(const std::string& sale) {
                          .closeSupport = "",
                          .closeButton = "closeButton_sale",
                          .txtTitle = "txtTitle_sale"};
-    if (const auto found = DECORATIONS.find(sale); found != DECORATIONS.end())
-        frame.decorations = found->second;
+    frame.decorations = getDecorations(sale);
     return frame;
 }
 
@@ -126,7 +131,7 @@ void AddCurrencyPanel::createRows(const ViewBuilder& ui, bool isCoins, const std
         _rows.push_back(list->add<CurrencyItem>(index, products[index], isCoins, sale));
 
     const auto withBonus = std::ranges::find_if(_rows, [](const auto& row) { return row->bonusTab != nullptr; });
-    if (withBonus != _rows.end())
+    if (withBonus != _rows.end() && !std::exchange(_gapAdjusted, true))
         list->setVerticalGap(list->verticalGap() + std::min(0.0, (*withBonus)->bonusTab->y));
 }
 
@@ -156,7 +161,7 @@ void AddCurrencyPanel::onBuy(const ProductEvent& event) {
 void AddCurrencyPanel::setWaiting(bool isWaiting) {
     PaymentPanel::setWaiting(isWaiting);
     for (const Ref<CurrencyItem>& row : _rows)
-        row->setBuyEnabled(!isWaiting);
+        row->buyEnabled(!isWaiting);
 }
 
 void AddCurrencyPanel::onPaymentSuccess(const ProductEvent& event) {

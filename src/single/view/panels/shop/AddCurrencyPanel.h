@@ -10,6 +10,9 @@ struct ProductEvent;
 /// The coin shop: a row for each package, in the sale theme of the moment. It is opened with "coins" or "cash".
 class AddCurrencyPanel : public PaymentPanel {
 public:
+    /// Seconds until the close button comes back during a purchase; 0 keeps it off until the purchase ends.
+    static inline double PAYMENT_TIMEOUT = 0;
+
     AddCurrencyPanel();
 
     void close(Action onClose = {}) override;
@@ -17,6 +20,7 @@ public:
 protected:
     void createChildren() override;
     void setWaiting(bool isWaiting) override;
+    double paymentTimeout() const override { return PAYMENT_TIMEOUT; }
 
 private:
     void subscribe();
@@ -27,6 +31,8 @@ private:
     void onBuy(const ProductEvent& event);
     void onPaymentSuccess(const ProductEvent& event);
     void triggerDealPanel() const;
+
+    bool _gapAdjusted = false; // The rows have closed up over a bonus tab.
 
     std::vector<Ref<CurrencyItem>> _rows;
     std::string _purchasedProduct;

@@ -20,7 +20,8 @@ constexpr Point ICON_OFFSET{0, -10};
 } // namespace
 
 void ConfirmBuyPanel::createChildren() {
-    const Ref<HelperVO> helper = Context::helpersModel().getHelper(initObj.get<ConfirmBuyData>().helper);
+    _helperVO = Context::helpersModel().getHelper(initObj.get<ConfirmBuyData>().helper);
+    const Ref<HelperVO> helper = _helperVO;
     if (!helper) {
         close();
         return;
@@ -37,8 +38,10 @@ void ConfirmBuyPanel::createChildren() {
     ui.decoration("char3", "panels/char3");
     ui.decoration("char4", "panels/char4");
     // The boosters of the start panel have their advert buttons there.
-    if (helper->type == HelpersModel::IN_GAME_TYPE)
+    if (helper->type == HelpersModel::IN_GAME_TYPE) {
+        _triggerName = AdTriggerVO::placementFor(helper->name);
         createAdvertButton(ui, helper->name);
+    }
 
     updateBalance();
     Context::dispatcher().on(UserEvent::USER_DATA_CHANGE, this, &ConfirmBuyPanel::updateBalance);
@@ -59,8 +62,7 @@ void ConfirmBuyPanel::createAdvertButton(const ViewBuilder& ui, const std::strin
         Context::helpersModel().useHelper(booster);
         close();
     };
-    const std::string placement = AdTriggerVO::placementFor(booster);
-    AdOffer{placement, AdOffer::awardLabel(placement, booster), {this, use}}.addTo(ui);
+    AdOffer{*_triggerName, AdOffer::awardLabel(*_triggerName, booster), {this, use}}.addTo(ui);
 }
 
 void ConfirmBuyPanel::updateBalance() {

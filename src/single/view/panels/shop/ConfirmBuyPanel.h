@@ -20,6 +20,8 @@ private:
     void updateBalance();
     void onBuy();
 
+    Ref<HelperVO> _helperVO;
+    std::optional<std::string> _triggerName; // The advert that gives the booster away, when there is one.
     Ref<TextField> _txtBalance;
 };
 

@@ -40,7 +40,7 @@ void CurrencyItem::updateActive() {
     _buyButton->setEnabled(_product->active);
 }
 
-void CurrencyItem::setBuyEnabled(bool isEnabled) {
+void CurrencyItem::buyEnabled(bool isEnabled) {
     _buyButton->setEnabled(isEnabled && alpha == 1);
 }
 

@@ -16,7 +16,7 @@ public:
     /// Greys the row out unless the store lists its package.
     void updateActive();
     /// A greyed row stays disabled.
-    void setBuyEnabled(bool isEnabled);
+    void buyEnabled(bool isEnabled);
 
     /// Null for a package without a bonus.
     Ref<DisplayObject> bonusTab;

@@ -1,5 +1,6 @@
 #include "single/view/panels/shop/PaymentPanel.h"
 
+#include "platform/tween/Tween.h"
 #include "single/controller/Context.h"
 #include "single/controller/Navigation.h"
 #include "single/controller/StatsController.h"
@@ -27,6 +28,11 @@ bool PaymentPanel::buy(const std::string& productId) {
     // Locked first, because a purchase that cannot start fails within the call.
     setWaiting(true);
     _purchasing = productId;
+    if (const double timeout = paymentTimeout(); timeout != 0)
+        delayedCall(seconds(timeout), {this, [this] {
+                                           if (closeButton)
+                                               closeButton->setEnabled(true);
+                                       }});
     Context::productsModel().purchaseProduct(productId);
     report(funnel.PURCHASE_CLICK);
     return true;

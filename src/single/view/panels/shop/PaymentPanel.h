@@ -25,6 +25,8 @@ protected:
     /// Like buy(), but tells `onOutcome` whether the product was bought, even if the panel has gone by then.
     void buyAndFollow(const std::string& productId, std::function<void(bool isBought)> onOutcome);
     virtual void setWaiting(bool isWaiting);
+    /// Seconds after the start of a purchase when the close button comes back; never at 0.
+    virtual double paymentTimeout() const { return 0; }
     void onPaymentFailed();
     /// The news is of another product's purchase while this panel's own one runs, which it leaves waiting.
     bool isForeign(const ProductEvent& event) const;

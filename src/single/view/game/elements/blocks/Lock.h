@@ -9,7 +9,9 @@ class Lock : public Element {
 public:
     using Element::Element;
 
-    void activateOnInit() override { setNeighboursState(LOCKED_STATE); }
+    void activateOnInit() override { lockBubbles(); }
+    /// Locks the neighbours to its left and right.
+    void lockBubbles() const { setNeighboursState(LOCKED_STATE); }
     /// Once. It clears whatever state the two have by then.
     void unlockBubbles();
     void pop(int matchLength) override;
