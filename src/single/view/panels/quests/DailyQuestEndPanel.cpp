@@ -88,7 +88,7 @@ void DailyQuestEndPanel::createBox(const ViewBuilder& ui) {
         _box->setScale(BOX_SCALE);
     }
     if (_isWon) {
-        _rewardsPlate = ui.image("rewardsPlate", "panels/tasksSupport");
+        _rewardsPlate = ui.image("rewardsPlate", "panels/dailyRewardsPlate");
         _rewardsPlate->touchable = false;
         _rewardsPlate->alpha = 0;
     }
