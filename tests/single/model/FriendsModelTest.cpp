@@ -69,6 +69,10 @@ TEST_F(FriendsTest, MyselfIsThePlayersWholeRecordTakenAgainByTheListsThatShowIt)
     EXPECT_EQ(first->xpLevel, 7);
     EXPECT_EQ(first->levelStars.at(3), 2);
     EXPECT_EQ(first->highScores.at(3), 500);
+    // A guest's record has no name; the rows that show the player say the one the game gives a guest.
+    first->username.clear();
+    EXPECT_EQ(FriendsModel::shownFirstName(*first), Context::userModel().shownName());
+    EXPECT_FALSE(FriendsModel::shownFirstName(*first).empty());
 
     player.highScores.set(3, 900);
     EXPECT_EQ(model().myself(), first) << "a snapshot until a list takes the player again";

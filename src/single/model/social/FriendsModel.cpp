@@ -108,6 +108,10 @@ bool FriendsModel::isMyself(const FriendVO& who) {
     return who.userId == Context::userModel().userId();
 }
 
+std::string FriendsModel::shownFirstName(const FriendVO& who) {
+    return who.firstName().empty() && isMyself(who) ? Context::userModel().shownName() : who.firstName();
+}
+
 Friends FriendsModel::getTopScoresProvider(int levelNo, bool includeMyself, bool includeFakeFriends) {
     Friends candidates = _gameFriends;
     if (includeFakeFriends)

@@ -65,7 +65,7 @@ void HighScores::addRow(int rank, const Ref<FriendVO>& who) {
     addPortrait(ui, "pictureHolder", who->photoPath);
     ui.label("txtRank", std::to_string(rank));
     ui.label("txtScore", score > 0 ? langDigits(score) : lang("highScores_invite"));
-    ui.label("txtName", shortened(who->firstName()));
+    ui.label("txtName", shortened(FriendsModel::shownFirstName(*who)));
     if (score > 0 && !isMyself && !who->isFake)
         row->add<SendLifeControl>(who, "HighScoresItem");
     _list->addChild(row);
