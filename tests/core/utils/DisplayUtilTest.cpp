@@ -133,7 +133,8 @@ TEST_F(DisplayUtilTest, AnArrowBobsAlongWhereItPoints) {
 TEST_F(DisplayUtilTest, AJiggleHopsWobblesAndSettles) {
     const auto target = root->add<Quad>(20, 20);
     target->setPosition({100, 100});
-    Timeline& jiggle = DisplayUtil::jiggle(target, 1, 1, 0);
+    // Held, so that it can still be asked after it has ended.
+    const Ref<Timeline> jiggle = DisplayUtil::jiggle(target, 1, 1, 0).ref();
     EXPECT_EQ(target->position(), (Point{110, 110}));
     double highest = 110;
     double leftmost = 0;
@@ -150,7 +151,7 @@ TEST_F(DisplayUtilTest, AJiggleHopsWobblesAndSettles) {
     EXPECT_NEAR(rightmost, std::numbers::pi / 12, 0.02);
     EXPECT_EQ(target->y, 110);
     EXPECT_EQ(target->rotation, 0);
-    EXPECT_FALSE(jiggle.isPlaying());
+    EXPECT_FALSE(jiggle->isPlaying());
 }
 
 TEST_F(DisplayUtilTest, TouchActionsReplaceEarlierListenersUnlessAskedNotTo) {
