@@ -111,6 +111,9 @@ TEST_F(BoardToolboxTest, ABubblesRecordTellsWhatItWasAndAButterflyLeavesWhenItsT
 
     at(0, 2)->setState(Bubble::BUTTERFLY_STATE);
     at(0, 2)->checkButterflyCounter();
+    EXPECT_EQ(at(0, 2)->state(), Bubble::BUTTERFLY_STATE); // No count was ever set.
+    at(0, 2)->setButterflyCountdown(1);
+    at(0, 2)->countdownButterfly();
     EXPECT_EQ(at(0, 2)->state(), Bubble::NO_STATE);
 }
 

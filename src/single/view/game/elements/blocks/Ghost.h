@@ -10,7 +10,8 @@ public:
     using Element::Element;
 
     bool activateHanger() override { return true; }
-    void moveBubble(int row, int column, Point destination, Action onComplete, double moveTime) override;
+    void moveBubble(int row, int column, Point destination, Action onComplete, double moveTime, double delay,
+                    Ease ease) override;
 
 protected:
     void setUp() override;

@@ -11,7 +11,7 @@ public:
 
     int activate(CellVO* landed) override;
     void pop(int) override { activate(nullptr); }
-    void highlight() override {}
+    void highlight(double, bool) override {}
 
 protected:
     void setUp() override;
