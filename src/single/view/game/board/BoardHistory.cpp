@@ -79,7 +79,7 @@ void BoardHistory::restoreCounters(const BoardSnapshot& snapshot) {
     for (std::size_t i = 0; i < game.tasks.size(); ++i)
         game.tasks[i].achieved = snapshot.tasksAchieved[i];
     if (const GameScreen* screen = GameEffects::gameScreen(); screen && screen->taskBar())
-        screen->taskBar()->setCurrentAmount(game.tasks.front().achieved);
+        screen->taskBar()->setCurrentAmount(snapshot.taskAchieved());
     game.score = snapshot.score;
     game.consecutivePops = snapshot.consecutivePops;
     game.setBubblesLeft(snapshot.bubblesLeft);
