@@ -96,8 +96,10 @@ void Board::initShootSystem(Ref<Cannon> cannon) {
 }
 
 void Board::onDispose() {
+    Context::gameModel().consecutivePops = 0;
     for (const Ref<Object>& system : _systems)
         system->dispose();
+    stopEngine();
     Sprite::onDispose();
     _grid.clear();
     flies.clear();

@@ -88,9 +88,9 @@ void BoardHistory::restoreCounters(const BoardSnapshot& snapshot) {
 void BoardHistory::restoreLids(int fireMode) {
     const int present = _board.utils().fireMode().level();
     if (fireMode > present)
-        _board.dropSystem().coverPots();
+        _board.coverPots();
     else if (fireMode < present)
-        _board.dropSystem().unCoverPots();
+        _board.unCoverPots();
 }
 
 void BoardHistory::giveBack(const std::string& helper) {

@@ -160,9 +160,9 @@ void ShootSystem::updateLids() {
     int& pops = Context::gameModel().consecutivePops;
     if (!_board.scoredThisTurn) {
         pops = pops >= GameModel::INNER_LIDS_POPS ? GameModel::OUTER_LIDS_POPS : 0;
-        _board.dropSystem().unCoverPots();
+        _board.unCoverPots();
     } else if (++pops == GameModel::OUTER_LIDS_POPS || pops == GameModel::INNER_LIDS_POPS) {
-        _board.dropSystem().coverPots();
+        _board.coverPots();
     }
 }
 
