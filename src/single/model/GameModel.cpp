@@ -1,5 +1,7 @@
 #include "single/model/GameModel.h"
 
+#include "core/managers/PopUpManager.h"
+#include "core/ui/Panel.h"
 #include "platform/tween/Tween.h"
 #include "single/controller/Context.h"
 #include "single/controller/SetupMap.h"
@@ -249,13 +251,19 @@ void GameModel::performGameEnding() {
         delayedCall(SUCCESS_DELAY, {this, [this] { endGame(END_SUCCESS); }});
 }
 
-void GameModel::outOfMoves(const Action& retry) {
+void GameModel::outOfMoves(const Action& retryMethod) {
+    if (const Ref<DelayedCall> waiting = _outOfMovesRetry.lock())
+        waiting->kill();
     if (SetupMap::FIRST_RUN)
         return endGame(END_MOVESOUT);
     if (!playing || _bubblesLeft > 0 || movesBoughtThisTurn || outOfMovesPanelShown)
         return;
+    const auto& panels = Context::popUpManager().panels();
+    if (std::ranges::find(panels, OpenAlertEvent::OUT_OF_MOVES_ALERT.name, &Panel::id) != panels.end())
+        return;
     if (BoardUtils::instance() && BoardUtils::instance()->pendingAnimationsInProgress()) {
-        delayedCall(OUT_OF_MOVES_RETRY, retry);
+        if (!checkTaskDone())
+            _outOfMovesRetry = delayedCall(OUT_OF_MOVES_RETRY, retryMethod).ref();
         return;
     }
     outOfMovesPanelShown = true;
