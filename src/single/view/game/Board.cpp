@@ -74,6 +74,12 @@ PhysicsWorld* Board::physicSpace() const {
     return _dropSystem->physicSpace();
 }
 
+void Board::setBoardPosition(bool instantSet) {
+    _scroll.update(instantSet);
+    if (instantSet && !_isCageLevel)
+        hideInvisibleBubbles();
+}
+
 void Board::showAllBubbles() {
     for (const Ref<Bubble>& bubble : _grid.bubbles())
         bubble->changeBubbleVisibility(true);

@@ -56,7 +56,7 @@ public:
     /// Takes the launcher, which completes the board.
     void initShootSystem(Ref<Cannon> cannon);
     /// Scrolls so that the lowest row is in view.
-    void setBoardPosition(bool instantSet = false) { _scroll.update(instantSet); }
+    void setBoardPosition(bool instantSet = false);
     /// Shows every bubble of the board, also those far above the view.
     void showAllBubbles();
     /// Puts lids on the next pair of pots, the outer ones first.

@@ -80,6 +80,15 @@ void BoardUtils::cancelEffects() {
     _toRacoonEat = 0;
 }
 
+void BoardUtils::reset() {
+    _animationsInQueue.clear();
+    _pendingAnimationsInQueue.clear();
+    _flights->forgetAll();
+    isDroppingBubbles = false;
+    afterDrop = {};
+    _toRacoonEat = 0;
+}
+
 const LevelVO::Layout& BoardUtils::levelData() const {
     return _board.levelData();
 }

@@ -36,6 +36,8 @@ public:
     Object* effects() const { return _effects.get(); }
     /// Ends that work and takes away everything in the two queues.
     void cancelEffects();
+    /// Starts the level with empty queues and no flights: forgets what they held, without removing it.
+    void reset();
 
     /// The layout that the board was built from.
     const LevelVO::Layout& levelData() const;

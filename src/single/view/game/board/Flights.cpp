@@ -48,6 +48,11 @@ void Flights::clear() {
             clip->dispose();
 }
 
+void Flights::forgetAll() {
+    _fireflies.clear();
+    _butterflies.clear();
+}
+
 Ref<AnimationClip> Flights::launch(std::string_view clipName, const Bubble& source, double scale) {
     Ref<AnimationClip> clip = _board.animationsContainer()->addChild(GameEffects::createBubbleClip(clipName));
     if (clip) {

@@ -31,6 +31,8 @@ public:
 
     /// Removes everything that is still on its way to a bubble.
     void clear();
+    /// Lets go of the lists of what flies, leaving the clips as they are.
+    void forgetAll();
 
 protected:
     void onDispose() override;
