@@ -144,6 +144,7 @@ void GameModel::startGame(int levelNo, const std::vector<std::string>& boosters,
     movesBought = movesBoughtThisTurn = false;
     ++gameSessionsCounter;
     _activeHelper.clear();
+    helpersUsed.clear();
     _targetScore = findTargetScore(levelNo);
     const int addedShots = shotsForFailures(*level);
     _bubblesLeft = std::max(0, level->bubbles + addedShots + shotsForSegment(*level));
@@ -155,6 +156,8 @@ void GameModel::startGame(int levelNo, const std::vector<std::string>& boosters,
     if (SetupMap::FIRST_RUN || level->shuffledColorsMap.empty())
         Context::levelsModel().createRandomColorsMap(levelNo);
     tasks = level->tasks;
+    for (TaskVO& task : tasks)
+        task.achieved = 0;
 
     _started = true;
     Context::dispatcher().dispatch(GameEvent::START_GAME, {.level = levelNo, .boosters = boosters});

@@ -89,6 +89,7 @@ public:
     bool movesBought = false;
     bool movesBoughtThisTurn = false;
     bool outOfMovesPanelShown = false;
+    std::vector<std::string> helpersUsed; // The boosters used in this attempt, by name.
     int gameSessionsCounter = 0;
 
 protected:

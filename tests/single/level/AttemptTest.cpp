@@ -135,6 +135,20 @@ TEST_F(AttemptTest, MoreShotsAreOfferedOnceAndPlayGoesOnWithThem) {
     EXPECT_TRUE(cannon().firstBubble() && !cannon().secondBubble());
 }
 
+TEST_F(AttemptTest, AnAttemptStartsWithItsGoalsAtNoughtAndNamesTheBoostersUsedInIt) {
+    play({"1 2 3"});
+    Context::helpersModel().addLocalGift("smash");
+    ASSERT_TRUE(Context::helpersModel().useHelper("smash", true));
+    EXPECT_THAT(game().helpersUsed, testing::ElementsAre("smash"));
+
+    game().endGame(GameModel::END_EXIT);
+    stepUntil([] { return !Context::screensManager().isChanging(); });
+    Context::levelsModel().getLevel(levelNo)->tasks[0].achieved = 5;
+    enter();
+    EXPECT_THAT(game().helpersUsed, testing::IsEmpty());
+    EXPECT_EQ(game().tasks[0].achieved, 0);
+}
+
 TEST_F(AttemptTest, OnlyTheLatestRetryOfTheOfferWaitsAndNoneOnceTheGoalsAreDone) {
     goals = {{.taskType = "colorTask", .target = 1, .amount = 3}};
     play({"1 2 3"});
