@@ -106,7 +106,8 @@ TEST_F(TreasuresTest, TheConfiguredRunsCanAlwaysBeDrawn) {
 TEST_F(TreasuresTest, ChestsStandBeyondTheGateAndNotPastTheLastLevel) {
     chests().loadData(newRun());
     ASSERT_TRUE(chests().currentGate());
-    EXPECT_THAT(chests().currentGate()->levels, ElementsAre(21, 23, 25));
+    const ChestsModel::Gate& gate = *chests().currentGate();
+    EXPECT_THAT((std::array{gate.level_1, gate.level_2, gate.level_3}), ElementsAre(21, 23, 25));
     EXPECT_EQ(chests().getCurrentQuestLevel(), 21);
     EXPECT_FALSE(chests().introDisplayed());
     EXPECT_THAT(takeCalls(), ElementsAre(R"(startChests{"id":20})"));
