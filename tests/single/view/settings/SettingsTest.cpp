@@ -2,6 +2,7 @@
 #include "core/managers/LayoutManager.h"
 #include "core/service/ServiceCaller.h"
 #include "core/ui/Button.h"
+#include "core/utils/AlignUtil.h"
 #include "platform/services/UrlOpener.h"
 #include "single/controller/CallsMap.h"
 #include "single/model/UserModel.h"
@@ -77,6 +78,39 @@ TEST_F(SettingsTest, TheSwitchesDecideTheFansButtons) {
         }
         control->dispose();
     }
+}
+
+// In a level the shorter fan's places win; the level bar stands at the stage's right edge, its height above the privacy
+// button; the fan parks on the cog's middle in whole units.
+TEST_F(SettingsTest, InALevelTheFanTakesTheShorterPlacesAndTheLevelBarStandsAbovePrivacy) {
+    play({"1 1 2 2 3 3 3 2 2 1 1"});
+    step(SLIDE_FRAMES);
+    auto* control = dynamic_cast<SettingsPanel2*>(find("settingsButton")->parent());
+    ASSERT_TRUE(control);
+    control->addCurrentLevelBar();
+    tap("settingsButton");
+    step(3 * SLIDE_FRAMES);
+    for (const char* name : {"musicButton", "soundButton", "helpButton"}) {
+        const Point place = LayoutManager::askPoint(std::string("SettingsPanel.") + name);
+        const auto button = control->childByName(name);
+        ASSERT_TRUE(button) << name;
+        EXPECT_NEAR(button->x, place.x, 0.5) << name;
+        EXPECT_NEAR(button->y, place.y, 0.5) << name;
+    }
+    EXPECT_NEAR(control->childByName("leaveButton")->y, LayoutManager::askPoint("SettingsPanel.exitButton").y, 0.5);
+
+    const auto privacy = find("privatePolicyButton");
+    const auto bar = find("currentLevelBar");
+    ASSERT_TRUE(privacy && bar);
+    EXPECT_DOUBLE_EQ(bar->y, privacy->y - privacy->height() - 10);
+    EXPECT_NEAR(bar->bounds().right(), AlignUtil::STAGE_WIDTH, 0.5);
+    EXPECT_NEAR(privacy->bounds().right(), AlignUtil::STAGE_WIDTH, 0.5);
+
+    tap("settingsButton");
+    step(3 * SLIDE_FRAMES);
+    const auto cog = find("settingsButton");
+    const Point parked{cog->x + std::trunc(cog->width() / 2), cog->y + std::trunc(cog->height() / 2)};
+    EXPECT_EQ(control->childByName("musicButton")->position(), parked);
 }
 
 class SupportMailTest : public GameTest {};
