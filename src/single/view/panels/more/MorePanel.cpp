@@ -61,7 +61,8 @@ void MorePanel::updateButtons() {
     }
     if (MapScreen::ENABLE_MORE_GAMES) {
         // The layout places the button by its centre; an x of its own wins.
-        _moreGamesButton->x = LayoutManager::ask("MorePanel.button_games.x").numberOr(_moreGamesButton->x);
+        if (constexpr const char* key = "MorePanel.button_games.x"; LayoutManager::has(key))
+            _moreGamesButton->x = LayoutManager::ask(key).toNumber();
         _moreGamesButton->visible = true;
     }
 }
