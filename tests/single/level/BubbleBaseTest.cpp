@@ -110,6 +110,21 @@ TEST_F(BubbleBaseTest, AFallingBodyJoinsTheBoardsWorldAndNamesItsBubble) {
     EXPECT_EQ(loose.physicBody()->position(), loose.posGlobal());
 }
 
+TEST_F(BubbleBaseTest, EachPotKnowsThePostsItStandsUpAndTakesThemOutOfTheWorld) {
+    play({"1 2"});
+    const std::vector<Ref<Pot>> pots = board().dropSystem().pots();
+    ASSERT_EQ(pots.size(), 5u);
+    std::vector<std::size_t> posts;
+    for (const Ref<Pot>& pot : pots)
+        posts.push_back(pot->physicBodies.size());
+    EXPECT_THAT(posts, testing::ElementsAre(2, 1, 1, 1, 1));
+    const Ref<PhysicsBody> post = pots[2]->physicBodies.front();
+    EXPECT_EQ(post->world(), board().physicSpace());
+    EXPECT_EQ(post->callbackType(), Pot::CB_TYPE_POT_EDGE);
+    pots[2]->dispose();
+    EXPECT_EQ(post->world(), nullptr);
+}
+
 TEST_F(BubbleBaseTest, WhileTheEngineRunsTheBoardInputIsLocked) {
     play({"1 1"});
     utils().dispatchBoardEvent(BoardEvent::START_ENGINE);
