@@ -202,6 +202,48 @@ TEST_F(ShopTest, TheCoinShopJudgesSuccessByTheProductAndNotByTheBalance) {
     EXPECT_TRUE(panel->isClosing());
 }
 
+TEST_F(ShopTest, TheCoinShopClosesOnceTheCoinsHaveGrownWhateverWasBought) {
+    // Of no package the catalogue knows, so that it grants nothing.
+    const auto panel = open(OpenPanelEvent::ADD_CURRENCY_PANEL, "coins");
+    Context::dispatcher().dispatch(ProductEvent::PAYMENT_SUCCESS, {.productId = "999"});
+    EXPECT_FALSE(panel->isClosing());
+
+    Context::userModel().alterCoins(1);
+    Context::dispatcher().dispatch(ProductEvent::PAYMENT_SUCCESS, {.productId = "999"});
+    EXPECT_TRUE(panel->isClosing());
+    settle();
+    EXPECT_EQ(http->count("get_coins_payment_succesful"), 2);
+}
+
+TEST_F(ShopTest, TheNewPlayerSaleAndTheCoinShopTakeAnyFailureForTheirOwn) {
+    struct Case {
+        OpenPanelEvent::Type panelId;
+        InitObj initObj;
+        const char* funnel;
+    };
+    const Case cases[] = {{OpenPanelEvent::SALE_PANEL, {}, "bonus_offer"},
+                          {OpenPanelEvent::ADD_CURRENCY_PANEL, std::string("coins"), "get_coins"}};
+    choose("purchase", "ask");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.funnel);
+        const auto panel = open(c.panelId, c.initObj);
+        settle();
+        const Ref<Button> buy = as<Button>(find("buyButton", *panel));
+        ASSERT_TRUE(buy && buy->isEnabled());
+        buy->action();
+        EXPECT_FALSE(button(panel, "closeButton")->isEnabled());
+        EXPECT_FALSE(buy->isEnabled());
+        Context::dispatcher().dispatch(ProductEvent::PAYMENT_FAILED, {.productId = "999"});
+        EXPECT_TRUE(button(panel, "closeButton")->isEnabled());
+        EXPECT_TRUE(buy->isEnabled());
+        EXPECT_FALSE(panel->isClosing());
+        settle();
+        EXPECT_EQ(http->count(std::string(c.funnel) + "_fb_panel_cancelled"), 1);
+        Context::popUpManager().closeAllPanels();
+        settle();
+    }
+}
+
 TEST_F(ShopTest, TheCoinShopsCloseButtonComesBackAfterItsPaymentTimeout) {
     choose("purchase", "ask");
     for (const double timeout : {0.0, 2.0}) {

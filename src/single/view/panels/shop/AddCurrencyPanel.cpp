@@ -89,6 +89,7 @@ AddCurrencyPanel::AddCurrencyPanel() : PaymentPanel(StatsController::GET_COINS_P
 
 void AddCurrencyPanel::createChildren() {
     subscribe();
+    _currentAmount = Context::userModel().coins();
     const bool isCoins = initObj.get<std::string>() == UserModel::COINS_CURRENCY;
     const std::string sale = Context::productsModel().getSale(panelTypeOf(isCoins));
     const CommonElements frame = frameFor(sale);
@@ -165,15 +166,22 @@ void AddCurrencyPanel::setWaiting(bool isWaiting) {
 }
 
 void AddCurrencyPanel::onPaymentSuccess(const ProductEvent& event) {
-    setWaiting(false);
-    if (!event.productId.empty() && event.productId == _purchasedProduct) {
-        Context::dispatcher().off(this);
-        Context::soundsManager().playSound("spendCoins");
-        triggerDealPanel();
-        Context::dealsModel().getProgressiveSale();
-        close();
-    }
+    onCheckUserBalance(event);
     report(funnel.PURCHASE_SUCCESS);
+}
+
+// A cash package, or extra moves paid for from the new coins before this panel heard of them, leave the balance
+// where it was: the panel's own verified purchase closes it all the same, so that the player is not held in it.
+void AddCurrencyPanel::onCheckUserBalance(const ProductEvent& event) {
+    setWaiting(false);
+    const bool isOwn = !event.productId.empty() && event.productId == _purchasedProduct;
+    if (Context::userModel().coins() <= _currentAmount && !isOwn)
+        return;
+    Context::dispatcher().off(this);
+    Context::soundsManager().playSound("spendCoins");
+    triggerDealPanel();
+    Context::dealsModel().getProgressiveSale();
+    close();
 }
 
 void AddCurrencyPanel::triggerDealPanel() const {
