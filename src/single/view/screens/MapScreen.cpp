@@ -70,6 +70,12 @@ Ref<MapScreen> MapScreen::current() {
 
 std::vector<std::string> MapScreen::getRequiredAssets(const InitObj& startObj) {
     Context::loadController().loadFullBin();
+    if (Map3::mapArea == 0) {
+        const int highest = Context::levelsModel().maxLevel();
+        const int next = Context::userModel().nextLevel();
+        Map3::mapArea = ((next <= highest ? next : highest) - 1) / Map3::LEVELS_PER_SCREEN + 1;
+    }
+    // The ground loaded is that of the zone which the map will show.
     const int lastLevel = (Map3::zoneOf(chooseCenter(startObj)) + 1) * Map3::LEVELS_PER_SCREEN;
     return AssetsMap::join({AssetsMap::getCommonAssets(), AssetsMap::getMapAssets(lastLevel)});
 }
@@ -154,12 +160,12 @@ void MapScreen::adoptMergedProgress() {
         Context::assetsManager().removeAssets(AssetsMap::getFirstRunAssets());
 }
 
-void MapScreen::loadMapAnimations(int centerOnLevel) {
+void MapScreen::loadMapAnimations(int centerOnLevel, int showLevelWon) {
     Context::assetsManager().loadAssets(AssetsMap::getMapAnimations(),
                                         {_map,
-                                         [this, centerOnLevel] {
+                                         [this, centerOnLevel, showLevelWon] {
                                              if (std::exchange(SetupMap::HAS_MERGED, false))
-                                                 _map->updateMap(centerOnLevel);
+                                                 _map->updateMap(centerOnLevel, {}, true, false, showLevelWon, true);
                                          }},
                                         {}, true);
 }
@@ -204,10 +210,11 @@ void MapScreen::finishBuild() {
     created = true;
     subscribe();
     updateButtons();
-    _map->updateMap(done.centerOnLevel, done.showLevelWon);
+    const int won = done.showLevelWon > 0 ? done.showLevelWon : -1;
+    _map->updateMap(done.centerOnLevel, {}, true, false, won, true);
     if (std::exchange(_popsWonLevel, false))
         Context::dispatcher().dispatch(MapEvent::FIX_LEVEL);
-    delayedCall(ANIMATIONS_DELAY, {this, [this, center = done.centerOnLevel] { loadMapAnimations(center); }});
+    delayedCall(ANIMATIONS_DELAY, {this, [this, center = done.centerOnLevel, won] { loadMapAnimations(center, won); }});
 }
 
 void MapScreen::createChildren() {

@@ -168,6 +168,56 @@ TEST_F(MapScreenTest, PagingStaysWithinReachAndEndsWithTheMap) {
     }
 }
 
+TEST_F(MapScreenTest, PagingLoadsTheGroundOfTheZoneEnteredAfterLettingAllOthersGo) {
+    startOnMap(200);
+    const auto slicesHeld = [] {
+        std::vector<int> held;
+        for (int slice = 0; slice < 6; ++slice)
+            if (Context::assetsManager().getTextureAtlas(fmt::format("mapslices{}", slice)))
+                held.push_back(slice);
+        return held;
+    };
+    const auto page = [](int code) {
+        map().onContentBoundsAdjusted({.vBoundsCode = code});
+        ASSERT_TRUE(stepUntil([] { return !isCovered(); }));
+    };
+    EXPECT_EQ(std::tuple(map().zone(), map().lowLimit, map().highLimit), std::tuple(1, 200, 400));
+    EXPECT_EQ(Map3::mapArea, 2);
+    EXPECT_THAT(slicesHeld(), ElementsAre(2, 3, 4));
+
+    page(-1);
+    EXPECT_EQ(std::tuple(map().zone(), map().lowLimit, map().highLimit), std::tuple(0, 0, 200));
+    EXPECT_EQ(Map3::mapArea, 1);
+    EXPECT_THAT(slicesHeld(), ElementsAre(0, 1, 2));
+    // The level the two zones share, 200, stands for the zone above on the way up.
+    page(1);
+    EXPECT_EQ(map().zone(), 1);
+    EXPECT_EQ(Map3::mapArea, 2);
+    EXPECT_THAT(slicesHeld(), ElementsAre(2, 3, 4));
+    EXPECT_TRUE(hasGround());
+}
+
+TEST_F(MapScreenTest, TheZoneFollowsThePagingUnlessTheCentreResetsIt) {
+    startOnMap(300);
+    map().onContentBoundsAdjusted({.vBoundsCode = -1});
+    ASSERT_TRUE(stepUntil([] { return !isCovered(); }));
+    ASSERT_EQ(map().zone(), 0);
+    struct Case {
+        bool showZone;
+        bool resetMap;
+        int zone;
+    };
+    for (const Case& c : {Case{true, false, 0}, Case{false, false, 1}, Case{true, false, 0}, Case{true, true, 1}}) {
+        map().updateMap(301, {}, c.showZone, false, -1, c.resetMap);
+        EXPECT_EQ(map().zone(), c.zone) << c.showZone << c.resetMap;
+    }
+    EXPECT_EQ(map().currentLevelPos(), level(301).position());
+
+    map().setLevelToPop(299);
+    EXPECT_THAT(starAlphas(299), ElementsAre(0, 0, 0));
+    EXPECT_THAT(starAlphas(298), ElementsAre(1, 1, 1));
+}
+
 TEST_F(MapScreenTest, TheViewIsKeptOverTheCampAndALanguageChange) {
     startOnMap(60);
     const double atProgress = map().y;
