@@ -18,6 +18,7 @@
 #include "single/model/social/FriendsModel.h"
 #include "single/view/components/Background.h"
 #include "single/view/components/map/Map3.h"
+#include "single/view/components/map/MapLevel3.h"
 #include "single/view/game/Board.h"
 #include "single/view/game/RigUtils.h"
 #include "single/view/panels/level/BoostersSelector.h"
@@ -68,7 +69,8 @@ inline void keepGameStatics(KeptStatics& kept) {
     kept.keep(MapScreen::ENABLE_GIFTS, MapScreen::ENABLE_MORE_GAMES, MapScreen::ENABLE_MAP_LOCKS,
               MapScreen::ENABLE_EXPERIENCE, MapScreen::ENABLE_TOTAL_SCORE, MapScreen::ENABLE_PROFILE,
               MapScreen::ENABLE_SCROLL_BUTTONS, MapScreen::ENABLE_MAP_SCROLLER, MapScreen::ENABLE_STORY,
-              MapScreen::ENABLE_CAMP, Map3::ENABLE_ANIMATIONS, Map3::mapArea, DealsModel::PROGRESSIVE_SALE_ENABLED);
+              MapScreen::ENABLE_CAMP, Map3::ENABLE_ANIMATIONS, Map3::mapArea, MapLevel3::BOUNDS,
+              DealsModel::PROGRESSIVE_SALE_ENABLED);
     kept.keep(SettingsPanel2::ENABLE_HELP, SettingsPanel2::ENABLE_LOCALES, SettingsPanel2::ENABLE_FULL_SCREEN);
 }
 

@@ -303,6 +303,8 @@ void MapScreen::onLocaleChange() {
 
 // No pop of a won level's stars would follow, so none is prepared.
 void MapScreen::onResize() {
+    // A band kept from the start would hide the levels on a taller stage.
+    MapLevel3::BOUNDS.x = AlignUtil::STAGE_HEIGHT - MapLevel3::BOUNDS.y;
     _popsWonLevel = false;
     rebuild(0);
 }

@@ -218,6 +218,39 @@ TEST_F(MapScreenTest, TheZoneFollowsThePagingUnlessTheCentreResetsIt) {
     EXPECT_THAT(starAlphas(298), ElementsAre(1, 1, 1));
 }
 
+TEST_F(MapScreenTest, ALevelShowsWithinAHundredUnitsOfTheStageAndOnlyWhileItIsAvailable) {
+    startOnMap(10);
+    ASSERT_EQ(MapLevel3::BOUNDS, Point(AlignUtil::STAGE_HEIGHT + 100, -100));
+    MapLevel3& button = level(5);
+    const auto putAt = [&](double stageY) {
+        map().y += stageY - button.localToGlobal({}).y;
+        button.isInBounds();
+        return std::pair(button.visible, button.touchable);
+    };
+    for (const double edge : {AlignUtil::STAGE_HEIGHT + 100.0, -100.0}) {
+        const double outwards = edge > 0 ? 1 : -1;
+        EXPECT_EQ(putAt(edge + outwards), std::pair(false, false)) << edge;
+        EXPECT_EQ(putAt(edge), std::pair(true, true)) << edge;
+    }
+    button.isAvailable = false;
+    EXPECT_EQ(putAt(AlignUtil::STAGE_HEIGHT / 2), std::pair(false, false));
+}
+
+TEST_F(MapScreenTest, ALevelWithoutStarsIsBuiltOnceAndOneWithStarsAtEachUpdate) {
+    startOnMap(10);
+    EXPECT_EQ(level(11).buildingMark, 1);
+    EXPECT_EQ(level(10).buildingMark, -1);
+    for (const auto& [levelNo, isRebuilt] : {std::pair(11, false), {10, true}}) {
+        const Ref<Button> before = level(levelNo).level();
+        level(levelNo).updateLevelStars();
+        EXPECT_EQ(level(levelNo).level() != before, isRebuilt) << levelNo;
+        if (isRebuilt) {
+            EXPECT_EQ(level(levelNo).children().front(), level(levelNo).level());
+        }
+        EXPECT_TRUE(level(levelNo).level()->isEnabled()) << levelNo;
+    }
+}
+
 TEST_F(MapScreenTest, TheViewIsKeptOverTheCampAndALanguageChange) {
     startOnMap(60);
     const double atProgress = map().y;

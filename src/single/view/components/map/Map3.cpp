@@ -180,7 +180,14 @@ void Map3::layOutZone(int zone, int centerOnLevel, int showLevelWon) {
     openLevels(_mapLevels.size());
     _startedZone.reset();
     showArrowHints();
-    setCurrentLevel(mapLevel(centerOnLevel) ? centerOnLevel : focusFor(centerOnLevel));
+    if (const auto centre = mapLevel(centerOnLevel)) {
+        if (_currentLevel)
+            _currentLevel->hideMyself();
+        _currentLevel = centre;
+        centre->showCurrentLevel();
+    } else {
+        setCurrentLevel(focusFor(centerOnLevel));
+    }
     if (showLevelWon > 0)
         setLevelToPop(showLevelWon);
     createMoreLevelsSign();
@@ -278,8 +285,10 @@ void Map3::openLevels(std::size_t count) {
         if (!_firstUnwonLevel && !Context::userModel().hasFinishedLevel(number))
             _firstUnwonLevel = button;
         button->isAvailable = !_firstUnwonLevel || button->row == _firstUnwonLevel->row;
-        button->initialize();
+        button->buildingMark = Context::userModel().getLevelStars(number) > 0 ? -1 : 0;
+        button->initialize(1);
         if (button->isAvailable) {
+            button->isActiveLevel(true);
             button->updateMapFriends();
             _latestVisibleLevel = button;
         }
