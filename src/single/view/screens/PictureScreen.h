@@ -13,6 +13,8 @@ public:
 
 protected:
     virtual Ref<DisplayObject> createPicture() = 0;
+    /// The layout entry that places the close button, before it is moved to keep its distance from the right edge.
+    virtual std::string_view closeButtonEntry() const { return "StoryScreen.closeButton"; }
 
 private:
     void layOut();

@@ -52,6 +52,18 @@ TEST_F(CampTest, ADragEndsAtThePicturesEdge) {
     EXPECT_EQ(camp->x + camp->width(), AlignUtil::STAGE_WIDTH);
 }
 
+TEST_F(CampTest, TheCloseButtonKeepsItsDistanceFromTheRightEdgeAtTheHeightOfItsOwnEntry) {
+    startOnMap(5);
+    LayoutManager::LAYOUT_DATA.edit("StoryScreen_Portrait").edit("closeButton").set("y", 40);
+    const double fromRight = LayoutManager::getDefaultLayoutSize().x - 622;
+    for (const auto& [screen, y] : {std::pair(GameApp::CAMP_SCREEN, 40), {GameApp::STORY_SCREEN, 14}}) {
+        show(screen);
+        const auto button = find("closeButton");
+        ASSERT_TRUE(button) << screen;
+        EXPECT_EQ(button->position(), Point(AlignUtil::STAGE_WIDTH - fromRight, y + SetupMap::TOP_OFFSET)) << screen;
+    }
+}
+
 } // namespace
 
 } // namespace lumbrook
