@@ -56,11 +56,6 @@ constexpr int FIRST_RUN_LEVELS = 5;
 constexpr std::string_view PLAYING_SCREENS[] = {GameApp::GAME_SCREEN, GameApp::TREASURE_HUNT_SCREEN,
                                                 GameApp::TREASURE_CLIMB_SCREEN};
 
-/// True when winning the level has opened a zone.
-bool endsZone(int levelNo) {
-    return levelNo > 0 && levelNo % Map3::LEVELS_PER_SCREEN == 0 && levelNo < Context::levelsModel().maxLevel();
-}
-
 } // namespace
 
 Ref<MapScreen> MapScreen::current() {
@@ -127,14 +122,14 @@ int MapScreen::chooseCenter(const InitObj& startObj) const {
     const UserModel& user = Context::userModel();
     const auto data = startObj.get<MapShowData>();
     if (const int reached = Context::forceMapToMaxLevel ? user.maxCompletedLevel() : 0)
-        return endsZone(reached) ? reached + 1 : reached;
+        return reached;
 
     // The assets of a change from the map to itself are chosen before its position is saved.
     int center = created ? mapPosition() : _lastMapPosition;
     if (center == 0)
         center = data.centerOnLevel;
     if (center == 0)
-        center = endsZone(data.showLevelWon) ? data.showLevelWon + 1 : user.currentLevel();
+        center = user.currentLevel();
     // The level may be a quest's, or that of the player who was here before.
     return Map3::zoneOf(center) > Map3::furthestZone() ? user.nextNewLevel() : center;
 }
@@ -348,8 +343,7 @@ void MapScreen::onScrollEnd() {
 }
 
 void MapScreen::onWheel(const MouseEvent& event) {
-    if (Context::popUpManager().lockingPanelsNo() == 0)
-        _sheet->scroll({0, MathUtil::signum(event.delta) * WHEEL_STEP}, true);
+    _sheet->scroll({0, MathUtil::signum(event.delta) * WHEEL_STEP}, true);
 }
 
 } // namespace lumbrook

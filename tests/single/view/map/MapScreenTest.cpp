@@ -123,6 +123,8 @@ TEST_F(MapScreenTest, WinningAZonesLastLevelShowsTheNextZoneWithItsGround) {
     EXPECT_EQ(map().zone(), 0);
     leaveToPlay(200);
     setStars(200, 2);
+    // As the end of a first win leaves it.
+    Context::userModel().setCurrentLevel(Context::userModel().nextLevel());
     show(GameApp::MAP_SCREEN, MapShowData{.showLevelWon = 200});
     EXPECT_EQ(map().zone(), 1);
     EXPECT_TRUE(hasGround());
@@ -138,7 +140,7 @@ TEST_F(MapScreenTest, WinningAZonesLastLevelShowsTheNextZoneWithItsGround) {
 
 TEST_F(MapScreenTest, AMergeShowsTheZoneOfTheMergedProgress) {
     startOnMap(8);
-    for (const auto& [reached, zone] : {std::pair(50, 0), {410, 2}}) {
+    for (const auto& [reached, zone] : {std::pair(50, 0), {200, 0}, {410, 2}}) {
         winUpTo(reached);
         Context::forceMapToMaxLevel = SetupMap::HAS_MERGED = true;
         Context::dispatcher().dispatch(UserEvent::USER_LOADED);
@@ -260,6 +262,15 @@ TEST_F(MapScreenTest, TheViewIsKeptOverTheCampAndALanguageChange) {
     }
     const double scrolled = map().y;
     EXPECT_NEAR(scrolled, atProgress - 2265, 10);
+    // Also under a panel.
+    openPanel(OpenPanelEvent::MORE_PANEL);
+    Context::stage().dispatch(MouseEvent::WHEEL, {.delta = 3});
+    step(20);
+    EXPECT_NEAR(map().y, scrolled + 226.5, 1);
+    Context::popUpManager().closeAllPanels();
+    step(20);
+    Context::stage().dispatch(MouseEvent::WHEEL, {.delta = -3});
+    step(20);
 
     show(GameApp::CAMP_SCREEN);
     show(GameApp::MAP_SCREEN, MapShowData{.centerOnLevel = -1});
