@@ -4,6 +4,7 @@
 #include "platform/clips/AnimationClip.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/TextField.h"
+#include "single/controller/AssetsMap.h"
 #include "single/events/DailyBonusEvent.h"
 #include "single/events/MapEvent.h"
 #include "single/events/UserEvent.h"
@@ -486,6 +487,28 @@ TEST_F(MapScreenTest, CreaturesWalkInTheirBoxOrStandWhenNoStepFits) {
     step(2);
     EXPECT_EQ(walker->animation()->alpha, 1);
     EXPECT_THAT(running["cramped"]->animation()->currentSequence(), testing::StartsWith("idle"));
+
+    // A culling pass during the fade stops it where it stands.
+    walker->disabled();
+    walker->enabled();
+    step(10);
+    const double halfway = walker->animation()->alpha;
+    EXPECT_GT(halfway, 0);
+    walker->enabled();
+    step(10);
+    EXPECT_EQ(walker->animation()->alpha, halfway);
+
+    // One switched on before its clip could be made shows it at once when it comes.
+    const auto late = as<Sprite>(find("creatures"))->add<MapAnimation2>(walker->vo, walker->sliceY);
+    Context::assetsManager().removeAssets(AssetsMap::getMapAnimations());
+    late->enabled();
+    EXPECT_TRUE(late->visible);
+    EXPECT_FALSE(late->animation());
+    Context::assetsManager().loadAssets(AssetsMap::getMapAnimations());
+    ASSERT_TRUE(stepUntil([] { return Context::assetsManager().hasAnimationClip("hedgehog", "MapAnims"); }));
+    late->enabled();
+    ASSERT_TRUE(late->animation());
+    EXPECT_EQ(late->animation()->alpha, 1);
 }
 
 TEST_F(MapScreenTest, EachSwitchDecidesWhetherItsPartIsBuilt) {
