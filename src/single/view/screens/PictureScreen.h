@@ -16,9 +16,10 @@ protected:
     /// The layout entry that places the close button, before it is moved to keep its distance from the right edge.
     virtual std::string_view closeButtonEntry() const { return "StoryScreen.closeButton"; }
 
-private:
     void layOut();
+    const Ref<DisplayObject>& picture() const { return _picture; }
 
+private:
     Ref<DisplayObject> _picture;
     Ref<DisplayObject> _closeButton;
 };

@@ -1,6 +1,7 @@
 #include "single/view/components/camp/Camp.h"
 
 #include "core/utils/AlignUtil.h"
+#include "single/events/UserEvent.h"
 #include "single/view/map/MapTest.h"
 
 namespace lumbrook {
@@ -62,6 +63,15 @@ TEST_F(CampTest, TheCloseButtonKeepsItsDistanceFromTheRightEdgeAtTheHeightOfItsO
         ASSERT_TRUE(button) << screen;
         EXPECT_EQ(button->position(), Point(AlignUtil::STAGE_WIDTH - fromRight, y + SetupMap::TOP_OFFSET)) << screen;
     }
+}
+
+TEST_F(CampTest, TheStoryIsLaidOutAgainInANewLanguage) {
+    startOnMap(5);
+    show(GameApp::STORY_SCREEN);
+    AlignUtil::STAGE_WIDTH += 100;
+    Context::dispatcher().dispatch(UserEvent::LOCALE_CHANGE);
+    const double fromRight = LayoutManager::getDefaultLayoutSize().x - 622;
+    EXPECT_EQ(find("closeButton")->x, AlignUtil::STAGE_WIDTH - fromRight);
 }
 
 } // namespace
