@@ -9,6 +9,7 @@
 #include "single/model/shop/DealsModel.h"
 #include "single/view/panels/settings/LocalesPanel.h"
 #include "single/view/panels/shop/AddCurrencyPanel.h"
+#include "single/view/panels/shop/CurrencyItem.h"
 #include "single/view/panels/shop/MysteryBox.h"
 
 namespace lumbrook {
@@ -242,6 +243,25 @@ TEST_F(ShopTest, TheNewPlayerSaleAndTheCoinShopTakeAnyFailureForTheirOwn) {
         Context::popUpManager().closeAllPanels();
         settle();
     }
+}
+
+TEST_F(ShopTest, ARowOfTheCoinShopCanBeBoughtOnlyWhileItIsActive) {
+    const Ref<ProductVO> package = shop().coinsProducts().front();
+    const auto row = Context::root().add<CurrencyItem>(0, package, "coins");
+    const auto buy = as<Button>(row->childByName("buyButton"));
+    ASSERT_TRUE(buy);
+    EXPECT_EQ(row->product(), package);
+    EXPECT_EQ(row->currency(), "coins");
+    for (const bool isActive : {false, true}) {
+        row->active(isActive);
+        EXPECT_EQ(row->alpha, isActive ? 1 : 0.6);
+        EXPECT_EQ(buy->isEnabled(), isActive);
+        row->buyEnabled(false);
+        EXPECT_FALSE(buy->isEnabled());
+        row->buyEnabled(true);
+        EXPECT_EQ(buy->isEnabled(), isActive) << "an inactive row is never enabled this way";
+    }
+    row->dispose();
 }
 
 TEST_F(ShopTest, TheCoinShopsCloseButtonComesBackAfterItsPaymentTimeout) {

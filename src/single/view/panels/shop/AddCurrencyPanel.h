@@ -24,7 +24,7 @@ protected:
 
 private:
     void subscribe();
-    void createRows(const ViewBuilder& ui, bool isCoins, const std::string& sale);
+    void createRows(const ViewBuilder& ui, const std::string& currency, const std::string& sale);
     /// False when nothing can be sold now; the panel then says why and closes.
     bool checkStore();
     void onProductsLoaded();
