@@ -3,6 +3,7 @@
 #include "single/events/ScoreEvent.h"
 #include "single/view/game/Pot.h"
 #include "single/view/game/systems/DropSystem.h"
+#include "single/view/game/systems/HelpersSystem.h"
 #include "single/view/game/systems/InputSystem.h"
 #include "support/LevelTest.h"
 
@@ -127,6 +128,7 @@ TEST_F(BubbleBaseTest, EachPotKnowsThePostsItStandsUpAndTakesThemOutOfTheWorld) 
 
 TEST_F(BubbleBaseTest, WhileTheEngineRunsTheBoardInputIsLocked) {
     play({"1 1"});
+    EXPECT_NE(HelpersSystem::instance(), nullptr);
     utils().dispatchBoardEvent(BoardEvent::START_ENGINE);
     EXPECT_TRUE(InputSystem::instance()->locked);
     step(1);
