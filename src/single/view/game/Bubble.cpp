@@ -209,11 +209,16 @@ void Bubble::setOnBottomLayer() {
     parent()->setChildIndex(this, static_cast<int>(firstOther - siblings.begin()));
 }
 
-void Bubble::moveBubble(int row, int column, Point destination, Action onComplete, double moveTime) {
+void Bubble::moveBubble(int row, int column, Point destination, Action onComplete, double moveTime, double delay,
+                        Ease ease) {
     _row = row;
     _column = column;
     killTweensOf(this);
-    tween(this, frames(moveTime)).position(destination).ease(ease::LINEAR).onComplete(std::move(onComplete));
+    tween(this, frames(moveTime))
+        .position(destination)
+        .delay(frames(delay))
+        .ease(ease)
+        .onComplete(std::move(onComplete));
 }
 
 // What can be done to it.

@@ -123,6 +123,16 @@ void Element::takeOffClip() {
     showPicture(true);
 }
 
+void Element::removeClip() {
+    if (isDisposed())
+        return;
+    clearIdleAnimation();
+    _afterSequence = {};
+    if (_clip)
+        killTweensOf(_clip);
+    takeOffClip();
+}
+
 void Element::play(std::string_view sequence, Action then) {
     if (!_clip && then)
         delayedCall(frames(1), then);
@@ -146,12 +156,12 @@ void Element::startSequence(std::string_view sequence, bool loops, bool isPlayin
 }
 
 void Element::startIdling(FrameRange first, FrameRange later) {
-    stopIdling();
+    clearIdleAnimation();
     _idlePause = later;
     delayedCall(first.pick(), {this, &Element::onIdleTime});
 }
 
-void Element::stopIdling() {
+void Element::clearIdleAnimation() {
     killDelayedCalls(this, &Element::onIdleTime);
 }
 

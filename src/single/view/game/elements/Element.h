@@ -59,6 +59,8 @@ protected:
     void wearClip(std::string_view clipName, Wear wear, int fps = 0);
     /// Disposes of the clip and shows the picture.
     void takeOffClip();
+    /// Ends the idle calls, the clip's tweens and what was to follow its sequence, and disposes of it.
+    void removeClip();
     void showPicture(bool isShown);
     /// Plays a sequence once, or all of the clip. `then` runs at its end, or shortly if there is no clip, unless
     /// another sequence has been started.
@@ -69,8 +71,8 @@ protected:
 
     /// Calls playIdleAnimation() after a pause, and from then on after each of the `later` ones, while in view.
     void startIdling(FrameRange first, FrameRange later);
-    void stopIdling();
-    virtual void playIdleAnimation() { play("idle"); }
+    void clearIdleAnimation() override;
+    void playIdleAnimation() override { play("idle"); }
 
     Ref<AnimationClip> _clip;
     Timer animationTimeout; // The safety limit of a clip that the turn waits for.

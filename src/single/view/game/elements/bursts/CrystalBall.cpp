@@ -23,8 +23,8 @@ void CrystalBall::setUp() {
     playLooping("idle");
 }
 
-int CrystalBall::activate(CellVO* landed) {
-    if (!landed) {
+int CrystalBall::activate(CellVO* addedCell) {
+    if (!addedCell) {
         pop();
         return 0;
     }
@@ -32,7 +32,7 @@ int CrystalBall::activate(CellVO* landed) {
         return 0;
     GameEffects::playSound("crystalBall");
     playSpell();
-    const BubbleList elements = findChangeable(landed->bubble.get());
+    const BubbleList elements = findChangeable(addedCell->bubble.get());
     for (const Ref<Bubble>& element : elements)
         enchant(element);
     if (!elements.empty())

@@ -9,7 +9,8 @@ class CrystalBall : public Element {
 public:
     using Element::Element;
 
-    int activate(CellVO* landed) override;
+    int activate(CellVO* addedCell = nullptr) override;
+    void disposeAnimation() override { removeClip(); }
 
 protected:
     void setUp() override;

@@ -10,7 +10,9 @@ class Firestarter : public Element {
 public:
     using Element::Element;
 
-    int activate(CellVO* landed) override;
+    int activate(CellVO* addedCell = nullptr) override;
+    /// Nothing: its projectile flies on its own.
+    void disposeAnimation() override {}
     void pop(int) override { activate(nullptr); }
 
 private:

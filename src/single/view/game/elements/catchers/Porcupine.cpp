@@ -12,8 +12,8 @@ void Porcupine::setUp() {
     startIdling(IDLE_PAUSE, IDLE_PAUSE);
 }
 
-int Porcupine::activate(CellVO* landed) {
-    const Ref<Bubble> shot = landed->bubble;
+int Porcupine::activate(CellVO* addedCell) {
+    const Ref<Bubble> shot = addedCell->bubble;
     if (isProtected() || (shot && shot->isMatched))
         return 0;
     GameEffects::playSound("porcupineSpin");

@@ -9,7 +9,7 @@ class Porcupine : public Element {
 public:
     using Element::Element;
 
-    int activate(CellVO* landed) override;
+    int activate(CellVO* addedCell) override;
 
 protected:
     void setUp() override;

@@ -18,12 +18,12 @@ constexpr Duration BEFORE_SIZE_CHECK = frames(30);
 
 } // namespace
 
-int Spiders::activate(CellVO* landed) {
-    const Ref<Bubble> shot = landed->bubble;
+int Spiders::activate(CellVO* cell) {
+    const Ref<Bubble> shot = cell->bubble;
     if (!shot || shot->toPop || shot->is(SPIDERS_TYPE, FIREBALL_TYPE, METEORITE_TYPE))
         return 0;
     GameEffects::playSound("spidersWeb");
-    as<Spiders>(create({.row = landed->row, .column = landed->column, .type = SPIDERS_TYPE, .color = WEB_COLOR}))
+    as<Spiders>(create({.row = cell->row, .column = cell->column, .type = SPIDERS_TYPE, .color = WEB_COLOR}))
         ->wrap(*shot);
     utils().dropBubbles();
     return 0;

@@ -9,7 +9,7 @@ class Spiders : public Element {
 public:
     using Element::Element;
 
-    int activate(CellVO* landed) override;
+    int activate(CellVO* cell) override;
     /// Lets the webs connected to this one fall, if there are enough of them.
     void checkForSpidersSize();
 

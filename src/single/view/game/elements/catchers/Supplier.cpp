@@ -17,10 +17,10 @@ constexpr Duration BETWEEN_MOVES = frames(5);
 
 } // namespace
 
-int Supplier::activate(CellVO* landed) {
+int Supplier::activate(CellVO* addedCell) {
     if (isDisposed())
         return 0;
-    if (const Ref<Bubble> shot = landed ? landed->bubble : nullptr; shot && !shot->toPop)
+    if (const Ref<Bubble> shot = addedCell ? addedCell->bubble : nullptr; shot && !shot->toPop)
         shot->pop();
     GameEffects::playSound("supplier");
     sendMoves();

@@ -9,7 +9,7 @@ class Supplier : public Element {
 public:
     using Element::Element;
 
-    int activate(CellVO* landed) override;
+    int activate(CellVO* addedCell = nullptr) override;
     void pop(int) override { activate(nullptr); }
     void drop() override { activate(nullptr); }
 

@@ -50,7 +50,7 @@ void Swapper::swap(const Ref<Bubble>& partner) {
     Context::soundsManager().stopSound("swapperMove");
     GameEffects::playSound("swapperMove");
     setOnTopLayer();
-    stopIdling();
+    clearIdleAnimation();
     play("moveIn", {this, [this] { playLooping("move"); }});
     delayedCall(frames(OWN_MOVE_FRAMES), {this, &Swapper::onArrived});
 }

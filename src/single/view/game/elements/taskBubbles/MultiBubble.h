@@ -11,6 +11,8 @@ public:
     using Element::Element;
 
     void drop() override { pop(); }
+    /// Lets go of a clip that stands apart from it. Nothing here: each item knows its own.
+    void disposeAnimation() override {}
 
 protected:
     enum class Holds { Turn, OfferOfShots };
