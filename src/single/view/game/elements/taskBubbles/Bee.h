@@ -14,6 +14,7 @@ public:
 
 protected:
     void setUp() override;
+    void setShape() override { addShapeOfType(); }
 };
 
 /// The bee of one cell.

@@ -18,6 +18,7 @@ public:
 
 protected:
     void setUp() override;
+    void setShape() override { addShapeOfType(); }
     void addPopAnimation(PopStyle style) override;
 
 private:
