@@ -188,7 +188,7 @@ Point Bubble::posGlobal() const {
     return parent() ? parent()->localToGlobal(position()) : Point();
 }
 
-void Bubble::highlight() {
+void Bubble::highlight(double, bool) {
     colorFilter = ColorMatrixFilter().adjustBrightness(HIGHLIGHT_BRIGHTNESS);
 }
 

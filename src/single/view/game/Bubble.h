@@ -128,7 +128,8 @@ public:
     virtual void moveBubble(int row, int column, Point destination, Action onComplete = {}, double moveTime = 10,
                             double delay = 0, Ease ease = ease::LINEAR);
     void changeBubbleVisibility(bool isShown) { visible = isShown; }
-    virtual void highlight();
+    /// Brightens it while a booster aims at it. Both arguments are there for the elements; the look ignores them.
+    virtual void highlight(double scale = 1, bool removeAfterwards = false);
     void removeHighlight() { colorFilter.reset(); }
     void setOnTopLayer();
     void setOnBottomLayer();

@@ -29,7 +29,7 @@ protected:
     // An effect that waits for a clip ends after this long in any case. A blast's limit is kept by the clock, so that
     // it holds when frames fall behind.
     static constexpr std::int64_t BLAST_TIME_LIMIT_MILLIS = 4000;
-    static constexpr Duration CHANGE_TIME_LIMIT = milliseconds(800);
+    static constexpr std::int64_t CHANGE_TIME_LIMIT_MILLIS = 800;
 
     void onDispose() override;
     void updateBubble(std::string_view resourceName) override;

@@ -14,7 +14,11 @@ constexpr Duration BLAST_DELAY = frames(2);
 
 } // namespace
 
-int Bomb::activate(CellVO* landed) {
+int Bomb::activate(CellVO* addedCell) {
+    return activate(addedCell ? addedCell->bubble.get() : nullptr);
+}
+
+int Bomb::activate(Bubble* collidingBubble) {
     if (isProtected() || std::exchange(_isActivated, true))
         return 0;
     toPop = true;
@@ -24,7 +28,7 @@ int Bomb::activate(CellVO* landed) {
     wearClip("bomb", Wear::InsteadOfPicture, BLAST_FPS);
     play({}, {this, &Bomb::animationEnd});
     animationTimeout.startOnce(BLAST_TIME_LIMIT_MILLIS, {this, &Bomb::animationEnd});
-    onExplosion(landed ? landed->bubble.get() : nullptr);
+    onExplosion(collidingBubble);
     return 0;
 }
 

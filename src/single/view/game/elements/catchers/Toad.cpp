@@ -41,15 +41,20 @@ void Toad::playIdleAnimation() {
     delayedCall(BLINK.pick(), {this, [this] { _eyeLids->visible = false; }});
 }
 
-int Toad::activate(CellVO* landed) {
-    if (isProtected() || _eatenBubbles >= APPETITE)
+int Toad::eat(CellVO* addedCell) {
+    if (isProtected())
         return 0;
-    if (const Ref<Bubble> shot = landed->bubble; shot && !shot->is(FIREBALL_TYPE, METEORITE_TYPE))
-        eat(*shot);
+    const Ref<Bubble> shot = addedCell ? addedCell->bubble : nullptr;
+    if (!shot || shot->is(BOMB_TYPE, FIREBALL_TYPE, METEORITE_TYPE))
+        return 1;
+    if (_eatenBubbles >= APPETITE)
+        return 0;
+    swallow(*shot);
     return 1;
 }
 
-void Toad::eat(Bubble& shot) {
+void Toad::swallow(Bubble& shot) {
+    shot.toEat = true;
     GameEffects::playSound("toadEat");
     const auto morsel = add<Image>(shot.asset()->texture());
     morsel->alignPivot();

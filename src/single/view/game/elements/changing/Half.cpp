@@ -13,7 +13,6 @@ namespace {
 
 constexpr int CHANGE_FPS = 40;
 constexpr Point CLIP_OFFSET{0, -2}; // From the half's position.
-constexpr std::int64_t CHANGE_TIME_LIMIT_MILLIS = 800;
 
 void showImage(const Ref<Bubble>& bubble, bool isShown) {
     if (bubble && bubble->asset())

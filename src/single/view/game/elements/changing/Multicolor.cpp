@@ -16,19 +16,29 @@ constexpr std::array<std::string_view, Bubble::COLOR_COUNT> SEQUENCES{"blue", "o
 } // namespace
 
 void Multicolor::onExplosionNearby(Bubble& exploding) {
-    if (!is(MULTICOLOR_TYPE) || isProtected() || _successor || exploding.is(HALF_TYPE) || exploding.color() == NO_COLOR)
-        return;
-    const int color = isPlayColor(exploding.color()) ? exploding.color() : randomColor();
+    if (is(MULTICOLOR_TYPE) && !exploding.is(HALF_TYPE))
+        activate(true, &exploding);
+}
+
+int Multicolor::activate(bool, Bubble* explodingBubble) {
+    if (isProtected())
+        return 0;
+    if (_successor || !explodingBubble || explodingBubble->color() == NO_COLOR)
+        return 1;
+    const int color = explodingBubble->color() == SPECIAL_COLOR ? randomColor() : explodingBubble->color();
     GameEffects::playSound("multicolor");
     completeTweensOf(this);
     _successor = giveWayTo(NORMAL_TYPE, color);
     utils().addBubbleAnimationToQueue(this);
     wearClip("multicolor", Wear::OverPicture, CHANGE_FPS);
-    play(SEQUENCES.at(color - 1), {this, &Multicolor::onChanged});
-    delayedCall(CHANGE_TIME_LIMIT, {this, &Multicolor::onChanged});
+    // A sixth colour has no sequence of its own.
+    play(isPlayColor(color) ? SEQUENCES.at(color - 1) : std::string_view(), {this, &Multicolor::onChanged});
+    animationTimeout.startOnce(CHANGE_TIME_LIMIT_MILLIS, {this, &Multicolor::onChanged});
+    return 1;
 }
 
 void Multicolor::onChanged() {
+    animationTimeout.stop();
     killDelayedCalls(this);
     takeOffClip();
     visible = false;
