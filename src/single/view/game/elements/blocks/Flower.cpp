@@ -38,15 +38,14 @@ BubbleObject Flower::toObject() const {
     return record;
 }
 
-int Flower::takeTurn() {
+void Flower::rotate() {
     if (!canTakeTurn())
-        return 0;
+        return;
     GameEffects::playSound("flowerSpin");
     _rotation += _direction * STEP;
     for (const Ref<Image>& picture : {_bubble, _center})
         tween(picture, TURN_TIME).rotation(_rotation).ease(ease::LINEAR);
-    rotate();
-    return 0;
+    turnRing();
 }
 
 /// The cells around it, in its direction. A cage and an item of several cells stay put, and the ring steps over them.
@@ -61,7 +60,7 @@ std::vector<CellVO*> Flower::ring() const {
     return cells;
 }
 
-void Flower::rotate() {
+void Flower::turnRing() {
     const std::vector<CellVO*> cells = ring();
     BubbleList moved;
     for (std::size_t i = 0; i < cells.size(); ++i) {

@@ -43,9 +43,9 @@ void Protector::activateOnInit() {
         rest();
 }
 
-int Protector::takeTurn() {
+void Protector::activate() {
     if (!canTakeTurn())
-        return 0;
+        return;
     _cycleCounter = _cycleCounter % MAX_CYCLE + 1;
     if (_cycleCounter == MAX_CYCLE) {
         protectNeighbours();
@@ -55,7 +55,6 @@ int Protector::takeTurn() {
     } else {
         playGrowth();
     }
-    return 0;
 }
 
 void Protector::playGrowth() {

@@ -46,7 +46,7 @@ int CrystalBall::activate(CellVO* addedCell) {
 void CrystalBall::playSpell() {
     utils().addBubbleAnimationToQueue(this);
     utils().addPendingAnimation(this);
-    const Action over = lasting([this] { utils().removePendingAnimationFromQueue(this); });
+    const Action over = lasting([this] { onAnimationDone(); });
     if (const Ref<AnimationClip> clip = std::exchange(_clip, nullptr)) {
         // The clip stays on after the ball has gone, until its spell has been cast.
         clip->reparent(board().animationsContainer());
@@ -56,6 +56,11 @@ void CrystalBall::playSpell() {
                                                  }));
     }
     delayedCall(SPELL_TIME, over);
+}
+
+void CrystalBall::onAnimationDone() {
+    utils().removeBubbleAnimationFromQueue(this);
+    utils().removePendingAnimationFromQueue(this);
 }
 
 /// The spell passes from bubble to bubble, but not through the shot.

@@ -20,6 +20,8 @@ private:
     void enchant(const Ref<Bubble>& element);
     static void swapForPlain(Bubble& element, int color);
     void playSpell();
+    /// Its spell is over: it no longer holds the turn or the offer of more shots.
+    void onAnimationDone();
 };
 
 } // namespace lumbrook

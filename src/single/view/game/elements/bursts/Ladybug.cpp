@@ -70,7 +70,11 @@ void Ladybug::flyAway() {
         .through({exit - Point{between(-60, 60), between(30, 50)}, exit - Point{between(-40, 40), between(-10, 20)},
                   exit - Point{between(-10, 10), between(-40, -20)}, exit})
         .ease(ease::LINEAR)
-        .onComplete({clip, &Object::dispose});
+        .onComplete({clip, [flown = clip.get()] { onFlyAway(*flown); }});
+}
+
+void Ladybug::onFlyAway(AnimationClip& clip) {
+    clip.dispose();
 }
 
 } // namespace lumbrook

@@ -18,6 +18,8 @@ private:
     void clearRow();
     void onWingsSpan();
     void flyAway();
+    /// Its clip has flown off the screen.
+    static void onFlyAway(AnimationClip& clip);
 
     bool _isActivated = false;
     bool _isDropping = false;

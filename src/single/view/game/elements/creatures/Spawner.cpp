@@ -31,7 +31,7 @@ BubbleObject Spawner::toObject() const {
     return record;
 }
 
-int Spawner::takeTurn() {
+int Spawner::countDown() {
     _isArmed |= isInView();
     if (!_isArmed || !activateOnVisible())
         return 0;
