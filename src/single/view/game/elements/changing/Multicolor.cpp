@@ -16,8 +16,11 @@ constexpr std::array<std::string_view, Bubble::COLOR_COUNT> SEQUENCES{"blue", "o
 } // namespace
 
 void Multicolor::onExplosionNearby(Bubble& exploding) {
+    // Beside a half it is only thawed, if it is frozen.
     if (is(MULTICOLOR_TYPE) && !exploding.is(HALF_TYPE))
         activate(true, &exploding);
+    else
+        Element::onExplosionNearby(exploding);
 }
 
 int Multicolor::activate(bool, Bubble* explodingBubble) {
