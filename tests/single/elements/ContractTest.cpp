@@ -1,10 +1,12 @@
 #include "core/utils/ArrayUtil.h"
+#include "core/utils/MathUtil.h"
 #include "platform/clips/AnimationClip.h"
 #include "platform/display/Image.h"
 #include "single/elements/ElementTest.h"
 #include "single/view/game/elements/ElementCatalogue.h"
 #include "single/view/game/elements/IHanger.h"
 #include "single/view/game/elements/blocks/Ghost.h"
+#include "single/view/game/elements/cannonBubbles/CannonBubble.h"
 #include "single/view/game/elements/cannonBubbles/Lava.h"
 #include "single/view/game/elements/catchers/Toad.h"
 #include "single/view/game/elements/taskBubbles/Bee.h"
@@ -161,6 +163,22 @@ TEST_F(Contract, ToadSwallowsOnlyWhatItCan) {
         EXPECT_EQ(toad->eat(grid().cell(1, 0)), 0);
         EXPECT_EQ(toad->eatenBubbles(), meal.eaten);
     }
+}
+
+TEST_F(Contract, AShotKnowsItsWayOfFlightAndTurnsItAtAWall) {
+    play({"1 2 3 4 5 1 2 3 4 5 1"});
+    fire(90, 1);
+    EXPECT_EQ(ShootSystem::instance()->activeBubble()->speed, Point(0, 1));
+    finishTurn();
+
+    constexpr double DEGREES = 30;
+    fire(DEGREES, 2);
+    const Ref<CannonBubble> shot = ShootSystem::instance()->activeBubble();
+    const Point fired = shot->speed;
+    EXPECT_NEAR(fired.x, std::cos(MathUtil::degreesToRadians(DEGREES)), 1e-9);
+    EXPECT_NEAR(fired.y, std::sin(MathUtil::degreesToRadians(DEGREES)), 1e-9);
+    ASSERT_TRUE(stepUntil([&] { return shot->speed.x != fired.x; }, 60));
+    EXPECT_EQ(shot->speed, Point(-fired.x, fired.y));
 }
 
 } // namespace
