@@ -76,6 +76,8 @@ TEST_F(Contract, BeesWearTheirClipsWhereTheirShapesPutThem) {
         ASSERT_TRUE(bee->animation());
         EXPECT_EQ(bee->animation()->position() - bee->asset()->position(), offset);
         EXPECT_FALSE(bee->asset()->visible);
+        // The picture of an item of several cells spreads over them from its corner.
+        EXPECT_EQ(bee->center(), Point(bee->asset()->width() / 2, bee->asset()->height() / 2));
     }
 }
 
@@ -163,6 +165,34 @@ TEST_F(Contract, ToadSwallowsOnlyWhatItCan) {
         EXPECT_EQ(toad->eat(grid().cell(1, 0)), 0);
         EXPECT_EQ(toad->eatenBubbles(), meal.eaten);
     }
+}
+
+TEST_F(Contract, WebWrapsNoBomb) {
+    play({"i 2", "b"});
+    EXPECT_EQ(at(0, 0)->activate(grid().cell(1, 0)), 0);
+    EXPECT_TRUE(at(1, 0)->is(B::BOMB_TYPE));
+    EXPECT_FALSE(utils().pendingAnimationsInProgress());
+}
+
+TEST_F(Contract, WebAndSupplierLetGoOfWhatTheyHaveUnderWay) {
+    play({"i i i i - 2"});
+    cannon().loadSpecial(B::RAINBOW_TYPE, 1, false);
+    fireAt(1, 0);
+    ASSERT_TRUE(stepUntil([] { return at(1, 0) && at(1, 0)->is(B::SPIDERS_TYPE); }));
+    at(1, 0)->disposeAnimation();
+    EXPECT_FALSE(utils().pendingAnimationsInProgress());
+    comeToRest();
+    EXPECT_EQ(picture(), "web web web web - 2 / web");
+
+    play({"j 2"});
+    const Ref<Bubble> supplier = at(0, 0);
+    const int shots = game().bubblesLeft();
+    fireAt(1, 0);
+    ASSERT_TRUE(stepUntil([&] { return supplier->isDisposed(); }));
+    supplier->disposeAnimation();
+    EXPECT_FALSE(utils().pendingAnimationsInProgress());
+    comeToRest();
+    EXPECT_EQ(game().bubblesLeft(), shots - 1);
 }
 
 TEST_F(Contract, AShotKnowsItsWayOfFlightAndTurnsItAtAWall) {

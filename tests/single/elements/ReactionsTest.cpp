@@ -49,6 +49,12 @@ const std::vector<Reaction> REACTIONS{
      {special(B::ROCKET_TYPE)},
      "2 - - - - - - 2"},
     {"rainbow pops each neighbour's group", {"2 3 3 4"}, {special(B::RAINBOW_TYPE, 1, 0)}, "- - - 4"},
+    {"lava sets off a chain of four",
+     {"1 2 3 4 5 1"},
+     {special(B::LAVA_TYPE, 1, 0)},
+     "[-1-5 ]*",
+     0,
+     [] { return BoardUtils::instance()->grid().bubbles().size() == 3; }},
 
     {"bee stays through a match", {"1 1 CV"}, {{1, 1}}, "- - collect4"},
     {"bee is freed when loose", {"1 1 - - 2", "- CV"}, {{1, 0}}, "- - - - 2"},

@@ -65,6 +65,8 @@ public:
     Point posGlobal() const;
     /// The bubble's position in its parent.
     Point posLocal() const { return {x, y}; }
+    /// The centre of the main picture, in the bubble's own frame.
+    virtual Point center() const;
     /// Forgets the container that it was made for.
     void clearContainer() { _container.reset(); }
 

@@ -7,6 +7,7 @@
 #include "single/view/game/Bubble.h"
 #include "single/view/game/GameEffects.h"
 #include "single/view/game/board/BoardSearch.h"
+#include "single/view/game/elements/cannonBubbles/Lava.h"
 #include "single/view/game/elements/catchers/Toad.h"
 
 namespace lumbrook {
@@ -88,6 +89,8 @@ int MatchingSystem::match(CellVO& landed, int wait) {
         _board.scoredThisTurn = true;
         return 0;
     }
+    if (const Ref<Lava> lava = as<Lava>(shot))
+        return explodeMatched(lava->activate());
     if (!shot->is(Bubble::NORMAL_TYPE))
         return wait;
     const BubbleList group = BoardSearch::checkForMatch(_board.grid(), *shot);

@@ -20,7 +20,7 @@ constexpr Duration BEFORE_SIZE_CHECK = frames(30);
 
 int Spiders::activate(CellVO* cell) {
     const Ref<Bubble> shot = cell->bubble;
-    if (!shot || shot->toPop || shot->is(SPIDERS_TYPE, FIREBALL_TYPE, METEORITE_TYPE))
+    if (!shot || shot->toPop || shot->is(SPIDERS_TYPE, BOMB_TYPE, FIREBALL_TYPE, METEORITE_TYPE))
         return 0;
     GameEffects::playSound("spidersWeb");
     as<Spiders>(create({.row = cell->row, .column = cell->column, .type = SPIDERS_TYPE, .color = WEB_COLOR}))
@@ -43,10 +43,18 @@ void Spiders::wrap(Bubble& shot) {
                   updateBubble(SPIDERS_TYPE);
               }});
     utils().addPendingAnimation(this);
+    _checksSize = true;
     later(BEFORE_SIZE_CHECK, [this] {
+        if (!std::exchange(_checksSize, false))
+            return;
         utils().removePendingAnimationFromQueue(this);
         checkForSpidersSize();
     });
+}
+
+void Spiders::disposeAnimation() {
+    if (std::exchange(_checksSize, false))
+        utils().removePendingAnimationFromQueue(this);
 }
 
 void Spiders::checkForSpidersSize() {

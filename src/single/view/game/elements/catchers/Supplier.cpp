@@ -29,17 +29,31 @@ int Supplier::activate(CellVO* addedCell) {
 }
 
 void Supplier::sendMoves() {
-    const Ref<Image> icon = GameEffects::createImage("bubble/components/supplierCount");
+    const Ref<Image> icon = _icon = GameEffects::createImage("bubble/components/supplierCount");
     addAboveBoard(icon, pos());
     utils().addPendingAnimation(icon);
+    _isSupplying = true;
     const Action onArrival = lasting([this, icon] {
+        if (!_isSupplying)
+            return;
         icon->dispose();
         utils().addMoves();
         for (int move = 1; move < SUPPLY_COUNT; ++move)
-            later(BETWEEN_MOVES * move, [] { utils().addMoves(); });
+            later(BETWEEN_MOVES * move, [this] {
+                if (_isSupplying)
+                    utils().addMoves();
+            });
         utils().removePendingAnimationFromQueue(icon);
     });
     AlignUtil::flyPath(icon, board().cannon().movesLeftCenter(), {.onComplete = onArrival, .duration = FLIGHT_TIME});
+}
+
+void Supplier::disposeAnimation() {
+    if (!std::exchange(_isSupplying, false) || !_icon)
+        return;
+    killTweensOf(_icon);
+    utils().removePendingAnimationFromQueue(_icon);
+    release(_icon);
 }
 
 } // namespace lumbrook

@@ -12,9 +12,14 @@ public:
     int activate(CellVO* addedCell = nullptr) override;
     void pop(int) override { activate(nullptr); }
     void drop() override { activate(nullptr); }
+    /// Stops its icon and the shots still to come, if they are under way.
+    void disposeAnimation() override;
 
 private:
     void sendMoves();
+
+    Ref<Image> _icon;
+    bool _isSupplying = false;
 };
 
 } // namespace lumbrook

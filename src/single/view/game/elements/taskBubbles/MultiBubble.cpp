@@ -19,6 +19,10 @@ void MultiBubble::setUp() {
     setOnBottomLayer();
 }
 
+Point MultiBubble::center() const {
+    return _bubble ? Point{_bubble->width() / 2, _bubble->height() / 2} : Point();
+}
+
 void MultiBubble::addBubble(int row, int column) {
     if (connectedBubbles.empty())
         connectedBubbles.push_back(place());

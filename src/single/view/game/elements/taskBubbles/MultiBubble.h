@@ -10,6 +10,8 @@ class MultiBubble : public Element {
 public:
     using Element::Element;
 
+    /// Half the size of its picture, which spreads over its cells.
+    Point center() const override;
     /// The first call collects it; it never falls.
     void drop() override;
     /// Lets go of a clip that stands apart from it. Nothing here: each item knows its own.
