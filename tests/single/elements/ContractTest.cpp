@@ -5,6 +5,7 @@
 #include "single/elements/ElementTest.h"
 #include "single/view/game/elements/ElementCatalogue.h"
 #include "single/view/game/elements/IHanger.h"
+#include "single/view/game/elements/blocks/Flower.h"
 #include "single/view/game/elements/blocks/Ghost.h"
 #include "single/view/game/elements/cannonBubbles/CannonBubble.h"
 #include "single/view/game/elements/cannonBubbles/Lava.h"
@@ -78,6 +79,22 @@ TEST_F(Contract, BeesWearTheirClipsWhereTheirShapesPutThem) {
         EXPECT_FALSE(bee->asset()->visible);
         // The picture of an item of several cells spreads over them from its corner.
         EXPECT_EQ(bee->center(), Point(bee->asset()->width() / 2, bee->asset()->height() / 2));
+    }
+}
+
+TEST_F(Contract, AFlowersMiddleIsALittleLargerAndTurnsWithIt) {
+    for (const auto& [code, direction] : {std::pair{"w", 1}, std::pair{"y", -1}}) {
+        SCOPED_TRACE(code);
+        play({std::string(code) + " 2"});
+        const auto flower = as<Flower>(at(0, 0));
+        ASSERT_EQ(flower->direction(), direction);
+        const auto& pictures = flower->children();
+        const auto middle = std::ranges::find_if(
+            pictures, [&](const Ref<DisplayObject>& child) { return child != flower->asset() && as<Image>(child); });
+        ASSERT_NE(middle, pictures.end());
+        EXPECT_DOUBLE_EQ((*middle)->scaleX, 1.1 * direction);
+        EXPECT_DOUBLE_EQ((*middle)->scaleY, 1.1);
+        EXPECT_DOUBLE_EQ(flower->asset()->scaleX, direction);
     }
 }
 

@@ -15,6 +15,7 @@ constexpr double STEP = MathUtil::TWO_PI / 6;
 constexpr Duration TURN_TIME = frames(8);
 constexpr Duration BEFORE_WEB_CHECK = frames(10);
 constexpr int DROP_FPS = 60;
+constexpr double CENTER_SCALE = 1.1;
 
 } // namespace
 
@@ -25,8 +26,9 @@ Flower::Flower(const BubbleObject& record)
 void Flower::setUp() {
     Element::setUp();
     _center = addOverlay("components/flowerCenter");
+    _center->scaleY = CENTER_SCALE;
     for (const Ref<Image>& picture : {_bubble, _center}) {
-        picture->scaleX = _direction;
+        picture->scaleX = _direction * picture->scaleY;
         picture->rotation = _rotation;
     }
 }
