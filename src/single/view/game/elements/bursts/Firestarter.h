@@ -13,7 +13,7 @@ public:
     int activate(CellVO* addedCell = nullptr) override;
     /// Nothing: its projectile flies on its own.
     void disposeAnimation() override {}
-    void pop(int) override { activate(nullptr); }
+    void pop(int) override { activate(); }
 
 private:
     void flyProjectile();

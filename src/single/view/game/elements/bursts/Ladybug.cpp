@@ -32,7 +32,7 @@ int Ladybug::activate(CellVO*) {
 
 void Ladybug::drop() {
     _isDropping = true;
-    activate(nullptr);
+    activate();
 }
 
 void Ladybug::clearRow() {

@@ -10,8 +10,8 @@ class Ladybug : public Element {
 public:
     using Element::Element;
 
-    int activate(CellVO* landed) override;
-    void pop(int) override { activate(nullptr); }
+    int activate(CellVO* landed = nullptr) override;
+    void pop(int) override { activate(); }
     void drop() override;
 
 private:

@@ -10,8 +10,8 @@ public:
     using Element::Element;
 
     int activate(CellVO* addedCell = nullptr) override;
-    void pop(int) override { activate(nullptr); }
-    void drop() override { activate(nullptr); }
+    void pop(int) override { activate(); }
+    void drop() override { activate(); }
     /// Stops its icon and the shots still to come, if they are under way.
     void disposeAnimation() override;
 
