@@ -161,6 +161,34 @@ TEST_F(Contract, ClosersLidShowsTenFramesAfterItsSwingBegins) {
     EXPECT_EQ(closer->toObject().cycleCounter, 1);
 }
 
+TEST_F(Contract, ToadBlinksForAMomentAndRestsAWhileAfterEachBlink) {
+    play({"h 2"});
+    const Ref<Bubble> toad = at(0, 0);
+    const auto& children = toad->children();
+    const auto lids = std::ranges::find_if(
+        children, [&](const Ref<DisplayObject>& child) { return child != toad->asset() && as<Image>(child); });
+    ASSERT_NE(lids, children.end());
+    const Ref<DisplayObject> eyeLids = *lids;
+    int blinks = 0;
+    int since = 0; // Frames since the lids last went up or down.
+    for (int frame = 0; frame < 12'000; ++frame) {
+        const bool wereShut = eyeLids->visible;
+        step(1);
+        ++since;
+        if (eyeLids->visible == wereShut)
+            continue;
+        if (wereShut) {
+            EXPECT_GE(since, 10);
+            EXPECT_LE(since, 15);
+        } else {
+            EXPECT_GE(since, 30) << "after blink " << blinks;
+            ++blinks;
+        }
+        since = 0;
+    }
+    EXPECT_GT(blinks, 20);
+}
+
 TEST_F(Contract, ToadSwallowsOnlyWhatItCan) {
     struct Meal {
         std::vector<std::string> layout;

@@ -18,11 +18,10 @@ constexpr double SWALLOWED_SCALE = 0.1;
 } // namespace
 
 void Toad::setUp() {
-    constexpr FrameRange BETWEEN_BLINKS{30, 360};
     Element::setUp();
     _eyeLids = addOverlay("components/toad_eyeLids");
     _eyeLids->visible = false;
-    startIdling(BETWEEN_BLINKS, BETWEEN_BLINKS);
+    delayedCall(BETWEEN_BLINKS.pick(), {this, &Toad::playIdleAnimation});
 }
 
 std::string Toad::getAssetName() const {
@@ -35,10 +34,14 @@ BubbleObject Toad::toObject() const {
     return record;
 }
 
+/// A blink, which only shows while the toad is in view. The next one comes a while after it is over.
 void Toad::playIdleAnimation() {
     constexpr FrameRange BLINK{10, 15};
-    _eyeLids->visible = !_clip;
-    delayedCall(BLINK.pick(), {this, [this] { _eyeLids->visible = false; }});
+    _eyeLids->visible = !_clip && isInView();
+    delayedCall(BLINK.pick(), {this, [this] {
+                                   _eyeLids->visible = false;
+                                   delayedCall(BETWEEN_BLINKS.pick(), {this, &Toad::playIdleAnimation});
+                               }});
 }
 
 int Toad::eat(CellVO* addedCell) {

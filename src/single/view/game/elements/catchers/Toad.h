@@ -22,6 +22,8 @@ protected:
     void playIdleAnimation() override;
 
 private:
+    static constexpr FrameRange BETWEEN_BLINKS{30, 360};
+
     void swallow(Bubble& shot);
     void onSwallowed();
 
