@@ -98,6 +98,19 @@ TEST_F(Contract, AFlowersMiddleIsALittleLargerAndTurnsWithIt) {
     }
 }
 
+TEST_F(Contract, ElementsThatWearAClipFallWithTheirPictureInstead) {
+    for (const std::string code : {"E", "C", "k"}) {
+        SCOPED_TRACE(code);
+        play({"1 1 - - 2", code}); // Out of reach of the landing beside the pair.
+        const Ref<Bubble> element = at(1, 0);
+        ASSERT_TRUE(element->animation());
+        fireAt(0, 2, 1);
+        ASSERT_TRUE(stepUntil([&] { return element->toDrop; }));
+        EXPECT_FALSE(element->animation());
+        EXPECT_TRUE(element->asset()->visible);
+    }
+}
+
 TEST_F(Contract, LavaChainsItselfToUpToThreeNeighboursInARow) {
     play({"1 2 3 4 5 1", "2 O 4 5 1 2", "3 4 5 1 2 3"});
     const auto lava = as<Lava>(place(1, 1, B::LAVA_TYPE, B::SPECIAL_COLOR));

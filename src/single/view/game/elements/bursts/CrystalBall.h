@@ -11,6 +11,11 @@ public:
 
     int activate(CellVO* addedCell = nullptr) override;
     void disposeAnimation() override { removeClip(); }
+    /// It falls as a plain bubble would, without its clip.
+    void drop() override {
+        takeOffClip();
+        Element::drop();
+    }
 
 protected:
     void setUp() override;

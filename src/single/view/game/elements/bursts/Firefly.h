@@ -15,6 +15,11 @@ public:
     /// there was none. The frames of the longest flight and one more; 0 when it sends none, is protected or has gone.
     int activate(CellVO* addedCell, int color);
     void pop(int) override { activate(); }
+    /// It falls as a plain bubble would, without its clip.
+    void drop() override {
+        takeOffClip();
+        Element::drop();
+    }
     /// Never lit: a swarm is no target of the boosters.
     void highlight(double, bool) override {}
 

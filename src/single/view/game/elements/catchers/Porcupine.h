@@ -10,6 +10,11 @@ public:
     using Element::Element;
 
     int activate(CellVO* addedCell) override;
+    /// It falls as a plain bubble would, without its clip.
+    void drop() override {
+        takeOffClip();
+        Element::drop();
+    }
 
 protected:
     void setUp() override;

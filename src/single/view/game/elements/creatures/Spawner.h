@@ -13,6 +13,11 @@ public:
     /// Between two shots: counts on, and grows a bubble at the end of its count. 20 when it grows one, else 0.
     int countDown();
     void pop(int matchLength) override;
+    /// It falls as a plain bubble would, without its clip.
+    void drop() override {
+        takeOffClip();
+        Element::drop();
+    }
     BubbleObject toObject() const override;
 
 protected:
