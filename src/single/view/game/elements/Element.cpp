@@ -107,12 +107,12 @@ void Element::showPicture(bool isShown) {
     _bubble->visible = _isPictureShown = isShown;
 }
 
-void Element::wearClip(std::string_view clipName, Wear wear, int fps) {
+void Element::wearClip(std::string_view clipName, Wear wear, int fps, Point offset) {
     takeOffClip();
     _clip = addChildAt(GameEffects::createBubbleClip(clipName), childIndex(_bubble) + 1);
     if (!_clip)
         return;
-    _clip->setPosition(_bubble->position());
+    _clip->setPosition(_bubble->position() + offset);
     _clip->setFps(fps);
     _clip->on(Event::COMPLETE, this, [this] { std::exchange(_afterSequence, {})(); });
     showPicture(wear == Wear::OverPicture);

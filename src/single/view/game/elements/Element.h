@@ -55,8 +55,9 @@ protected:
     /// A cocoon only cracks under a blow, so a second one follows. Does nothing for other bubbles.
     void strikeAgainIfCocoon(const Ref<Bubble>& target);
 
-    /// Takes the place of the clip worn so far. If it is missing, the picture stays on show.
-    void wearClip(std::string_view clipName, Wear wear, int fps = 0);
+    /// Takes the place of the clip worn so far, `offset` from the picture's middle. If it is missing, the picture stays
+    /// on show.
+    void wearClip(std::string_view clipName, Wear wear, int fps = 0, Point offset = {});
     /// Disposes of the clip and shows the picture.
     void takeOffClip();
     /// Ends the idle calls, the clip's tweens and what was to follow its sequence, and disposes of it.

@@ -21,7 +21,8 @@ Protector::Protector(const BubbleObject& record)
 
 void Protector::setUp() {
     Element::setUp();
-    wearClip("protector", Wear::InsteadOfPicture);
+    constexpr Point CLIP_OFFSET{0, -4};
+    wearClip("protector", Wear::InsteadOfPicture, 0, CLIP_OFFSET);
 }
 
 void Protector::onDispose() {

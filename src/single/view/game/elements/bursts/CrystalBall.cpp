@@ -14,12 +14,13 @@ namespace {
 
 constexpr Duration SWAP_DELAY = frames(20);
 constexpr Duration SPELL_TIME = frames(30);
+constexpr Point CLIP_OFFSET{0, -3};
 
 } // namespace
 
 void CrystalBall::setUp() {
     Element::setUp();
-    wearClip("crystalball", Wear::InsteadOfPicture);
+    wearClip("crystalball", Wear::InsteadOfPicture, 0, CLIP_OFFSET);
     playLooping("idle");
 }
 

@@ -12,7 +12,8 @@ namespace lumbrook {
 
 void Firefly::setUp() {
     Element::setUp();
-    wearClip("firefly", Wear::InsteadOfPicture);
+    constexpr Point CLIP_OFFSET{0, -3};
+    wearClip("firefly", Wear::InsteadOfPicture, 0, CLIP_OFFSET);
     playLooping("idle");
 }
 

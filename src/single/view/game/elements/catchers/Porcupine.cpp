@@ -8,7 +8,8 @@ namespace lumbrook {
 
 void Porcupine::setUp() {
     Element::setUp();
-    wearClip("porcupine", Wear::InsteadOfPicture);
+    constexpr Point CLIP_OFFSET{0, -5};
+    wearClip("porcupine", Wear::InsteadOfPicture, 0, CLIP_OFFSET);
     startIdling(IDLE_PAUSE, IDLE_PAUSE);
 }
 

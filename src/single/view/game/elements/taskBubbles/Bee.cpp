@@ -26,10 +26,9 @@ void Bee::setUp() {
     constexpr FrameRange IDLE_PAUSE{30, 300};
     MultiBubble::setUp();
     const Kind& kind = KINDS.at(type());
-    wearClip(kind.clip, Wear::InsteadOfPicture);
+    wearClip(kind.clip, Wear::InsteadOfPicture, 0, kind.clipOffset);
     if (!_clip)
         return;
-    _clip->setPosition(_clip->position() + kind.clipOffset);
     startIdling(IDLE_PAUSE, IDLE_PAUSE);
 }
 
