@@ -67,18 +67,22 @@ TEST_F(Contract, EachKindIsMadeAsItsOwnClassAndOnlyCagesAndGhostsLetGo) {
     }
 }
 
-TEST_F(Contract, BeesWearTheirClipsWhereTheirShapesPutThem) {
-    const std::vector<std::pair<std::string, Point>> bees{
-        {"CV", {0, 0}}, {"CA", {0, -5}}, {"CR", {0, -5}}, {"CH", {-3, -5}}};
-    for (const auto& [code, offset] : bees) {
+TEST_F(Contract, ClipsStandWhereTheirElementsPutThem) {
+    const std::vector<std::pair<std::string, Point>> clips{
+        {"CV", {0, 0}}, {"CA", {0, -5}}, {"CR", {0, -5}}, {"CH", {-3, -5}},
+        {"E", {0, -3}}, {"C", {0, -3}},  {"k", {0, -5}},  {"zz", {0, -4}},
+    };
+    for (const auto& [code, offset] : clips) {
         SCOPED_TRACE(code);
         play({"1", "- " + code});
-        const Ref<Bubble> bee = at(1, 1);
-        ASSERT_TRUE(bee->animation());
-        EXPECT_EQ(bee->animation()->position() - bee->asset()->position(), offset);
-        EXPECT_FALSE(bee->asset()->visible);
-        // The picture of an item of several cells spreads over them from its corner.
-        EXPECT_EQ(bee->center(), Point(bee->asset()->width() / 2, bee->asset()->height() / 2));
+        const Ref<Bubble> element = at(1, 1);
+        ASSERT_TRUE(element->animation());
+        EXPECT_EQ(element->animation()->position() - element->asset()->position(), offset);
+        EXPECT_FALSE(element->asset()->visible);
+        if (!element->connectedBubbles.empty() || element->is(B::COLLECT_BUBBLE_TYPE)) {
+            // The picture of an item of several cells spreads over them from its corner.
+            EXPECT_EQ(element->center(), Point(element->asset()->width() / 2, element->asset()->height() / 2));
+        }
     }
 }
 
