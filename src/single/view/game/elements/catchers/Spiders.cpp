@@ -38,11 +38,15 @@ void Spiders::wrap(Bubble& shot) {
     shot.disposeSilently();
 
     wearClip("spiders", Wear::OverPicture, WRAP_FPS);
-    play({}, {this, [this] {
-                  takeOffClip();
-                  updateBubble(SPIDERS_TYPE);
-              }});
-    utils().addPendingAnimation(this);
+    if (_clip) {
+        play({}, {this, [this] {
+                      takeOffClip();
+                      updateBubble(SPIDERS_TYPE);
+                  }});
+        utils().addPendingAnimation(this);
+    } else {
+        updateBubble(SPIDERS_TYPE);
+    }
     _checksSize = true;
     later(BEFORE_SIZE_CHECK, [this] {
         if (!std::exchange(_checksSize, false))

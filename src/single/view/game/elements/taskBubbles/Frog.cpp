@@ -40,7 +40,8 @@ void Frog::changeColor(int shotColor) {
     std::erase_if(others, [&](int other) { return other == shotColor || other == color(); });
     const int chosen = std::exchange(nextColor, NO_COLOR);
     recolor(chosen > 0 ? chosen : ArrayUtil::getRandomElement(others).value_or(color()));
-    playIdleAnimation();
+    if (_clip)
+        addChild(_clip); // Over the new picture.
 }
 
 void Frog::pop(int matchLength) {
