@@ -22,6 +22,7 @@ int Bomb::activate(Bubble* collidingBubble) {
     if (isProtected() || std::exchange(_isActivated, true))
         return 0;
     toPop = true;
+    _shotId = utils().shootCount;
     leaveGrid();
     utils().addBubbleAnimationToQueue(this);
     GameEffects::playSound("bomb");
@@ -52,7 +53,7 @@ void Bomb::onExplosion(const Bubble* shot) {
 void Bomb::animationEnd() {
     animationTimeout.stop();
     sendScore(BOMB_TYPE, 0);
-    utils().finalizeBomb(utils().shootCount);
+    utils().finalizeBomb(_shotId);
     dispose();
 }
 

@@ -21,6 +21,7 @@ private:
     void animationEnd();
 
     bool _isActivated = false;
+    int _shotId = 0; // The shot that set it off.
 };
 
 } // namespace lumbrook

@@ -20,6 +20,7 @@ int Ladybug::activate(CellVO*) {
     if (isProtected() || std::exchange(_isActivated, true))
         return 0;
     GameEffects::playSound("ladybug");
+    _shotId = utils().shootCount;
     leaveGrid();
     utils().addBubbleAnimationToQueue(this);
     wearClip("ladybug", Wear::InsteadOfPicture, WINGS_FPS);
@@ -54,7 +55,7 @@ void Ladybug::onWingsSpan() {
     if (_clip)
         flyAway();
     if (!_isDropping)
-        utils().finalizeBomb(utils().shootCount);
+        utils().finalizeBomb(_shotId);
     dispose();
 }
 

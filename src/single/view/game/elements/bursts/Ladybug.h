@@ -23,6 +23,7 @@ private:
 
     bool _isActivated = false;
     bool _isDropping = false;
+    int _shotId = 0; // The shot that set it off.
 };
 
 } // namespace lumbrook
