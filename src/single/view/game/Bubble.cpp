@@ -189,6 +189,10 @@ Point Bubble::pos() const {
     return _bubble ? localToGlobal(_bubble->bounds().center()) : Point();
 }
 
+Point Bubble::center() const {
+    return _bubble ? _bubble->bounds().center() : Point();
+}
+
 Point Bubble::posGlobal() const {
     return parent() ? parent()->localToGlobal(position()) : Point();
 }
