@@ -13,6 +13,7 @@
 #include "single/model/vos/LevelVO.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace lumbrook {
 
@@ -38,8 +39,11 @@ int drawPercent() {
 }
 
 bool isStuck(const RigSegment::EasyMode& rule, const AttemptHistory& history) {
-    const bool hasPaused = reaches(history.secondsSinceLast / SECONDS_PER_HOUR, rule.hoursAfterLastAttempt);
-    const bool hasTriedLong = reaches(history.secondsSinceFirst / SECONDS_PER_HOUR, rule.hoursAfterFirstAttempt);
+    const auto hasWaited = [](double seconds, std::optional<double> hours) {
+        return hours && seconds >= SECONDS_PER_HOUR * *hours;
+    };
+    const bool hasPaused = hasWaited(history.secondsSinceLast, rule.hoursAfterLastAttempt);
+    const bool hasTriedLong = hasWaited(history.secondsSinceFirst, rule.hoursAfterFirstAttempt);
     return (hasPaused && reaches(history.closeFailures, rule.closeAttempts)) ||
            (hasPaused && hasTriedLong && reaches(history.failures, rule.failedAttempts2)) ||
            reaches(history.failures, rule.failedAttempts);
@@ -51,12 +55,21 @@ bool drawsEasy(const RigSegment::EasyMode& rule, const AttemptHistory& history) 
     });
 }
 
+// The draw is made before the entry is looked for.
 bool drawsRigged(const RigSegment& segment, const AttemptHistory& history) {
+    if (segment.attempts.empty())
+        return false;
+    const int drawn = drawPercent();
     const double closeRatio = history.failures > 0 ? 1.0 * history.closeFailures / history.failures : 0;
     const auto entry = std::ranges::find_if(segment.attempts, [&](const RigSegment::RigChance& each) {
         return holds(each.range, history.failures + 1) && holds(each.closeChance, closeRatio);
     });
-    return entry != segment.attempts.end() && drawPercent() <= entry->rigChance * PERCENT;
+    return entry != segment.attempts.end() && drawn <= entry->rigChance * PERCENT;
+}
+
+/// Whole seconds between two times of the assistance's clock.
+double secondsBetween(double earlier, double later) {
+    return std::trunc((later - earlier) / MILLIS_PER_SECOND);
 }
 
 /// The last code serves all later attempts.
@@ -119,6 +132,11 @@ RigSegment findSegment(int levelNo, AttemptHistory& history) {
 } // namespace
 
 AttemptMode AttemptMode::choose(const LevelVO& level, bool isForcedEasy) {
+    LevelRecords& records = *Context::userModel().user();
+    for (PerLevel* counter : {&records.levelFails, &records.fuuuFactor, &records.levelWins}) {
+        if (!counter->has(level.number))
+            counter->set(level.number, 0);
+    }
     if (!level.enableRig)
         return {};
     const AttemptMode forced{Help::Easy, "api easy on"};
@@ -136,8 +154,8 @@ AttemptMode AttemptMode::choose(const LevelVO& level, bool isForcedEasy) {
         return forced;
 
     AttemptHistory history;
-    history.secondsSinceLast = last ? (now - last.toNumber()) / MILLIS_PER_SECOND : 0;
-    history.secondsSinceFirst = last && first ? (now - first.toNumber()) / MILLIS_PER_SECOND : 0;
+    history.secondsSinceLast = last ? secondsBetween(last.toNumber(), now) : 0;
+    history.secondsSinceFirst = last && first ? secondsBetween(first.toNumber(), now) : 0;
     const RigSegment segment = findSegment(level.number, history);
     const AttemptMode mode = draw(segment, SetupMap::IS_BUYER ? level.rigSettingsBuyer : level.rigSettings, history);
     // A stuck player's pause keeps counting until they win.
@@ -151,6 +169,7 @@ AttemptMode AttemptMode::draw(const RigSegment& segment, std::string_view codes,
         return drawsEasy(segment.easyMode, history) ? AttemptMode{Help::Easy, "easy [easy]", true, history}
                                                     : AttemptMode{Help::Rigged, "rigged [easy]", true, history};
     }
+    const bool isRigged = drawsRigged(segment, history);
     const std::string_view code = codeAfter(history.failures, codes);
     if (code == "e")
         return {Help::Easy, "easy [forced]", false, history};
@@ -158,7 +177,7 @@ AttemptMode AttemptMode::draw(const RigSegment& segment, std::string_view codes,
         return {Help::Rigged, "rigged [forced]", false, history};
     if (code == "nr")
         return {Help::None, "unrigged [forced]", false, history};
-    if (drawsRigged(segment, history))
+    if (isRigged)
         return {Help::Rigged, "rigged [normal]", false, history};
     return {.history = history};
 }
