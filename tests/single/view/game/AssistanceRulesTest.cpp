@@ -122,6 +122,7 @@ TEST(Pace, JudgesLagAndCloseCalls) {
     EXPECT_FALSE(at(even, 47, 40).isRigActive());
     EXPECT_TRUE(at(Pace(40, 30, false), 5, 0).isClose());
     EXPECT_FALSE(at(Pace(40, 30, false), 6, 0).isClose());
+    EXPECT_TRUE(at(Pace(40, 0, false), 40, 0).isClose());
     EXPECT_EQ(at(Pace(40, 30, false), 40, 30).matchesToRemove(15), 6);
     EXPECT_EQ(at(Pace(0, 0, false), 3, 3).lead(), 0);
 

@@ -5,7 +5,9 @@
 #include "platform/data/Json.h"
 #include "single/events/HelperEvent.h"
 #include "single/events/ScoreEvent.h"
+#include "single/events/TutorialEvent.h"
 #include "single/model/LivesModel.h"
+#include "single/model/TutorialsModel.h"
 #include "single/model/vos/ConfirmBuyData.h"
 #include "single/view/bars/level/HelpersBar.h"
 #include "single/view/bars/level/StarsBar.h"
@@ -13,9 +15,11 @@
 #include "single/view/bars/player/CoinsBar.h"
 #include "single/view/bars/player/LivesBar.h"
 #include "single/view/components/Background.h"
+#include "single/view/components/boosters/GiftsToolTip.h"
 #include "single/view/components/boosters/HelperToolTip.h"
 #include "single/view/components/boosters/NeedBoostOffer.h"
 #include "single/view/game/Pot.h"
+#include "single/view/panels/tutorial/TutorialPanel.h"
 #include "support/LevelScreenTest.h"
 
 namespace lumbrook {
@@ -236,6 +240,51 @@ TEST_F(GameScreenTest, ABoostersTooltipHangsFromAboveItsButtonOnTheScreen) {
     EXPECT_LE(shown.right(), currentStage().stageWidth());
     currentStage().touch(TouchPhase::Ended, button.localToGlobal(button.localBounds().center()));
     EXPECT_FALSE((*tip)->parent());
+}
+
+TEST_F(GameScreenTest, ABoostersTooltipGivesWayOnlyToTheTutorialsThatHideIt) {
+    const auto isTipShownDuring = [&](const std::string& tutorialId) {
+        play(ROWS);
+        const Button& button = *screen().helpersBar()->helpers().at("rainbow"); // Unlocked.
+        const Point middle = button.localToGlobal(button.localBounds().center());
+        Context::tutorialsModel().loadTutorials(Value::list({Value::object({{"id", tutorialId},
+                                                                            {"type", "normalClick"},
+                                                                            {"trigger", Value::list({"test"})},
+                                                                            {"persistency", true},
+                                                                            {"data", Value::object()}})}));
+        Context::tutorialsModel().loadCompletedTutorials(Value::object());
+        Context::dispatcher().dispatch(TutorialEvent::TRIGGER_TUTORIAL, {.trigger = "test"});
+        EXPECT_TRUE(Context::tutorialsModel().isTutorialDisplayed(tutorialId));
+        step(30);
+        Context::tutorialsModel().tutorialPanel()->touchable = false; // Lets the finger reach the bar.
+        currentStage().touch(TouchPhase::Began, middle);
+        const auto& shown = Context::screensManager().currentScreen()->children();
+        const bool isShown = std::ranges::any_of(
+            shown, [](const auto& child) { return as<HelperToolTip>(child) != nullptr && child->visible; });
+        currentStage().touch(TouchPhase::Ended, middle);
+        Context::dispatcher().dispatch(TutorialEvent::CLOSE_TUTORIAL, {.closeImmidiately = true});
+        return isShown;
+    };
+    EXPECT_FALSE(isTipShownDuring("level33_1_rocket"));
+    EXPECT_TRUE(isTipShownDuring("level33_2_rocket"));
+}
+
+TEST_F(GameScreenTest, BoosterTooltipsTellWhatTheBoosterDoesAndHowMuch) {
+    play(ROWS);
+    const auto gifts = make<GiftsToolTip>();
+    const auto boosters = make<BoosterToolTip>();
+    for (const auto& tip : {Ref<BoosterToolTip>(gifts), boosters})
+        tip->update("bombs", {100, 300});
+    EXPECT_EQ(gifts->bounds(), boosters->bounds()) << "The gifts' tooltip keeps the booster picker's look";
+
+    for (const std::string name : {"extraMoves", "extraTime"}) {
+        const auto tip = make<HelperToolTip>();
+        tip->update(name, {});
+        const HelperVO& booster = helper(name);
+        const int added = name == "extraMoves" ? booster.params.extraMoves : booster.params.extraTime;
+        EXPECT_EQ(text("txtBody", *tip), lang("helper_" + name + "_descr", added));
+        EXPECT_NE(text("txtTitle", *tip), "helper_" + name) << "The title is in the language files";
+    }
 }
 
 TEST_F(GameScreenTest, UndoLightsUpOnlyWhileThereIsAShotToTakeBack) {

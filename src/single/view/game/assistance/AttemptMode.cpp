@@ -55,16 +55,12 @@ bool drawsEasy(const RigSegment::EasyMode& rule, const AttemptHistory& history) 
     });
 }
 
-// The draw is made before the entry is looked for.
 bool drawsRigged(const RigSegment& segment, const AttemptHistory& history) {
-    if (segment.attempts.empty())
-        return false;
-    const int drawn = drawPercent();
     const double closeRatio = history.failures > 0 ? 1.0 * history.closeFailures / history.failures : 0;
     const auto entry = std::ranges::find_if(segment.attempts, [&](const RigSegment::RigChance& each) {
         return holds(each.range, history.failures + 1) && holds(each.closeChance, closeRatio);
     });
-    return entry != segment.attempts.end() && drawn <= entry->rigChance * PERCENT;
+    return entry != segment.attempts.end() && drawPercent() <= entry->rigChance * PERCENT;
 }
 
 /// Whole seconds between two times of the assistance's clock.
@@ -169,7 +165,6 @@ AttemptMode AttemptMode::draw(const RigSegment& segment, std::string_view codes,
         return drawsEasy(segment.easyMode, history) ? AttemptMode{Help::Easy, "easy [easy]", true, history}
                                                     : AttemptMode{Help::Rigged, "rigged [easy]", true, history};
     }
-    const bool isRigged = drawsRigged(segment, history);
     const std::string_view code = codeAfter(history.failures, codes);
     if (code == "e")
         return {Help::Easy, "easy [forced]", false, history};
@@ -177,7 +172,7 @@ AttemptMode AttemptMode::draw(const RigSegment& segment, std::string_view codes,
         return {Help::Rigged, "rigged [forced]", false, history};
     if (code == "nr")
         return {Help::None, "unrigged [forced]", false, history};
-    if (isRigged)
+    if (drawsRigged(segment, history))
         return {Help::Rigged, "rigged [normal]", false, history};
     return {.history = history};
 }
