@@ -1,3 +1,4 @@
+#include "core/events/ScreenEvent.h"
 #include "core/managers/AssetsManager.h"
 #include "core/managers/LayoutManager.h"
 #include "core/ui/Button.h"
@@ -195,6 +196,29 @@ TEST_F(GameScreenTest, GoalItemsCountOnceTheyHaveArrived) {
     ASSERT_TRUE(utils().history().undo());
     step(60);
     EXPECT_EQ(text("txtAmount", bar), "0/4");
+}
+
+TEST_F(GameScreenTest, TheGoalsBarFliesOnlyItsOwnGoalAndBuildsAgainWithTheStage) {
+    goals = {{.taskType = "specialTask", .target = "rocket", .amount = 4},
+             {.taskType = "specialTask", .target = "fairy", .amount = 4}};
+    play(ROWS);
+    TasksBar& bar = *screen().taskBar();
+    ASSERT_TRUE(bar.tasksMap.contains("specialTask_rocket"));
+    settle();
+    for (const auto& [target, flies] : {std::pair{"fairy", false}, {"rocket", true}}) {
+        Context::dispatcher().dispatch(ScoreEvent::TASKS_UPDATE,
+                                       {.taskUpdate = {.type = "specialTask", .target = target, .pos = {300, 600}}});
+        EXPECT_EQ(utils().pendingAnimationsInProgress(), flies) << target;
+    }
+
+    settle();
+    game().tasks[0].achieved = 2; // Counted without a flight.
+    Context::dispatcher().dispatch(ScreenEvent::RESIZE);
+    step(10);
+    EXPECT_EQ(text("txtAmount", bar), "2/4");
+    EXPECT_EQ(bar.currentAmount, 2);
+    game().setBubblesLeft(7);
+    EXPECT_EQ(text("txtMovesLeft"), "7") << "The shots' count, styled afresh, still counts";
 }
 
 TEST_F(GameScreenTest, ABoosterButtonUsesTheStockOrOffersToBuy) {
