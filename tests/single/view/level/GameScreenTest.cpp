@@ -7,6 +7,7 @@
 #include "single/events/HelperEvent.h"
 #include "single/events/ScoreEvent.h"
 #include "single/events/TutorialEvent.h"
+#include "single/events/UserEvent.h"
 #include "single/model/LivesModel.h"
 #include "single/model/TutorialsModel.h"
 #include "single/model/vos/ConfirmBuyData.h"
@@ -219,6 +220,16 @@ TEST_F(GameScreenTest, TheGoalsBarFliesOnlyItsOwnGoalAndBuildsAgainWithTheStage)
     EXPECT_EQ(bar.currentAmount, 2);
     game().setBubblesLeft(7);
     EXPECT_EQ(text("txtMovesLeft"), "7") << "The shots' count, styled afresh, still counts";
+}
+
+TEST_F(GameScreenTest, ANewLanguageDropsTheViewForTheNextShowToBuild) {
+    play(ROWS);
+    Context::dispatcher().dispatch(UserEvent::LOCALE_CHANGE);
+    EXPECT_TRUE(screen().children().empty());
+    EXPECT_FALSE(screen().taskBar());
+    play(ROWS);
+    EXPECT_TRUE(screen().taskBar());
+    EXPECT_TRUE(screen().helpersBar());
 }
 
 TEST_F(GameScreenTest, ABoosterButtonUsesTheStockOrOffersToBuy) {
