@@ -155,6 +155,16 @@ TEST_F(LevelPanelsTest, ALossOffersARetryThatNeedsALife) {
     EXPECT_EQ(refills[0].get<LevelStartData>().levelNo, levelNo);
 }
 
+TEST_F(LevelPanelsTest, EachGoalsStampLiesOverItsText) {
+    open(OpenPanelEvent::LEVEL_END_PANEL, GameEndData{.levelNo = levelNo, .ending = "endMovesOut", .scoreDone = true});
+    const auto goals = as<Sprite>(find("goals"));
+    ASSERT_TRUE(goals);
+    const auto depth = [&](std::string_view name) { return goals->childIndex(find(name, *goals)); };
+    for (const auto& [text, stamp] : {std::pair{"txtScoreGoal", "scoreStatus"}, {"txtModeGoal", "modeStatus"}})
+        EXPECT_LT(depth(text), depth(stamp)) << stamp;
+    EXPECT_LT(depth("scoreStatus"), depth("modeHolder")) << "row by row";
+}
+
 TEST_F(LevelPanelsTest, EitherWayOutOfALostClimbStepReportsTheFall) {
     int falls = 0;
     Context::dispatcher().on(TreasureClimbEvent::ON_FAIL, &Context::root(), [&] { ++falls; });
