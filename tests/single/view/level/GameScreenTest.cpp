@@ -358,6 +358,10 @@ TEST_F(GameScreenTest, BalanceBarsFollowThePlayerAndLeadToTheShops) {
     EXPECT_EQ(text("txtLives", *lives), "4");
     EXPECT_THAT(text("txtTimeLeft", *lives), testing::StartsWith("29:5"));
     EXPECT_EQ(lives->state(), LivesBar::NORMAL_STATE);
+    Context::dispatcher().dispatch(ScreenEvent::RESIZE);
+    const auto& normal = as<Sprite>(lives->children().front())->children();
+    ASSERT_EQ(normal.back()->name, "txtTimeLeft") << "The countdown is made afresh on top";
+    EXPECT_THAT(text("txtTimeLeft", *lives), testing::StartsWith("29:5"));
     Context::livesModel().loadLives(json::parse(R"({"lives": 5, "lifeSlots": 5, "freeLives": 3600})"));
     EXPECT_EQ(lives->state(), LivesBar::INFINITE_LIVES_STATE);
     EXPECT_TRUE(find("txtInfiniteLivesTimeLeft", *lives));
