@@ -155,6 +155,21 @@ TEST_F(LevelPanelsTest, ALossOffersARetryThatNeedsALife) {
     EXPECT_EQ(refills[0].get<LevelStartData>().levelNo, levelNo);
 }
 
+TEST_F(LevelPanelsTest, TheStartPanelSlidesFromBelowItsCentredPlaceToItsOffset) {
+    AutoPopController::events.clear();
+    openPanel(OpenPanelEvent::LEVEL_START_PANEL, LevelStartData{levelNo});
+    const auto panel = Context::popUpManager().getPanel<LevelStartPanel>();
+    ASSERT_TRUE(panel);
+    const double start = panel->y;
+    step(SLIDE_FRAMES);
+    ASSERT_DOUBLE_EQ(panel->y, panel->offsets->y);
+    EXPECT_DOUBLE_EQ(panel->alpha, 1);
+
+    // Lower than the standard start, 100 below the stage, by the offset at least: the centred panel lay below it.
+    EXPECT_GE(start, AlignUtil::STAGE_HEIGHT + 100 + panel->offsets->y);
+    EXPECT_GT(start, AlignUtil::STAGE_HEIGHT + 100);
+}
+
 TEST_F(LevelPanelsTest, EachGoalsStampLiesOverItsText) {
     open(OpenPanelEvent::LEVEL_END_PANEL, GameEndData{.levelNo = levelNo, .ending = "endMovesOut", .scoreDone = true});
     const auto goals = as<Sprite>(find("goals"));
