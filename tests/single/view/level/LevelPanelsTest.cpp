@@ -218,6 +218,20 @@ TEST_F(LevelPanelsTest, AClimbIsFinishedByItsLastWinAndNotTheOneBefore) {
     }
 }
 
+TEST_F(LevelPanelsTest, TheOutOfMovesMascotStandsOverTheOfferAndUnderItsHeader) {
+    play(ROWS);
+    runOutOfMoves();
+    const auto alert = Context::popUpManager().getPanel<OutOfMovesAlert>();
+    ASSERT_TRUE(alert);
+    const auto depth = [&](std::string_view name) {
+        const auto object = find(name, *alert);
+        EXPECT_TRUE(object) << name;
+        return object ? alert->childIndex(object) : -1;
+    };
+    EXPECT_LT(depth("timer"), depth("character"));
+    EXPECT_LT(depth("character"), depth("closeButton"));
+}
+
 TEST_F(LevelPanelsTest, MoreMovesCostMoreTheSecondTimeAndTheOfferRunsOut) {
     configure("GET_MORE_MOVES_TIME", 3);
     play(ROWS);
