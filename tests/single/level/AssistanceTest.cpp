@@ -1,3 +1,5 @@
+#include "core/managers/ScreensManager.h"
+#include "platform/display/TextField.h"
 #include "single/events/GameEvent.h"
 #include "single/model/UserModel.h"
 #include "single/view/game/RigUtils.h"
@@ -147,6 +149,36 @@ TEST_F(Assistance, FrogTakesTheColourThatTheAdviceCountedOn) {
     EXPECT_GT(foreseen, 2);
     finishTurn();
     EXPECT_EQ(frog->color(), foreseen);
+}
+
+TEST_F(Assistance, TheDeveloperSeesTheModeAndWhetherThePlayerWillPass) {
+    const auto shownTexts = [] {
+        std::vector<std::string> texts;
+        std::function<void(const Sprite&)> collect = [&](const Sprite& sprite) {
+            for (const Ref<DisplayObject>& child : sprite.children()) {
+                if (const auto field = as<TextField>(child))
+                    texts.push_back(field->text());
+                else if (const auto inner = as<Sprite>(child))
+                    collect(*inner);
+            }
+        };
+        collect(*Context::screensManager().currentScreen());
+        return texts;
+    };
+    playWithHelp("e", {"1 1 2 2"});
+    EXPECT_FALSE(RigUtils::DISPLAY_STATS);
+    EXPECT_THAT(shownTexts(), testing::Not(testing::Contains(testing::HasSubstr("Rig Mode: "))));
+
+    Value config = Context::config();
+    config.set("DEBUG_RIG_SYSTEM", true);
+    Context::registerConfig(config);
+    playWithHelp("e", {"1 1 2 2"});
+    EXPECT_TRUE(RigUtils::DISPLAY_STATS);
+    EXPECT_THAT(shownTexts(), testing::Contains(testing::HasSubstr("Rig Mode: easy [forced]")));
+    EXPECT_THAT(shownTexts(), testing::Not(testing::Contains(testing::StartsWith("USER WILL PASS"))));
+    game().setBubblesLeft(1);
+    rig().checkProgress();
+    EXPECT_THAT(shownTexts(), testing::Contains(rig().willUserPass ? "USER WILL PASS: true" : "USER WILL PASS: false"));
 }
 
 TEST_F(Assistance, OnlyALossWithLittleLeftCountsAsClose) {
