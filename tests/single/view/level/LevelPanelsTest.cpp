@@ -12,6 +12,7 @@
 #include "single/model/vos/LevelStartData.h"
 #include "single/view/alerts/level/LevelGoalAlert.h"
 #include "single/view/alerts/level/OutOfMovesAlert.h"
+#include "single/view/alerts/shop/NoCurrencyAlert.h"
 #include "single/view/game/RigUtils.h"
 #include "single/view/panels/level/BoostersSelector.h"
 #include "single/view/panels/level/LevelStartPanel.h"
@@ -266,6 +267,31 @@ TEST_F(LevelPanelsTest, TheCountdownWaitsWhileThePlayerFetchesCoins) {
     step(40);
     EXPECT_EQ(game().bubblesLeft(), 5);
     EXPECT_TRUE(game().started());
+}
+
+TEST_F(LevelPanelsTest, ShotsBoughtAfterAStorePurchaseLeaveTheBuyButtonOff) {
+    play(ROWS);
+    setCoins(0);
+    runOutOfMoves();
+    tap("buyButton");
+    step(SLIDE_FRAMES);
+    // From the no-coins alert to the shop, which opens before the alert has gone.
+    openPanel(OpenPanelEvent::ADD_CURRENCY_PANEL, std::string(UserModel::COINS_CURRENCY));
+    step(SLIDE_FRAMES);
+    if (const auto alert = Context::popUpManager().getPanel<NoCurrencyAlert>())
+        alert->close();
+    step(SLIDE_FRAMES);
+    const auto offer = Context::popUpManager().getPanel<OutOfMovesAlert>();
+    ASSERT_TRUE(offer);
+    const auto buy = as<Button>(find("buyButton", *offer));
+    ASSERT_TRUE(buy);
+    ASSERT_TRUE(buy->isEnabled()) << "any other panel's closing gives the button back";
+
+    setCoins(90);
+    Context::dispatcher().dispatch(ProductEvent::PAYMENT_SUCCESS);
+    EXPECT_FALSE(buy->isEnabled());
+    step(40);
+    EXPECT_EQ(game().bubblesLeft(), 5);
 }
 
 TEST_F(LevelPanelsTest, AClimbIsGivenUpOnlyAtTheSecondAsking) {

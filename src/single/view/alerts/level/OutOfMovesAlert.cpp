@@ -121,9 +121,10 @@ void OutOfMovesAlert::waitForCoins() {
             _awaitedPanel = OpenPanelEvent::ADD_CURRENCY_PANEL.name;
     });
     dispatcher.on(ProductEvent::PAYMENT_SUCCESS, this, [this] {
-        if (buyMoves())
+        if (buyMoves()) {
             Context::gameModel().movesBoughtThisTurn = true;
-        else // Still too few: the alert is back, and the shop is about to close under it.
+            _buyButton->setEnabled(false);
+        } else // Still too few: the alert is back, and the shop is about to close under it.
             _awaitedPanel = OpenAlertEvent::NO_CURRENCY_ALERT.name;
     });
 }
