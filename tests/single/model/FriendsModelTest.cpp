@@ -2,14 +2,17 @@
 #include "core/managers/AssetsManager.h"
 #include "core/managers/LayersManager.h"
 #include "core/managers/LayoutManager.h"
+#include "core/managers/PopUpManager.h"
 #include "core/ui/Button.h"
 #include "core/utils/AlignUtil.h"
 #include "platform/data/Json.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/net/Network.h"
+#include "single/controller/CallsMap.h"
 #include "single/controller/Navigation.h"
 #include "single/events/UserEvent.h"
+#include "single/model/LevelsModel.h"
 #include "single/model/UserModel.h"
 #include "single/model/vos/GameEndData.h"
 #include "single/model/vos/ShareData.h"
@@ -18,7 +21,9 @@
 #include "single/view/components/social/MapHighScores.h"
 #include "single/view/components/social/SocialParts.h"
 #include "single/view/panels/social/SharePanel.h"
+#include "single/view/panels/social/TopPassedPanel.h"
 #include "single/view/panels/social/TopPassedSlot.h"
+#include "standin/sandbox/SandboxHost.h"
 #include "support/GameTest.h"
 
 namespace lumbrook {
@@ -164,6 +169,88 @@ TEST_F(FriendsTest, ThePlayersRowClimbsToItsRank) {
         EXPECT_DOUBLE_EQ(star->x, AlignUtil::screenCenter().x - star->width() / 2 + offset) << name;
     }
     EXPECT_EQ(panel.childByName("support")->width(), AlignUtil::STAGE_WIDTH);
+}
+
+// Nine friends on a level without opponents; the player's score puts the player first, eighth or last.
+TEST_F(FriendsTest, TheColumnComesToRestByThePlayersPlaceAndThePlayerEndsAtItsRank) {
+    constexpr int LEVEL = 9999;
+    ASSERT_FALSE(Context::levelsModel().getLevel(LEVEL));
+    Value friends = Value::list();
+    for (int i = 0; i < 9; ++i)
+        friends.push(Value::object({{"userId", std::to_string(100 + i)},
+                                    {"username", "F" + std::to_string(i)},
+                                    {"levelNums", Value::List{LEVEL}},
+                                    {"highScores", Value::List{9000 - i * 1000}}}));
+    model().loadGameFriends(friends);
+    struct Case {
+        int score;
+        int rank;
+        int rows;
+        double target; // Less the top picture's height for the first place.
+    };
+    const Case cases[]{
+        {10000, 1, 10, 36}, {2500, 8, 10, 320 - 7 * 88 + 2 * 88}, {500, 10, 10, 320 - 9 * 88 + 4 * 88 - 20}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.score);
+        Context::userModel().user()->highScores.set(LEVEL, each.score);
+        openPanel(OpenPanelEvent::TOP_PASSED_PANEL, GameEndData{.levelNo = LEVEL});
+        runtime().step(1);
+        const auto panel = Context::popUpManager().getPanel<TopPassedPanel>();
+        ASSERT_TRUE(panel);
+        const auto column = as<Sprite>(panel->childAt(1));
+        ASSERT_EQ(column->numChildren(), each.rows);
+        const auto mine = as<TopPassedSlot>(column->children().back());
+        EXPECT_EQ(mine->setRank(), each.rank);
+        EXPECT_EQ(mine->rank(), each.rank == each.rows ? each.rank : 0) << "shown at once only when last";
+        runtime().step(12);
+        const double top = each.rank == 1 ? panel->childByName("support")->height() : 0;
+        EXPECT_DOUBLE_EQ(column->y, each.target + top);
+        runtime().step(10 * (each.rows - each.rank));
+        EXPECT_EQ(mine->rank(), each.rank);
+        EXPECT_DOUBLE_EQ(mine->y, (each.rank - 1) * 88);
+        Context::popUpManager().closeAllPanels();
+        runtime().step(60);
+    }
+}
+
+// Without the player on the list it never shows, and closes by itself.
+TEST_F(FriendsTest, TheTopPassedPanelWithoutThePlayerStaysUnseenAndCloses) {
+    openPanel(OpenPanelEvent::TOP_PASSED_PANEL, GameEndData{.levelNo = 9});
+    runtime().step(1);
+    const auto panel = Context::popUpManager().getPanel<TopPassedPanel>();
+    ASSERT_TRUE(panel);
+    EXPECT_FALSE(panel->visible);
+    EXPECT_TRUE(panel->childByName("header"));
+    runtime().step(5);
+    EXPECT_FALSE(Context::popUpManager().getPanel<TopPassedPanel>());
+}
+
+// Offline or not connected the panel only goes on; connected, it shares with the footer and the logo.
+TEST_F(FriendsTest, TheSharePanelSharesOnlyForAConnectedPlayer) {
+    for (const bool isConnected : {false, true}) {
+        SCOPED_TRACE(isConnected);
+        if (isConnected) {
+            launch->sandbox().preset("login", "allow");
+            Context::callsMap().loginUser();
+            runtime().step(10);
+            ASSERT_TRUE(Context::isFBConnected());
+        }
+        openPanel(OpenPanelEvent::SHARE_PANEL, ShareData::zoneUnlocked(2));
+        runtime().step(60);
+        const auto panel = Context::popUpManager().getPanel<SharePanel>();
+        ASSERT_TRUE(panel);
+        ASSERT_TRUE(panel->childByName("txtFooter"));
+        EXPECT_EQ(panel->childByName("txtFooter")->visible, isConnected);
+        EXPECT_EQ(panel->childByName("continueButton") != nullptr, !isConnected);
+        if (isConnected) {
+            const auto button = as<Button>(panel->childByName("shareButton"));
+            ASSERT_TRUE(button);
+            const auto logo = button->container()->children().back();
+            EXPECT_EQ(logo->bounds(), (Rectangle{16, 12, 80, 80}));
+        }
+        Context::popUpManager().closeAllPanels();
+        runtime().step(60);
+    }
 }
 
 TEST_F(FriendsTest, TheLadderSlidesOffLeavingItsToggleAndBack) {

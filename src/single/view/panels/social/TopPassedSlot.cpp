@@ -17,6 +17,7 @@ void TopPassedSlot::setUp() {
     ui.picture("support", FriendsModel::isMyself(*_friend) ? "topPassedSlotActive" : "topPassedSlot");
     addPortrait(ui, "pictureHolder", _friend->photoPath);
     _txtRank = ui.label("txtRank");
+    setRank(_rank);
     ui.label("txtName", shortened(FriendsModel::shownFirstName(*_friend), NAME_LETTERS));
     ui.label("txtScore", langDigits(_friend->highScores.at(_level)));
     alignPivot();
