@@ -18,6 +18,7 @@
 #include "single/model/LevelsModel.h"
 #include "single/model/UserModel.h"
 #include "single/model/vos/GameEndData.h"
+#include "single/model/vos/LevelVO.h"
 #include "single/model/vos/ShareData.h"
 #include "single/view/GameApp.h"
 #include "single/view/components/social/HighScores.h"
@@ -156,6 +157,45 @@ TEST_F(FriendsTest, WaitsCountRealTimeAndEndWithOneEvent) {
     runtime().step(2 * FRAMES_PER_SECOND);
     EXPECT_EQ(events, 1);
     EXPECT_TRUE(FriendsModel::canSendLife(model().getFriendById("1")));
+}
+
+// On one score friends come in name order, then the level's opponents, then the player; a friend without that
+// score is left out.
+TEST_F(FriendsTest, EqualScoresRankFriendsThenOpponentsThenThePlayer) {
+    const Ref<LevelVO> level = Context::levelsModel().getLevel(2);
+    ASSERT_TRUE(level && !level->fakeFriends.empty());
+    const FakeFriend& opponent = level->fakeFriends.front();
+    const Value score = Value::List{opponent.score};
+    model().loadGameFriends(Value::List{
+        Value::object({{"userId", "z"}, {"username", "Zed"}, {"levelNums", Value::List{2}}, {"highScores", score}}),
+        Value::object({{"userId", "b"}, {"username", "Bob"}, {"levelNums", Value::List{2}}, {"highScores", 0}}),
+        Value::object({{"userId", "a"}, {"username", "Amy"}, {"levelNums", Value::List{2}}, {"highScores", score}})});
+    Context::userModel().user()->highScores.set(2, opponent.score);
+
+    std::vector<std::string> ids;
+    for (const Ref<FriendVO>& who : model().getTopScoresProvider(2, true, true)) {
+        if (who->highScores.at(2) == opponent.score)
+            ids.push_back(who->userId);
+    }
+    EXPECT_THAT(ids, testing::ElementsAre("a", "z", opponent.userId, Context::userModel().userId()));
+    EXPECT_EQ(model().getLevelOpponent(2)->userId, "a");
+    EXPECT_EQ(model().getLevelOpponent(7), nullptr);
+}
+
+// The wait is the config's hours in seconds, and each tick takes off the whole seconds since the one before.
+TEST_F(FriendsTest, AWaitStartsAtTheConfigsHoursAndTicksOffRoundedSeconds) {
+    ASSERT_EQ(Context::config()["SEND_LIFE_COOLDOWN"].toNumber(), 24);
+    model().sendLifeCooldown({"3", "nobody"});
+    const Ref<FriendVO> who = model().getFriendById("3");
+    EXPECT_EQ(who->sendLifeCooldown, 86400);
+    runtime().step(FRAMES_PER_SECOND);
+    const int before = who->sendLifeCooldown;
+    runtime().clock().skip(600'400 - 1000);
+    runtime().step(FRAMES_PER_SECOND);
+    EXPECT_EQ(before - who->sendLifeCooldown, 600);
+    runtime().clock().skip(1600 - 1000);
+    runtime().step(FRAMES_PER_SECOND);
+    EXPECT_EQ(before - who->sendLifeCooldown, 602);
 }
 
 TEST_F(FriendsTest, ThePlayersRowClimbsToItsRank) {
