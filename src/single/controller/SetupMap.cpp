@@ -16,6 +16,7 @@
 #include "platform/services/Services.h"
 #include "platform/services/TrackingService.h"
 #include "single/controller/Context.h"
+#include "single/model/CrossPromotionModel.h"
 #include "single/model/LivesModel.h"
 #include "single/model/TutorialsModel.h"
 #include "single/model/UserModel.h"
@@ -23,6 +24,9 @@
 #include "single/model/shop/ProductsModel.h"
 #include "single/view/alerts/system/ServerErrorAlert.h"
 #include "single/view/components/map/Map3.h"
+#include "single/view/components/map/MapLevel3.h"
+#include "single/view/panels/settings/SettingsPanel.h"
+#include "single/view/panels/settings/SettingsPanel2.h"
 #include "single/view/screens/MapScreen.h"
 
 namespace lumbrook {
@@ -32,6 +36,7 @@ namespace {
 constexpr int FIRST_RUN_LEVELS = 5;
 constexpr double NOTCHED_SCREEN_RATIO = 0.5;
 constexpr int NOTCH_HEIGHT = 50;
+constexpr double MAP_CULLING_MARGIN = 100; // Map levels stay shown this far beyond the stage.
 
 void onCallRetryError(const Action& retry) {
     ServerErrorAlert::openOnce({.type = retry ? ServerErrorAlert::SIMPLE_ERROR : ServerErrorAlert::FATAL_ERROR,
@@ -94,11 +99,16 @@ void SetupMap::gameSetup() {
     MapScreen::ENABLE_SCROLL_BUTTONS = false;
     MapScreen::ENABLE_SPECIAL_SALE = false;
     Map3::ENABLE_ANIMATIONS = true;
+    MapLevel3::BOUNDS = {AlignUtil::STAGE_HEIGHT + MAP_CULLING_MARGIN, -MAP_CULLING_MARGIN};
     ProductsModel::DEAL_ENABLED = false;
     DealsModel::PROGRESSIVE_SALE_ENABLED = true;
     UserModel::LOCKS_CURRENCY = UserModel::COINS_CURRENCY;
     UserModel::RATE_GAME_CURRENCY = UserModel::COINS_CURRENCY;
     LivesModel::ENABLE_LOCAL_NOTIFICATIONS = true;
+    SettingsPanel::ENABLE_LOCALES = true;
+    SettingsPanel2::ENABLE_HELP = true;
+    SettingsPanel2::ENABLE_LOCALES = true;
+    SettingsPanel2::ENABLE_FULL_SCREEN = false;
     if (DisplayUtil::getPlatform() == "iOS" && AlignUtil::screenRatio() < NOTCHED_SCREEN_RATIO)
         TOP_OFFSET = NOTCH_HEIGHT;
 }
@@ -108,6 +118,7 @@ void SetupMap::genericSetup() {
     setUpScreensAndPopUps();
     setUpWidgets();
     TutorialsModel::TUTORIALS_ENABLED = true;
+    CrossPromotionModel::ENABLE_CROSS_PROMOTION = true;
 }
 
 void SetupMap::authoriseIDFA(Action callback, Action onFailCallback) {
