@@ -26,6 +26,13 @@ public:
     static constexpr const char* PUBLISH_PERMISSION = "publish_actions";
     /// {apple_login, facebook_login, guest_login}, each {iOS, Android}: which logins the start screen offers.
     static inline Value THIRD_PARTY_LOGIN;
+    /// Sends every endpoint, the batch's too, under its short alias (aliasOf()) rather than its plain name.
+    static inline bool USE_ENDPOINT_ALIASES = false;
+    static constexpr const char* BATCH_ENDPOINT = "processCalls";
+    /// "e" and the first eight hex digits of the name's MD5.
+    static std::string aliasOf(std::string_view endpoint);
+    /// The name under which an endpoint goes out now.
+    static std::string endpointName(std::string_view endpoint);
 
     // Direct calls.
     void initGame(OnAnswer onAnswer, Action onError);
