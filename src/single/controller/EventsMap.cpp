@@ -12,6 +12,7 @@
 #include "single/view/alerts/level/OutOfTimeAlert.h"
 #include "single/view/alerts/level/PausedGameAlert.h"
 #include "single/view/alerts/quests/QuestOverAlert.h"
+#include "single/view/alerts/shop/AwardCoinAlert.h"
 #include "single/view/alerts/shop/NoCurrencyAlert.h"
 #include "single/view/alerts/shop/NoLivesAlert.h"
 #include "single/view/alerts/system/ConnectAlert.h"
@@ -22,6 +23,7 @@
 #include "single/view/alerts/system/UpdateAppAlert.h"
 #include "single/view/panels/PermanentHelperPanel.h"
 #include "single/view/panels/PlainPanel.h"
+#include "single/view/panels/ProfilePanel.h"
 #include "single/view/panels/level/LevelEndPanel.h"
 #include "single/view/panels/level/LevelStartPanel.h"
 #include "single/view/panels/map/CampUpgradePanel.h"
@@ -92,7 +94,7 @@ constexpr Route<OpenAlertEvent> ALERTS[] = {
     {OpenAlertEvent::PAUSED_GAME_ALERT, create<PausedGameAlert>},
 
     // The shop. Phones give no coins for active play, so its award only closes.
-    {OpenAlertEvent::AWARD_COIN_ALERT, create<PlainPanel>},
+    {OpenAlertEvent::AWARD_COIN_ALERT, create<AwardCoinAlert>},
     {OpenAlertEvent::NO_CURRENCY_ALERT, create<NoCurrencyAlert>},
     {OpenAlertEvent::NO_LIVES_ALERT, create<NoLivesAlert>},
 
@@ -108,7 +110,7 @@ constexpr Route<OpenPanelEvent> PANELS[] = {
 
     // The map.
     {OpenPanelEvent::CAMP_UPGRADE_PANEL, create<CampUpgradePanel>},
-    {OpenPanelEvent::PROFILE_PANEL, create<PlainPanel>},
+    {OpenPanelEvent::PROFILE_PANEL, create<ProfilePanel>},
     {OpenPanelEvent::UNLOCK_PANEL, create<UnlockPanel>},
 
     // The shop.
@@ -189,11 +191,16 @@ std::vector<std::string_view> EventsMap::panelIds() {
     return idsOf(PANELS);
 }
 
+EventsMap::EventsMap(EventDispatcher* dispatcher) : _dispatcher(dispatcher) {
+    if (!_dispatcher)
+        throw std::invalid_argument("EventsManager: Invalid dispatcher");
+}
+
 void EventsMap::setUp() {
     for (const auto& route : ALERTS)
-        _dispatcher.on(route.id, this, [&route](const OpenAlertEvent& request) { open(route, request); });
+        _dispatcher->on(route.id, this, [&route](const OpenAlertEvent& request) { open(route, request); });
     for (const auto& route : PANELS)
-        _dispatcher.on(route.id, this, [&route](const OpenPanelEvent& request) { open(route, request); });
+        _dispatcher->on(route.id, this, [&route](const OpenPanelEvent& request) { open(route, request); });
 }
 
 } // namespace lumbrook

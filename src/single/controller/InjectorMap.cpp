@@ -72,7 +72,7 @@ void InjectorMap::createManagers(GameApp& root) {
     storageManager = map<MobileStorageManager>(SetupMap::STORAGE_NAME);
     soundsManager = map<SoundsManager>();
     langManager = map<LangManager>();
-    eventsMap = map<EventsMap>(root);
+    eventsMap = map<EventsMap>(&root);
     soundsMap = map<SoundsMap>();
     callsMap = map<CallsMap>();
     statsController = map<StatsController>();

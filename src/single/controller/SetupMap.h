@@ -65,6 +65,8 @@ public:
     static inline bool IS_BUYER = false;
     static inline bool INITIAL_PING = true;
     static inline bool HAS_MERGED = false;
+    /// The player has been asked for leave to notify in this run.
+    static inline bool ASKED_FOR_NOTIFY = false;
     static inline bool IS_NEW_PLAYER_BIN = false;
 
     /// Runs before anything else. `apiChoice` is "live", "dev", "debug" or "local"; the server's address is a setting

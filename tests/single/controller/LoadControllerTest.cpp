@@ -178,6 +178,20 @@ TEST_F(LoadingTest, CloudsShownAgainWhileOpeningStayOn) {
     EXPECT_TRUE(clouds.parent() && Context::screensManager().isIndicatorReady);
 }
 
+// A hide asked for while the clouds close waits for them; a second show meanwhile changes nothing.
+TEST_F(LoadingTest, AHideWaitsForTheCloudsToCloseAndASecondShowLeavesItWaiting) {
+    start(3);
+    LoadingIndicator& clouds = Context::root().loadingIndicator();
+    clouds.show();
+    clouds.hide();
+    clouds.show();
+    runtime().step(5);
+    EXPECT_TRUE(clouds.isShown() && !clouds.animationComplete());
+    ASSERT_TRUE(stepUntil([&] { return !clouds.isShown(); }));
+    EXPECT_TRUE(clouds.animationComplete());
+    EXPECT_TRUE(stepUntil([&] { return !clouds.parent(); }));
+}
+
 TEST_F(LoadingTest, TheCloudsFollowTheStagesSize) {
     start(3);
     LoadingIndicator& clouds = Context::root().loadingIndicator();

@@ -188,7 +188,7 @@ void deriveSessionState() {
 
 void SetupMap::loadData(const Value& gameData, const Value& initData) {
     loadGameData(gameData);
-    if (!dataLoaded)
+    if (!dataLoaded && SetupMap::API_CHOICE != "local")
         NotificationSetup::initNotifications();
     if (initData.isObject())
         loadServedPlayer(initData);
