@@ -75,8 +75,8 @@ void InjectorMap::createManagers(GameApp& root) {
     eventsMap = map<EventsMap>(&root);
     soundsMap = map<SoundsMap>();
     callsMap = map<CallsMap>();
-    statsController = map<StatsController>();
-    xPromoStatsController = map<StatsController>();
+    statsController = map<StatsController>(StatsController::DEFAULT_NAME);
+    xPromoStatsController = map<StatsController>(StatsController::XPROMO_NAME);
     serviceCaller = map<ServiceCaller>(storageManager, isServerDisabled);
     loadController = map<LoadController>();
     adManager = map<AdManager>();
