@@ -229,7 +229,7 @@ void LoadController::collect(int starredLevel) {
 void LoadController::onStartScreenShown() {
     FunnelController::funnel("showProgressBar");
     Context::dispatcher().off(ScreenEvent::ON_SHOW, this);
-    Context::stage().dispatch(GameBase::START_APP);
+    Context::nativeStage().dispatch(GameBase::START_APP);
     Context::assetsManager().loadAssets(
         SetupMap::FIRST_RUN ? AssetsMap::getFirstRunAssets() : AssetsMap::getCommonAssets(),
         {this, &LoadController::onAssetsLoaded}, {this, &LoadController::onAssetsProgress});
