@@ -313,7 +313,8 @@ void CallsMap::startTreasureClimb(int seed, int cooldownTimer, OnAnswer onAnswer
     queue("startClimb", {{"seed", seed}, {"cooldownTimer", cooldownTimer}}, onAnswer, onError);
 }
 
-void CallsMap::registerTreasureClimbLevelEntry() {
+// The server knows the climb's step already, so the id stays at home.
+void CallsMap::registerTreasureClimbLevelEntry(int /*questId*/) {
     queue("registerClimbLevelEntry", {});
 }
 
@@ -326,7 +327,8 @@ void CallsMap::saveTreasureClimbFailure(int questId, bool isCloseAttempt) {
     queue("failClimb", {{"questId", questId}, {"isCloseAttempt", isCloseAttempt}});
 }
 
-void CallsMap::startChest(int chestId, OnAnswer onAnswer, Action onError) {
+// The server sets the chests' time itself and answers with it.
+void CallsMap::startChest(int chestId, int /*cooldownTimer*/, OnAnswer onAnswer, Action onError) {
     queue("startChests", {{"id", chestId}}, onAnswer, onError);
 }
 

@@ -86,10 +86,10 @@ public:
     void saveTreasureHuntProgress(int questId, OnAnswer onAnswer, const Reward& rewards);
     void saveTreasureHuntFailure(int questId, bool isCloseAttempt);
     void startTreasureClimb(int seed, int cooldownTimer, OnAnswer onAnswer = {}, Action onError = {});
-    void registerTreasureClimbLevelEntry();
+    void registerTreasureClimbLevelEntry(int questId);
     void saveTreasureClimbProgress(int questId, OnAnswer onAnswer, const Reward& rewards);
     void saveTreasureClimbFailure(int questId, bool isCloseAttempt);
-    void startChest(int chestId, OnAnswer onAnswer, Action onError = {});
+    void startChest(int chestId, int cooldownTimer, OnAnswer onAnswer, Action onError = {});
     void saveChestsProgress(int chestId, OnAnswer onAnswer, const Reward& rewards, bool endChest = false);
     void startTourney(int league, int seed, OnAnswer onAnswer, Action onError = {});
     void saveTourneyProgress(int stars, int rank, const Reward& reward);
