@@ -36,10 +36,10 @@ inline void keepFrameworkStatics(KeptStatics& kept) {
               Screen::SCREEN_FADE_TIME);
     kept.keep(AssetsManager::BASE_PATH, AssetsManager::GRAPHICS_REV, AssetsManager::DATA_REV,
               AssetsManager::EXPERIMENT_DATA_REV, SoundsManager::SOUNDS_REV);
-    kept.keep(Button::DEFAULT_SOUND, Button::DEFAULT_SOUNDS_MANAGER, Button::DEFAULT_STYLE, CustomCursor::CURSORS_LAYER,
-              LinearProgress::TWEEN_DURATION, ToolTip::DEFAULT_PADDING, ToolTip::DEFAULT_PARENT, ToolTip::DEFAULT_ALIGN,
-              ToolTip::DEFAULT_OFFSET, TweenedTextField::VARIABLE_TWEEN_DURATION,
-              TweenedTextField::FIXED_TWEEN_DURATION);
+    kept.keep(Button::DEFAULT_SOUND, Button::DEFAULT_SOUNDS_MANAGER, Button::DEFAULT_STYLE, Button::MAX_DRAG_DIST,
+              Button::DEFAULT_EFFECT, CustomCursor::CURSORS_LAYER, LinearProgress::TWEEN_DURATION,
+              ToolTip::DEFAULT_PADDING, ToolTip::DEFAULT_PARENT, ToolTip::DEFAULT_ALIGN, ToolTip::DEFAULT_OFFSET,
+              TweenedTextField::VARIABLE_TWEEN_DURATION, TweenedTextField::FIXED_TWEEN_DURATION);
     kept.keep(TouchSheet::MIN_DRAG_DISTANCE, TouchSheet::MIN_THROW_DISTANCE, TouchSheet::THROW_INERTIA_DELAY,
               TouchSheet::ROUND_COORDINATES);
     kept.keep(ServiceCaller::API_PATH, ServiceCaller::ROUTER_FILE, ServiceCaller::BATCH_ENDPOINT, ServiceCaller::KEY,

@@ -37,6 +37,33 @@ struct ButtonEffects {
     std::optional<ButtonEffect> disabled;
 };
 
+/// What a button runs when a press completes. It is given the button's `actionParams`, which a function may leave
+/// out: `{this, &Shop::onBuy}` works either way, and so does a plain Action.
+class ButtonAction {
+public:
+    using Params = std::vector<Value>;
+
+    ButtonAction() = default;
+    ButtonAction(std::nullptr_t) {}
+    ButtonAction(Action plain) : _plain(std::move(plain)) {}
+    template <class T, class Function>
+    ButtonAction(T* owner, Function function) : _withParams(owner, std::move(function)) {}
+    template <class T, class Function>
+    ButtonAction(const Ref<T>& owner, Function function) : _withParams(owner, std::move(function)) {}
+
+    explicit operator bool() const { return _plain || _withParams; }
+    void operator()(const Params& params = {}) const {
+        if (_withParams)
+            _withParams(params);
+        else
+            _plain();
+    }
+
+private:
+    Action _plain;
+    Callback<void(const Params&)> _withParams;
+};
+
 /// A push button or a toggle. Its skin, its label and whatever is added to container() react to a press together.
 /// A completed press runs `action` and sends Event::TRIGGERED; a toggle sends Event::CHANGE when its selection changes.
 class Button : public Sprite {
@@ -70,7 +97,7 @@ public:
     static inline Weak<SoundsManager> DEFAULT_SOUNDS_MANAGER;
     static inline TextStyle DEFAULT_STYLE{.size = 14, .bold = true};
     /// How far beyond its edges a finger may stray before the press is cancelled.
-    static constexpr double MAX_DRAG_DIST = 50;
+    static inline double MAX_DRAG_DIST = 50;
     /// Brighter when hovered and pressed, a unit lower while pressed, and half transparent when disabled.
     static inline ButtonEffects DEFAULT_EFFECT{
         .up = ButtonEffect{.vars = ButtonEffect::Vars{.x = 0, .y = 0, .scaleX = 1, .scaleY = 1, .alpha = 1}},
@@ -79,21 +106,24 @@ public:
         .disabled = ButtonEffect{.vars = ButtonEffect::Vars{.alpha = 0.5}}};
 
     /// Without effects, those of DEFAULT_EFFECT.
-    static Ref<Button> createButton(Ref<Texture> skin, Action action = {}, std::string label = {},
+    static Ref<Button> createButton(Ref<Texture> skin, ButtonAction action = {}, std::string label = {},
                                     const LabelStyle& labelStyle = {},
                                     const std::optional<ButtonEffects>& effects = {});
-    static Ref<Button> createToggleButton(Ref<Texture> normalSkin, Ref<Texture> selectedSkin, Action action = {},
+    static Ref<Button> createToggleButton(Ref<Texture> normalSkin, Ref<Texture> selectedSkin, ButtonAction action = {},
                                           std::string label = {}, const LabelStyle& labelStyle = {},
                                           std::string selectedLabel = {},
                                           const std::optional<LabelStyle>& selectedLabelStyle = {},
                                           const std::optional<ButtonEffects>& effects = {});
     /// A push button with a skin and a label style of its own in each unselected state, and no effects.
-    static Ref<Button> createStatesButton(const StateSkins& skins, Action action = {}, std::string label = {},
+    static Ref<Button> createStatesButton(const StateSkins& skins, ButtonAction action = {}, std::string label = {},
                                           const StateLabelStyles& labelStyles = {});
 
-    explicit Button(Ref<Texture> skin = nullptr);
+    /// The label shows from the next change of state, label or style on.
+    explicit Button(Ref<Texture> skin = nullptr, std::string label = {});
 
-    Action action;
+    ButtonAction action;
+    /// What `action` is given.
+    ButtonAction::Params actionParams;
     /// Sees every touch event first, also while the button is disabled.
     Callback<void(const TouchEvent&, Button&)> rawTouch;
     std::string data; // For the owner's use.
