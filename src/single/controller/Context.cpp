@@ -1,6 +1,7 @@
 #include "single/controller/Context.h"
 
 #include "core/managers/StorageManager.h"
+#include "core/utils/DisplayUtil.h"
 #include "platform/display/Stage.h"
 #include "platform/net/Network.h"
 #include "platform/services/Services.h"
@@ -57,6 +58,11 @@ bool Context::isOnline() {
 
 bool Context::isTablet() {
     return SetupMap::IS_TABLET;
+}
+
+bool Context::isPhone() {
+    const Point screen = stage().deviceSize();
+    return DisplayUtil::getMobileDeviceType(screen.x, screen.y) == DisplayUtil::PHONE;
 }
 
 bool Context::isLandscape() {

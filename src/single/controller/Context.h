@@ -70,6 +70,8 @@ public:
     static bool isFBConnected();
     static bool isOnline();
     static bool isTablet();
+    /// By the diagonal of the whole screen. The layout goes by isTablet(), which has a rule of its own.
+    static bool isPhone();
     static bool isLandscape();
 
 private:

@@ -225,5 +225,12 @@ INSTANTIATE_TEST_SUITE_P(Screens, StageSizeTest,
                                          StageCase{1080, 2340, {747, 1620}, 50}),
                          [](const auto& each) { return std::to_string(each.param.screenHeight); });
 
+TEST_F(LoadingTest, APhoneIsToldByTheDiagonalOfItsWholeScreen) {
+    start();
+    EXPECT_TRUE(Context::isPhone());
+    services().device->screenDpi = 100; // 720 by 1280 pixels are then almost 15 inches across.
+    EXPECT_FALSE(Context::isPhone());
+}
+
 } // namespace
 } // namespace lumbrook
