@@ -2,7 +2,9 @@
 
 #include "core/managers/SoundsManager.h"
 #include "core/utils/AlignUtil.h"
+#include "core/utils/LogUtil.h"
 #include "platform/display/Stage.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/services/DeviceInfo.h"
 #include "platform/services/Services.h"
 #include "single/controller/Context.h"
@@ -30,6 +32,7 @@ void GameBase::setUp() {
     _networkWatcher = make<NetworkWatcher>();
     SetupMap::authoriseIDFA();
 
+    runtime().on(UncaughtErrorEvent::UNCAUGHT_ERROR, this, &GameBase::errorsHandler);
     Stage& stage = currentStage();
     stage.on(Stage::ACTIVATE, this, &GameBase::onActivate);
     stage.on(Stage::DEACTIVATE, this, &GameBase::onDeactivate);
@@ -46,6 +49,17 @@ void GameBase::onDispose() {
     release(_networkWatcher);
     release(_root);
     Object::onDispose();
+}
+
+// Both channels are off unless switched on.
+void GameBase::errorsHandler(const UncaughtErrorEvent& event) {
+    if (event.errorEvent.empty()) {
+        OnScreenLogger::log(event.message);
+        return;
+    }
+    const std::string userId = Context::hasInstance() ? Context::userModel().userId() : std::string();
+    LogUtil::logRemotely(Value::object({{"type", "Uncaught ErrorEvent"}, {"event", event.errorEvent}}), userId);
+    OnScreenLogger::log(event.errorEvent, userId);
 }
 
 // The stage is portrait and at least as wide as the board: a taller screen gets a taller stage.

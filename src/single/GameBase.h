@@ -8,6 +8,7 @@ namespace lumbrook {
 
 class GameApp;
 class NetworkWatcher;
+struct UncaughtErrorEvent;
 
 /// The shell between the device and the game. It sizes the virtual stage, puts GameApp on it, and follows the
 /// application into the background and back. Needs the runtime, the services and the stage.
@@ -32,6 +33,7 @@ private:
     void onActivate();
     void onDeactivate();
     void exit();
+    void errorsHandler(const UncaughtErrorEvent& event);
 
     Settings _settings;
     Ref<GameApp> _root;

@@ -2,7 +2,9 @@
 #include "core/managers/AssetsManager.h"
 #include "core/service/ServiceCaller.h"
 #include "core/utils/AlignUtil.h"
+#include "core/utils/LogUtil.h"
 #include "platform/data/Json.h"
+#include "platform/data/Url.h"
 #include "platform/display/Stage.h"
 #include "platform/net/Network.h"
 #include "single/controller/AssetsMap.h"
@@ -230,6 +232,20 @@ TEST_F(LoadingTest, APhoneIsToldByTheDiagonalOfItsWholeScreen) {
     EXPECT_TRUE(Context::isPhone());
     services().device->screenDpi = 100; // 720 by 1280 pixels are then almost 15 inches across.
     EXPECT_FALSE(Context::isPhone());
+}
+
+TEST_F(LoadingTest, AnUncaughtErrorEventIsReportedWithThePlayersId) {
+    start();
+    LogUtil::REMOTE_LOGGING = true;
+    LogUtil::REMOTE_LOGGING_ENDPOINT = "http://logs.invalid/report";
+    runtime().dispatch(UncaughtErrorEvent::UNCAUGHT_ERROR, {.message = "thrown"});
+    EXPECT_EQ(http->count("logs.invalid"), 0);
+    runtime().dispatch(UncaughtErrorEvent::UNCAUGHT_ERROR, {.errorEvent = "ioError"});
+    ASSERT_EQ(http->count("logs.invalid"), 1);
+    const Value form = url::decodeForm(http->requests.back().body);
+    EXPECT_EQ(json::parse(form["log"].toText()),
+              Value::object({{"type", "Uncaught ErrorEvent"}, {"event", "ioError"}}));
+    EXPECT_EQ(form["userId"].toText(), Context::userModel().userId());
 }
 
 } // namespace
