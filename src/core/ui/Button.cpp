@@ -33,7 +33,7 @@ Button::State Button::stateOf(std::string_view id) {
     return found == STATE_IDS.end() ? UP_STATE : static_cast<State>(found - STATE_IDS.begin());
 }
 
-Ref<Button> Button::createButton(Ref<Texture> skin, ButtonAction action, std::string label,
+Ref<Button> Button::createButton(Ref<Texture> skin, ParamsAction action, std::string label,
                                  const LabelStyle& labelStyle, const std::optional<ButtonEffects>& effects) {
     const auto button = make<Button>(std::move(skin));
     button->action = std::move(action);
@@ -43,7 +43,7 @@ Ref<Button> Button::createButton(Ref<Texture> skin, ButtonAction action, std::st
     return button;
 }
 
-Ref<Button> Button::createToggleButton(Ref<Texture> normalSkin, Ref<Texture> selectedSkin, ButtonAction action,
+Ref<Button> Button::createToggleButton(Ref<Texture> normalSkin, Ref<Texture> selectedSkin, ParamsAction action,
                                        std::string label, const LabelStyle& labelStyle, std::string selectedLabel,
                                        const std::optional<LabelStyle>& selectedLabelStyle,
                                        const std::optional<ButtonEffects>& effects) {
@@ -56,7 +56,7 @@ Ref<Button> Button::createToggleButton(Ref<Texture> normalSkin, Ref<Texture> sel
     return button;
 }
 
-Ref<Button> Button::createStatesButton(const StateSkins& skins, ButtonAction action, std::string label,
+Ref<Button> Button::createStatesButton(const StateSkins& skins, ParamsAction action, std::string label,
                                        const StateLabelStyles& labelStyles) {
     const auto button = make<Button>();
     button->setEffects({});
@@ -213,7 +213,7 @@ void Button::completePress() {
         setSelected(!_isSelected);
     else
         showState(UP_STATE);
-    action(ButtonAction::Params(actionParams));
+    action(ParamsAction::Params(actionParams));
     dispatch(Event::TRIGGERED);
 }
 

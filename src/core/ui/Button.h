@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/utils/Alignment.h"
+#include "core/utils/ParamsAction.h"
 #include "core/vos/TextStyle.h"
 #include "platform/data/Value.h"
 #include "platform/display/Image.h"
@@ -35,33 +36,6 @@ struct ButtonEffects {
     std::optional<ButtonEffect> over;
     std::optional<ButtonEffect> down;
     std::optional<ButtonEffect> disabled;
-};
-
-/// What a button runs when a press completes. It is given the button's `actionParams`, which a function may leave
-/// out: `{this, &Shop::onBuy}` works either way, and so does a plain Action.
-class ButtonAction {
-public:
-    using Params = std::vector<Value>;
-
-    ButtonAction() = default;
-    ButtonAction(std::nullptr_t) {}
-    ButtonAction(Action plain) : _plain(std::move(plain)) {}
-    template <class T, class Function>
-    ButtonAction(T* owner, Function function) : _withParams(owner, std::move(function)) {}
-    template <class T, class Function>
-    ButtonAction(const Ref<T>& owner, Function function) : _withParams(owner, std::move(function)) {}
-
-    explicit operator bool() const { return _plain || _withParams; }
-    void operator()(const Params& params = {}) const {
-        if (_withParams)
-            _withParams(params);
-        else
-            _plain();
-    }
-
-private:
-    Action _plain;
-    Callback<void(const Params&)> _withParams;
 };
 
 /// A push button or a toggle. Its skin, its label and whatever is added to container() react to a press together.
@@ -106,24 +80,24 @@ public:
         .disabled = ButtonEffect{.vars = ButtonEffect::Vars{.alpha = 0.5}}};
 
     /// Without effects, those of DEFAULT_EFFECT.
-    static Ref<Button> createButton(Ref<Texture> skin, ButtonAction action = {}, std::string label = {},
+    static Ref<Button> createButton(Ref<Texture> skin, ParamsAction action = {}, std::string label = {},
                                     const LabelStyle& labelStyle = {},
                                     const std::optional<ButtonEffects>& effects = {});
-    static Ref<Button> createToggleButton(Ref<Texture> normalSkin, Ref<Texture> selectedSkin, ButtonAction action = {},
+    static Ref<Button> createToggleButton(Ref<Texture> normalSkin, Ref<Texture> selectedSkin, ParamsAction action = {},
                                           std::string label = {}, const LabelStyle& labelStyle = {},
                                           std::string selectedLabel = {},
                                           const std::optional<LabelStyle>& selectedLabelStyle = {},
                                           const std::optional<ButtonEffects>& effects = {});
     /// A push button with a skin and a label style of its own in each unselected state, and no effects.
-    static Ref<Button> createStatesButton(const StateSkins& skins, ButtonAction action = {}, std::string label = {},
+    static Ref<Button> createStatesButton(const StateSkins& skins, ParamsAction action = {}, std::string label = {},
                                           const StateLabelStyles& labelStyles = {});
 
     /// The label shows from the next change of state, label or style on.
     explicit Button(Ref<Texture> skin = nullptr, std::string label = {});
 
-    ButtonAction action;
+    ParamsAction action;
     /// What `action` is given.
-    ButtonAction::Params actionParams;
+    ParamsAction::Params actionParams;
     /// Sees every touch event first, also while the button is disabled.
     Callback<void(const TouchEvent&, Button&)> rawTouch;
     std::string data; // For the owner's use.

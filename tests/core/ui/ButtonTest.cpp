@@ -51,7 +51,7 @@ TEST_F(ButtonTest, APressShowsSoundsAndTriggers) {
 
 TEST_F(ButtonTest, ItsActionIsGivenItsParametersWhenItTakesThem) {
     button->actionParams = {Value("rocket"), Value(3)};
-    button->action = {root, [this](const ButtonAction::Params& params) {
+    button->action = {root, [this](const ParamsAction::Params& params) {
                           log.push_back(fmt::format("{} {}", params.at(0).toText(), params.at(1).intOr(0)));
                       }};
     tap(button);

@@ -128,7 +128,7 @@ void Pot::addPictures() {
 void Pot::onDropAnimComplete() {
     _animation->setFps(IDLE_FPS);
     _animation->loop = true;
-    _animation->playSequence("idle", false);
+    _animation->setSequence("idle", false);
     _animation->alpha = 0;
     _animation->visible = false;
 }
@@ -163,7 +163,7 @@ void Pot::dropToPot() {
     _animation->visible = true;
     _animation->setFps(CATCH_FPS);
     _animation->loop = false;
-    _animation->playSequence("drop");
+    _animation->setSequence("drop");
 }
 
 void Pot::addCover() {

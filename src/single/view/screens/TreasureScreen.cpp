@@ -123,7 +123,7 @@ void TreasureScreen::build() {
     if (_chestAnimation) {
         _chestAnimation->name = "treasureChest";
         _chestAnimation->loop = true;
-        _chestAnimation->playSequence("idle");
+        _chestAnimation->setSequence("idle");
         _chestAnimation->setPosition(ui.point(fmt::format("treasure{}", mapId())) * _mobileScale);
         _chestAnimation->setScale(_kind.chestScale);
         _chestAnimation->on(TouchEvent::TOUCH, this, &TreasureScreen::onChestTouch);
@@ -278,7 +278,7 @@ void TreasureScreen::openChest() {
     Context::soundsManager().playSound("questReward");
     _chestAnimation->loop = false;
     _chestAnimation->on(Event::COMPLETE, this, &TreasureScreen::showRewards);
-    _chestAnimation->playSequence("chestOpening");
+    _chestAnimation->setSequence("chestOpening");
 }
 
 void TreasureScreen::showRewards() {

@@ -50,7 +50,7 @@ void ChestAward::setUp() {
 
     addChild(_clip);
     _clip->touchable = false;
-    _clip->playSequence("idle", false);
+    _clip->setSequence("idle", false);
     _clip->setPosition(_from);
     _clip->setScale(START_SCALE);
     tween(_clip, RISE)
@@ -61,7 +61,7 @@ void ChestAward::setUp() {
 
 void ChestAward::open() {
     _clip->on(Event::COMPLETE, this, &ChestAward::showRewards);
-    _clip->playSequence("open");
+    _clip->setSequence("open");
     Context::soundsManager().playSound("questReward");
 }
 
