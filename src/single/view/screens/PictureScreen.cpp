@@ -12,6 +12,15 @@
 
 namespace lumbrook {
 
+namespace {
+
+// Phones are always portrait.
+std::string layoutKey() {
+    return Context::isLandscape() ? "StoryScreen" : "StoryScreen_Portrait";
+}
+
+} // namespace
+
 std::vector<std::string> PictureScreen::getRequiredAssets(const InitObj&) {
     return AssetsMap::join({AssetsMap::getCommonAssets(), getAssetsToUnload()});
 }
@@ -20,7 +29,7 @@ void PictureScreen::show(const InitObj& startObj) {
     Screen::show(startObj);
     _picture = addChild(createPicture());
     const auto leave = [] { changeScreen(GameApp::MAP_SCREEN, MapShowData{.centerOnLevel = -1}); };
-    _closeButton = ViewBuilder(this, "StoryScreen").button("closeButton", "panels/closeButton", {this, leave});
+    _closeButton = ViewBuilder(this, layoutKey()).button("closeButton", "panels/closeButton", {this, leave});
     layOut();
     Context::dispatcher().on(ScreenEvent::RESIZE, this, &PictureScreen::layOut);
 }
@@ -38,8 +47,8 @@ void PictureScreen::layOut() {
     AlignUtil::centerMiddle(AlignUtil::stageRect(), _picture);
 
     // The button keeps the distance from the right edge that it has in the layout.
-    const Point place = LayoutManager::askPoint("StoryScreen.closeButton");
-    const double widening = AlignUtil::STAGE_WIDTH - LayoutManager::getDefaultLayoutSize().x;
+    const Point place = LayoutManager::askPoint(layoutKey() + ".closeButton");
+    const double widening = AlignUtil::STAGE_WIDTH - LayoutManager::getDefaultLayoutSize(Context::isLandscape()).x;
     _closeButton->setPosition(place + Point(widening, SetupMap::TOP_OFFSET));
 }
 

@@ -32,7 +32,8 @@ struct MovesGrant : Object {
 void MovesLeftBar::setUp() {
     Sprite::setUp();
     add<Image>(ViewBuilder::texture("bars/movesBar"));
-    _txtMovesLeft = ViewBuilder(this, "MovesLeftBar").label("txtMovesLeft");
+    _txtMovesLeft =
+        ViewBuilder(this, Context::isLandscape() ? "MovesLeftBar" : "MovesLeftBar_Portrait").label("txtMovesLeft");
     updateText();
 
     for (const auto type : {GameEvent::START_GAME, GameEvent::GAME_STARTED, GameEvent::BUBBLES_LEFT_CHANGE})

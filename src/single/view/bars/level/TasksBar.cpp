@@ -55,7 +55,8 @@ Point dipBetween(Point start, Point target) {
 void TasksBar::setUp() {
     HintedBar::setUp();
     name = "tasksBar";
-    const ViewBuilder ui(this, "TasksBar");
+    // Phones are always portrait.
+    const ViewBuilder ui(this, Context::isLandscape() ? "TasksBar" : "TasksBar_Portrait");
     ui.place("support", make<Quad>(1, 1))->alpha = 0;
     _barSupport = ui.image("barSupport", "panels/uiBarsSupport");
 
