@@ -126,6 +126,16 @@ TEST_F(PopUpManagerTest, TheOpeningIsMadeAtEachOpeningAndPlaysBackUnlessThereIsA
     EXPECT_EQ(own->alpha, 1);
 }
 
+TEST_F(PopUpManagerTest, TheTransitionsTakeTheDurationSetAtTheirStart) {
+    PopUpManager::TRANSITION_DURATION = frames(6);
+    const auto panel = open("a", {.lockBackground = false});
+    runtime().step(6);
+    EXPECT_EQ(panel->position(), (Point{260, 590}));
+    panel->close();
+    runtime().step(6);
+    EXPECT_TRUE(panel->isDisposed());
+}
+
 TEST_F(PopUpManagerTest, SidewaysSlidesStartBeyondTheStagesEdges) {
     const auto fromLeft = open("left", {.transition = PopUpManager::PANEL_SLIDE_LEFT, .lockBackground = false});
     const auto fromRight = open("right", {.transition = PopUpManager::PANEL_SLIDE_RIGHT, .lockBackground = false});
