@@ -6,6 +6,7 @@
 #include "single/controller/FunnelController.h"
 #include "single/controller/SetupMap.h"
 #include "single/controller/SoundsMap.h"
+#include "single/model/CrossPromotionModel.h"
 #include "single/model/GameModel.h"
 #include "single/model/HelpersModel.h"
 #include "single/model/LevelsModel.h"
@@ -21,6 +22,7 @@
 #include "single/view/game/Board.h"
 #include "single/view/game/RigUtils.h"
 #include "single/view/panels/level/BoostersSelector.h"
+#include "single/view/panels/settings/SettingsPanel.h"
 #include "single/view/panels/settings/SettingsPanel2.h"
 #include "single/view/panels/shop/AddCurrencyPanel.h"
 #include "single/view/panels/shop/SalePanel.h"
@@ -68,7 +70,8 @@ inline void keepGameStatics(KeptStatics& kept) {
               MapScreen::ENABLE_EXPERIENCE, MapScreen::ENABLE_TOTAL_SCORE, MapScreen::ENABLE_PROFILE,
               MapScreen::ENABLE_SCROLL_BUTTONS, MapScreen::ENABLE_MAP_SCROLLER, MapScreen::ENABLE_STORY,
               MapScreen::ENABLE_CAMP, Map3::ENABLE_ANIMATIONS, DealsModel::PROGRESSIVE_SALE_ENABLED);
-    kept.keep(SettingsPanel2::ENABLE_HELP, SettingsPanel2::ENABLE_LOCALES, SettingsPanel2::ENABLE_FULL_SCREEN);
+    kept.keep(SettingsPanel2::ENABLE_HELP, SettingsPanel2::ENABLE_LOCALES, SettingsPanel2::ENABLE_FULL_SCREEN,
+              SettingsPanel::ENABLE_LOCALES, CrossPromotionModel::ENABLE_CROSS_PROMOTION);
 }
 
 } // namespace lumbrook

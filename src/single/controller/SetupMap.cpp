@@ -16,6 +16,7 @@
 #include "platform/services/Services.h"
 #include "platform/services/TrackingService.h"
 #include "single/controller/Context.h"
+#include "single/model/CrossPromotionModel.h"
 #include "single/model/LivesModel.h"
 #include "single/model/TutorialsModel.h"
 #include "single/model/UserModel.h"
@@ -23,6 +24,8 @@
 #include "single/model/shop/ProductsModel.h"
 #include "single/view/alerts/system/ServerErrorAlert.h"
 #include "single/view/components/map/Map3.h"
+#include "single/view/panels/settings/SettingsPanel.h"
+#include "single/view/panels/settings/SettingsPanel2.h"
 #include "single/view/screens/MapScreen.h"
 
 namespace lumbrook {
@@ -99,6 +102,10 @@ void SetupMap::gameSetup() {
     UserModel::LOCKS_CURRENCY = UserModel::COINS_CURRENCY;
     UserModel::RATE_GAME_CURRENCY = UserModel::COINS_CURRENCY;
     LivesModel::ENABLE_LOCAL_NOTIFICATIONS = true;
+    SettingsPanel::ENABLE_LOCALES = true;
+    SettingsPanel2::ENABLE_HELP = true;
+    SettingsPanel2::ENABLE_LOCALES = true;
+    SettingsPanel2::ENABLE_FULL_SCREEN = false;
     if (DisplayUtil::getPlatform() == "iOS" && AlignUtil::screenRatio() < NOTCHED_SCREEN_RATIO)
         TOP_OFFSET = NOTCH_HEIGHT;
 }
@@ -108,6 +115,7 @@ void SetupMap::genericSetup() {
     setUpScreensAndPopUps();
     setUpWidgets();
     TutorialsModel::TUTORIALS_ENABLED = true;
+    CrossPromotionModel::ENABLE_CROSS_PROMOTION = true;
 }
 
 void SetupMap::authoriseIDFA(Action callback, Action onFailCallback) {

@@ -10,7 +10,8 @@ class Image;
 /// The feed of other games to recommend, with a list for each place (slot) where the game may do so.
 class CrossPromotionModel : public Object {
 public:
-    static constexpr bool ENABLE_CROSS_PROMOTION = true;
+    /// Whether automatic cross-promotion pop-ups may be queued.
+    static inline bool ENABLE_CROSS_PROMOTION = true;
     static constexpr const char* OUT_OF_LIVES_SLOT = "out_of_lives";
     static constexpr const char* MORE_GAMES_SLOT = "more_games";
     static constexpr const char* START_GAME_SLOT = "in_game";

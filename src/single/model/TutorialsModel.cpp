@@ -138,31 +138,31 @@ Value::List listOf(const Value& many, const Value& one) {
     return one.isNone() ? Value::List() : Value::List{one};
 }
 
-TutorialVO fromRow(const Value& row) {
+TutorialVO fromRow(const TutorialRow& row) {
     TutorialVO tutorial;
-    tutorial.id = row["id"].textOr("");
-    tutorial.type = row["type"].textOr("");
+    tutorial.id = row.id;
+    tutorial.type = row.type;
     tutorial.text = "tutorial_" + tutorial.id;
     tutorial.title = "tutorial_title_" + tutorial.id;
-    tutorial.trigger = row["trigger"][0].textOr("");
-    tutorial.triggerValue = row["trigger"][1];
-    tutorial.panel = row["panel"];
-    tutorial.bubbles = listOf(row["bubbles"], row["bubble"]);
-    const bool hasTouches = !row["touchBubbles"].isNone() || !row["touchBubble"].isNone();
-    tutorial.touchBubbles = hasTouches ? listOf(row["touchBubbles"], row["touchBubble"]) : tutorial.bubbles;
-    if (const Value& offset = row["bubblesOffset"]; offset.isObject())
+    tutorial.trigger = row.trigger[0].textOr("");
+    tutorial.triggerValue = row.trigger[1];
+    tutorial.panel = row.panel;
+    tutorial.bubbles = listOf(row.bubbles, row.bubble);
+    const bool hasTouches = !row.touchBubbles.isNone() || !row.touchBubble.isNone();
+    tutorial.touchBubbles = hasTouches ? listOf(row.touchBubbles, row.touchBubble) : tutorial.bubbles;
+    if (const Value& offset = row.bubblesOffset; offset.isObject())
         tutorial.bubblesOffset = Point(offset["x"].numberOr(0), offset["y"].numberOr(0));
-    tutorial.bubblesScale = row["bubblesScale"];
-    tutorial.bubbleOrigin = row["bubbleOrigin"];
-    tutorial.stickToOppositeEdge = row["stickToOppositeEdge"];
-    tutorial.boardBubble = row["boardBubble"].boolOr(false);
-    tutorial.invisibleBubble = row["invisibleBubble"].boolOr(false);
-    tutorial.animation = row["animation"].textOr("");
-    tutorial.arrow = row["arrow"];
-    tutorial.skipButton = row["skipButton"].boolOr(false);
+    tutorial.bubblesScale = row.bubblesScale;
+    tutorial.bubbleOrigin = row.bubbleOrigin;
+    tutorial.stickToOppositeEdge = row.stickToOppositeEdge;
+    tutorial.boardBubble = row.boardBubble;
+    tutorial.invisibleBubble = row.invisibleBubble;
+    tutorial.animation = row.animation;
+    tutorial.arrow = row.arrow;
+    tutorial.skipButton = row.skipButton;
     tutorial.level = levelOf(tutorial.id);
-    tutorial.persistency = row["persistency"].boolOr(false);
-    tutorial.data = row["data"].isObject() ? row["data"] : Value::object();
+    tutorial.persistency = row.persistency;
+    tutorial.data = row.data.isObject() ? row.data : Value::object();
     return tutorial;
 }
 
@@ -177,7 +177,7 @@ std::vector<double> TutorialVO::allowShootingArea() const {
 
 // Loading.
 
-void TutorialsModel::loadTutorials(const Value& rows) {
+void TutorialsModel::loadTutorials(const std::vector<TutorialRow>& rows) {
     if (!TUTORIALS_ENABLED)
         return;
     if (!std::exchange(_isListening, true)) {
@@ -186,11 +186,15 @@ void TutorialsModel::loadTutorials(const Value& rows) {
         Context::dispatcher().on(ScreenEvent::RESIZE, this, &TutorialsModel::onResize);
     }
     _tutorials.clear();
-    for (const Value& row : rows.isList() ? rows.items() : Value::List()) {
-        if (row["platform"].intOr(0) == DESKTOP_ONLY || !row["trigger"].isList())
+    for (const TutorialRow& row : rows) {
+        if (row.platform.value_or(0) == DESKTOP_ONLY || !row.trigger.isList())
             continue;
         _tutorials.push_back(std::make_shared<TutorialVO>(fromRow(row)));
     }
+}
+
+void TutorialsModel::loadTutorials(const Value& rows) {
+    loadTutorials(fromValue<std::vector<TutorialRow>>(rows.isList() ? rows : Value::list()));
 }
 
 void TutorialsModel::loadCompletedTutorials(const Value& completed) {

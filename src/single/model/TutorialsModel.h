@@ -51,6 +51,8 @@ public:
     static constexpr Duration RESHOW_DELAY = milliseconds(100);
 
     /// Takes the game data's rows, forgetting which tutorials were seen.
+    void loadTutorials(const std::vector<TutorialRow>& rows);
+    /// The game data's TUTORIALS as they come.
     void loadTutorials(const Value& rows);
     /// Takes the ids of the tutorials the player has finished, and keeps them in the player's record.
     void loadCompletedTutorials(const Value& completed);

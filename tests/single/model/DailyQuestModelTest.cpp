@@ -209,7 +209,7 @@ TEST_F(DailyQuestModelTest, ARunIsOverOnceTheStepsAndTheMissedDaysPassTheEnd) {
     takeCalls();
     wait(11);
     EXPECT_EQ(quest().currentQuest(), 1);
-    EXPECT_THAT(heard, ElementsAre("onReset"));
+    EXPECT_THAT(heard, ElementsAre("onReset", "onReset")) << "the new run's, then the day change's";
     EXPECT_THAT(takeCalls(), ElementsAre(StartsWith("startDailyQuest")));
 
     load(20, 6, true);

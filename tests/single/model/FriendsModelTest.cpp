@@ -6,11 +6,15 @@
 #include "core/utils/AlignUtil.h"
 #include "platform/data/Json.h"
 #include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
+#include "platform/net/Network.h"
 #include "single/controller/Navigation.h"
 #include "single/events/UserEvent.h"
 #include "single/model/UserModel.h"
 #include "single/model/vos/GameEndData.h"
 #include "single/model/vos/ShareData.h"
+#include "single/view/GameApp.h"
+#include "single/view/components/social/HighScores.h"
 #include "single/view/components/social/MapHighScores.h"
 #include "single/view/components/social/SocialParts.h"
 #include "single/view/panels/social/SharePanel.h"
@@ -42,6 +46,30 @@ struct FriendsTest : GameTest {
         return text;
     }
 };
+
+// The strip of a level's scores asks a guest to connect, and offline leaves nothing to press.
+TEST_F(FriendsTest, TheScoreStripAsksAGuestToConnectAndOfflineHidesItsButton) {
+    const auto textOf = [](const Ref<Sprite>& strip, const char* name) {
+        const auto field = as<TextField>(strip->childByName(name));
+        return field ? field->text() : std::string("(none)");
+    };
+    {
+        const auto strip = Context::root().add<HighScores>(3);
+        EXPECT_EQ(textOf(strip, "txtFacebook"), lang("highScores_facebook"));
+        ASSERT_TRUE(strip->childByName("facebookButton"));
+        EXPECT_TRUE(strip->childByName("facebookButton")->visible);
+        strip->dispose();
+    }
+    services().network->setCondition(Network::Condition::Down);
+    {
+        const auto strip = Context::root().add<HighScores>(3);
+        EXPECT_EQ(textOf(strip, "txtOffline"), lang("highScores_offline"));
+        ASSERT_TRUE(strip->childByName("facebookButton"));
+        EXPECT_FALSE(strip->childByName("facebookButton")->visible);
+        strip->dispose();
+    }
+    services().network->setCondition(Network::Condition::Up);
+}
 
 TEST_F(FriendsTest, RanksFriendsBeforeThePlayerAndIgnoresUnsoundLevels) {
     EXPECT_EQ(names(model().gameFriends()), "Al Cy Odd bea ");

@@ -1,5 +1,7 @@
 #include "core/managers/AssetsManager.h"
 #include "core/managers/LayersManager.h"
+#include "core/ui/Button.h"
+#include "core/utils/AlignUtil.h"
 #include "platform/display/TextField.h"
 #include "platform/net/Network.h"
 #include "single/account/AccountTest.h"
@@ -106,7 +108,8 @@ TEST_F(TreasuresTest, TheConfiguredRunsCanAlwaysBeDrawn) {
 TEST_F(TreasuresTest, ChestsStandBeyondTheGateAndNotPastTheLastLevel) {
     chests().loadData(newRun());
     ASSERT_TRUE(chests().currentGate());
-    EXPECT_THAT(chests().currentGate()->levels, ElementsAre(21, 23, 25));
+    const ChestsModel::Gate& gate = *chests().currentGate();
+    EXPECT_THAT((std::array{gate.level_1, gate.level_2, gate.level_3}), ElementsAre(21, 23, 25));
     EXPECT_EQ(chests().getCurrentQuestLevel(), 21);
     EXPECT_FALSE(chests().introDisplayed());
     EXPECT_THAT(takeCalls(), ElementsAre(R"(startChests{"id":20})"));
@@ -163,6 +166,40 @@ TEST_F(TreasuresTest, TheAwardPlaysWithoutTheMapItWasBuiltOnAndDoesNotKeepThatMa
     EXPECT_FALSE(chests().isQuestActive());
     const auto top = Context::layersManager().getLayer(LayersManager::TOP_LAYER);
     EXPECT_TRUE(top->childByName("chestAward"));
+    chests().endFeature();
+}
+
+TEST_F(TreasuresTest, AnOpenedChestLetsItsRewardsOutBelowTheLightAndTheClaimPaysThem) {
+    Context::assetsManager().loadAssets(AssetsMap::getMapAssets(30));
+    runtime().step(30);
+    chests().loadData(newRun());
+    chests().registerQuestAttempt();
+    chests().saveQuestProgress();
+    const RewardList rewards = chests().currentReward().reward;
+    chests().awardPrize();
+    const auto top = Context::layersManager().getLayer(LayersManager::TOP_LAYER);
+    const auto award = as<Sprite>(top->childByName("chestAward"));
+    ASSERT_TRUE(award);
+    ASSERT_TRUE(stepUntil([&] { return award->childByName("claimButton") != nullptr; }));
+    runtime().step(45);
+    const Point center = AlignUtil::screenCenter();
+    const auto button = award->childByName("claimButton");
+    const auto shown = as<Sprite>(award->childByName("rewardsContainer"));
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->children().size(), rewards.size());
+    EXPECT_DOUBLE_EQ(button->y, center.y + 380);
+    EXPECT_DOUBLE_EQ(shown->scaleX, 1.2);
+    EXPECT_DOUBLE_EQ(shown->pivotY, shown->localBounds().bottom());
+    // 400 below where the light started, or 200 below the middle without it; then lifted by 20 and dropped by 200.
+    const auto light = award->childByName("treasureWon");
+    EXPECT_DOUBLE_EQ(shown->y, (light ? light->y - 200 + 400 : center.y + 200) + 180);
+
+    const int coins = Context::userModel().coins();
+    QuestRewards::claimCoins(rewards);
+    const int paid = Context::userModel().coins() - coins;
+    as<Button>(button)->action();
+    EXPECT_EQ(Context::userModel().coins(), coins + 2 * paid);
+    EXPECT_FALSE(top->childByName("chestAward"));
     chests().endFeature();
 }
 

@@ -69,6 +69,18 @@ struct SlotsTest : LevelScreenTest {
     }
 };
 
+TEST_F(SlotsTest, TheServersMachineCarriesItsPriceTableAndTheBonusesThatNothingPays) {
+    const DailyBonusConfig config = DailyBonusModel::config();
+    EXPECT_FALSE(config.payTable.empty());
+    EXPECT_EQ(config.spinPrice, PRICE);
+    EXPECT_EQ(config.spinCostCurrency, "coins");
+    EXPECT_TRUE(config.returnDays.isList());
+    EXPECT_EQ(config.returnDaysCurrency, "coins");
+    EXPECT_EQ(config.friendBonusCurrency, "coins");
+    EXPECT_EQ(config.friendBonus, 0);
+    EXPECT_EQ(config.maxFriendsBonus, 0);
+}
+
 TEST_F(SlotsTest, TheWaitForTheFreeSpinCountsDownOnceASecondAndRestartsOnlyOnceOver) {
     struct Case {
         Value timeOut;

@@ -176,6 +176,28 @@ TEST_F(TutorialsModelTest, ATapBesideTheButtonClosesOnlyOnceTheTutorialHasBeenRe
     EXPECT_EQ(shown(), "level40_2_b") << "without a button, only the game closes it";
 }
 
+TEST_F(TutorialsModelTest, RowsBecomeRecordsOfTheirLevelAndTheDesktopsAreLeftOut) {
+    model().loadTutorials(
+        std::vector<TutorialRow>{{.id = "level12_1_extraTime",
+                                  .type = "normalClick",
+                                  .trigger = Value::list({"gameStarted", 12}),
+                                  .bubble = "helpersBar"},
+                                 {.id = "level12_2_desk", .platform = 1, .trigger = Value::list({"gameStarted", 12})},
+                                 {.id = "level12_3_phone", .platform = 2, .trigger = Value::list({"gameStarted", 12})},
+                                 {.id = "level12_4_noTrigger"}});
+    const Ref<TutorialVO> extraTime = model().getTutorial("level12_1_extraTime");
+    ASSERT_TRUE(extraTime);
+    EXPECT_EQ(extraTime->level, 12);
+    EXPECT_EQ(extraTime->text, "tutorial_level12_1_extraTime");
+    EXPECT_EQ(extraTime->title, "tutorial_title_level12_1_extraTime");
+    ASSERT_EQ(extraTime->bubbles.size(), 1U) << "one highlight becomes a list of one";
+    EXPECT_EQ(extraTime->touchBubbles.size(), 1U) << "and the touches copy it";
+    EXPECT_TRUE(extraTime->data.isObject());
+    EXPECT_FALSE(model().getTutorial("level12_2_desk"));
+    EXPECT_TRUE(model().getTutorial("level12_3_phone"));
+    EXPECT_FALSE(model().getTutorial("level12_4_noTrigger"));
+}
+
 TEST_F(TutorialsModelTest, TheDimmerLetsTouchesThroughOnlyInsideItsAreas) {
     TutorialScreen dimmer(nullptr);
     dimmer.bubbles = {{.type = "rect", .x = 100, .y = 100, .width = 50, .height = 50},
@@ -189,6 +211,9 @@ TEST_F(TutorialsModelTest, TheDimmerLetsTouchesThroughOnlyInsideItsAreas) {
         EXPECT_EQ(dimmer.isInBubble(point), passes) << point.x << ", " << point.y;
         EXPECT_EQ(dimmer.hitTest(point) == nullptr, passes) << point.x << ", " << point.y;
     }
+    dimmer.touchable = false;
+    EXPECT_EQ(dimmer.hitTest({10, 10}, true), nullptr) << "an untouchable dimmer takes no touch";
+    EXPECT_EQ(dimmer.hitTest({10, 10}, false), &dimmer) << "but still covers the point";
 }
 
 TEST_F(TutorialsModelTest, ASimpleClickTutorialCutsItsHighlightsButTakesEveryTouch) {

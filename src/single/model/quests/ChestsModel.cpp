@@ -117,8 +117,8 @@ std::optional<ChestsModel::Gate> ChestsModel::makeGate(int id) const {
     Gate gate{.id = id};
     for (int chest = 1; chest <= QUEST_MAX; ++chest) {
         const Config::Chest& configured = _config->chests[chest - 1];
-        gate.levels[chest - 1] = id + configured.levels;
-        gate.rewards[chest - 1] = QuestRewards::parseRewards(configured.reward);
+        gate.level(chest) = id + configured.levels;
+        gate.reward(chest) = QuestRewards::parseRewards(configured.reward);
         if (!Context::levelsModel().getLevel(gate.level(chest)))
             return std::nullopt;
     }
@@ -168,15 +168,16 @@ void ChestsModel::updateChests() {
     if (!Context::isOnline() || !isFeatureEnabled() || !_gate)
         return;
     const int reached = Context::userModel().maxCompletedLevel();
-    for (int chest = std::max(_currentQuest, 1); chest <= QUEST_MAX && reached >= _gate->level(chest); ++chest)
-        completeChest(chest, RewardsObject());
+    for (int chest = 1; chest <= QUEST_MAX; ++chest)
+        if (chest >= _currentQuest && reached >= _gate->level(chest))
+            completeChest(chest, RewardsObject());
 }
 
 void ChestsModel::completeChest(int chest, const std::optional<RewardsObject>& rewards) {
     Context::callsMap().saveChestsProgress(chest, {}, rewards, chest == QUEST_MAX);
     if (chest >= QUEST_MAX)
         switchOff();
-    _currentQuest = chest + 1;
+    ++_currentQuest;
 }
 
 int ChestsModel::getCurrentQuestLevel() const {

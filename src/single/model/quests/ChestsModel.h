@@ -5,7 +5,8 @@
 #include "platform/runtime/Object.h"
 #include "single/model/quests/QuestRewards.h"
 
-#include <array>
+#include <optional>
+#include <stdexcept>
 
 namespace lumbrook {
 
@@ -28,12 +29,38 @@ public:
     /// Where the chests stand: the gate's id is the furthest level won when the run began.
     struct Gate {
         int id = 0;
-        std::array<int, QUEST_MAX> levels{};
-        std::array<RewardList, QUEST_MAX> rewards;
+        int level_1 = 0;
+        int level_2 = 0;
+        int level_3 = 0;
+        RewardList reward_1;
+        RewardList reward_2;
+        RewardList reward_3;
 
         /// By chest number, from 1.
-        int level(int chest) const { return levels.at(chest - 1); }
-        const RewardList& reward(int chest) const { return rewards.at(chest - 1); }
+        int level(int chest) const { return const_cast<Gate*>(this)->level(chest); }
+        const RewardList& reward(int chest) const { return const_cast<Gate*>(this)->reward(chest); }
+        int& level(int chest) {
+            switch (chest) {
+            case 1:
+                return level_1;
+            case 2:
+                return level_2;
+            case 3:
+                return level_3;
+            }
+            throw std::out_of_range("no such chest");
+        }
+        RewardList& reward(int chest) {
+            switch (chest) {
+            case 1:
+                return reward_1;
+            case 2:
+                return reward_2;
+            case 3:
+                return reward_3;
+            }
+            throw std::out_of_range("no such chest");
+        }
     };
 
     /// Takes the server's {id, currentQuest, cooldownTimer, nextCooldownTimer, duration}, or none.
@@ -71,6 +98,7 @@ public:
     int getCurrentQuestLevel() const;
     RewardList getChestReward(int chest) const;
     const std::optional<Gate>& currentGate() const { return _gate; }
+    void setCurrentGate(std::optional<Gate> gate) { _gate = std::move(gate); }
     /// The chest being played or just won.
     const QuestReward& currentReward();
     int currentQuest() const { return _currentQuest; }

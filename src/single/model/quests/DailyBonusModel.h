@@ -27,6 +27,21 @@ struct PayTableEntry {
     RECORD_FIELDS(id, combination, award, jackpot)
 };
 
+/// The machine's configuration as the server sends it. The bonuses for days come back in a row and for friends travel
+/// with it, but the game pays none of them.
+struct DailyBonusConfig {
+    std::vector<PayTableEntry> payTable;
+    int spinPrice = 0;            // 0: no paid spins.
+    std::string spinCostCurrency; // "coins" or "cash".
+    Value returnDays;             // Nothing reads these five.
+    std::string returnDaysCurrency;
+    int friendBonus = 0;
+    int maxFriendsBonus = 0;
+    std::string friendBonusCurrency;
+    RECORD_FIELDS(payTable, spinPrice, spinCostCurrency, returnDays, returnDaysCurrency, friendBonus, maxFriendsBonus,
+                  friendBonusCurrency)
+};
+
 /// The init answer's `dailyBonus`.
 struct DailyBonusData {
     Value config; // The machine's: {payTable, spinPrice, spinCostCurrency, ...}.
@@ -72,6 +87,8 @@ public:
     /// Whether a kind of machine has a spin that costs nothing.
     bool hasFreeSpin(int type) const;
     static int spinPrice() { return DAILY_BONUS_CONFIG["spinPrice"].toInt(); }
+    /// DAILY_BONUS_CONFIG, typed.
+    static DailyBonusConfig config() { return fromValue<DailyBonusConfig>(DAILY_BONUS_CONFIG); }
     static std::string spinCurrency();
     /// The player can pay for a spin, in the currency that it costs.
     static bool canAffordSpin();

@@ -151,8 +151,7 @@ void DailyQuestModel::changeDay() {
     _isLevelActive = true;
     if (isRunOver())
         resetDailyQuest();
-    else
-        Context::dispatcher().dispatch(DailyQuestEvent::ON_RESET);
+    Context::dispatcher().dispatch(DailyQuestEvent::ON_RESET);
 }
 
 // Playing.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/data/Record.h"
 #include "platform/data/Value.h"
 #include "platform/display/Geometry.h"
 
@@ -8,6 +9,34 @@
 #include <vector>
 
 namespace lumbrook {
+
+/// One row of the game data's TUTORIALS, as written there.
+struct TutorialRow {
+    std::string id;
+    std::string type;
+    std::optional<int> platform; // 1: desktop only; 2: phones only; else both.
+    Value trigger;               // [name, value], the value may be left out.
+    Value panel;
+    bool persistency = false;
+    Value data; // The options, an object.
+    // A list, or one entry alone.
+    Value bubbles;
+    Value bubble;
+    Value touchBubbles;
+    Value touchBubble;
+    bool boardBubble = false;
+    bool invisibleBubble = false;
+    std::string animation;
+    Value bubblesScale;
+    Value bubblesOffset; // {x, y}
+    Value bubbleOrigin;
+    Value stickToOppositeEdge;
+    Value arrow;
+    bool skipButton = false;
+    RECORD_FIELDS(id, type, platform, trigger, panel, persistency, data, bubbles, bubble, touchBubbles, touchBubble,
+                  boardBubble, invisibleBubble, animation, bubblesScale, bubblesOffset, bubbleOrigin,
+                  stickToOppositeEdge, arrow, skipButton)
+};
 
 /// One tutorial: a row of the game data's TUTORIALS, and whether the player has seen it.
 struct TutorialVO {

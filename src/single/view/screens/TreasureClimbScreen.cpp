@@ -24,7 +24,6 @@ TreasureClimbScreen::TreasureClimbScreen()
                       .layout = "TreasureClimbScreen",
                       .mapOffset = MAP_ID_OFFSET,
                       .isAnchoredBelow = false,
-                      .showsGoalFirst = true,
                       .chestScale = 1}) {}
 
 SeededQuestModel& TreasureClimbScreen::model() const {

@@ -18,7 +18,6 @@ TreasureHuntScreen::TreasureHuntScreen()
                       .layout = "TreasureHuntScreen",
                       .mapOffset = 0,
                       .isAnchoredBelow = true,
-                      .showsGoalFirst = false,
                       .chestScale = CHEST_SCALE}) {}
 
 SeededQuestModel& TreasureHuntScreen::model() const {

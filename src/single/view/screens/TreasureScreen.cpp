@@ -5,6 +5,7 @@
 #include "core/managers/LayersManager.h"
 #include "core/managers/PopUpManager.h"
 #include "core/managers/SoundsManager.h"
+#include "core/ui/Button.h"
 #include "core/ui/ViewBuilder.h"
 #include "core/utils/AlignUtil.h"
 #include "platform/clips/AnimationClip.h"
@@ -23,7 +24,7 @@
 #include "single/view/bars/player/LivesBar.h"
 #include "single/view/bars/player/TimerBar.h"
 #include "single/view/components/quests/DailyQuestTooltip.h"
-#include "single/view/components/quests/RewardDisplay.h"
+#include "single/view/components/quests/RewardItems.h"
 #include "single/view/components/quests/TreasureHuntLevel.h"
 #include "single/view/panels/settings/SettingsPanel2.h"
 
@@ -34,19 +35,22 @@ namespace lumbrook {
 namespace {
 
 constexpr double MOBILE_SCALE = 0.87;
-// From the middle of the stage: the rewards a little below it, and the claim button under them.
-constexpr double REWARDS_Y = 40;
-constexpr double CLAIM_BUTTON_Y = 270;
 constexpr Duration END_POLL = frames(60);
-constexpr Duration REWARDS_FLIGHT = frames(60);
+// The reward display at the end: the rewards in a row, then lifted and dropped into place and grown from the chest; the
+// claim button rises from below the stage.
+constexpr double REWARD_SPACING = 120;
+constexpr double REWARDS_LIFT = -20;
+constexpr double REWARDS_DROP = 200;
+constexpr double REWARDS_SCALE = 1.2;
+constexpr double REWARDS_START_SCALE = 0.5;
+constexpr Duration REWARDS_GROWTH = frames(60);
+constexpr double CLAIM_BUTTON_SCALE = 0.7;
+constexpr double CLAIM_BUTTON_BELOW_STAGE = 100;
+constexpr double CLAIM_BUTTON_Y = 100; // From the middle of the stage.
+constexpr Duration CLAIM_BUTTON_RISE = frames(40);
+constexpr const char* CHEST_OPENING = "chestOpening";
 constexpr double TOOLTIP_SHIFT = 10;
 constexpr double MIRRORED_TOOLTIP_SHIFT = 50;
-constexpr double CHEST_VIEW_SHARE = 0.4; // Of the stage's height, where the opening chest comes to rest.
-constexpr Duration CHEST_SCROLL = frames(30);
-constexpr double STEP_MARGIN = 120;       // A step closer to an edge of the stage than this is brought into view,
-constexpr double ACTIVE_STEP_SHARE = 0.6; // to this share of the stage's height.
-constexpr Duration GOAL_LOOK = frames(75);
-constexpr Duration STEP_GLIDE = frames(45);
 
 void playMusic(const char* track, std::initializer_list<const char*> stopping) {
     SoundsMap::startMusic(track);
@@ -70,7 +74,6 @@ void TreasureScreen::show(const InitObj& startObj) {
         build();
     subscribe();
     layOutLevels();
-    showActiveStep();
     AutoPopController::showAutoPopElements();
     playMusic(SoundsMap::TREASURE_MUSIC, {SoundsMap::GAME_MUSIC, SoundsMap::FIRE_MUSIC, SoundsMap::MENU_MUSIC});
 }
@@ -144,8 +147,7 @@ void TreasureScreen::build() {
 void TreasureScreen::placeControls() {
     const std::string key = fmt::format("{}.closeButton", _kind.layout);
     LayoutManager::apply(_closeButton, key);
-    const double fromRight =
-        LayoutManager::getDefaultLayoutSize(Context::isLandscape()).x - LayoutManager::askPoint(key).x;
+    const double fromRight = LayoutManager::getDefaultLayoutSize(Context::isLandscape()).x - LayoutManager::askPoint(key).x;
     _closeButton->x = AlignUtil::STAGE_WIDTH - fromRight;
     _closeButton->y += SetupMap::TOP_OFFSET;
     _settingsPanel2->setPosition({0, static_cast<double>(AlignUtil::STAGE_HEIGHT)});
@@ -178,40 +180,12 @@ void TreasureScreen::layOutLevels() {
             addChild(control);
 }
 
-/// Where the picture is taller than the stage, the step to play may lie outside it: the picture is then moved so that
-/// the step is in view.
-void TreasureScreen::showActiveStep() {
-    const auto active = std::ranges::find_if(_levelEntryPoints, [](const auto& node) { return node->isActive(); });
-    if (active == _levelEntryPoints.end())
-        return;
-    const double onStage = _container->y + (*active)->y;
-    if (onStage > STEP_MARGIN && onStage < AlignUtil::STAGE_HEIGHT - STEP_MARGIN)
-        return;
-    const double wanted = AlignUtil::STAGE_HEIGHT * ACTIVE_STEP_SHARE - (*active)->y;
-    _activeStepY = std::clamp(wanted, std::min(lowestY(), 0.0), 0.0);
-    if (!_kind.showsGoalFirst) {
-        _container->y = _activeStepY;
-        return;
-    }
-    // The picture opens on the chest at its top, the goal, and then comes down to the step.
-    delayedCall(GOAL_LOOK, {this, &TreasureScreen::glideToActiveStep});
-}
-
-void TreasureScreen::glideToActiveStep() {
-    tween(_container, STEP_GLIDE).y(_activeStepY).ease(ease::QUAD_IN_OUT);
-}
-
 void TreasureScreen::onContainerTouch(const TouchEvent& event) {
     const Touch* touch = event.touchOn(_container);
     if (!touch)
         return;
     if (touch->phase != TouchPhase::Moved) {
         _swiping = touch->phase == TouchPhase::Began;
-        // A finger on the picture takes over from the glide to the step.
-        if (_swiping) {
-            killDelayedCalls(this, &TreasureScreen::glideToActiveStep);
-            killTweensOf(_container);
-        }
         return;
     }
     const double shift = std::trunc(touch->movement().y);
@@ -267,52 +241,85 @@ void TreasureScreen::pollEnd() {
 
 void TreasureScreen::startEnd() {
     _isEnding = true;
+    _rewards = model().currentReward().reward;
+    _rewardsContainer = add<Sprite>();
+    _rewardsContainer->name = "rewardsContainer";
+    _rewardsContainer->setPosition(AlignUtil::screenCenter());
+    _rewardsContainer->visible = false;
+    for (std::size_t index = 0; index < _rewards.size(); ++index) {
+        const RewardEntry& entry = _rewards[index];
+        _rewardsContainer->add<TreasureHuntRewardItem>(entry.type, entry.name, entry.amount)->x =
+            REWARD_SPACING * static_cast<double>(index);
+    }
     if (!_chestAnimation)
         return showRewards();
-    // The chest may lie off the stage, up the map: the picture first scrolls to it.
-    const double wanted = AlignUtil::STAGE_HEIGHT * CHEST_VIEW_SHARE - _chestAnimation->y;
-    const double target = std::clamp(wanted, std::min(lowestY(), 0.0), 0.0);
-    tween(_container, CHEST_SCROLL).y(target).onComplete({this, &TreasureScreen::openChest});
-}
-
-void TreasureScreen::openChest() {
-    Context::soundsManager().playSound("questReward");
     _chestAnimation->loop = false;
     _chestAnimation->on(Event::COMPLETE, this, &TreasureScreen::showRewards);
-    _chestAnimation->setSequence("chestOpening");
+    _chestAnimation->setSequence(CHEST_OPENING);
+    Context::soundsManager().playSound("questReward");
 }
 
 void TreasureScreen::showRewards() {
     if (_chestAnimation)
         _chestAnimation->off(this);
-    if (_rewardDisplay)
+    if (_claimButton)
         return;
     Context::popUpManager().addBackgroundScreen();
     _isDimming = true;
-    const RewardList rewards = model().currentReward().reward;
-    const Point from =
-        _chestAnimation ? _container->localToGlobal(_chestAnimation->position()) : AlignUtil::screenCenter();
-    _rewardDisplay = make<RewardDisplay>(
-        rewards,
-        RewardDisplay::Options{
-            .from = from, .flight = REWARDS_FLIGHT, .rewardsY = REWARDS_Y, .buttonY = CLAIM_BUTTON_Y},
-        Action(this, [this, rewards] { claim(rewards); }));
-    Context::layersManager().addChild(_rewardDisplay, LayersManager::TOP_LAYER);
+    const LayersManager& layers = Context::layersManager();
+    const Point center = AlignUtil::screenCenter();
+
+    _rewardAnimation = Context::assetsManager().createAnimationClip("treasureWon", "LevelEndings");
+    if (_rewardAnimation) {
+        _rewardAnimation->name = "treasureWon";
+        _rewardAnimation->touchable = false;
+        _rewardAnimation->setSequence("idle");
+        layers.addChild(_rewardAnimation, LayersManager::TOP_LAYER);
+        _rewardAnimation->y += _mobileOffsetY;
+        _rewardAnimation->x = center.x - _rewardAnimation->width();
+        _rewardsContainer->y = _rewardAnimation->y + _mobileOffsetY;
+    }
+
+    _claimButton =
+        ViewBuilder(this, "DailyQuestEndPanel")
+            .button("okButton", "panels/playButton", {this, &TreasureScreen::claim}, lang("button_claimReward"));
+    _claimButton->name = "claimButton";
+    _claimButton->setScale(CLAIM_BUTTON_SCALE);
+    _claimButton->y = AlignUtil::STAGE_HEIGHT + CLAIM_BUTTON_BELOW_STAGE;
+    _claimButton->x = center.x - _claimButton->width() / 2;
+
+    const Rectangle bounds = _rewardsContainer->localBounds();
+    _rewardsContainer->pivotX = bounds.center().x;
+    _rewardsContainer->pivotY = bounds.center().y;
+    _rewardsContainer->y += REWARDS_LIFT;
+    _rewardsContainer->y += REWARDS_DROP;
+    _rewardsContainer->setScale(REWARDS_SCALE);
+    layers.addChild(_claimButton, LayersManager::TOP_LAYER);
+    layers.addChild(_rewardsContainer, LayersManager::TOP_LAYER);
+
+    tween(_claimButton, CLAIM_BUTTON_RISE).y(center.y + CLAIM_BUTTON_Y);
+    const Point chest =
+        _chestAnimation ? _container->localToGlobal(_chestAnimation->position()) : _rewardsContainer->position();
+    tweenFrom(_rewardsContainer, REWARDS_GROWTH).position(chest).scale(REWARDS_START_SCALE);
+    _rewardsContainer->visible = true;
 }
 
-void TreasureScreen::claim(const RewardList& rewards) {
+void TreasureScreen::claim() {
     beforeClaim();
     // Spins and unlimited lives reach the player through the server only.
-    QuestRewards::claim(rewards);
+    QuestRewards::claim(_rewards);
     removeRewards();
     leave();
 }
 
 void TreasureScreen::removeRewards() {
-    if (const auto display = std::exchange(_rewardDisplay, nullptr))
-        display->dispose();
     if (std::exchange(_isDimming, false))
         Context::popUpManager().removeBackgroundScreen();
+    for (const Ref<DisplayObject>& shown : {Ref<DisplayObject>(std::exchange(_claimButton, nullptr)),
+                                            Ref<DisplayObject>(std::exchange(_rewardsContainer, nullptr)),
+                                            Ref<DisplayObject>(std::exchange(_rewardAnimation, nullptr))})
+        if (shown)
+            shown->dispose();
 }
 
 void TreasureScreen::endQuest() {

@@ -9,7 +9,6 @@ class AnimationClip;
 class Button;
 class DailyQuestTooltip;
 class Image;
-class RewardDisplay;
 class SeededQuestModel;
 class SettingsPanel2;
 class TreasureHuntLevel;
@@ -26,7 +25,6 @@ public:
         const char* layout;   // The key of its places.
         int mapOffset;        // Added to the model's map for the picture and the atlases.
         bool isAnchoredBelow; // The picture starts with its bottom on the stage's bottom.
-        bool showsGoalFirst;  // Where the chest and the step to play do not fit at once, the chest is seen first.
         double chestScale;
     };
 
@@ -57,22 +55,18 @@ protected:
 private:
     void build();
     void placeControls();
-    void showActiveStep();
-    void glideToActiveStep();
     void onContainerTouch(const TouchEvent& event);
     /// The lowest that the picture may be dragged.
     double lowestY() const;
     void onChestTouch(const TouchEvent& event);
     void pollEnd();
     void startEnd();
-    void openChest();
     void showRewards();
-    void claim(const RewardList& rewards);
+    void claim();
     void removeRewards();
 
     Kind _kind;
     double _mobileScale = 1;
-    double _activeStepY = 0; // Where the picture shows the step to play.
     Ref<Sprite> _container;
     Ref<Image> _background;
     Ref<Button> _closeButton;
@@ -82,8 +76,13 @@ private:
     Ref<AnimationClip> _chestAnimation;
     Ref<DailyQuestTooltip> _treasureTooltip;
     std::vector<Ref<TreasureHuntLevel>> _levelEntryPoints;
-    Ref<RewardDisplay> _rewardDisplay;
-    bool _isEnding = false; // The chest opens once a showing.
+    // The reward display, from the start of the end to the claim.
+    Ref<Sprite> _rewardsContainer;
+    Ref<AnimationClip> _rewardAnimation;
+    Ref<Button> _claimButton;
+    RewardList _rewards;
+    int _mobileOffsetY = 200; // How far the display stands below its place.
+    bool _isEnding = false;   // The chest opens once a showing.
     bool _isDimming = false;
     bool _swiping = false;
 };

@@ -105,9 +105,11 @@ Value machineConfig(const Player& player) {
         entry.erase("weight");
         payTable.push(entry);
     }
-    return Value::object({{"payTable", payTable},
-                          {"spinPrice", settings(player)["spinPrice"]},
-                          {"spinCostCurrency", settings(player)["spinCostCurrency"]}});
+    Value config = Value::object({{"payTable", payTable}});
+    for (const char* key : {"spinPrice", "spinCostCurrency", "returnDays", "returnDaysCurrency", "friendBonus",
+                            "maxFriendsBonus", "friendBonusCurrency"})
+        config.set(key, settings(player)[key]);
+    return config;
 }
 
 void describe(Player& player, Value& answer) {

@@ -426,6 +426,7 @@ TEST_F(MapScreenTest, TheMorePanelOffersGiftsAndGamesByTheMapsSwitches) {
         ASSERT_TRUE(stepUntil([] { return find("button_games") != nullptr; }));
         EXPECT_EQ(find("button_games")->visible, isOn);
         EXPECT_EQ(as<Button>(find("button_gifts"))->isEnabled(), !isOn);
+        EXPECT_EQ(find("button_gifts")->alpha, isOn ? 0.5 : 1);
         Context::popUpManager().closeAllPanels();
         ASSERT_TRUE(stepUntil([] { return find("button_games") == nullptr; }));
     }

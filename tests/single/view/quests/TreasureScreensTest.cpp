@@ -1,3 +1,4 @@
+#include "core/utils/AlignUtil.h"
 #include "platform/data/Json.h"
 #include "single/controller/AutoPopController.h"
 #include "single/events/TreasureClimbEvent.h"
@@ -76,6 +77,37 @@ TEST_F(TreasureScreensTest, OnlyTheStepToPlayOpensItsLevelAndOnlyOnce) {
         Context::livesModel().removeLife(levelNo);
     tap("treasureStep4");
     EXPECT_EQ(refusals.size(), 1u);
+}
+
+TEST_F(TreasureScreensTest, AFinishedHuntOpensItsChestAndLaysOutItsRewardsOverTheScreen) {
+    TreasureHuntModel& hunt = Context::treasureHuntModel();
+    hunt.loadData(run(11));
+    show(GameApp::TREASURE_HUNT_SCREEN);
+    EXPECT_EQ(states(10), "pppppppppp");
+    ASSERT_TRUE(stepUntil([] { return find("claimButton") != nullptr; }));
+    const auto rewards = as<Sprite>(find("rewardsContainer"));
+    const auto button = find("claimButton");
+    ASSERT_TRUE(rewards);
+    EXPECT_EQ(rewards->children().size(), hunt.currentReward().reward.size());
+    step(60);
+    const Point center = AlignUtil::screenCenter();
+    EXPECT_DOUBLE_EQ(button->y, center.y + 100);
+    EXPECT_DOUBLE_EQ(button->scaleX, 0.7);
+    EXPECT_NEAR(button->x + button->width() / 2, center.x, 0.5);
+    EXPECT_DOUBLE_EQ(rewards->scaleX, 1.2);
+    EXPECT_DOUBLE_EQ(rewards->x, center.x);
+    // Below the light of the win, or else the middle of the stage: lifted by 20 and dropped by 200.
+    const auto light = find("treasureWon");
+    EXPECT_DOUBLE_EQ(rewards->y, (light ? light->y + 200 : center.y) + 180);
+    if (light) {
+        EXPECT_DOUBLE_EQ(light->x, center.x - light->width());
+    }
+
+    const int coins = Context::userModel().coins();
+    tap("claimButton");
+    EXPECT_EQ(Context::userModel().coins(), coins + hunt.currentReward().reward[0].amount);
+    ASSERT_TRUE(reachScreen(GameApp::MAP_SCREEN));
+    EXPECT_FALSE(find("rewardsContainer"));
 }
 
 TEST_F(TreasureScreensTest, ALostClimbFadesBackFromItsHighestStepToTheFirst) {

@@ -1,11 +1,16 @@
+#include "core/events/SoundEvent.h"
 #include "core/managers/LangManager.h"
 #include "core/managers/LayoutManager.h"
+#include "core/managers/PopUpManager.h"
 #include "core/service/ServiceCaller.h"
 #include "core/ui/Button.h"
+#include "core/utils/AlignUtil.h"
 #include "platform/services/UrlOpener.h"
 #include "single/controller/CallsMap.h"
 #include "single/model/UserModel.h"
+#include "single/view/bars/SettingsBar.h"
 #include "single/view/game/systems/ShootSystem.h"
+#include "single/view/panels/settings/SettingsPanel.h"
 #include "single/view/panels/settings/SettingsPanel2.h"
 #include "support/LevelScreenTest.h"
 
@@ -77,6 +82,92 @@ TEST_F(SettingsTest, TheSwitchesDecideTheFansButtons) {
         }
         control->dispose();
     }
+}
+
+// In a level the shorter fan's places win; the level bar stands at the stage's right edge, its height above the privacy
+// button; the fan parks on the cog's middle in whole units.
+TEST_F(SettingsTest, InALevelTheFanTakesTheShorterPlacesAndTheLevelBarStandsAbovePrivacy) {
+    play({"1 1 2 2 3 3 3 2 2 1 1"});
+    step(SLIDE_FRAMES);
+    auto* control = dynamic_cast<SettingsPanel2*>(find("settingsButton")->parent());
+    ASSERT_TRUE(control);
+    control->addCurrentLevelBar();
+    tap("settingsButton");
+    step(3 * SLIDE_FRAMES);
+    for (const char* name : {"musicButton", "soundButton", "helpButton"}) {
+        const Point place = LayoutManager::askPoint(std::string("SettingsPanel.") + name);
+        const auto button = control->childByName(name);
+        ASSERT_TRUE(button) << name;
+        EXPECT_NEAR(button->x, place.x, 0.5) << name;
+        EXPECT_NEAR(button->y, place.y, 0.5) << name;
+    }
+    EXPECT_NEAR(control->childByName("leaveButton")->y, LayoutManager::askPoint("SettingsPanel.exitButton").y, 0.5);
+
+    const auto privacy = find("privatePolicyButton");
+    const auto bar = find("currentLevelBar");
+    ASSERT_TRUE(privacy && bar);
+    EXPECT_DOUBLE_EQ(bar->y, privacy->y - privacy->height() - 10);
+    EXPECT_NEAR(bar->bounds().right(), AlignUtil::STAGE_WIDTH, 0.5);
+    EXPECT_NEAR(privacy->bounds().right(), AlignUtil::STAGE_WIDTH, 0.5);
+
+    tap("settingsButton");
+    step(3 * SLIDE_FRAMES);
+    const auto cog = find("settingsButton");
+    const Point parked{cog->x + std::trunc(cog->width() / 2), cog->y + std::trunc(cog->height() / 2)};
+    EXPECT_EQ(control->childByName("musicButton")->position(), parked);
+}
+
+// The older settings pop-up: one for every bar, closed by the toggle again, by a choice in it or by a touch beside it,
+// but not by the sound and music toggles.
+TEST_F(SettingsTest, TheSettingsBarOpensTheOlderSettingsAndEachWayOfClosingItDoes) {
+    start(5);
+    ASSERT_TRUE(reachScreen(GameApp::START_SCREEN));
+    const auto bar = Context::root().add<SettingsBar>();
+    bar->y = AlignUtil::STAGE_HEIGHT - bar->height();
+    const auto openOnce = [&] {
+        tap("settingsBarButton");
+        step(SLIDE_FRAMES);
+        return Context::popUpManager().getPanel<SettingsPanel>() != nullptr && bar->isOpen();
+    };
+    // The start screen's own control has buttons of the same names.
+    const auto part = [](const char* name) {
+        return Context::popUpManager().getPanel<SettingsPanel>()->childByName(name);
+    };
+    const auto tapPart = [&](const char* name) {
+        const Point at = part(name)->boundsIn(nullptr).center();
+        Context::stage().touch(TouchPhase::Began, at);
+        Context::stage().touch(TouchPhase::Ended, at);
+    };
+    const auto isClosed = [&] {
+        step(SLIDE_FRAMES);
+        return !Context::popUpManager().getPanel<SettingsPanel>() && !bar->isOpen();
+    };
+
+    ASSERT_TRUE(openOnce());
+    EXPECT_TRUE(part("localeButton"));
+    int toggles = 0;
+    Context::dispatcher().on(SoundEvent::TOGGLE_SOUNDS, bar.get(), [&toggles] { ++toggles; });
+    tapPart("soundButton");
+    EXPECT_EQ(toggles, 1);
+    EXPECT_TRUE(bar->isOpen()) << "the sound toggle";
+    tap("settingsBarButton");
+    EXPECT_TRUE(isClosed()) << "the toggle again";
+
+    ASSERT_TRUE(openOnce());
+    tapPart("helpButton");
+    EXPECT_TRUE(isClosed()) << "a choice";
+
+    ASSERT_TRUE(openOnce());
+    Context::stage().touch(TouchPhase::Began, {AlignUtil::STAGE_WIDTH - 5.0, 5});
+    Context::stage().touch(TouchPhase::Ended, {AlignUtil::STAGE_WIDTH - 5.0, 5});
+    EXPECT_TRUE(isClosed()) << "a touch beside it";
+
+    SettingsPanel::ENABLE_LOCALES = false;
+    ASSERT_TRUE(openOnce());
+    EXPECT_FALSE(part("localeButton"));
+    SettingsPanel::ENABLE_LOCALES = true;
+    bar->close();
+    bar->dispose();
 }
 
 class SupportMailTest : public GameTest {};

@@ -6,6 +6,7 @@
 namespace lumbrook {
 
 class AnimationClip;
+class Button;
 
 /// The opening of a treasure chest that was won on the map: the chest rises to the middle of the stage, bounces open
 /// and lets out its rewards, which the player claims. It lives on the top layer, owns what it pays and removes itself
@@ -32,6 +33,9 @@ private:
     Ref<AnimationClip> _clip;
     RewardList _rewards;
     Point _from;
+    Ref<Sprite> _rewardsContainer;
+    Ref<AnimationClip> _rewardAnimation; // The light of the win, when the endings have it.
+    Ref<Button> _claimButton;
     bool _isDimming = false;
 };
 

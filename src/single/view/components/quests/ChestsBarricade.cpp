@@ -50,25 +50,25 @@ void ChestsBarricade::onTick() {
     _txtDate->setText(Context::chestsModel().getTimeLeft());
 }
 
-void ChestsBarricade::addLevel(int chest, int levelNo) {
-    const auto levelVO = Context::levelsModel().getLevel(levelNo);
+void ChestsBarricade::addLevel(int levelIndex, int levelId) {
+    const auto levelVO = Context::levelsModel().getLevel(levelId);
     if (!levelVO)
         return;
-    if (const auto old = _chestLevels[chest])
+    if (const auto old = _chestLevels[levelIndex])
         old->dispose();
     const auto level = _levels->add<MapLevel3>(levelVO);
-    level->initializeForChest(chest, Context::chestsModel().getChestReward(chest));
+    level->initializeForChest(levelIndex, Context::chestsModel().getChestReward(levelIndex));
     // Not to be taken for the map's own button of the level.
-    level->name = fmt::format("chestLevel{}", chest);
+    level->name = fmt::format("chestLevel{}", levelIndex);
     if (level->level())
-        level->level()->name = fmt::format("chestLevel{}Button", chest);
-    level->x = (chest - 1) * LEVEL_SPACING;
+        level->level()->name = fmt::format("chestLevel{}Button", levelIndex);
+    level->x = (levelIndex - 1) * LEVEL_SPACING;
     level->setScale(LEVEL_SCALE);
     if (level->chest) {
         level->chest->setScale(CHEST_SCALE);
         level->chest->x += CHEST_NUDGE; // Clear of the level's number.
     }
-    _chestLevels[chest] = level;
+    _chestLevels[levelIndex] = level;
 
     const Rectangle bounds = _levels->localBounds();
     _levels->pivotX = bounds.center().x;

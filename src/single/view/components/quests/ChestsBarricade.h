@@ -18,7 +18,7 @@ public:
     static constexpr double LEVEL_SPACING = 188;
 
     /// A still picture of a chest's level, by chest number from 1. Its chest falls in with dropChests().
-    void addLevel(int chest, int levelNo);
+    void addLevel(int levelIndex, int levelId);
     void dropChests();
     /// The chest that is being awarded leaves its place.
     void hideLevel(int chest);

@@ -28,14 +28,18 @@ void RewardDisplay::setUp() {
 
     // Levels have this clip in their endings, the map in its own bundle.
     const AssetsManager& assets = Context::assetsManager();
-    const char* bundle = assets.hasAnimationClip("treasureWon", "LevelEndings") ? "LevelEndings" : "Level";
+    const char* bundle = _options.lightBundle                                     ? _options.lightBundle
+                         : assets.hasAnimationClip("treasureWon", "LevelEndings") ? "LevelEndings"
+                                                                                  : "Level";
     if (const auto light = addChild(assets.createAnimationClip("treasureWon", bundle))) {
         light->touchable = false;
-        light->setPosition(place);
+        light->setPosition(_options.lightY ? center + Point{0, *_options.lightY} : place);
         light->setSequence("idle");
     }
 
     const auto row = addChild(TreasureHuntRewardItem::createRow(_rewards));
+    if (_options.isPivotAtBottom)
+        row->pivotY = row->localBounds().bottom();
     row->setPosition(place);
     row->setScale(REWARDS_SCALE);
     tweenFrom(row, _options.flight).position(_options.from).scale(REWARDS_START_SCALE);

@@ -4,6 +4,8 @@
 #include "platform/tween/Duration.h"
 #include "single/model/vos/RewardEntry.h"
 
+#include <optional>
+
 namespace lumbrook {
 
 /// What comes out of an opened chest: a burst of light, the rewards flying to the middle of the stage and a claim
@@ -15,6 +17,9 @@ public:
         Duration flight;     // Of the rewards.
         double rewardsY = 0; // Both from the middle of the stage.
         double buttonY = 0;
+        std::optional<double> lightY; // From the middle of the stage; the rewards' place without one.
+        const char* lightBundle = {}; // Without one, the level endings' when loaded, else the map's.
+        bool isPivotAtBottom = false; // The rewards' pivot at their bottom centre, not their centre.
     };
 
     /// `onClaim` runs at most once.

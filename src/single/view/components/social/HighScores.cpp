@@ -14,12 +14,6 @@
 
 namespace lumbrook {
 
-namespace {
-
-constexpr std::size_t MAX_ITEMS_NO_MOBILE = 5;
-
-} // namespace
-
 void HighScores::setUp() {
     const ViewBuilder ui(this, "HighScores");
     _support = ui.image("support", "panels/highScoresBack");
@@ -35,40 +29,43 @@ void HighScores::setUp() {
 
 void HighScores::createPrompt(const ViewBuilder& ui) {
     const bool isLimited = Context::isFBConnected();
-    if (!Context::isOnline()) {
+    // Offline a guest has nothing to press: the text takes the button's room too.
+    const bool isShut = !isLimited && !Context::isOnline();
+    if (isShut)
         ui.label("txtOffline", lang("highScores_offline"));
-        return;
-    }
-    ui.label("txtFacebook", lang(isLimited ? "highScores_fbFullFeatures" : "highScores_facebook"));
-    addSocialButton(ui, "facebookButton", "panels/fbConnectButton",
-                    {this, isLimited ? &HighScores::onFullFeatures : &HighScores::onConnect},
-                    lang(isLimited ? "btn_fbFullFeatures" : "button_facebook"));
+    else
+        ui.label("txtFacebook", lang(isLimited ? "highScores_fbFullFeatures" : "highScores_facebook"));
+    const auto button = addSocialButton(ui, "facebookButton", "panels/fbConnectButton",
+                                        {this, isLimited ? &HighScores::onFullFeatures : &HighScores::onConnect},
+                                        lang(isLimited ? "btn_fbFullFeatures" : "button_facebook"));
+    if (button)
+        button->visible = !isShut;
 }
 
 void HighScores::fill() {
     if (!Context::isFBConnected())
         return;
     _list->disposeChildren();
+    _items.clear();
     int rank = 0;
     for (const Ref<FriendVO>& who :
          filledUpWithInvitable(Context::friendsModel().getTopScoresProvider(_level, true, true), MAX_ITEMS_NO_MOBILE))
-        addRow(++rank, who);
+        _items.push_back(_list->add<HighScoresItem>(++rank, who, _level));
 }
 
-void HighScores::addRow(int rank, const Ref<FriendVO>& who) {
-    const int score = who->highScores.at(_level);
-    const bool isMyself = FriendsModel::isMyself(*who);
-    const auto row = make<Sprite>();
-    row->name = "score_" + who->firstName();
-    const ViewBuilder ui(row, "HighScoresItem");
-    ui.picture("support", isMyself ? "panels/highScoreItemActive" : "panels/highScoreItem");
-    addPortrait(ui, "pictureHolder", who->photoPath);
-    ui.label("txtRank", std::to_string(rank));
-    ui.label("txtScore", score > 0 ? langDigits(score) : lang("highScores_invite"));
-    ui.label("txtName", shortened(FriendsModel::shownFirstName(*who)));
-    if (score > 0 && !isMyself && !who->isFake)
-        row->add<SendLifeControl>(who, "HighScoresItem");
-    _list->addChild(row);
+void HighScoresItem::setUp() {
+    Sprite::setUp();
+    const int score = Context::friendsModel().getBestScore(_friend->userId, _level);
+    const bool isMyself = FriendsModel::isMyself(*_friend);
+    name = "score_" + _friend->firstName();
+    const ViewBuilder ui(this, "HighScoresItem");
+    _support = ui.picture("support", isMyself ? "panels/highScoreItemActive" : "panels/highScoreItem");
+    addPortrait(ui, "pictureHolder", _friend->photoPath);
+    _txtRank = ui.label("txtRank", std::to_string(rank));
+    _txtScore = ui.label("txtScore", score > 0 ? langDigits(score) : lang("highScores_invite"));
+    _txtName = ui.label("txtName", shortened(FriendsModel::shownFirstName(*_friend)));
+    if (score > 0 && !isMyself && !_friend->isFake)
+        _sendLife = add<SendLifeControl>(_friend, "HighScoresItem");
 }
 
 void HighScores::closePanel() {

@@ -13,7 +13,6 @@ namespace lumbrook {
 
 namespace {
 
-constexpr std::size_t MAX_ITEMS_NO_MOBILE = 7;
 constexpr double BEYOND_EDGE = 15;
 constexpr double HIDDEN_TOGGLE_OVERLAP = 25; // How far the hidden ladder lies left of the toggle's width.
 constexpr Duration SLIDE = frames(30);
@@ -34,29 +33,31 @@ void MapHighScores::setUp() {
 
 void MapHighScores::fill() {
     _list->disposeChildren();
+    _items.clear();
+    int rank = 0;
     for (const Ref<FriendVO>& who :
          filledUpWithInvitable(Context::friendsModel().getMapHighscoresProvider(), MAX_ITEMS_NO_MOBILE))
-        addRow(who);
+        _items.push_back(_list->add<MapHighScoresItem>(++rank, who));
     const double rowsHeight =
         std::max(_list->height(), LayoutManager::ask("MapHighScoresItem.support.height").toNumber());
     _support->setHeight(rowsHeight + 2 * _list->y);
 }
 
-void MapHighScores::addRow(const Ref<FriendVO>& who) {
-    const bool plays = who->levelsReached() > 0;
-    const bool isMyself = FriendsModel::isMyself(*who);
-    const auto row = make<Sprite>();
-    row->name = "ladder_" + who->firstName();
-    const ViewBuilder ui(row, "MapHighScoresItem");
-    ui.picture("support", !plays     ? "panels/mapHighScoreItemInvite"
-                          : isMyself ? "panels/mapHighScoreItemActive"
-                                     : "panels/mapHighScoreItem");
-    addPortrait(ui, "pictureHolder", who->photoPath);
+void MapHighScoresItem::setUp() {
+    Sprite::setUp();
+    const bool plays = _friend->levelsReached() > 0;
+    const bool isMyself = FriendsModel::isMyself(*_friend);
+    name = "ladder_" + _friend->firstName();
+    const ViewBuilder ui(this, "MapHighScoresItem");
+    _support = ui.picture("support", !plays     ? "panels/mapHighScoreItemInvite"
+                                     : isMyself ? "panels/mapHighScoreItemActive"
+                                                : "panels/mapHighScoreItem");
+    addPortrait(ui, "pictureHolder", _friend->photoPath);
     if (plays)
-        (isMyself ? ui.under("MapHighScoresItemActive") : ui).label("txtLevel", std::to_string(who->levelsWon()));
+        _txtLevel = (isMyself ? ui.under("MapHighScoresItemActive") : ui)
+                        .label("txtLevel", std::to_string(_friend->levelsWon()));
     if (plays && !isMyself)
-        row->add<SendLifeControl>(who, "MapHighScoresItem");
-    _list->addChild(row);
+        _sendLife = add<SendLifeControl>(_friend, "MapHighScoresItem");
 }
 
 // Hidden, little more than the toggle is left on the stage.

@@ -1,5 +1,6 @@
 #include "single/view/panels/more/MorePanel.h"
 
+#include "core/managers/LayoutManager.h"
 #include "core/managers/PopUpManager.h"
 #include "single/controller/Context.h"
 #include "single/controller/Navigation.h"
@@ -16,6 +17,7 @@ namespace lumbrook {
 namespace {
 
 constexpr double DISABLED_ALPHA = 0.5;
+constexpr double GIFTS_BADGE_X = 116;
 
 bool openIfOnline(OpenPanelEvent::Type panel, InitObj initObj = {}) {
     if (!requireOnline())
@@ -33,22 +35,36 @@ bool goTo(std::string_view screen) {
 
 void MorePanel::createChildren() {
     const auto ui = createCommonChildren("MorePanel", lang("panel_more"), {.supportTexture = "panels/moreBack"});
-    const auto giftsButton = addEntry(ui, "button_gifts", "button_gifts", "tooltip_gifts",
-                                      [] { return openIfOnline(OpenPanelEvent::GIFTS_PANEL); });
-    addEntry(ui, "button_story", "button_story", "tooltip_story", [] { return goTo(GameApp::STORY_SCREEN); });
-    addEntry(ui, "button_camp", "button_camp", "tooltip_camp", [] { return goTo(GameApp::CAMP_SCREEN); });
-    const auto gamesButton = addEntry(ui, "button_games", "button_moreGames", "tooltip_games", [] {
+    _giftsButton = addEntry(ui, "button_gifts", "button_gifts", "tooltip_gifts",
+                            [] { return openIfOnline(OpenPanelEvent::GIFTS_PANEL); });
+    _storyButton =
+        addEntry(ui, "button_story", "button_story", "tooltip_story", [] { return goTo(GameApp::STORY_SCREEN); });
+    _campButton = addEntry(ui, "button_camp", "button_camp", "tooltip_camp", [] { return goTo(GameApp::CAMP_SCREEN); });
+    _moreGamesButton = addEntry(ui, "button_games", "button_moreGames", "tooltip_games", [] {
         return openIfOnline(OpenPanelEvent::CROSS_PROMOTION_PANEL,
                             CrossPromotionData{CrossPromotionModel::MORE_GAMES_SLOT});
     });
 
-    ui.into(giftsButton->container()).place("giftsNotification", make<GiftsNotification>());
-    gamesButton->visible = MapScreen::ENABLE_MORE_GAMES;
-    if (MapScreen::ENABLE_GIFTS && (!Context::isFBConnected() || !HelpersModel::ENABLE_LIFE_GIFT)) {
-        giftsButton->setEnabled(false);
-        giftsButton->alpha = DISABLED_ALPHA;
-    }
+    _giftsNotification = _giftsButton->container()->add<GiftsNotification>();
+    LayoutManager::position(_giftsNotification, "GiftsNotification.buttonOffset");
+    _giftsNotification->x = GIFTS_BADGE_X;
+    _moreGamesButton->visible = false;
+    updateButtons();
     announceContentReady();
+}
+
+void MorePanel::updateButtons() {
+    if (MapScreen::ENABLE_GIFTS) {
+        const bool mayGive = Context::isFBConnected() && HelpersModel::ENABLE_LIFE_GIFT;
+        _giftsButton->setEnabled(mayGive);
+        _giftsButton->alpha = mayGive ? 1 : DISABLED_ALPHA;
+    }
+    if (MapScreen::ENABLE_MORE_GAMES) {
+        // The layout places the button by its centre; an x of its own wins.
+        if (constexpr const char* key = "MorePanel.button_games.x"; LayoutManager::has(key))
+            _moreGamesButton->x = LayoutManager::ask(key).toNumber();
+        _moreGamesButton->visible = true;
+    }
 }
 
 // `id` names both the picture and the text. The panel closes when `go` says that it went somewhere.

@@ -15,13 +15,13 @@ constexpr int STAR_COUNT = 5;
 
 void RatePanel::createChildren() {
     const auto ui = createCommonChildren("RatePanel", lang("panel_info_rate_title"));
-    ui.label("txtBody", lang("panel_info_rate_body", Context::config()["RATE_PANEL_BONUS"]));
-    ui.decoration("picture", "panels/likeUs");
-    const auto stars = make<Group>(Group::HORIZONTAL_LAYOUT, ui.number("stars.gap"));
+    _txtBody = ui.label("txtBody", lang("panel_info_rate_body", Context::config()["RATE_PANEL_BONUS"]));
+    _picture = ui.decoration("picture", "panels/likeUs");
+    _stars = make<Group>(Group::HORIZONTAL_LAYOUT, ui.number("stars.gap"));
     for (int i = 0; i < STAR_COUNT; ++i)
-        stars->add<Image>(ViewBuilder::texture("fullStar"));
-    ui.place("stars", stars);
-    ui.button("rateButton", "panels/playOnButton", {this, &RatePanel::onRate}, lang("button_rate"));
+        _stars->add<Image>(ViewBuilder::texture("fullStar"));
+    ui.place("stars", _stars);
+    _rateButton = ui.button("rateButton", "panels/playOnButton", {this, &RatePanel::onRate}, lang("button_rate"));
     announceContentReady();
 }
 

@@ -4,6 +4,8 @@
 
 namespace lumbrook {
 
+class Group;
+
 /// Asks the player to rate the game, for a bonus.
 class RatePanel : public Panel {
 public:
@@ -15,6 +17,10 @@ protected:
 private:
     void onRate();
 
+    Ref<Image> _picture;
+    Ref<Group> _stars;
+    Ref<TextField> _txtBody;
+    Ref<Button> _rateButton;
     bool _agreedToRate = false;
 };
 

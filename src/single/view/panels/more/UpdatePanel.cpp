@@ -20,18 +20,18 @@ int reward() {
 void UpdatePanel::createChildren() {
     const Action onClaim(this, &UpdatePanel::claim);
     const auto ui = createCommonChildren("UpdatePanel", lang("panel_update_title"), {}, onClaim);
-    ui.decoration("picture", "panels/updatePicture");
-    ui.image("holder", "panels/holderBg");
+    _picture = ui.decoration("picture", "panels/updatePicture");
+    _holder = ui.image("holder", "panels/holderBg");
     createDescription(ui);
-    ui.label("txtReward", lang("panel_update_reward", reward()));
-    ui.button("claimButton", "panels/playOnButton", onClaim, lang("button_claimReward"));
+    _txtReward = ui.label("txtReward", lang("panel_update_reward", reward()));
+    _claimButton = ui.button("claimButton", "panels/playOnButton", onClaim, lang("button_claimReward"));
     announceContentReady();
 }
 
 void UpdatePanel::createDescription(const ViewBuilder& ui) {
-    const auto scroller = addScroller(ui, "scrollContainer");
-    const auto text = ui.into(&scroller->content()).label("txtDescription", lang("panel_update_description"));
-    text->autoSize = AutoSize::Vertical;
+    _scrollContainer = addScroller(ui, "scrollContainer");
+    _txtDescription = ui.into(&_scrollContainer->content()).label("txtDescription", lang("panel_update_description"));
+    _txtDescription->autoSize = AutoSize::Vertical;
 }
 
 void UpdatePanel::claim() {

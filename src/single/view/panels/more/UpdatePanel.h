@@ -4,6 +4,8 @@
 
 namespace lumbrook {
 
+class ScrollContainer;
+
 /// Tells what an update has brought, and pays a reward for it however it is closed.
 class UpdatePanel : public Panel {
 protected:
@@ -12,6 +14,13 @@ protected:
 private:
     void createDescription(const ViewBuilder& ui);
     void claim();
+
+    Ref<Image> _picture;
+    Ref<DisplayObject> _holder;
+    Ref<TextField> _txtDescription;
+    Ref<TextField> _txtReward;
+    Ref<Button> _claimButton;
+    Ref<ScrollContainer> _scrollContainer;
 };
 
 } // namespace lumbrook

@@ -243,7 +243,10 @@ void DailyBonusPanel::awardPrizes(const JackpotPrize& jackpot) {
         RewardDisplay::Options{.from = from,
                                .flight = JACKPOT_FLIGHT,
                                .rewardsY = JACKPOT_REWARDS_Y + JACKPOT_REWARDS_RISE,
-                               .buttonY = JACKPOT_BUTTON_Y},
+                               .buttonY = JACKPOT_BUTTON_Y,
+                               .lightY = 0,
+                               .lightBundle = "Level",
+                               .isPivotAtBottom = true},
         // The server granted all of it with the spin; this is the game's own copy, even once the panel has gone.
         Action::detached([rewards, display] {
             QuestRewards::claim(rewards);

@@ -25,9 +25,9 @@ void KeysPanel::createChildren() {
     const auto ui = createCommonChildren("KeysPanel", lang("panel_keys_title"), {}, {this, &KeysPanel::onClose});
     ui.image("background", "panels/alertTasksSupport");
     ui.decoration("slotmachine", "keySlotmachine");
-    const auto bar = ui.progress("keyBar", "bars/keyBar", "bars/keyMeter");
-    bar->setLimits(0, keys.keysToCollect());
-    bar->initialValue(keys.keysCollected());
+    _keyBar = ui.progress("keyBar", "bars/keyBar", "bars/keyMeter");
+    _keyBar->setLimits(0, keys.keysToCollect());
+    _keyBar->initialValue(keys.keysCollected());
     ui.decoration("keyBarHead", "keyBarHead");
     ui.label("txtCounter", std::to_string(keys.keysCollected()) + "/" + std::to_string(keys.keysToCollect()));
     ui.label("txtInfo", lang("panel_keys_description", keys.keysToCollect()));

@@ -5,6 +5,7 @@
 namespace lumbrook {
 
 class AnimationClip;
+class LinearProgress;
 
 /// The keys collected in this round. Once the round's target is reached it unlocks the prize, a spin of the slot
 /// machine, and ends the round on the way out.
@@ -21,6 +22,7 @@ private:
 
     Ref<Button> _okButton;
     Ref<AnimationClip> _lock;
+    Ref<LinearProgress> _keyBar;
 };
 
 } // namespace lumbrook

@@ -18,7 +18,7 @@ namespace lumbrook {
 
 void LocalesPanel::createChildren() {
     const auto ui = createCommonChildren("LocalesPanel", lang("panel_locales_title"));
-    const auto group = make<Group>(Group::TILE_LAYOUT);
+    const auto group = _localesGroup = make<Group>(Group::TILE_LAYOUT);
     group->setHorizontalGap(ui.number("localesGroup.horizontalGap"));
     group->setVerticalGap(ui.number("localesGroup.verticalGap"));
     group->setRequestedColumns(static_cast<int>(ui.number("localesGroup.requestedColumns")));
@@ -34,16 +34,17 @@ void LocalesPanel::createChildren() {
             _localesRadio->setSelectedButton(checkBox);
     }
     ui.place("localesGroup", group);
-    ui.button("selectButton", "panels/playOnButton", closeAction(), lang("button_select"));
+    _selectButton = ui.button("selectButton", "panels/playOnButton", closeAction(), lang("button_select"));
     announceContentReady();
 }
 
-void LocalesPanel::close(Action onClose) {
+// What is asked to follow the closing is not taken: the language and the way on are the panel's own.
+void LocalesPanel::close(Action) {
     const bool fromStartScreen = initObj.get<Data>().fromStartScreen;
     const int selected = _localesRadio->selectedIndex();
     if (fromStartScreen)
         FunnelController::funnel(FunnelController::FUNNEL_SELECTED_LOCALE);
-    Panel::close(std::move(onClose));
+    Panel::close();
     if (selected >= 0)
         Context::userModel().setLocale(SUPPORTED_LOCALES.at(static_cast<std::size_t>(selected)));
     if (fromStartScreen && SetupMap::FIRST_RUN && Context::isRegisteredGuest())

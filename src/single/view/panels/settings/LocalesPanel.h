@@ -4,6 +4,7 @@
 
 namespace lumbrook {
 
+class Group;
 class RadioGroup;
 
 /// Lets the player choose the language. Closing it, in any way, applies the choice.
@@ -24,7 +25,9 @@ protected:
     void onDispose() override;
 
 private:
+    Ref<Group> _localesGroup;
     Ref<RadioGroup> _localesRadio;
+    Ref<Button> _selectButton;
 };
 
 } // namespace lumbrook

@@ -3,6 +3,7 @@
 #include "core/events/ScreenEvent.h"
 #include "core/events/SoundEvent.h"
 #include "core/managers/LangManager.h"
+#include "core/managers/LayoutManager.h"
 #include "core/managers/PopUpManager.h"
 #include "core/managers/ScreensManager.h"
 #include "core/utils/AlignUtil.h"
@@ -87,7 +88,7 @@ void SettingsPanel2::createChildren() {
     _backButton = withToolTip(
         ui.button("backButton", "panels/backButton", thenCloseFan([] { changeScreen(GameApp::START_SCREEN); })),
         "tooltip_back");
-    createFan(_isInGame ? ui.under("SettingsPanel") : ui);
+    createFan(ui);
     const Action onToggle(this, [this] { settingsButton->isSelected() ? openFan() : foldFan(true); });
     settingsButton = withToolTip(
         ui.toggle("settingsButton", "bars/settingsButton", "bars/settingsButtonOpen", onToggle), "tooltip_settings");
@@ -105,12 +106,22 @@ void SettingsPanel2::createFan(const ViewBuilder& ui) {
     const auto send = [this](EventType<SoundEvent> type) {
         return Action(this, [type] { Context::dispatcher().dispatch(type); });
     };
+    // In a level the shorter fan's places win over the control's own.
+    const auto inLevel = [this](Ref<Button> button, std::string_view element) {
+        if (_isInGame)
+            LayoutManager::apply(button, ViewBuilder(this, "SettingsPanel").key(element));
+        return button;
+    };
     if (_isInGame) {
-        closeButton = addToFan(ui.button("leaveButton", "panels/exitButton", {this, &SettingsPanel2::onExit}),
-                               "tooltip_exitGame");
+        closeButton =
+            inLevel(ui.button("closeButton", "panels/exitButton", {this, &SettingsPanel2::onExit}), "exitButton");
+        closeButton->name = "leaveButton";
+        addToFan(closeButton, "tooltip_exitGame");
     } else if (ENABLE_LOCALES) {
-        _localeButton = ui.button("localeButton", "panels/localeButton",
+        // The language stands where a level has its close button.
+        _localeButton = ui.button("closeButton", "panels/localeButton",
                                   thenCloseFan([] { openPanel(OpenPanelEvent::LOCALES_PANEL); }));
+        _localeButton->name = "localeButton";
         // A square in the button's middle, a unit up.
         const Ref<Sprite>& face = _localeButton->container();
         const double side = ui.number("localeButton.flagSize");
@@ -121,14 +132,18 @@ void SettingsPanel2::createFan(const ViewBuilder& ui) {
         _localeFlag->setPosition(middle - Point{side / 2, side / 2 + FLAG_LIFT});
         addToFan(_localeButton, "tooltip_locale");
     }
-    _musicButton = addToFan(
-        ui.toggle("musicButton", "panels/musicOffButton", "panels/musicOnButton", send(SoundEvent::TOGGLE_MUSIC)),
-        "tooltip_music");
-    _soundButton = addToFan(
-        ui.toggle("soundButton", "panels/soundOffButton", "panels/soundOnButton", send(SoundEvent::TOGGLE_SOUNDS)),
-        "tooltip_sound");
+    _musicButton = addToFan(inLevel(ui.toggle("musicButton", "panels/musicOffButton", "panels/musicOnButton",
+                                              send(SoundEvent::TOGGLE_MUSIC)),
+                                    "musicButton"),
+                            "tooltip_music");
+    _soundButton = addToFan(inLevel(ui.toggle("soundButton", "panels/soundOffButton", "panels/soundOnButton",
+                                              send(SoundEvent::TOGGLE_SOUNDS)),
+                                    "soundButton"),
+                            "tooltip_sound");
     if (ENABLE_HELP)
-        _helpButton = addToFan(ui.button("helpButton", "panels/helpButton", thenCloseFan(&contactUs)), "tooltip_help");
+        _helpButton =
+            addToFan(inLevel(ui.button("helpButton", "panels/helpButton", thenCloseFan(&contactUs)), "helpButton"),
+                     "tooltip_help");
     if (!_isInGame) {
         const Action logOut = thenCloseFan([] { openAlert(OpenAlertEvent::LOGOUT_ALERT); });
         _logOutButton = addToFan(ui.button("logOutButton", "panels/logOutButton", logOut), "tooltip_logOut");
@@ -149,8 +164,11 @@ void SettingsPanel2::createFooter(const ViewBuilder& ui) {
     const Action openPolicy(this, [] { Context::callsMap().gotoURL(Context::config()["PRIVACY_URL"].toText()); });
     _privacyPolicyButton = footer.button("privatePolicyButton", "panels/resumeButton", openPolicy,
                                          Context::langManager().getLangForced("button_privacyPolicy", "en"));
-    AlignUtil::right(AlignUtil::stageRect(), _privacyPolicyButton, -ui.number("privatePolicyButton.margin"));
-    footer.label("tfVersion", versionText())->x = versionX();
+    AlignUtil::right(AlignUtil::stageRect(), _privacyPolicyButton);
+    const auto version = footer.label("tfVersion", versionText());
+    version->setScale(SetupMap::RATIO);
+    version->x = versionX();
+    version->y = settingsButton->bounds().bottom() - version->height();
 }
 
 // Beside the fan's last button that could end it, the log-out's or the help's, or else beside the cog.
@@ -203,14 +221,17 @@ void SettingsPanel2::lockExit(bool lock) {
 
 void SettingsPanel2::addCurrentLevelBar() {
     const bool isNew = !_currentLevelBar;
-    if (isNew)
+    if (isNew) {
         _currentLevelBar = _footer->add<CurrentLevelBar>();
+        _currentLevelBar->name = "currentLevelBar";
+    }
     _currentLevelBar->updateText(Context::userModel().currentLevel());
     if (!isNew)
         return;
     _currentLevelBar->setScale(LEVEL_BAR_SCALE);
-    AlignUtil::right(_privacyPolicyButton, _currentLevelBar);
-    _currentLevelBar->y = _privacyPolicyButton->y - _currentLevelBar->height() - LEVEL_BAR_GAP;
+    LayoutManager::apply(_currentLevelBar, "GameScreen.currentLevelBar");
+    _currentLevelBar->y = _privacyPolicyButton->y - _privacyPolicyButton->height() - LEVEL_BAR_GAP;
+    AlignUtil::right(AlignUtil::stageRect(), _currentLevelBar);
 }
 
 void SettingsPanel2::openFan() {
@@ -262,7 +283,8 @@ void SettingsPanel2::foldFan(bool resumesLevel) {
 }
 
 Point SettingsPanel2::parkedPosition() const {
-    return settingsButton->bounds().center();
+    return {settingsButton->x + std::trunc(settingsButton->width() / 2),
+            settingsButton->y + std::trunc(settingsButton->height() / 2)};
 }
 
 Action SettingsPanel2::thenCloseFan(void (*work)()) {

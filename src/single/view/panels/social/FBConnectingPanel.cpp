@@ -32,26 +32,30 @@ Ref<Image> addHand(const ViewBuilder& ui, const std::string& element, Duration t
 
 void FBConnectingPanel::createChildren() {
     const auto ui = createCommonChildren("ConnectingPanel", lang("panel_connecting_title"));
-    const auto txtBody = ui.label("txtBody", lang("panel_connecting_body"));
+    _txtBody = ui.label("txtBody", lang("panel_connecting_body"));
     createClock(ui);
-    const auto okButton = ui.button("okButton", "panels/playButton", closeAction(), lang("button_ok"));
-    okButton->visible = false;
+    _okButton = ui.button("okButton", "panels/playButton", closeAction(), lang("button_ok"));
+    _okButton->visible = false;
+    // The player waits for the login's end.
+    for (const Ref<DisplayObject>& part : {Ref<DisplayObject>(closeButton), header})
+        if (part)
+            part->visible = false;
 
     Context::dispatcher().on(UserEvent::USER_LOADED, this, [this] { close(); });
-    Context::dispatcher().on(UserEvent::USER_LOGIN_FAILED, this, [txtBody = txtBody.get(), okButton = okButton.get()] {
-        txtBody->setText(lang("panel_connecting_error_body"));
-        okButton->visible = true;
+    Context::dispatcher().on(UserEvent::USER_LOGIN_FAILED, this, [this] {
+        _txtBody->setText(lang("panel_connecting_error_body"));
+        _okButton->visible = true;
     });
     announceContentReady();
 }
 
 void FBConnectingPanel::createClock(const ViewBuilder& ui) {
-    const Ref<Image> pendulum = addHanging(ui, "pendulum", SWING_DEGREES);
-    tween(pendulum, SWING).rotation(-pendulum->rotation).ease(ease::QUAD_IN_OUT).repeat(Animation::FOREVER).yoyo();
-    ui.decoration("picture", "panels/clock");
+    _pendulum = addHanging(ui, "pendulum", SWING_DEGREES);
+    tween(_pendulum, SWING).rotation(-_pendulum->rotation).ease(ease::QUAD_IN_OUT).repeat(Animation::FOREVER).yoyo();
+    _picture = ui.decoration("picture", "panels/clock");
     _longClockHand = addHand(ui, "longHand", LONG_HAND_TURN);
     _shortClockHand = addHand(ui, "shortHand", SHORT_HAND_TURN);
-    ui.decoration("pin", "panels/pin");
+    _pin = ui.decoration("pin", "panels/pin");
 }
 
 } // namespace lumbrook

@@ -4,6 +4,8 @@
 
 namespace lumbrook {
 
+class TextField;
+
 /// Invites a guest to connect to the social network, for a bonus.
 class WelcomePanel : public Panel {
 protected:
@@ -11,6 +13,10 @@ protected:
 
 private:
     void onConnect();
+
+    Ref<TextField> _txtBody;
+    Ref<Button> _facebookButton;
+    Ref<Button> _missOutButton;
 };
 
 } // namespace lumbrook

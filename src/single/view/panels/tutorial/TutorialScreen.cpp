@@ -23,10 +23,12 @@ bool TutorialScreen::isInBubble(Point point) const {
     return std::ranges::any_of(bubbles, [point](const TutorialHighlight& area) { return isInArea(area, point); });
 }
 
-DisplayObject* TutorialScreen::hitTest(Point localPoint) {
+DisplayObject* TutorialScreen::hitTest(Point point, bool forTouch) {
+    if (forTouch && (!visible || !touchable))
+        return nullptr;
     if (bubbles.empty())
-        return Image::hitTest(localPoint);
-    return isInBubble(localPoint) ? nullptr : this;
+        return Image::hitTest(point);
+    return isInBubble(point) ? nullptr : this;
 }
 
 void TutorialScreen::onDispose() {

@@ -16,7 +16,10 @@ public:
 
     /// Whether a point of the dimmer's own space lies in a touch area. An ellipse's area is the ellipse alone.
     bool isInBubble(Point point) const;
-    DisplayObject* hitTest(Point localPoint) override;
+    /// With touch areas, the dimmer takes every point outside them, also beyond its own picture. For a touch, a hidden
+    /// or untouchable dimmer takes nothing.
+    DisplayObject* hitTest(Point point, bool forTouch);
+    DisplayObject* hitTest(Point localPoint) override { return hitTest(localPoint, true); }
 
 protected:
     void onDispose() override;
