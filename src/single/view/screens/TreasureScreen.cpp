@@ -147,7 +147,8 @@ void TreasureScreen::build() {
 void TreasureScreen::placeControls() {
     const std::string key = fmt::format("{}.closeButton", _kind.layout);
     LayoutManager::apply(_closeButton, key);
-    const double fromRight = LayoutManager::getDefaultLayoutSize(Context::isLandscape()).x - LayoutManager::askPoint(key).x;
+    const double fromRight =
+        LayoutManager::getDefaultLayoutSize(Context::isLandscape()).x - LayoutManager::askPoint(key).x;
     _closeButton->x = AlignUtil::STAGE_WIDTH - fromRight;
     _closeButton->y += SetupMap::TOP_OFFSET;
     _settingsPanel2->setPosition({0, static_cast<double>(AlignUtil::STAGE_HEIGHT)});
