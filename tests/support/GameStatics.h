@@ -19,12 +19,14 @@
 #include "single/model/social/FriendsModel.h"
 #include "single/view/components/Background.h"
 #include "single/view/components/map/Map3.h"
+#include "single/view/components/map/MapLevel3.h"
 #include "single/view/game/Board.h"
 #include "single/view/game/RigUtils.h"
 #include "single/view/panels/level/BoostersSelector.h"
 #include "single/view/panels/settings/SettingsPanel.h"
 #include "single/view/panels/settings/SettingsPanel2.h"
 #include "single/view/panels/shop/AddCurrencyPanel.h"
+#include "single/view/panels/shop/LifeItem.h"
 #include "single/view/panels/shop/SalePanel.h"
 #include "single/view/screens/GameScreen.h"
 #include "single/view/screens/MapScreen.h"
@@ -57,7 +59,7 @@ inline void keepGameStatics(KeptStatics& kept) {
               ProductsModel::DEAL_ENABLED, LevelsModel::movesSplitPercent, LevelsModel::movesSplitMax);
     kept.keep(Background::BACKGROUNDS, Background::BOUNDS, Board::BOARD_POSITION, RigUtils::API_RIG_MODE,
               RigUtils::isEasyEnabled, BoostersSelector::AUTO_SELECT_BOOSTERS, BoostersSelector::BOOSTERS_OFFSETS);
-    kept.keep(AddCurrencyPanel::PAYMENT_TIMEOUT, SalePanel::PAYMENT_TIMEOUT);
+    kept.keep(AddCurrencyPanel::PAYMENT_TIMEOUT, SalePanel::PAYMENT_TIMEOUT, LifeItem::LIVES_PACKAGES);
     kept.keep(GameScreen::ENABLE_EXTENDED_AIM, GameScreen::ENABLE_CURRENT_LEVEL, GameScreen::ENABLE_COINS,
               GameScreen::ENABLE_CASH, GameScreen::ENABLE_LIVES, GameScreen::ENABLE_EXPERIENCE,
               GameScreen::ENABLE_TOTAL_SCORE, GameScreen::ENABLE_TARGET, MapScreen::ENABLE_DAILY_BONUS,
@@ -69,7 +71,8 @@ inline void keepGameStatics(KeptStatics& kept) {
     kept.keep(MapScreen::ENABLE_GIFTS, MapScreen::ENABLE_MORE_GAMES, MapScreen::ENABLE_MAP_LOCKS,
               MapScreen::ENABLE_EXPERIENCE, MapScreen::ENABLE_TOTAL_SCORE, MapScreen::ENABLE_PROFILE,
               MapScreen::ENABLE_SCROLL_BUTTONS, MapScreen::ENABLE_MAP_SCROLLER, MapScreen::ENABLE_STORY,
-              MapScreen::ENABLE_CAMP, Map3::ENABLE_ANIMATIONS, DealsModel::PROGRESSIVE_SALE_ENABLED);
+              MapScreen::ENABLE_CAMP, Map3::ENABLE_ANIMATIONS, Map3::mapArea, MapLevel3::BOUNDS,
+              DealsModel::PROGRESSIVE_SALE_ENABLED);
     kept.keep(SettingsPanel2::ENABLE_HELP, SettingsPanel2::ENABLE_LOCALES, SettingsPanel2::ENABLE_FULL_SCREEN,
               SettingsPanel::ENABLE_LOCALES, CrossPromotionModel::ENABLE_CROSS_PROMOTION);
 }

@@ -45,12 +45,13 @@ public:
         std::string rewardedVideoId;
         std::string interstitialId;
     };
+    /// The settings go as texts, "1" for yes and "0" for no. CanRequestAds stays empty when consent is unknown.
     struct Configuration {
         Account android;
         Account iOS;
-        bool userConsent = true;
-        bool subjectToGDPR = true;
-        bool canRequestAds = false;
+        std::string UserConsent = "1";
+        std::string SubjectToGDPR = "1";
+        std::string CanRequestAds;
     };
 
     virtual void start(const Configuration& configuration) = 0;

@@ -12,6 +12,7 @@
 #include "single/view/alerts/level/OutOfTimeAlert.h"
 #include "single/view/alerts/level/PausedGameAlert.h"
 #include "single/view/alerts/quests/QuestOverAlert.h"
+#include "single/view/alerts/shop/AwardCoinAlert.h"
 #include "single/view/alerts/shop/NoCurrencyAlert.h"
 #include "single/view/alerts/shop/NoLivesAlert.h"
 #include "single/view/alerts/system/ConnectAlert.h"
@@ -92,7 +93,7 @@ constexpr Route<OpenAlertEvent> ALERTS[] = {
     {OpenAlertEvent::PAUSED_GAME_ALERT, create<PausedGameAlert>},
 
     // The shop. Phones give no coins for active play, so its award only closes.
-    {OpenAlertEvent::AWARD_COIN_ALERT, create<PlainPanel>},
+    {OpenAlertEvent::AWARD_COIN_ALERT, create<AwardCoinAlert>},
     {OpenAlertEvent::NO_CURRENCY_ALERT, create<NoCurrencyAlert>},
     {OpenAlertEvent::NO_LIVES_ALERT, create<NoLivesAlert>},
 

@@ -24,6 +24,7 @@
 #include "single/model/shop/ProductsModel.h"
 #include "single/view/alerts/system/ServerErrorAlert.h"
 #include "single/view/components/map/Map3.h"
+#include "single/view/components/map/MapLevel3.h"
 #include "single/view/panels/settings/SettingsPanel.h"
 #include "single/view/panels/settings/SettingsPanel2.h"
 #include "single/view/screens/MapScreen.h"
@@ -35,6 +36,7 @@ namespace {
 constexpr int FIRST_RUN_LEVELS = 5;
 constexpr double NOTCHED_SCREEN_RATIO = 0.5;
 constexpr int NOTCH_HEIGHT = 50;
+constexpr double MAP_CULLING_MARGIN = 100; // Map levels stay shown this far beyond the stage.
 
 void onCallRetryError(const Action& retry) {
     ServerErrorAlert::openOnce({.type = retry ? ServerErrorAlert::SIMPLE_ERROR : ServerErrorAlert::FATAL_ERROR,
@@ -97,6 +99,7 @@ void SetupMap::gameSetup() {
     MapScreen::ENABLE_SCROLL_BUTTONS = false;
     MapScreen::ENABLE_SPECIAL_SALE = false;
     Map3::ENABLE_ANIMATIONS = true;
+    MapLevel3::BOUNDS = {AlignUtil::STAGE_HEIGHT + MAP_CULLING_MARGIN, -MAP_CULLING_MARGIN};
     ProductsModel::DEAL_ENABLED = false;
     DealsModel::PROGRESSIVE_SALE_ENABLED = true;
     UserModel::LOCKS_CURRENCY = UserModel::COINS_CURRENCY;

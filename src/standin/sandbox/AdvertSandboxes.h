@@ -30,7 +30,7 @@ class MediationSandbox : public MediationService {
 public:
     explicit MediationSandbox(Ref<SandboxHost> host) : _host(std::move(host)) {}
 
-    void start(const Configuration& configuration) override { _mayLoad = configuration.canRequestAds; }
+    void start(const Configuration& configuration) override { _mayLoad = configuration.CanRequestAds == "1"; }
     void load(AdKind kind) override;
     bool isLoaded(AdKind kind) const override;
     void show(AdKind kind) override;

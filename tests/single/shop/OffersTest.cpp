@@ -9,6 +9,7 @@
 #include "single/model/shop/DealsModel.h"
 #include "single/view/panels/settings/LocalesPanel.h"
 #include "single/view/panels/shop/AddCurrencyPanel.h"
+#include "single/view/panels/shop/CurrencyItem.h"
 #include "single/view/panels/shop/MysteryBox.h"
 
 namespace lumbrook {
@@ -200,6 +201,67 @@ TEST_F(ShopTest, TheCoinShopJudgesSuccessByTheProductAndNotByTheBalance) {
     EXPECT_FALSE(button(panel, "closeButton")->isEnabled());
     settle();
     EXPECT_TRUE(panel->isClosing());
+}
+
+TEST_F(ShopTest, TheCoinShopClosesOnceTheCoinsHaveGrownWhateverWasBought) {
+    // Of no package the catalogue knows, so that it grants nothing.
+    const auto panel = open(OpenPanelEvent::ADD_CURRENCY_PANEL, "coins");
+    Context::dispatcher().dispatch(ProductEvent::PAYMENT_SUCCESS, {.productId = "999"});
+    EXPECT_FALSE(panel->isClosing());
+
+    Context::userModel().alterCoins(1);
+    Context::dispatcher().dispatch(ProductEvent::PAYMENT_SUCCESS, {.productId = "999"});
+    EXPECT_TRUE(panel->isClosing());
+    settle();
+    EXPECT_EQ(http->count("get_coins_payment_succesful"), 2);
+}
+
+TEST_F(ShopTest, TheNewPlayerSaleAndTheCoinShopTakeAnyFailureForTheirOwn) {
+    struct Case {
+        OpenPanelEvent::Type panelId;
+        InitObj initObj;
+        const char* funnel;
+    };
+    const Case cases[] = {{OpenPanelEvent::SALE_PANEL, {}, "bonus_offer"},
+                          {OpenPanelEvent::ADD_CURRENCY_PANEL, std::string("coins"), "get_coins"}};
+    choose("purchase", "ask");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.funnel);
+        const auto panel = open(c.panelId, c.initObj);
+        settle();
+        const Ref<Button> buy = as<Button>(find("buyButton", *panel));
+        ASSERT_TRUE(buy && buy->isEnabled());
+        buy->action();
+        EXPECT_FALSE(button(panel, "closeButton")->isEnabled());
+        EXPECT_FALSE(buy->isEnabled());
+        Context::dispatcher().dispatch(ProductEvent::PAYMENT_FAILED, {.productId = "999"});
+        EXPECT_TRUE(button(panel, "closeButton")->isEnabled());
+        EXPECT_TRUE(buy->isEnabled());
+        EXPECT_FALSE(panel->isClosing());
+        settle();
+        EXPECT_EQ(http->count(std::string(c.funnel) + "_fb_panel_cancelled"), 1);
+        Context::popUpManager().closeAllPanels();
+        settle();
+    }
+}
+
+TEST_F(ShopTest, ARowOfTheCoinShopCanBeBoughtOnlyWhileItIsActive) {
+    const Ref<ProductVO> package = shop().coinsProducts().front();
+    const auto row = Context::root().add<CurrencyItem>(0, package, "coins");
+    const auto buy = as<Button>(row->childByName("buyButton"));
+    ASSERT_TRUE(buy);
+    EXPECT_EQ(row->product(), package);
+    EXPECT_EQ(row->currency(), "coins");
+    for (const bool isActive : {false, true}) {
+        row->active(isActive);
+        EXPECT_EQ(row->alpha, isActive ? 1 : 0.6);
+        EXPECT_EQ(buy->isEnabled(), isActive);
+        row->buyEnabled(false);
+        EXPECT_FALSE(buy->isEnabled());
+        row->buyEnabled(true);
+        EXPECT_EQ(buy->isEnabled(), isActive) << "an inactive row is never enabled this way";
+    }
+    row->dispose();
 }
 
 TEST_F(ShopTest, TheCoinShopsCloseButtonComesBackAfterItsPaymentTimeout) {

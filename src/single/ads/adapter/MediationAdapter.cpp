@@ -64,9 +64,9 @@ void MediationAdapter::finishInit() {
     network().on(MediationEvent::DISMISSED, this, &MediationAdapter::onDismissed);
     network().start({.android = ANDROID_ACCOUNT,
                      .iOS = IOS_ACCOUNT,
-                     .userConsent = std::string_view(UserConsent) == "1",
-                     .subjectToGDPR = std::string_view(SubjectToGDPR) == "1",
-                     .canRequestAds = consent().information().canRequestAds});
+                     .UserConsent = UserConsent,
+                     .SubjectToGDPR = SubjectToGDPR,
+                     .CanRequestAds = consent().information().canRequestAds ? "1" : "0"});
     if (!_fullWork)
         return;
     network().load(AdKind::Rewarded);

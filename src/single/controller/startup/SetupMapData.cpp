@@ -36,6 +36,7 @@
 #include "single/model/shop/ProductsModel.h"
 #include "single/model/social/FriendsModel.h"
 #include "single/view/components/Background.h"
+#include "single/view/panels/shop/LifeItem.h"
 #include "single/view/screens/MapScreen.h"
 
 namespace lumbrook {
@@ -74,6 +75,7 @@ void loadGameData(const Value& data) {
     readValue(Background::BACKGROUNDS, data["BACKGROUNDS"]);
     UserModel::EXPERIENCE_LEVELS = data["EXPERIENCE_LEVELS"];
     GameModel::SCORING = data["SCORING"];
+    LifeItem::LIVES_PACKAGES = data["LIVES_PACKAGES"];
     SoundsMap::SOUNDS_CATALOG = data["SOUNDS"];
     loadConfig(data["CONFIG"]);
     Context::langManager().loadLangObjects(data["LOCALES"]);

@@ -21,14 +21,15 @@ struct MapAnimationVO2 {
     bool irregularDynamic = false; // Appears at random points of the box.
     bool reverted = false;
     bool allowRevert = false;
+    int zOrder = 10000; // Read by nothing: the creatures are drawn in the order of their depth.
     // Ranges, as [min, max].
     std::vector<double> delay; // Seconds.
     std::vector<double> idleCount;
     std::vector<double> deltaX;
     std::vector<double> deltaY;
 
-    RECORD_FIELDS(id, type, x, y, x0, y0, x1, y1, speed, irregular, irregularDynamic, reverted, allowRevert, delay,
-                  idleCount, deltaX, deltaY)
+    RECORD_FIELDS(id, type, x, y, x0, y0, x1, y1, speed, irregular, irregularDynamic, reverted, allowRevert, zOrder,
+                  delay, idleCount, deltaX, deltaY)
 };
 
 } // namespace lumbrook

@@ -67,9 +67,12 @@ void BoardUtils::cancelEffects() {
     for (Queue* queue : {&_pendingAnimationsInQueue, &_animationsInQueue}) {
         for (const Ref<DisplayObject>& entry : std::exchange(*queue, {})) {
             killTweensOf(entry);
-            if (const Ref<Bubble> bubble = as<Bubble>(entry))
-                bubble->isDisposeSilently = true;
-            entry->dispose();
+            if (const Ref<Bubble> bubble = as<Bubble>(entry)) {
+                bubble->disposeAnimation();
+                bubble->disposeSilently();
+            } else {
+                entry->dispose();
+            }
         }
     }
     std::exchange(_effects, make<Object>())->dispose();

@@ -184,11 +184,15 @@ Point Bubble::pos() const {
     return _bubble ? localToGlobal(_bubble->bounds().center()) : Point();
 }
 
+Point Bubble::center() const {
+    return _bubble ? _bubble->bounds().center() : Point();
+}
+
 Point Bubble::posGlobal() const {
     return parent() ? parent()->localToGlobal(position()) : Point();
 }
 
-void Bubble::highlight() {
+void Bubble::highlight(double, bool) {
     colorFilter = ColorMatrixFilter().adjustBrightness(HIGHLIGHT_BRIGHTNESS);
 }
 
@@ -209,11 +213,16 @@ void Bubble::setOnBottomLayer() {
     parent()->setChildIndex(this, static_cast<int>(firstOther - siblings.begin()));
 }
 
-void Bubble::moveBubble(int row, int column, Point destination, Action onComplete, double moveTime) {
+void Bubble::moveBubble(int row, int column, Point destination, Action onComplete, double moveTime, double delay,
+                        Ease ease) {
     _row = row;
     _column = column;
     killTweensOf(this);
-    tween(this, frames(moveTime)).position(destination).ease(ease::LINEAR).onComplete(std::move(onComplete));
+    tween(this, frames(moveTime))
+        .position(destination)
+        .delay(frames(delay))
+        .ease(ease)
+        .onComplete(std::move(onComplete));
 }
 
 // What can be done to it.

@@ -65,6 +65,8 @@ public:
     Point posGlobal() const;
     /// The bubble's position in its parent.
     Point posLocal() const { return {x, y}; }
+    /// The centre of the main picture, in the bubble's own frame.
+    virtual Point center() const;
     /// Forgets the container that it was made for.
     void clearContainer() { _container.reset(); }
 
@@ -107,6 +109,9 @@ public:
 
     /// Plays its pop, scores and disposes of it.
     virtual void pop(int matchLength = 1);
+    /// Lets go of the clips of its own that stand or fly apart from it. Called before an undo or a clearing of the
+    /// board disposes of it silently.
+    virtual void disposeAnimation() {}
     /// The pop without its sound, its score and its count for the goals.
     void popSilently();
     void disposeSilently();
@@ -121,10 +126,12 @@ public:
     void onCatch();
     void onMeteorite();
 
-    /// Takes the new cell at once and glides to `destination`. The caller updates the grid.
-    virtual void moveBubble(int row, int column, Point destination, Action onComplete = {}, double moveTime = 10);
+    /// Takes the new cell at once and glides to `destination`, `delay` frames later. The caller updates the grid.
+    virtual void moveBubble(int row, int column, Point destination, Action onComplete = {}, double moveTime = 10,
+                            double delay = 0, Ease ease = ease::LINEAR);
     void changeBubbleVisibility(bool isShown) { visible = isShown; }
-    virtual void highlight();
+    /// Brightens it while a booster aims at it. Both arguments are there for the elements; the look ignores them.
+    virtual void highlight(double scale = 1, bool removeAfterwards = false);
     void removeHighlight() { colorFilter.reset(); }
     void setOnTopLayer();
     void setOnBottomLayer();
@@ -147,8 +154,6 @@ public:
     virtual int takeTurn() { return 0; }
     /// A spider's step between two shots.
     virtual void spread(const Ref<Bubble>& nextBubble);
-    /// Nothing touches this member of the grid's hangers any more. True lets it go; a frog stays.
-    virtual bool activateHanger() { return false; }
     /// What an undo needs to build it again. Overrides add their own counters.
     virtual BubbleObject toObject() const;
     /// Takes back the state, key and countdowns of a record.
@@ -195,6 +200,9 @@ protected:
         return delayedCall(delay, lasting(std::move(function)));
     }
 
+    /// An element's idle clip: one play of it, and the end of the calls that repeat it.
+    virtual void playIdleAnimation() {}
+    virtual void clearIdleAnimation() {}
     /// Places the bubble and its pivot.
     virtual void centerBubble();
     /// Places the main picture in the bubble's frame, which is one slot large.

@@ -184,6 +184,7 @@ Ref<CannonBubble> Cannon::shoot(Point touchPos) {
 
     _shotBubble = std::exchange(_firstBubble, nullptr);
     _shotBubble->angle = _angle;
+    _shotBubble->speed = CannonBubble::speedOf(_angle);
     _shotBubble->launch();
     snapElastic(ELASTIC_FPS);
     playSound(shotSound(_shotBubble->type()));

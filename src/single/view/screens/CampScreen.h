@@ -13,6 +13,7 @@ public:
 
 protected:
     Ref<DisplayObject> createPicture() override;
+    std::string_view closeButtonEntry() const override { return "StoryScreen_Portrait.closeButton"; }
 
 private:
     void drag(DisplayObject& camp, const TouchEvent& event);

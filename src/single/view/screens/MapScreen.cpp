@@ -56,11 +56,6 @@ constexpr int FIRST_RUN_LEVELS = 5;
 constexpr std::string_view PLAYING_SCREENS[] = {GameApp::GAME_SCREEN, GameApp::TREASURE_HUNT_SCREEN,
                                                 GameApp::TREASURE_CLIMB_SCREEN};
 
-/// True when winning the level has opened a zone.
-bool endsZone(int levelNo) {
-    return levelNo > 0 && levelNo % Map3::LEVELS_PER_SCREEN == 0 && levelNo < Context::levelsModel().maxLevel();
-}
-
 } // namespace
 
 Ref<MapScreen> MapScreen::current() {
@@ -70,6 +65,12 @@ Ref<MapScreen> MapScreen::current() {
 
 std::vector<std::string> MapScreen::getRequiredAssets(const InitObj& startObj) {
     Context::loadController().loadFullBin();
+    if (Map3::mapArea == 0) {
+        const int highest = Context::levelsModel().maxLevel();
+        const int next = Context::userModel().nextLevel();
+        Map3::mapArea = ((next <= highest ? next : highest) - 1) / Map3::LEVELS_PER_SCREEN + 1;
+    }
+    // The ground loaded is that of the zone which the map will show.
     const int lastLevel = (Map3::zoneOf(chooseCenter(startObj)) + 1) * Map3::LEVELS_PER_SCREEN;
     return AssetsMap::join({AssetsMap::getCommonAssets(), AssetsMap::getMapAssets(lastLevel)});
 }
@@ -121,14 +122,14 @@ int MapScreen::chooseCenter(const InitObj& startObj) const {
     const UserModel& user = Context::userModel();
     const auto data = startObj.get<MapShowData>();
     if (const int reached = Context::forceMapToMaxLevel ? user.maxCompletedLevel() : 0)
-        return endsZone(reached) ? reached + 1 : reached;
+        return reached;
 
     // The assets of a change from the map to itself are chosen before its position is saved.
     int center = created ? mapPosition() : _lastMapPosition;
     if (center == 0)
         center = data.centerOnLevel;
     if (center == 0)
-        center = endsZone(data.showLevelWon) ? data.showLevelWon + 1 : user.currentLevel();
+        center = user.currentLevel();
     // The level may be a quest's, or that of the player who was here before.
     return Map3::zoneOf(center) > Map3::furthestZone() ? user.nextNewLevel() : center;
 }
@@ -154,12 +155,12 @@ void MapScreen::adoptMergedProgress() {
         Context::assetsManager().removeAssets(AssetsMap::getFirstRunAssets());
 }
 
-void MapScreen::loadMapAnimations(int centerOnLevel) {
+void MapScreen::loadMapAnimations(int centerOnLevel, int showLevelWon) {
     Context::assetsManager().loadAssets(AssetsMap::getMapAnimations(),
                                         {_map,
-                                         [this, centerOnLevel] {
+                                         [this, centerOnLevel, showLevelWon] {
                                              if (std::exchange(SetupMap::HAS_MERGED, false))
-                                                 _map->updateMap(centerOnLevel);
+                                                 _map->updateMap(centerOnLevel, {}, true, false, showLevelWon, true);
                                          }},
                                         {}, true);
 }
@@ -204,10 +205,11 @@ void MapScreen::finishBuild() {
     created = true;
     subscribe();
     updateButtons();
-    _map->updateMap(done.centerOnLevel, done.showLevelWon);
+    const int won = done.showLevelWon > 0 ? done.showLevelWon : -1;
+    _map->updateMap(done.centerOnLevel, {}, true, false, won, true);
     if (std::exchange(_popsWonLevel, false))
         Context::dispatcher().dispatch(MapEvent::FIX_LEVEL);
-    delayedCall(ANIMATIONS_DELAY, {this, [this, center = done.centerOnLevel] { loadMapAnimations(center); }});
+    delayedCall(ANIMATIONS_DELAY, {this, [this, center = done.centerOnLevel, won] { loadMapAnimations(center, won); }});
 }
 
 void MapScreen::createChildren() {
@@ -296,6 +298,8 @@ void MapScreen::onLocaleChange() {
 
 // No pop of a won level's stars would follow, so none is prepared.
 void MapScreen::onResize() {
+    // A band kept from the start would hide the levels on a taller stage.
+    MapLevel3::BOUNDS.x = AlignUtil::STAGE_HEIGHT - MapLevel3::BOUNDS.y;
     _popsWonLevel = false;
     rebuild(0);
 }
@@ -339,8 +343,7 @@ void MapScreen::onScrollEnd() {
 }
 
 void MapScreen::onWheel(const MouseEvent& event) {
-    if (Context::popUpManager().lockingPanelsNo() == 0)
-        _sheet->scroll({0, MathUtil::signum(event.delta) * WHEEL_STEP}, true);
+    _sheet->scroll({0, MathUtil::signum(event.delta) * WHEEL_STEP}, true);
 }
 
 } // namespace lumbrook

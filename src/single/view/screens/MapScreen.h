@@ -88,7 +88,7 @@ private:
     int mapPosition() const;
     void saveLastMapPos();
     void adoptMergedProgress();
-    void loadMapAnimations(int centerOnLevel);
+    void loadMapAnimations(int centerOnLevel, int showLevelWon);
     /// The view is built again around the same level, also when it is only partly built.
     void rebuild(int showLevelWon);
     void onLocaleChange();

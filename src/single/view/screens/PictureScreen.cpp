@@ -47,9 +47,10 @@ void PictureScreen::layOut() {
     AlignUtil::centerMiddle(AlignUtil::stageRect(), _picture);
 
     // The button keeps the distance from the right edge that it has in the layout.
-    const Point place = LayoutManager::askPoint(layoutKey() + ".closeButton");
-    const double widening = AlignUtil::STAGE_WIDTH - LayoutManager::getDefaultLayoutSize(Context::isLandscape()).x;
-    _closeButton->setPosition(place + Point(widening, SetupMap::TOP_OFFSET));
+    const double fromRight = LayoutManager::getDefaultLayoutSize(Context::isLandscape()).x -
+                             LayoutManager::askPoint(layoutKey() + ".closeButton").x;
+    _closeButton->setPosition(
+        {AlignUtil::STAGE_WIDTH - fromRight, LayoutManager::askPoint(closeButtonEntry()).y + SetupMap::TOP_OFFSET});
 }
 
 } // namespace lumbrook

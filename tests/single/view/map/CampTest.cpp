@@ -1,6 +1,7 @@
 #include "single/view/components/camp/Camp.h"
 
 #include "core/utils/AlignUtil.h"
+#include "single/events/UserEvent.h"
 #include "single/view/map/MapTest.h"
 
 namespace lumbrook {
@@ -50,6 +51,27 @@ TEST_F(CampTest, ADragEndsAtThePicturesEdge) {
     moveTo(TouchPhase::Moved, 10);
     moveTo(TouchPhase::Moved, 300);
     EXPECT_EQ(camp->x + camp->width(), AlignUtil::STAGE_WIDTH);
+}
+
+TEST_F(CampTest, TheCloseButtonKeepsItsDistanceFromTheRightEdgeAtTheHeightOfItsOwnEntry) {
+    startOnMap(5);
+    LayoutManager::LAYOUT_DATA.edit("StoryScreen_Portrait").edit("closeButton").set("y", 40);
+    const double fromRight = LayoutManager::getDefaultLayoutSize().x - 622;
+    for (const auto& [screen, y] : {std::pair(GameApp::CAMP_SCREEN, 40), {GameApp::STORY_SCREEN, 14}}) {
+        show(screen);
+        const auto button = find("closeButton");
+        ASSERT_TRUE(button) << screen;
+        EXPECT_EQ(button->position(), Point(AlignUtil::STAGE_WIDTH - fromRight, y + SetupMap::TOP_OFFSET)) << screen;
+    }
+}
+
+TEST_F(CampTest, TheStoryIsLaidOutAgainInANewLanguage) {
+    startOnMap(5);
+    show(GameApp::STORY_SCREEN);
+    AlignUtil::STAGE_WIDTH += 100;
+    Context::dispatcher().dispatch(UserEvent::LOCALE_CHANGE);
+    const double fromRight = LayoutManager::getDefaultLayoutSize().x - 622;
+    EXPECT_EQ(find("closeButton")->x, AlignUtil::STAGE_WIDTH - fromRight);
 }
 
 } // namespace

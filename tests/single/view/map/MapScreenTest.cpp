@@ -4,6 +4,7 @@
 #include "platform/clips/AnimationClip.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/TextField.h"
+#include "single/controller/AssetsMap.h"
 #include "single/events/DailyBonusEvent.h"
 #include "single/events/MapEvent.h"
 #include "single/events/UserEvent.h"
@@ -123,6 +124,8 @@ TEST_F(MapScreenTest, WinningAZonesLastLevelShowsTheNextZoneWithItsGround) {
     EXPECT_EQ(map().zone(), 0);
     leaveToPlay(200);
     setStars(200, 2);
+    // As the end of a first win leaves it.
+    Context::userModel().setCurrentLevel(Context::userModel().nextLevel());
     show(GameApp::MAP_SCREEN, MapShowData{.showLevelWon = 200});
     EXPECT_EQ(map().zone(), 1);
     EXPECT_TRUE(hasGround());
@@ -138,7 +141,7 @@ TEST_F(MapScreenTest, WinningAZonesLastLevelShowsTheNextZoneWithItsGround) {
 
 TEST_F(MapScreenTest, AMergeShowsTheZoneOfTheMergedProgress) {
     startOnMap(8);
-    for (const auto& [reached, zone] : {std::pair(50, 0), {410, 2}}) {
+    for (const auto& [reached, zone] : {std::pair(50, 0), {200, 0}, {410, 2}}) {
         winUpTo(reached);
         Context::forceMapToMaxLevel = SetupMap::HAS_MERGED = true;
         Context::dispatcher().dispatch(UserEvent::USER_LOADED);
@@ -168,6 +171,89 @@ TEST_F(MapScreenTest, PagingStaysWithinReachAndEndsWithTheMap) {
     }
 }
 
+TEST_F(MapScreenTest, PagingLoadsTheGroundOfTheZoneEnteredAfterLettingAllOthersGo) {
+    startOnMap(200);
+    const auto slicesHeld = [] {
+        std::vector<int> held;
+        for (int slice = 0; slice < 6; ++slice)
+            if (Context::assetsManager().getTextureAtlas(fmt::format("mapslices{}", slice)))
+                held.push_back(slice);
+        return held;
+    };
+    const auto page = [](int code) {
+        map().onContentBoundsAdjusted({.vBoundsCode = code});
+        ASSERT_TRUE(stepUntil([] { return !isCovered(); }));
+    };
+    EXPECT_EQ(std::tuple(map().zone(), map().lowLimit, map().highLimit), std::tuple(1, 200, 400));
+    EXPECT_EQ(Map3::mapArea, 2);
+    EXPECT_THAT(slicesHeld(), ElementsAre(2, 3, 4));
+
+    page(-1);
+    EXPECT_EQ(std::tuple(map().zone(), map().lowLimit, map().highLimit), std::tuple(0, 0, 200));
+    EXPECT_EQ(Map3::mapArea, 1);
+    EXPECT_THAT(slicesHeld(), ElementsAre(0, 1, 2));
+    // The level the two zones share, 200, stands for the zone above on the way up.
+    page(1);
+    EXPECT_EQ(map().zone(), 1);
+    EXPECT_EQ(Map3::mapArea, 2);
+    EXPECT_THAT(slicesHeld(), ElementsAre(2, 3, 4));
+    EXPECT_TRUE(hasGround());
+}
+
+TEST_F(MapScreenTest, TheZoneFollowsThePagingUnlessTheCentreResetsIt) {
+    startOnMap(300);
+    map().onContentBoundsAdjusted({.vBoundsCode = -1});
+    ASSERT_TRUE(stepUntil([] { return !isCovered(); }));
+    ASSERT_EQ(map().zone(), 0);
+    struct Case {
+        bool showZone;
+        bool resetMap;
+        int zone;
+    };
+    for (const Case& c : {Case{true, false, 0}, Case{false, false, 1}, Case{true, false, 0}, Case{true, true, 1}}) {
+        map().updateMap(301, {}, c.showZone, false, -1, c.resetMap);
+        EXPECT_EQ(map().zone(), c.zone) << c.showZone << c.resetMap;
+    }
+    EXPECT_EQ(map().currentLevelPos(), level(301).position());
+
+    map().setLevelToPop(299);
+    EXPECT_THAT(starAlphas(299), ElementsAre(0, 0, 0));
+    EXPECT_THAT(starAlphas(298), ElementsAre(1, 1, 1));
+}
+
+TEST_F(MapScreenTest, ALevelShowsWithinAHundredUnitsOfTheStageAndOnlyWhileItIsAvailable) {
+    startOnMap(10);
+    ASSERT_EQ(MapLevel3::BOUNDS, Point(AlignUtil::STAGE_HEIGHT + 100, -100));
+    MapLevel3& button = level(5);
+    const auto putAt = [&](double stageY) {
+        map().y += stageY - button.localToGlobal({}).y;
+        button.isInBounds();
+        return std::pair(button.visible, button.touchable);
+    };
+    for (const double edge : {AlignUtil::STAGE_HEIGHT + 100.0, -100.0}) {
+        const double outwards = edge > 0 ? 1 : -1;
+        EXPECT_EQ(putAt(edge + outwards), std::pair(false, false)) << edge;
+        EXPECT_EQ(putAt(edge), std::pair(true, true)) << edge;
+    }
+    button.isAvailable = false;
+    EXPECT_EQ(putAt(AlignUtil::STAGE_HEIGHT / 2), std::pair(false, false));
+}
+
+TEST_F(MapScreenTest, ALevelWithoutStarsIsBuiltOnceAndOneWithStarsAtEachUpdate) {
+    startOnMap(10);
+    EXPECT_EQ(level(11).buildingMark, 1);
+    EXPECT_EQ(level(10).buildingMark, -1);
+    for (const auto& [levelNo, isRebuilt] : {std::pair(11, false), {10, true}}) {
+        const Ref<Button> before = level(levelNo).level();
+        level(levelNo).updateLevelStars();
+        EXPECT_EQ(level(levelNo).level() != before, isRebuilt) << levelNo;
+        if (isRebuilt) {
+            EXPECT_EQ(level(levelNo).children().front(), level(levelNo).level());
+        }
+        EXPECT_TRUE(level(levelNo).level()->isEnabled()) << levelNo;
+    }
+}
+
 TEST_F(MapScreenTest, TheViewIsKeptOverTheCampAndALanguageChange) {
     startOnMap(60);
     const double atProgress = map().y;
@@ -177,6 +263,15 @@ TEST_F(MapScreenTest, TheViewIsKeptOverTheCampAndALanguageChange) {
     }
     const double scrolled = map().y;
     EXPECT_NEAR(scrolled, atProgress - 2265, 10);
+    // Also under a panel.
+    openPanel(OpenPanelEvent::MORE_PANEL);
+    Context::stage().dispatch(MouseEvent::WHEEL, {.delta = 3});
+    step(20);
+    EXPECT_NEAR(map().y, scrolled + 226.5, 1);
+    Context::popUpManager().closeAllPanels();
+    step(20);
+    Context::stage().dispatch(MouseEvent::WHEEL, {.delta = -3});
+    step(20);
 
     show(GameApp::CAMP_SCREEN);
     show(GameApp::MAP_SCREEN, MapShowData{.centerOnLevel = -1});
@@ -392,6 +487,28 @@ TEST_F(MapScreenTest, CreaturesWalkInTheirBoxOrStandWhenNoStepFits) {
     step(2);
     EXPECT_EQ(walker->animation()->alpha, 1);
     EXPECT_THAT(running["cramped"]->animation()->currentSequence(), testing::StartsWith("idle"));
+
+    // A culling pass during the fade stops it where it stands.
+    walker->disabled();
+    walker->enabled();
+    step(10);
+    const double halfway = walker->animation()->alpha;
+    EXPECT_GT(halfway, 0);
+    walker->enabled();
+    step(10);
+    EXPECT_EQ(walker->animation()->alpha, halfway);
+
+    // One switched on before its clip could be made shows it at once when it comes.
+    const auto late = as<Sprite>(find("creatures"))->add<MapAnimation2>(walker->vo, walker->sliceY);
+    Context::assetsManager().removeAssets(AssetsMap::getMapAnimations());
+    late->enabled();
+    EXPECT_TRUE(late->visible);
+    EXPECT_FALSE(late->animation());
+    Context::assetsManager().loadAssets(AssetsMap::getMapAnimations());
+    ASSERT_TRUE(stepUntil([] { return Context::assetsManager().hasAnimationClip("hedgehog", "MapAnims"); }));
+    late->enabled();
+    ASSERT_TRUE(late->animation());
+    EXPECT_EQ(late->animation()->alpha, 1);
 }
 
 TEST_F(MapScreenTest, EachSwitchDecidesWhetherItsPartIsBuilt) {

@@ -123,8 +123,44 @@ Ref<MapLevel3> Map3::mapLevel(int levelNo) const {
     return found == _mapLevels.end() ? nullptr : found->second;
 }
 
-void Map3::updateMap(int centerOnLevel, int showLevelWon) {
-    showZone(zoneOf(centerOnLevel), centerOnLevel, showLevelWon);
+Point Map3::currentLevelPos() const {
+    return _currentLevel ? _currentLevel->position() : Point();
+}
+
+int Map3::focusOf(int centerOnLevel, bool forceShowNextLevel) {
+    const int level = focusFor(centerOnLevel);
+    if (level != 0)
+        return level;
+    const UserModel& user = Context::userModel();
+    int focus = user.nextNewLevel();
+    if (focus == _lastNextNewLevel && !forceShowNextLevel)
+        focus = user.nextLevel();
+    else
+        _lastNextNewLevel = focus;
+    return std::min(focus, highestLevel());
+}
+
+void Map3::setLimits(int zoneIndex) {
+    _levelsLimitIndex = zoneIndex;
+    lowLimit = zoneIndex * LEVELS_PER_SCREEN;
+    highLimit = std::min((zoneIndex + 1) * LEVELS_PER_SCREEN, highestLevel() + 1);
+}
+
+void Map3::updateMap(int centerOnLevel, const std::vector<Value>& /*pendingEvents*/, bool showZone,
+                     bool forceShowNextLevel, int showLevelWon, bool resetMap) {
+    const int focus = focusOf(centerOnLevel, forceShowNextLevel);
+    if (_mapIndex == -1 || showLevelWon > -1)
+        _mapIndex = focus / LEVELS_PER_SCREEN - (focus == LEVELS_PER_SCREEN ? 1 : 0);
+    const int focusZone = (focus - 1) / LEVELS_PER_SCREEN;
+    if (showZone && resetMap && _levelsLimitIndex != focusZone) {
+        setLimits(focusZone);
+        _mapIndex = focusZone;
+    }
+    if (showZone && _levelsLimitIndex != _mapIndex)
+        setLimits(_mapIndex);
+    else if (!showZone && _levelsLimitIndex != focusZone)
+        setLimits(focusZone);
+    layOutZone(_levelsLimitIndex, centerOnLevel, showLevelWon);
 }
 
 bool Map3::prepareMap(int centerOnLevel) {
@@ -138,15 +174,22 @@ bool Map3::prepareMap(int centerOnLevel) {
     return false;
 }
 
-void Map3::showZone(int zone, int centerOnLevel, int showLevelWon) {
+void Map3::layOutZone(int zone, int centerOnLevel, int showLevelWon) {
     if (_startedZone != zone)
         startZone(zone);
     openLevels(_mapLevels.size());
     _startedZone.reset();
     showArrowHints();
-    setCurrentLevel(mapLevel(centerOnLevel) ? centerOnLevel : focusFor(centerOnLevel));
-    if (const auto won = mapLevel(showLevelWon))
-        won->showLevelFix();
+    if (const auto centre = mapLevel(centerOnLevel)) {
+        if (_currentLevel)
+            _currentLevel->hideMyself();
+        _currentLevel = centre;
+        centre->showCurrentLevel();
+    } else {
+        setCurrentLevel(focusFor(centerOnLevel));
+    }
+    if (showLevelWon > 0)
+        setLevelToPop(showLevelWon);
     createMoreLevelsSign();
 
     if (const auto last = _latestVisibleLevel) {
@@ -175,12 +218,18 @@ void Map3::startZone(int zone) {
     _startedZone = zone;
 }
 
+void Map3::setLevelToPop(int levelNo) {
+    if (const auto button = mapLevel(levelNo))
+        button->showLevelFix();
+}
+
 void Map3::clear() {
     release(_barricade);
     _ground->disposeChildren();
     _levels->disposeChildren();
     _creatures->disposeChildren();
     _mapLevels.clear();
+    _level2rowMap.clear();
     _nextToOpen = _mapLevels.end();
     _startedZone.reset();
     _currentLevel = _firstUnwonLevel = _latestVisibleLevel = nullptr;
@@ -198,7 +247,7 @@ void Map3::createGroundAndButtons() {
     std::vector<int> slices; // Of the rows that are closed, from the bottom.
     for (const auto& [number, level] : std::ranges::subrange(catalogue.lower_bound(_zone * LEVELS_PER_SCREEN), end)) {
         _mapLevels[number] = _levels->add<MapLevel3>(level);
-        _mapLevels[number]->row = static_cast<int>(slices.size());
+        _mapLevels[number]->row = _level2rowMap[number] = static_cast<int>(slices.size());
         if (level->mapNextRow)
             slices.push_back(level->mapSlice);
         if (level->emptyRowNext)
@@ -236,8 +285,10 @@ void Map3::openLevels(std::size_t count) {
         if (!_firstUnwonLevel && !Context::userModel().hasFinishedLevel(number))
             _firstUnwonLevel = button;
         button->isAvailable = !_firstUnwonLevel || button->row == _firstUnwonLevel->row;
-        button->initialize();
+        button->buildingMark = Context::userModel().getLevelStars(number) > 0 ? -1 : 0;
+        button->initialize(1);
         if (button->isAvailable) {
+            button->isActiveLevel(true);
             button->updateMapFriends();
             _latestVisibleLevel = button;
         }
@@ -316,33 +367,60 @@ void Map3::removeChests() {
 }
 
 void Map3::onContentBoundsAdjusted(const ScreenEvent& event) {
-    const int zone = _zone + event.vBoundsCode;
-    if (_isPaging || zone < 0 || (zone > _zone && zone > furthestZone()))
+    if (_isPaging)
         return;
-    _isPaging = _hasCover = true;
+    _isPaging = true;
+    const int before = _levelsLimitIndex;
+    int index = _levelsLimitIndex;
+    if (event.vBoundsCode == -1)
+        index = std::max(index - 1, 0);
+    else if (event.vBoundsCode == 1 && index < furthestZone())
+        ++index;
+    setLimits(index);
+    if (index == before) {
+        if (const auto sheet = mapSheet())
+            sheet->setEnabled(true);
+        _isPaging = false;
+        return;
+    }
+    _hasCover = true;
     Context::root().showLoading();
-    _pagingTimer.startOnce(PAGING_DELAY_MILLIS, {this, [this, zone] { updateZone(zone); }});
+    _pagingTimer.startOnce(PAGING_DELAY_MILLIS, {this, [this, code = event.vBoundsCode] { updateZone(code); }});
 }
 
-void Map3::updateZone(int zone) {
+void Map3::updateZone(int vCode) {
     // The screen that is coming may count on the atlases that are loaded now.
     if (Context::screensManager().isChanging())
         return;
-    // The level shared by the two zones, or the player's furthest when that is lower. A zone's border level stands
-    // for the zone being entered, whose atlases are the ones wanted.
-    const bool isStepUp = zone > _zone;
-    const int centre = std::min(std::max(zone, _zone) * LEVELS_PER_SCREEN, Context::userModel().maxCompletedLevel());
-    const int asked = centre % BORDER_STEP == 0 ? centre + (isStepUp ? 1 : -1) : centre;
+    const bool isStepUp = vCode == 1 && _mapIndex >= 0;
+    const bool isStepDown = vCode == -1 && _mapIndex > 0;
+    int centre = 0;
+    if (isStepDown)
+        centre = (--_mapIndex + 1) * LEVELS_PER_SCREEN;
+    else if (isStepUp)
+        centre = ++_mapIndex * LEVELS_PER_SCREEN;
+    centre = std::min(centre, Context::userModel().maxCompletedLevel());
+    mapArea = _mapIndex + 1;
+    // A zone's border level stands for the zone being entered, whose atlases are the ones wanted.
+    int asked = centre;
+    if (centre % BORDER_STEP == 0 && (isStepUp || isStepDown))
+        asked += isStepUp ? 1 : -1;
     Context::assetsManager().removeAssets(AssetsMap::getMapSlicesForLevels(AssetsMap::ALL_LEVELS));
+    if (const auto sheet = mapSheet()) {
+        if (isStepDown)
+            sheet->moveToTop();
+        else if (isStepUp)
+            sheet->moveToBottom();
+        sheet->setEnabled(true);
+    }
     Context::assetsManager().loadAssets(AssetsMap::getMapSlicesForLevels(asked),
-                                        {this, [this, zone] { onZoneLoaded(zone); }}, {}, true);
+                                        {this, [this, centre] { onZoneLoaded(centre); }}, {}, true);
 }
 
-void Map3::onZoneLoaded(int zone) {
+void Map3::onZoneLoaded(int centre) {
     if (Context::screensManager().isChanging())
         return;
-    const int sharedLevel = std::max(zone, _zone) * LEVELS_PER_SCREEN;
-    showZone(zone, std::min(sharedLevel, Context::userModel().maxCompletedLevel()), 0);
+    updateMap(centre, {}, true);
     _isPaging = false;
     _pagingTimer.startOnce(COVER_DELAY_MILLIS, {this, &Map3::liftCover});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/data/Value.h"
 #include "platform/display/Sprite.h"
 #include "platform/tween/Timer.h"
 
@@ -37,8 +38,15 @@ public:
     /// The zone of the first level without stars.
     static int furthestZone();
 
-    /// Builds the level's zone anew and scrolls to it. The stars of `showLevelWon` wait for MapEvent::FIX_LEVEL.
-    void updateMap(int centerOnLevel, int showLevelWon = 0);
+    /// The 1-based number of the zone paged to last, which outlives the map: the map screen loads its ground.
+    static inline int mapArea = 0;
+
+    /// Builds anew the zone that the centre picks and scrolls to it. Without `showZone` the zone is the centre's;
+    /// with it, the one paged to, unless `resetMap` makes it the centre's again. `forceShowNextLevel` centres a
+    /// request for no level on the first level without stars. The stars of `showLevelWon` wait for
+    /// MapEvent::FIX_LEVEL. Nothing is made of `pendingEvents`.
+    void updateMap(int centerOnLevel, const std::vector<Value>& pendingEvents = {}, bool showZone = false,
+                   bool forceShowNextLevel = false, int showLevelWon = -1, bool resetMap = false);
     /// Builds part of the level's zone ahead of updateMap(), a bounded part a call, while it is hidden: true, with
     /// nothing done, once updateMap() with that level has only to place what was built.
     bool prepareMap(int centerOnLevel);
@@ -46,12 +54,21 @@ public:
     void onContentBoundsAdjusted(const ScreenEvent& event);
     /// Soon starts the creatures that are in view and stops the others.
     void updateMapAnimations();
+    /// Pages to the zone above (1) or below (-1): loads its ground, then builds it around the level the two share.
+    void updateZone(int vCode);
+    /// The level's stars wait, hidden, for MapEvent::FIX_LEVEL.
+    void setLevelToPop(int levelNo);
     /// A gate that was bought also gives up its boosters.
     void removeGate(bool purchased = false, int lockId = 0);
     /// The treasure chests have ended, and the map's own barricade is back.
     void removeChests();
 
     int zone() const { return _zone; }
+    /// The first and last level of the zone to be built, or -1 before any.
+    int lowLimit = -1;
+    int highLimit = -1;
+    /// Where the player's avatar stands, or (0, 0).
+    Point currentLevelPos() const;
     /// The buttons of the zone, by level number.
     const std::map<int, Ref<MapLevel3>>& mapLevels() const { return _mapLevels; }
     /// Null for a level outside the zone.
@@ -69,7 +86,10 @@ protected:
     void onDispose() override;
 
 private:
-    void showZone(int zone, int centerOnLevel, int showLevelWon);
+    /// The level the view rests on; a request for none looks for the player's next one.
+    int focusOf(int centerOnLevel, bool forceShowNextLevel);
+    void setLimits(int zoneIndex);
+    void layOutZone(int zone, int centerOnLevel, int showLevelWon);
     /// Makes the zone's ground and buttons, which openLevels() then builds.
     void startZone(int zone);
     void clear();
@@ -82,8 +102,7 @@ private:
     void placeBarricade();
     void scrollTo(int centerOnLevel);
 
-    void updateZone(int zone);
-    void onZoneLoaded(int zone);
+    void onZoneLoaded(int centre);
     void liftCover();
 
     void onEnterFrame();
@@ -102,12 +121,16 @@ private:
     Ref<Sprite> _moreLevelsSign;
 
     std::map<int, Ref<MapLevel3>> _mapLevels;
+    std::map<int, int> _level2rowMap; // The row of each level of the zone.
     std::map<int, Ref<MapLevel3>>::iterator _nextToOpen = _mapLevels.end();
     std::optional<int> _startedZone;    // Its buttons wait for openLevels().
     Ref<MapLevel3> _currentLevel;       // Where the player's avatar stands.
     Ref<MapLevel3> _firstUnwonLevel;    // Null in a zone that is all won.
     Ref<MapLevel3> _latestVisibleLevel; // The end of the open row.
-    int _zone = 0;
+    int _zone = 0;                      // Built.
+    int _levelsLimitIndex = -1;         // To be built: the zone of lowLimit and highLimit.
+    int _mapIndex = -1;                 // Paged to: where the steps of paging start.
+    int _lastNextNewLevel = 0;          // The player's next level, as a request for none found it last.
     int _rows = 0;
     double _culledAtY = 0;
 

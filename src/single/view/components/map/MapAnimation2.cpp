@@ -36,10 +36,20 @@ void MapAnimation2::setUp() {
     y = sliceY;
 }
 
+// A clip that comes with the bundle after the creature was switched on starts without fading in. A fade that is
+// under way stops, and its safety timer then makes the clip opaque.
 void MapAnimation2::enabled() {
-    if (visible || (!_animation && !loadClip()))
-        return;
     visible = true;
+    const bool isLoadedNow = !_animation && loadClip();
+    if (_animation)
+        killTweensOf(_animation);
+    if (!std::exchange(_isDisabled, false)) {
+        if (isLoadedNow)
+            start();
+        return;
+    }
+    if (!_animation)
+        return;
     _animation->alpha = 0;
     tween(_animation, FADE_IN).alpha(1).in(this);
     delayedCall(FADE_SAFETY, {_animation, [clip = _animation.get()] { clip->alpha = 1; }}).in(this);
@@ -47,9 +57,11 @@ void MapAnimation2::enabled() {
 }
 
 void MapAnimation2::disabled() {
-    if (!std::exchange(visible, false))
+    visible = false;
+    if (!_animation || std::exchange(_isDisabled, true))
         return;
     endScope(this);
+    killTweensOf(_animation);
     _animation->off(this);
     _animation->stop();
 }

@@ -18,7 +18,7 @@ public:
 
     /// Null until it has been enabled with its bundle loaded.
     const Ref<AnimationClip>& animation() const { return _animation; }
-    /// Fades in and starts, unless it is running.
+    /// Shows it; once switched off before, it fades in and starts again.
     void enabled();
     /// Hides, with nothing left running.
     void disabled();
@@ -38,6 +38,7 @@ private:
     void playIdle(bool loops);
 
     Ref<AnimationClip> _animation;
+    bool _isDisabled = true; // Switched off: nothing of it runs.
 };
 
 } // namespace lumbrook

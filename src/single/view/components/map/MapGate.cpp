@@ -1,7 +1,6 @@
 #include "single/view/components/map/MapGate.h"
 
 #include "core/managers/AssetsManager.h"
-#include "core/managers/SoundsManager.h"
 #include "core/ui/ViewBuilder.h"
 #include "core/utils/MathUtil.h"
 #include "core/utils/StringUtil.h"
@@ -126,7 +125,6 @@ void MapGate::onTouch(const TouchEvent& event) {
 void MapGate::open(bool purchased, const LockVO* lock) {
     touchable = false;
     fadeAway(this, GATE_FADE);
-    Context::soundsManager().playSound("gateOpen");
     if (!purchased || !_chest)
         return;
 

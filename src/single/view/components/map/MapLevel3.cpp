@@ -35,7 +35,6 @@ constexpr int SKINS = 33;
 constexpr int STAR_SLOTS = 3;
 constexpr int WINS_BEFORE_AVATARS = 2;
 constexpr double FRIENDS_STEP = 3;
-constexpr double CULLING_MARGIN = 100;
 
 constexpr double NARROW_STAGE_RATIO = 0.75;
 constexpr int LAST_LOW_ROW = 5;
@@ -82,10 +81,19 @@ int MapLevel3::levelNo() const {
     return levelVO->number;
 }
 
-void MapLevel3::initialize() {
+void MapLevel3::initialize(int /*index*/) {
     visible = touchable = isAvailable;
-    createButton();
     updateLevelStars();
+}
+
+void MapLevel3::isActiveLevel(bool isActive) {
+    if (!_button)
+        return;
+    _button->setEnabled(isActive);
+    if (isActive) {
+        _button->colorFilter.reset();
+        _button->glow.reset();
+    }
 }
 
 void MapLevel3::initializeForChest(int chestId, std::vector<RewardEntry> chestReward) {
@@ -103,6 +111,8 @@ void MapLevel3::onDispose() {
 }
 
 void MapLevel3::createButton() {
+    release(_button);
+    release(_txtLevel);
     const ViewBuilder ui(this, LAYOUT);
     const int skin = Context::levelsModel().getZoneId(levelNo()) % SKINS;
     _button = addChild(Button::createButton(ViewBuilder::texture(fmt::format("level/levelPlaceholder{}", skin)),
@@ -113,6 +123,11 @@ void MapLevel3::createButton() {
     _button->x = ui.rectangle("star2").center().x;
     LayoutManager::position(_button, ui.key("levelButton.levelButton"));
     _txtLevel = ui.label("txtLevel", std::to_string(levelNo()));
+    setChildIndex(_button, 0);
+    if (_gooTrail)
+        setChildIndex(_gooTrail, 0);
+    if (_myself)
+        addChild(_myself);
 }
 
 void MapLevel3::onPress() {
@@ -135,13 +150,21 @@ void MapLevel3::onPress() {
 void MapLevel3::updateLevelStars() {
     const int won = Context::userModel().getLevelStars(levelNo());
     disposeAll(_stars);
-    disposeHighlight();
     for (int slot = 1; won > 0 && slot <= STAR_SLOTS; ++slot) {
         const char* picture = slot <= won ? "level/fullLevelStar" : "level/emptyLevelStar";
         _stars.push_back(ViewBuilder(this, LAYOUT).decoration(fmt::format("star{}", slot), picture));
     }
-    if (won == 0 && isAvailable)
+    if (won > 0) {
+        disposeHighlight();
+    } else if (visible) {
+        disposeHighlight();
         addHighlight(true);
+    }
+    if (buildingMark == 0 || buildingMark == -1) {
+        createButton();
+        if (won == 0)
+            buildingMark = 1;
+    }
 }
 
 void MapLevel3::addHighlight(bool addGoo) {
@@ -256,8 +279,9 @@ void MapLevel3::hideMyself() {
 
 void MapLevel3::isInBounds() {
     const double stageY = localToGlobal({}).y;
-    visible = touchable =
-        isAvailable && stageY >= -CULLING_MARGIN && stageY <= AlignUtil::STAGE_HEIGHT + CULLING_MARGIN;
+    const bool isShown = isAvailable && stageY <= BOUNDS.x && stageY >= BOUNDS.y;
+    if (visible != isShown)
+        visible = touchable = isShown;
 }
 
 void MapLevel3::showLevelFix() {

@@ -18,6 +18,8 @@ struct TouchEvent;
 class MapLevel3 : public Sprite {
 public:
     static constexpr int MAX_LEVEL_FRIENDS = 1;
+    /// The band of stage y outside which a level is hidden: below `x` and above `y`. Set with the stage's height.
+    static inline Point BOUNDS{800, -100};
 
     explicit MapLevel3(Ref<LevelVO> level) : levelVO(std::move(level)) {}
 
@@ -28,21 +30,27 @@ public:
     int row = 0;             // From the bottom of the zone.
     bool isAvailable = true; // False keeps it hidden wherever it lies.
     bool levelToFix = false; // It waits for its stars to pop.
+    /// 0 or -1 (a level with stars) lets the next update of the stars build the button; once a level without stars
+    /// is built the mark is 1, so that its button is made once.
+    int buildingMark = 0;
     Ref<AnimationClip> chest;
 
     int levelNo() const;
     /// The button, whose position is its top centre.
     const Ref<Button>& level() const { return _button; }
 
-    /// Builds it, once `row` and `isAvailable` are set.
-    void initialize();
+    /// Builds it, once `row`, `buildingMark` and `isAvailable` are set. The index changes nothing.
+    void initialize(int index = 1);
     /// Builds it as a still picture of a level, for the barricade of the treasure chests.
     void initializeForChest(int chestId, std::vector<RewardEntry> chestReward);
+    /// True enables the button, and takes off any filter.
+    void isActiveLevel(bool isActive);
     void updateLevelStars();
     void updateMapFriends();
     void showArrowHint();
     void showMyself();
     void hideMyself();
+    void showCurrentLevel() { showMyself(); }
     /// Hides it while it is off the stage, and shows it again.
     void isInBounds();
 

@@ -89,9 +89,12 @@ void clearLayout(Board& board) {
     BubbleList bubbles = board.grid().bubbles();
     for (const Ref<DisplayObject>& child : board.children())
         bubbles.push_back(as<Bubble>(child));
-    for (const Ref<Bubble>& bubble : bubbles)
-        if (bubble)
+    for (const Ref<Bubble>& bubble : bubbles) {
+        if (bubble) {
+            bubble->disposeAnimation();
             bubble->disposeSilently();
+        }
+    }
 }
 
 void loadLayout(Board& board, const std::vector<BubbleObject>& records) {

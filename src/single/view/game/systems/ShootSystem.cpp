@@ -91,12 +91,12 @@ void ShootSystem::onFlightOver(const FlightEnd& end) {
         delayedCall(frames(wait), {this, &ShootSystem::dropBubbles});
 }
 
-bool ShootSystem::multicolorMatchCheck(const Bubble& bubble) const {
-    return BoardSearch::checkForMatch(_board.grid(), bubble).size() >= MatchingSystem::MIN_MATCH;
+bool ShootSystem::multicolorMatchCheck(const Bubble& newBubble) const {
+    return BoardSearch::checkForMatch(_board.grid(), newBubble).size() >= MatchingSystem::MIN_MATCH;
 }
 
-void ShootSystem::multicolorMatch(const Bubble& bubble) {
-    _matching->multicolorMatch(bubble);
+void ShootSystem::multicolorMatch(const Bubble& newBubble) {
+    _matching->multicolorMatch(newBubble);
 }
 
 void ShootSystem::removeBubbleTime() {

@@ -70,6 +70,7 @@ void ShotFlight::checkForWallCollision() {
     if (!_path.bounceOffWall(_board.boardSpace))
         return;
     followPath();
+    _shot->speed.x = -_shot->speed.x;
     _shot->bounceOffWall();
     GameEffects::playSound("bounce");
     if (_shot->is(Bubble::ROCKET_TYPE))
@@ -86,6 +87,7 @@ void ShotFlight::checkForCeilingCollision() {
             land(nullptr);
     } else if (_path.bounceOffCeiling(_board.boardSpace)) {
         followPath();
+        _shot->speed.y = -_shot->speed.y;
         _shot->bounceOffCeiling();
     } else if (position.y > _board.cannon().origin().y) {
         lose();

@@ -89,12 +89,14 @@ AddCurrencyPanel::AddCurrencyPanel() : PaymentPanel(StatsController::GET_COINS_P
 
 void AddCurrencyPanel::createChildren() {
     subscribe();
-    const bool isCoins = initObj.get<std::string>() == UserModel::COINS_CURRENCY;
+    _currentAmount = Context::userModel().coins();
+    const std::string currency = initObj.get<std::string>();
+    const bool isCoins = currency == UserModel::COINS_CURRENCY;
     const std::string sale = Context::productsModel().getSale(panelTypeOf(isCoins));
     const CommonElements frame = frameFor(sale);
     const auto ui = createCommonChildren("AddCurrencyPanel", titleFor(isCoins, sale), frame);
     closeButton->name = "closeButton";
-    createRows(ui, isCoins, sale);
+    createRows(ui, currency, sale);
     createBadge(ui, "goodValue");
     createBadge(ui, "bestValue");
     for (const CommonElements::Decoration& decoration : frame.decorations)
@@ -119,7 +121,8 @@ void AddCurrencyPanel::subscribe() {
     dispatcher.on(ProductEvent::PAYMENT_FAILED, this, &AddCurrencyPanel::onPaymentFailed);
 }
 
-void AddCurrencyPanel::createRows(const ViewBuilder& ui, bool isCoins, const std::string& sale) {
+void AddCurrencyPanel::createRows(const ViewBuilder& ui, const std::string& currency, const std::string& sale) {
+    const bool isCoins = currency == UserModel::COINS_CURRENCY;
     const auto list = ui.place("packages", make<Group>(Group::VERTICAL_LAYOUT, ui.number("packages.gap")));
     // The smallest package is not sold on iOS. A picture takes its place, so that the badges stay beside their rows.
     const bool skipsFirst = DisplayUtil::getPlatform() == DisplayUtil::IOS_SYSTEM;
@@ -128,7 +131,7 @@ void AddCurrencyPanel::createRows(const ViewBuilder& ui, bool isCoins, const std
 
     const ProductsModel::Products products = Context::productsModel().getProductsByType(panelTypeOf(isCoins));
     for (int index = skipsFirst ? 1 : 0; index < std::ssize(products); ++index)
-        _rows.push_back(list->add<CurrencyItem>(index, products[index], isCoins, sale));
+        _rows.push_back(list->add<CurrencyItem>(index, products[index], currency, sale));
 
     const auto withBonus = std::ranges::find_if(_rows, [](const auto& row) { return row->bonusTab != nullptr; });
     if (withBonus != _rows.end() && !std::exchange(_gapAdjusted, true))
@@ -165,15 +168,22 @@ void AddCurrencyPanel::setWaiting(bool isWaiting) {
 }
 
 void AddCurrencyPanel::onPaymentSuccess(const ProductEvent& event) {
-    setWaiting(false);
-    if (!event.productId.empty() && event.productId == _purchasedProduct) {
-        Context::dispatcher().off(this);
-        Context::soundsManager().playSound("spendCoins");
-        triggerDealPanel();
-        Context::dealsModel().getProgressiveSale();
-        close();
-    }
+    onCheckUserBalance(event);
     report(funnel.PURCHASE_SUCCESS);
+}
+
+// A cash package, or extra moves paid for from the new coins before this panel heard of them, leave the balance
+// where it was: the panel's own verified purchase closes it all the same, so that the player is not held in it.
+void AddCurrencyPanel::onCheckUserBalance(const ProductEvent& event) {
+    setWaiting(false);
+    const bool isOwn = !event.productId.empty() && event.productId == _purchasedProduct;
+    if (Context::userModel().coins() <= _currentAmount && !isOwn)
+        return;
+    Context::dispatcher().off(this);
+    Context::soundsManager().playSound("spendCoins");
+    triggerDealPanel();
+    Context::dealsModel().getProgressiveSale();
+    close();
 }
 
 void AddCurrencyPanel::triggerDealPanel() const {

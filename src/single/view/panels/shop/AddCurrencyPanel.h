@@ -24,15 +24,19 @@ protected:
 
 private:
     void subscribe();
-    void createRows(const ViewBuilder& ui, bool isCoins, const std::string& sale);
+    void createRows(const ViewBuilder& ui, const std::string& currency, const std::string& sale);
     /// False when nothing can be sold now; the panel then says why and closes.
     bool checkStore();
     void onProductsLoaded();
     void onBuy(const ProductEvent& event);
     void onPaymentSuccess(const ProductEvent& event);
+    /// Closes once the coins have grown past what the player had when the panel opened, or when this panel's own
+    /// purchase has been verified however little it left of them.
+    void onCheckUserBalance(const ProductEvent& event);
     void triggerDealPanel() const;
 
     bool _gapAdjusted = false; // The rows have closed up over a bonus tab.
+    int _currentAmount = 0;    // The coins when the panel was built.
 
     std::vector<Ref<CurrencyItem>> _rows;
     std::string _purchasedProduct;

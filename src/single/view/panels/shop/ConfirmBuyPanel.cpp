@@ -16,6 +16,8 @@ namespace lumbrook {
 namespace {
 
 constexpr Point ICON_OFFSET{0, -10};
+/// The boosters that a watched advert may give.
+constexpr std::string_view ADVERT_BOOSTERS[] = {"rainbow", "rocket", "smash", "fairy", "undo"};
 
 } // namespace
 
@@ -37,8 +39,7 @@ void ConfirmBuyPanel::createChildren() {
     ui.image("currencyBalanceSymbol", "bars/coin");
     ui.decoration("char3", "panels/char3");
     ui.decoration("char4", "panels/char4");
-    // The boosters of the start panel have their advert buttons there.
-    if (helper->type == HelpersModel::IN_GAME_TYPE) {
+    if (std::ranges::count(ADVERT_BOOSTERS, helper->name) > 0) {
         _triggerName = AdTriggerVO::placementFor(helper->name);
         createAdvertButton(ui, helper->name);
     }

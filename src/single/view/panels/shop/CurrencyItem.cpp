@@ -3,6 +3,7 @@
 #include "core/utils/AlignUtil.h"
 #include "single/controller/Context.h"
 #include "single/events/ProductEvent.h"
+#include "single/model/UserModel.h"
 #include "single/model/vos/ProductVO.h"
 
 namespace lumbrook {
@@ -18,11 +19,12 @@ void CurrencyItem::setUp() {
     name = "package" + _product->id;
     const ViewBuilder ui(this, "CurrencyItem");
     ui.image("support", "panels/messageItem");
-    const std::string icon = (_isCoins ? "icons/coins" : "icons/cash") + std::to_string(_index + 1);
+    const bool isCoins = _currency == UserModel::COINS_CURRENCY;
+    const std::string icon = (isCoins ? "icons/coins" : "icons/cash") + std::to_string(_index + 1);
     AlignUtil::fit(ui.rectangle("icon"), add<Image>(ViewBuilder::texture(icon)));
     if (_product->priceCut != 0)
         createBonus(ui);
-    ui.label("txtCurrency", std::to_string(_isCoins ? _product->award.coins : _product->award.cash));
+    ui.label("txtCurrency", std::to_string(isCoins ? _product->award.coins : _product->award.cash));
     _buyButton = ui.button("buyButton", "panels/buyFriendButton", {this, &CurrencyItem::onBuy}, _product->priceDisplay);
     updateActive();
 }
@@ -35,9 +37,13 @@ void CurrencyItem::createBonus(const ViewBuilder& ui) {
     ui.decoration("crossedLine", "panels/crossedLine");
 }
 
+void CurrencyItem::active(bool isActive) {
+    alpha = isActive ? 1 : INACTIVE_ALPHA;
+    _buyButton->setEnabled(isActive);
+}
+
 void CurrencyItem::updateActive() {
-    alpha = _product->active ? 1 : INACTIVE_ALPHA;
-    _buyButton->setEnabled(_product->active);
+    active(_product->active);
 }
 
 void CurrencyItem::buyEnabled(bool isEnabled) {

@@ -34,7 +34,10 @@ void SalePanel::createChildren() {
         createGoods(ui, *product);
         createOldCost(ui, product->cutOffPriceDisplay());
     }
-    createBuyButton(ui, product, {this, [this, product] { buy(product->id); }});
+    createBuyButton(ui, product, {this, [this] {
+                                      if (const Ref<ProductVO> current = offer())
+                                          buy(current->id);
+                                  }});
     createCharacters(ui);
     announceContentReady();
 
