@@ -65,6 +65,17 @@ void GameBase::onDispose() {
     Object::onDispose();
 }
 
+// Both channels are off unless switched on.
+void GameBase::errorsHandler(const UncaughtErrorEvent& event) {
+    if (event.errorEvent.empty()) {
+        OnScreenLogger::log(event.message);
+        return;
+    }
+    const std::string userId = Context::hasInstance() ? Context::userModel().userId() : std::string();
+    LogUtil::logRemotely(Value::object({{"type", "Uncaught ErrorEvent"}, {"event", event.errorEvent}}), userId);
+    OnScreenLogger::log(event.errorEvent, userId);
+}
+
 // The stage is portrait and at least as wide as the board: a taller screen gets a taller stage.
 void GameBase::onResize() {
     const Point device = currentStage().deviceSize();
@@ -125,11 +136,6 @@ void GameBase::onExiting() {
 void GameBase::exit() {
     currentStage().off(EXIT_APP, this);
     currentStage().requestExit();
-}
-
-// The runtime has logged the error already; these two logs are switched off unless a build turns them on.
-void GameBase::errorsHandler(const UncaughtErrorEvent& event) {
-    OnScreenLogger::log(event.message);
 }
 
 } // namespace lumbrook

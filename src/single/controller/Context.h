@@ -86,6 +86,8 @@ public:
     static bool isFBConnected();
     static bool isOnline();
     static bool isTablet();
+    /// By the diagonal of the whole screen. The layout goes by isTablet(), which has a rule of its own.
+    static bool isPhone();
     static bool isLandscape();
     /// The game always runs as the phone application, also on a tablet.
     static constexpr bool isMobile() { return true; }

@@ -2,7 +2,9 @@
 #include "core/managers/AssetsManager.h"
 #include "core/service/ServiceCaller.h"
 #include "core/utils/AlignUtil.h"
+#include "core/utils/LogUtil.h"
 #include "platform/data/Json.h"
+#include "platform/data/Url.h"
 #include "platform/display/Stage.h"
 #include "platform/net/Network.h"
 #include "single/controller/AssetsMap.h"
@@ -244,6 +246,27 @@ INSTANTIATE_TEST_SUITE_P(Screens, StageSizeTest,
                          testing::Values(StageCase{1536, 2048, {960, 1280}, 0}, StageCase{720, 1280, {747, 1329}, 0},
                                          StageCase{1080, 2340, {747, 1620}, 50}),
                          [](const auto& each) { return std::to_string(each.param.screenHeight); });
+
+TEST_F(LoadingTest, APhoneIsToldByTheDiagonalOfItsWholeScreen) {
+    start();
+    EXPECT_TRUE(Context::isPhone());
+    services().device->screenDpi = 100; // 720 by 1280 pixels are then almost 15 inches across.
+    EXPECT_FALSE(Context::isPhone());
+}
+
+TEST_F(LoadingTest, AnUncaughtErrorEventIsReportedWithThePlayersId) {
+    start();
+    LogUtil::REMOTE_LOGGING = true;
+    LogUtil::REMOTE_LOGGING_ENDPOINT = "http://logs.invalid/report";
+    runtime().dispatch(UncaughtErrorEvent::UNCAUGHT_ERROR, {.message = "thrown"});
+    EXPECT_EQ(http->count("logs.invalid"), 0);
+    runtime().dispatch(UncaughtErrorEvent::UNCAUGHT_ERROR, {.errorEvent = "ioError"});
+    ASSERT_EQ(http->count("logs.invalid"), 1);
+    const Value form = url::decodeForm(http->requests.back().body);
+    EXPECT_EQ(json::parse(form["log"].toText()),
+              Value::object({{"type", "Uncaught ErrorEvent"}, {"event", "ioError"}}));
+    EXPECT_EQ(form["userId"].toText(), Context::userModel().userId());
+}
 
 } // namespace
 } // namespace lumbrook
