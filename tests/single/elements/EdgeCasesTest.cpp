@@ -47,6 +47,19 @@ TEST_F(Elements, SpawnerWithoutItsClipGrowsNothing) {
     EXPECT_EQ(faultAtRest(), "");
 }
 
+TEST_F(Elements, WebWithoutItsClipLooksLikeAWebAtOnceAndHoldsNothingUp) {
+    play({"i 1 1"});
+    Context::assetsManager().removeAssets({"/assets/graphics/mobile/animations/Bubbles.zip"});
+    fireAt(1, 0, 2);
+    ASSERT_TRUE(stepUntil([] { return at(1, 0) && at(1, 0)->is(Bubble::SPIDERS_TYPE); }));
+    EXPECT_EQ(at(1, 0)->asset()->texture(), Context::assetsManager().getTexture("bubble/web"));
+    EXPECT_FALSE(utils().pendingAnimationsInProgress());
+    finishTurn();
+    comeToRest();
+    EXPECT_EQ(picture(), "web 1 1 / web");
+    EXPECT_EQ(faultAtRest(), "");
+}
+
 TEST_F(Elements, CocoonWithoutItsClipCracksUnseenAndPopsAtTheNextBlow) {
     play({"e3 2"});
     Context::assetsManager().removeAssets({"/assets/graphics/mobile/animations/Bubbles.zip"});

@@ -49,6 +49,12 @@ const std::vector<Reaction> REACTIONS{
      {special(B::ROCKET_TYPE)},
      "2 - - - - - - 2"},
     {"rainbow pops each neighbour's group", {"2 3 3 4"}, {special(B::RAINBOW_TYPE, 1, 0)}, "- - - 4"},
+    {"lava sets off a chain of four",
+     {"1 2 3 4 5 1"},
+     {special(B::LAVA_TYPE, 1, 0)},
+     "[-1-5 ]*",
+     0,
+     [] { return BoardUtils::instance()->grid().bubbles().size() == 3; }},
 
     {"bee stays through a match", {"1 1 CV"}, {{1, 1}}, "- - collect4"},
     {"bee is freed when loose", {"1 1 - - 2", "- CV"}, {{1, 0}}, "- - - - 2"},
@@ -100,6 +106,7 @@ const std::vector<Reaction> REACTIONS{
     {"butterfly blocks three bubbles", {"g1 1 - 2 3 4"}, {{1, 0}}, "[- ]*2:bug 3:bug 4:bug"},
     {"multicolour chains a match", {"1 1 P 1 1 2"}, {{1, 0}}, "- - - - - 2"},
     {"multicolour takes the colour", {"1 1 P 2"}, {{1, 0}}, "- - 1 2"},
+    {"multicolour beside a half only thaws", {"4 4 H24 P*"}, {{1, 0, 4}}, "- - 2 multicolor"},
     {"mystery reveals something", {"? 2"}, {{1, 0}}, "([1-5]|wood|chameleon|toad|spawner|stone|dart|bomb) 2 / 1"},
 
     {"bat does not fall", {"1 1 - - 2", "- q3"}, {{0, 2}}, ".*bat.*"},

@@ -120,6 +120,7 @@ void Cannon::createParts() {
     _movesLeftBar = _parts->add<MovesLeftBar>();
     _movesLeftBar->setPosition(LayoutManager::askPoint("Cannon.movesLeftBar"));
     _guide = _parts->add<GuideLine>(_board);
+    _guide->showOnLowestLayer = false;
 }
 
 void Cannon::onDispose() {
@@ -184,6 +185,7 @@ Ref<CannonBubble> Cannon::shoot(Point touchPos) {
 
     _shotBubble = std::exchange(_firstBubble, nullptr);
     _shotBubble->angle = _angle;
+    _shotBubble->speed = CannonBubble::speedOf(_angle);
     _shotBubble->launch();
     snapElastic(ELASTIC_FPS);
     playSound(shotSound(_shotBubble->type()));

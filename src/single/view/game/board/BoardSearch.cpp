@@ -1,6 +1,7 @@
 #include "single/view/game/board/BoardSearch.h"
 
 #include "single/view/game/Bubble.h"
+#include "single/view/game/elements/IHanger.h"
 
 #include <unordered_set>
 
@@ -61,8 +62,11 @@ BubbleList checkForLooseBubbles(BoardGrid& grid, bool topRowHolds) {
 
     BubbleList loose;
     for (const Ref<Bubble>& hanger : BubbleList(grid.hangers)) {
-        if (holdFrom(*hanger) == BubbleList{hanger} && hanger->activateHanger()) {
+        // A frog holds itself, and is never let go.
+        const bool isAlone = holdFrom(*hanger) == BubbleList{hanger};
+        if (auto* const freed = dynamic_cast<IHanger*>(hanger.get()); freed && isAlone) {
             loose.push_back(hanger);
+            freed->activateHanger();
             std::erase(grid.hangers, hanger);
         }
     }

@@ -107,12 +107,12 @@ void Element::showPicture(bool isShown) {
     _bubble->visible = _isPictureShown = isShown;
 }
 
-void Element::wearClip(std::string_view clipName, Wear wear, int fps) {
+void Element::wearClip(std::string_view clipName, Wear wear, int fps, Point offset) {
     takeOffClip();
     _clip = addChildAt(GameEffects::createBubbleClip(clipName), childIndex(_bubble) + 1);
     if (!_clip)
         return;
-    _clip->setPosition(_bubble->position());
+    _clip->setPosition(_bubble->position() + offset);
     _clip->setFps(fps);
     _clip->on(Event::COMPLETE, this, [this] { std::exchange(_afterSequence, {})(); });
     showPicture(wear == Wear::OverPicture);
@@ -121,6 +121,16 @@ void Element::wearClip(std::string_view clipName, Wear wear, int fps) {
 void Element::takeOffClip() {
     release(_clip);
     showPicture(true);
+}
+
+void Element::removeClip() {
+    if (isDisposed())
+        return;
+    clearIdleAnimation();
+    _afterSequence = {};
+    if (_clip)
+        killTweensOf(_clip);
+    takeOffClip();
 }
 
 void Element::play(std::string_view sequence, Action then) {
@@ -146,12 +156,12 @@ void Element::startSequence(std::string_view sequence, bool loops, bool isPlayin
 }
 
 void Element::startIdling(FrameRange first, FrameRange later) {
-    stopIdling();
+    clearIdleAnimation();
     _idlePause = later;
     delayedCall(first.pick(), {this, &Element::onIdleTime});
 }
 
-void Element::stopIdling() {
+void Element::clearIdleAnimation() {
     killDelayedCalls(this, &Element::onIdleTime);
 }
 

@@ -29,7 +29,7 @@ protected:
     // An effect that waits for a clip ends after this long in any case. A blast's limit is kept by the clock, so that
     // it holds when frames fall behind.
     static constexpr std::int64_t BLAST_TIME_LIMIT_MILLIS = 4000;
-    static constexpr Duration CHANGE_TIME_LIMIT = milliseconds(800);
+    static constexpr std::int64_t CHANGE_TIME_LIMIT_MILLIS = 800;
 
     void onDispose() override;
     void updateBubble(std::string_view resourceName) override;
@@ -55,10 +55,13 @@ protected:
     /// A cocoon only cracks under a blow, so a second one follows. Does nothing for other bubbles.
     void strikeAgainIfCocoon(const Ref<Bubble>& target);
 
-    /// Takes the place of the clip worn so far. If it is missing, the picture stays on show.
-    void wearClip(std::string_view clipName, Wear wear, int fps = 0);
+    /// Takes the place of the clip worn so far, `offset` from the picture's middle. If it is missing, the picture stays
+    /// on show.
+    void wearClip(std::string_view clipName, Wear wear, int fps = 0, Point offset = {});
     /// Disposes of the clip and shows the picture.
     void takeOffClip();
+    /// Ends the idle calls, the clip's tweens and what was to follow its sequence, and disposes of it.
+    void removeClip();
     void showPicture(bool isShown);
     /// Plays a sequence once, or all of the clip. `then` runs at its end, or shortly if there is no clip, unless
     /// another sequence has been started.
@@ -69,8 +72,8 @@ protected:
 
     /// Calls playIdleAnimation() after a pause, and from then on after each of the `later` ones, while in view.
     void startIdling(FrameRange first, FrameRange later);
-    void stopIdling();
-    virtual void playIdleAnimation() { play("idle"); }
+    void clearIdleAnimation() override;
+    void playIdleAnimation() override { play("idle"); }
 
     Ref<AnimationClip> _clip;
     Timer animationTimeout; // The safety limit of a clip that the turn waits for.

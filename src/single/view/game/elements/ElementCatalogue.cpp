@@ -16,7 +16,9 @@
 #include "single/view/game/elements/bursts/Firestarter.h"
 #include "single/view/game/elements/bursts/Ladybug.h"
 #include "single/view/game/elements/cannonBubbles/Fireball.h"
+#include "single/view/game/elements/cannonBubbles/Lava.h"
 #include "single/view/game/elements/cannonBubbles/Meteorite.h"
+#include "single/view/game/elements/cannonBubbles/Rainbow.h"
 #include "single/view/game/elements/cannonBubbles/Rocket.h"
 #include "single/view/game/elements/catchers/Porcupine.h"
 #include "single/view/game/elements/catchers/SpiderNest.h"
@@ -41,6 +43,7 @@
 #include "single/view/game/elements/taskBubbles/Bee.h"
 #include "single/view/game/elements/taskBubbles/Cage.h"
 #include "single/view/game/elements/taskBubbles/Frog.h"
+#include "single/view/game/elements/taskBubbles/Nut.h"
 
 namespace lumbrook::ElementCatalogue {
 
@@ -51,7 +54,6 @@ Ref<Bubble> build(const BubbleObject& record) {
     return make<Class>(record);
 }
 
-// A nut and a rainbow need no class: their type and their colour are all there is to them.
 const std::map<Bubble::Type, Ref<Bubble> (*)(const BubbleObject&)> ELEMENTS{
     {Bubble::BAT_TYPE, build<Bat>},
     {Bubble::BOMB_TYPE, build<Bomb>},
@@ -61,11 +63,11 @@ const std::map<Bubble::Type, Ref<Bubble> (*)(const BubbleObject&)> ELEMENTS{
     {Bubble::CHAMELEON_TYPE, build<Chameleon>},
     {Bubble::CLOSER_TYPE, build<Closer>},
     {Bubble::COCOON_TYPE, build<Cocoon>},
-    {Bubble::COLLECT_BUBBLE_TYPE, build<Bee>},
+    {Bubble::COLLECT_BUBBLE_TYPE, build<CollectBubble>},
     {Bubble::COLLECT_FROG_TYPE, build<Frog>},
-    {Bubble::COLLECT_HEX_TYPE, build<Bee>},
-    {Bubble::COLLECT_RHOMBUS_TYPE, build<Bee>},
-    {Bubble::COLLECT_TRIANGLE_UP_TYPE, build<Bee>},
+    {Bubble::COLLECT_HEX_TYPE, build<CollectHex>},
+    {Bubble::COLLECT_RHOMBUS_TYPE, build<CollectRhombus>},
+    {Bubble::COLLECT_TRIANGLE_UP_TYPE, build<CollectTriangleUp>},
     {Bubble::CRYSTAL_BALL_TYPE, build<CrystalBall>},
     {Bubble::FEATHER_TYPE, build<Feather>},
     {Bubble::FIREBALL_TYPE, build<Fireball>},
@@ -103,6 +105,13 @@ const std::map<Bubble::Type, Ref<Bubble> (*)(const BubbleObject&)> ELEMENTS{
 Ref<Bubble> createElement(Board& board, const BubbleObject& record) {
     if (const auto row = ELEMENTS.find(record.type); row != ELEMENTS.end())
         return row->second(record);
+    // These take nothing from the record but their cell and their colour.
+    if (record.type == Bubble::COLLECT_NUT_TYPE)
+        return make<Nut>(record.color, &board, record.row, record.column);
+    if (record.type == Bubble::RAINBOW_TYPE)
+        return make<Rainbow>(&board, record.row, record.column);
+    if (record.type == Bubble::LAVA_TYPE)
+        return make<Lava>(&board, record.row, record.column);
     return make<Bubble>(record.color, &board, record.row, record.column, record.type);
 }
 

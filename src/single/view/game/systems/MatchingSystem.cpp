@@ -7,6 +7,8 @@
 #include "single/view/game/Bubble.h"
 #include "single/view/game/GameEffects.h"
 #include "single/view/game/board/BoardSearch.h"
+#include "single/view/game/elements/cannonBubbles/Lava.h"
+#include "single/view/game/elements/catchers/Toad.h"
 
 namespace lumbrook {
 
@@ -25,8 +27,10 @@ struct Ripple {
 constexpr Ripple INNER_RIPPLE{15, frames(8), frames(0)};
 constexpr Ripple OUTER_RIPPLE{6, frames(7), frames(2)};
 
-bool isToadThatEats(const Bubble& element, const CellVO& landed, const Bubble* hit) {
-    return element.is(Bubble::TOAD_TYPE) && &element == hit && landed.bubble && !landed.bubble->toPop;
+/// The toad that the shot hit, while the shot is still in its cell and not about to pop.
+Toad* toadThatEats(Bubble& element, const CellVO& landed, const Bubble* hit) {
+    const bool eats = element.is(Bubble::TOAD_TYPE) && &element == hit && landed.bubble && !landed.bubble->toPop;
+    return eats ? dynamic_cast<Toad*>(&element) : nullptr;
 }
 
 /// Calls `visit` with whatever each cell around the landing holds when its turn comes.
@@ -68,7 +72,9 @@ int MatchingSystem::land(CellVO& cell, Bubble* hit) {
 int MatchingSystem::activateAdjacentBubblesBeforeMatch(CellVO& landed, Bubble* hit) {
     int wait = 0;
     sweep(_board.grid(), landed, [&](Bubble& element) {
-        if (isToadThatEats(element, landed, hit) || (element.is(Bubble::SPIDERS_TYPE) && landed.bubble))
+        if (Toad* const toad = toadThatEats(element, landed, hit))
+            wait = std::max(wait, toad->eat(&landed));
+        else if (element.is(Bubble::SPIDERS_TYPE) && landed.bubble)
             wait = std::max(wait, element.activate(&landed));
     });
     return wait;
@@ -83,6 +89,8 @@ int MatchingSystem::match(CellVO& landed, int wait) {
         _board.scoredThisTurn = true;
         return 0;
     }
+    if (const Ref<Lava> lava = as<Lava>(shot))
+        return explodeMatched(lava->activate());
     if (!shot->is(Bubble::NORMAL_TYPE))
         return wait;
     const BubbleList group = BoardSearch::checkForMatch(_board.grid(), *shot);
@@ -114,8 +122,8 @@ void MatchingSystem::dropAfterMulticolor() {
 int MatchingSystem::activateAdjacentBubbles(CellVO& landed, Bubble* hit) {
     int wait = activateFrogs(landed);
     sweep(_board.grid(), landed, [&](Bubble& element) {
-        if (isToadThatEats(element, landed, hit))
-            wait = std::max(wait, element.activate(&landed));
+        if (Toad* const toad = toadThatEats(element, landed, hit))
+            wait = std::max(wait, toad->eat(&landed));
     });
     wait = std::max(wait, activateBursts(landed));
     sweep(_board.grid(), landed, [&](Bubble& element) { wait = std::max(wait, activateOther(element, landed, hit)); });
@@ -143,7 +151,7 @@ int MatchingSystem::activateBursts(CellVO& landed) {
         _board.scoredThisTurn |= element.is(Bubble::CRYSTAL_BALL_TYPE, Bubble::BOMB_TYPE);
         if (element.is(Bubble::CRYSTAL_BALL_TYPE))
             crystalBalls.push_back(ref(&element));
-        else if (element.is(Bubble::BOMB_TYPE) && landed.bubble)
+        else if (element.is(Bubble::BOMB_TYPE) && landed.bubble && !landed.bubble->toEat)
             bombs.push_back(ref(&element));
     });
     int wait = 0;

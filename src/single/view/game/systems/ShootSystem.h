@@ -33,9 +33,9 @@ public:
     void setDisabled(bool disabled);
 
     /// Whether a multicolour that has become this bubble would now be part of a match.
-    bool multicolorMatchCheck(const Bubble& bubble) const;
+    bool multicolorMatchCheck(const Bubble& newBubble) const;
     /// Pops that match.
-    void multicolorMatch(const Bubble& bubble);
+    void multicolorMatch(const Bubble& newBubble);
     /// Takes away the bar of the finale's shots, which the ending shows.
     void removeBubbleTime();
 
@@ -47,6 +47,8 @@ protected:
     void onDispose() override;
 
 private:
+    /// The launcher fills its sling again, whether or not it fired.
+    void loadNextBubble();
     void onFlightOver(const FlightEnd& end);
     void dropBubbles();
     void executeBeforeNewBubbleActions();

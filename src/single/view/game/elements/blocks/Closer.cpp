@@ -15,37 +15,41 @@ constexpr Duration LID_SWING = frames(10); // Until the lid's picture takes over
 
 void Closer::setUp() {
     Element::setUp();
-    setClosed(_isClosed);
+    isClosed() ? cover() : uncover();
+    wearClip("bat", Wear::OverPicture);
+    restOn(isClosed() ? "idle_closed" : "idle_open");
+}
+
+void Closer::activateOnInit() {
+    if (!isClosed())
+        cycleCounter = 0;
+    isClosed() ? cover() : uncover();
     showImage();
 }
 
 BubbleObject Closer::toObject() const {
     BubbleObject record = Element::toObject();
-    record.cycleCounter = _isClosed;
+    record.cycleCounter = cycleCounter;
     return record;
 }
 
-int Closer::takeTurn() {
+void Closer::activate() {
     if (isFireflyCandidate || !canTakeTurn())
-        return 0;
-    setClosed(!_isClosed);
+        return;
+    if (++cycleCounter > MAX_CYCLE)
+        cycleCounter = 0;
+    isClosed() ? cover() : uncover();
     GameEffects::playSound("bat", LID_VOLUME);
     release(_lid);
     wearClip("bat", Wear::OverPicture);
-    play(_isClosed ? "close" : "open");
+    play(isClosed() ? "close" : "open");
     delayedCall(LID_SWING, {this, &Closer::showImage});
-    return 0;
-}
-
-void Closer::setClosed(bool isClosed) {
-    _isClosed = isClosed;
-    isClosed ? cover() : uncover();
 }
 
 void Closer::showImage() {
     takeOffClip();
     release(_lid);
-    _lid = addOverlay(_isClosed ? "closerOn" : "closerOff");
+    _lid = addOverlay(isClosed() ? "closerOn" : "closerOff");
     setChildIndex(_lid, childIndex(_bubble) + 1); // Under the ice or the chain of a state.
 }
 

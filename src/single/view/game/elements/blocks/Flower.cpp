@@ -15,6 +15,7 @@ constexpr double STEP = MathUtil::TWO_PI / 6;
 constexpr Duration TURN_TIME = frames(8);
 constexpr Duration BEFORE_WEB_CHECK = frames(10);
 constexpr int DROP_FPS = 60;
+constexpr double CENTER_SCALE = 1.1;
 
 } // namespace
 
@@ -25,8 +26,9 @@ Flower::Flower(const BubbleObject& record)
 void Flower::setUp() {
     Element::setUp();
     _center = addOverlay("components/flowerCenter");
+    _center->scaleY = CENTER_SCALE;
     for (const Ref<Image>& picture : {_bubble, _center}) {
-        picture->scaleX = _direction;
+        picture->scaleX = _direction * picture->scaleY;
         picture->rotation = _rotation;
     }
 }
@@ -38,15 +40,14 @@ BubbleObject Flower::toObject() const {
     return record;
 }
 
-int Flower::takeTurn() {
+void Flower::rotate() {
     if (!canTakeTurn())
-        return 0;
+        return;
     GameEffects::playSound("flowerSpin");
     _rotation += _direction * STEP;
     for (const Ref<Image>& picture : {_bubble, _center})
         tween(picture, TURN_TIME).rotation(_rotation).ease(ease::LINEAR);
-    rotate();
-    return 0;
+    turnRing();
 }
 
 /// The cells around it, in its direction. A cage and an item of several cells stay put, and the ring steps over them.
@@ -61,7 +62,7 @@ std::vector<CellVO*> Flower::ring() const {
     return cells;
 }
 
-void Flower::rotate() {
+void Flower::turnRing() {
     const std::vector<CellVO*> cells = ring();
     BubbleList moved;
     for (std::size_t i = 0; i < cells.size(); ++i) {

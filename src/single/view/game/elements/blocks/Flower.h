@@ -10,7 +10,14 @@ class Flower : public Element {
 public:
     explicit Flower(const BubbleObject& record);
 
-    int takeTurn() override;
+    int takeTurn() override {
+        rotate();
+        return 0;
+    }
+    /// Between two shots, while in view: turns, and moves its neighbours one place around it.
+    void rotate();
+    /// 1 clockwise, -1 the other way.
+    int direction() const { return _direction; }
     void drop() override;
     BubbleObject toObject() const override;
 
@@ -19,7 +26,7 @@ protected:
 
 private:
     std::vector<CellVO*> ring() const;
-    void rotate();
+    void turnRing();
 
     int _direction;   // 1 is clockwise, -1 the other way.
     double _rotation; // Of its pictures, once the present turn is complete.

@@ -1,16 +1,19 @@
 #pragma once
 
 #include "single/view/game/elements/Element.h"
+#include "single/view/game/elements/IHanger.h"
 
 namespace lumbrook {
 
 /// Holds up everything connected to it, as the top row does, and falls once it holds nothing.
-class Ghost : public Element {
+class Ghost : public Element, public IHanger {
 public:
     using Element::Element;
 
-    bool activateHanger() override { return true; }
-    void moveBubble(int row, int column, Point destination, Action onComplete, double moveTime) override;
+    /// Nothing: it falls like a bubble.
+    void activateHanger() override {}
+    void moveBubble(int row, int column, Point destination, Action onComplete, double moveTime, double delay,
+                    Ease ease) override;
 
 protected:
     void setUp() override;

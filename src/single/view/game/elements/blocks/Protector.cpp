@@ -21,7 +21,8 @@ Protector::Protector(const BubbleObject& record)
 
 void Protector::setUp() {
     Element::setUp();
-    wearClip("protector", Wear::InsteadOfPicture);
+    constexpr Point CLIP_OFFSET{0, -4};
+    wearClip("protector", Wear::InsteadOfPicture, 0, CLIP_OFFSET);
 }
 
 void Protector::onDispose() {
@@ -43,9 +44,9 @@ void Protector::activateOnInit() {
         rest();
 }
 
-int Protector::takeTurn() {
+void Protector::activate() {
     if (!canTakeTurn())
-        return 0;
+        return;
     _cycleCounter = _cycleCounter % MAX_CYCLE + 1;
     if (_cycleCounter == MAX_CYCLE) {
         protectNeighbours();
@@ -55,7 +56,6 @@ int Protector::takeTurn() {
     } else {
         playGrowth();
     }
-    return 0;
 }
 
 void Protector::playGrowth() {

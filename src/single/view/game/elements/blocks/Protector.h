@@ -10,7 +10,13 @@ public:
     explicit Protector(const BubbleObject& record);
 
     void activateOnInit() override;
-    int takeTurn() override;
+    int takeTurn() override {
+        activate();
+        return 0;
+    }
+    using Element::activate;
+    /// Between two shots, while in view: steps on in its cycle, and shields its neighbours at the end of it.
+    void activate();
     void drop() override;
     BubbleObject toObject() const override;
 

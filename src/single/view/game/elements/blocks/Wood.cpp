@@ -4,11 +4,6 @@
 
 namespace lumbrook {
 
-int Wood::takeTurn() {
-    isActive = true;
-    return 0;
-}
-
 void Wood::onExplosionNearby(Bubble& exploding) {
     if (isFrozen())
         defrost();

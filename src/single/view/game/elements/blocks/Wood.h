@@ -9,7 +9,13 @@ class Wood : public Element {
 public:
     using Element::Element;
 
-    int takeTurn() override;
+    int takeTurn() override {
+        activate();
+        return 0;
+    }
+    using Element::activate;
+    /// A new turn: explosions break it again.
+    void activate() { isActive = true; }
     void onExplosionNearby(Bubble& exploding) override;
     void pop(int matchLength) override;
 

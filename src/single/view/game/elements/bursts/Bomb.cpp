@@ -14,17 +14,22 @@ constexpr Duration BLAST_DELAY = frames(2);
 
 } // namespace
 
-int Bomb::activate(CellVO* landed) {
+int Bomb::activate(CellVO* addedCell) {
+    return activate(addedCell ? addedCell->bubble.get() : nullptr);
+}
+
+int Bomb::activate(Bubble* collidingBubble) {
     if (isProtected() || std::exchange(_isActivated, true))
         return 0;
     toPop = true;
+    _shotId = utils().shootCount;
     leaveGrid();
     utils().addBubbleAnimationToQueue(this);
     GameEffects::playSound("bomb");
     wearClip("bomb", Wear::InsteadOfPicture, BLAST_FPS);
     play({}, {this, &Bomb::animationEnd});
     animationTimeout.startOnce(BLAST_TIME_LIMIT_MILLIS, {this, &Bomb::animationEnd});
-    onExplosion(landed ? landed->bubble.get() : nullptr);
+    onExplosion(collidingBubble);
     return 0;
 }
 
@@ -48,7 +53,7 @@ void Bomb::onExplosion(const Bubble* shot) {
 void Bomb::animationEnd() {
     animationTimeout.stop();
     sendScore(BOMB_TYPE, 0);
-    utils().finalizeBomb(utils().shootCount);
+    utils().finalizeBomb(_shotId);
     dispose();
 }
 

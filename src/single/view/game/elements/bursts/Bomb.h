@@ -9,15 +9,19 @@ class Bomb : public Element {
 public:
     using Element::Element;
 
-    int activate(CellVO* landed) override;
-    void pop(int) override { activate(nullptr); }
-    void drop() override { activate(nullptr); }
+    /// The landing sets it off with the shot that landed, as long as no toad is swallowing that.
+    int activate(CellVO* addedCell) override;
+    /// Sets it off, unless it is protected or has gone off already. The turn waits through the animation queue.
+    int activate(Bubble* collidingBubble = nullptr);
+    void pop(int) override { activate(); }
+    void drop() override { activate(); }
 
 private:
     void onExplosion(const Bubble* shot);
     void animationEnd();
 
     bool _isActivated = false;
+    int _shotId = 0; // The shot that set it off.
 };
 
 } // namespace lumbrook

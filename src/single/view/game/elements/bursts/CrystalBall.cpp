@@ -14,17 +14,18 @@ namespace {
 
 constexpr Duration SWAP_DELAY = frames(20);
 constexpr Duration SPELL_TIME = frames(30);
+constexpr Point CLIP_OFFSET{0, -3};
 
 } // namespace
 
 void CrystalBall::setUp() {
     Element::setUp();
-    wearClip("crystalball", Wear::InsteadOfPicture);
+    wearClip("crystalball", Wear::InsteadOfPicture, 0, CLIP_OFFSET);
     playLooping("idle");
 }
 
-int CrystalBall::activate(CellVO* landed) {
-    if (!landed) {
+int CrystalBall::activate(CellVO* addedCell) {
+    if (!addedCell) {
         pop();
         return 0;
     }
@@ -32,7 +33,7 @@ int CrystalBall::activate(CellVO* landed) {
         return 0;
     GameEffects::playSound("crystalBall");
     playSpell();
-    const BubbleList elements = findChangeable(landed->bubble.get());
+    const BubbleList elements = findChangeable(addedCell->bubble.get());
     for (const Ref<Bubble>& element : elements)
         enchant(element);
     if (!elements.empty())
@@ -46,7 +47,7 @@ int CrystalBall::activate(CellVO* landed) {
 void CrystalBall::playSpell() {
     utils().addBubbleAnimationToQueue(this);
     utils().addPendingAnimation(this);
-    const Action over = lasting([this] { utils().removePendingAnimationFromQueue(this); });
+    const Action over = lasting([this] { onAnimationDone(); });
     if (const Ref<AnimationClip> clip = std::exchange(_clip, nullptr)) {
         // The clip stays on after the ball has gone, until its spell has been cast.
         clip->reparent(board().animationsContainer());
@@ -56,6 +57,11 @@ void CrystalBall::playSpell() {
                                                  }));
     }
     delayedCall(SPELL_TIME, over);
+}
+
+void CrystalBall::onAnimationDone() {
+    utils().removeBubbleAnimationFromQueue(this);
+    utils().removePendingAnimationFromQueue(this);
 }
 
 /// The spell passes from bubble to bubble, but not through the shot.

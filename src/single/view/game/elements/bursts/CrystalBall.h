@@ -9,7 +9,13 @@ class CrystalBall : public Element {
 public:
     using Element::Element;
 
-    int activate(CellVO* landed) override;
+    int activate(CellVO* addedCell = nullptr) override;
+    void disposeAnimation() override { removeClip(); }
+    /// It falls as a plain bubble would, without its clip.
+    void drop() override {
+        takeOffClip();
+        Element::drop();
+    }
 
 protected:
     void setUp() override;
@@ -19,6 +25,8 @@ private:
     void enchant(const Ref<Bubble>& element);
     static void swapForPlain(Bubble& element, int color);
     void playSpell();
+    /// Its spell is over: it no longer holds the turn or the offer of more shots.
+    void onAnimationDone();
 };
 
 } // namespace lumbrook

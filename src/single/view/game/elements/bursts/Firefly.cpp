@@ -1,5 +1,6 @@
 #include "single/view/game/elements/bursts/Firefly.h"
 
+#include "core/utils/ArrayUtil.h"
 #include "platform/clips/AnimationClip.h"
 #include "single/view/game/Board.h"
 #include "single/view/game/BoardUtils.h"
@@ -11,17 +12,21 @@ namespace lumbrook {
 
 void Firefly::setUp() {
     Element::setUp();
-    wearClip("firefly", Wear::InsteadOfPicture);
+    constexpr Point CLIP_OFFSET{0, -3};
+    wearClip("firefly", Wear::InsteadOfPicture, 0, CLIP_OFFSET);
     playLooping("idle");
 }
 
-int Firefly::activate(CellVO* landed) {
-    if (isProtected() || isDisposed())
+int Firefly::activate(CellVO* addedCell, int color) {
+    if (const int shotColor = ShootSystem::instance()->attachedBubbleColor; shotColor != NO_COLOR)
+        color = shotColor;
+    if (!isPlayColor(color))
+        color = ArrayUtil::getRandomElement(utils().getAvailableColors()).value_or(NO_COLOR);
+    // With no colour left to send it stays, for a later shot.
+    if (isProtected() || !isPlayColor(color) || isDisposed())
         return 0;
-    const int shotColor = ShootSystem::instance()->attachedBubbleColor;
-    const int color = isPlayColor(shotColor) ? shotColor : randomColor();
     GameEffects::playSound("firefly");
-    if (const Ref<Bubble> shot = landed ? landed->bubble : nullptr; shot && isMatchColor(shot->color()))
+    if (const Ref<Bubble> shot = addedCell ? addedCell->bubble : nullptr; shot && isMatchColor(shot->color()))
         shot->popSilently();
     const int longest = sendFireflies(color);
     Element::pop();

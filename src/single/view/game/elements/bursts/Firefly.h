@@ -9,9 +9,19 @@ class Firefly : public Element {
 public:
     using Element::Element;
 
-    int activate(CellVO* landed) override;
-    void pop(int) override { activate(nullptr); }
-    void highlight() override {}
+    /// A shot has landed beside it.
+    int activate(CellVO* addedCell = nullptr) override { return activate(addedCell, NO_COLOR); }
+    /// Swallows the shot and sends a firefly to every bubble in view of the colour of the shot, or of `color` when
+    /// there was none. The frames of the longest flight and one more; 0 when it sends none, is protected or has gone.
+    int activate(CellVO* addedCell, int color);
+    void pop(int) override { activate(); }
+    /// It falls as a plain bubble would, without its clip.
+    void drop() override {
+        takeOffClip();
+        Element::drop();
+    }
+    /// Never lit: a swarm is no target of the boosters.
+    void highlight(double, bool) override {}
 
 protected:
     void setUp() override;

@@ -16,11 +16,11 @@ constexpr Point ABOVE_THE_COUNT{0, -40};
 
 } // namespace
 
-int Firestarter::activate(CellVO* landed) {
+int Firestarter::activate(CellVO* addedCell) {
     if (isDisposed())
         return 0;
     GameEffects::playSound("lavaHit");
-    if (const Ref<Bubble> shot = landed ? landed->bubble : nullptr; shot && !shot->toPop)
+    if (const Ref<Bubble> shot = addedCell ? addedCell->bubble : nullptr; shot && !shot->toPop)
         shot->pop();
     flyProjectile();
     Element::pop();

@@ -10,8 +10,10 @@ class Firestarter : public Element {
 public:
     using Element::Element;
 
-    int activate(CellVO* landed) override;
-    void pop(int) override { activate(nullptr); }
+    int activate(CellVO* addedCell = nullptr) override;
+    /// Nothing: its projectile flies on its own.
+    void disposeAnimation() override {}
+    void pop(int) override { activate(); }
 
 private:
     void flyProjectile();

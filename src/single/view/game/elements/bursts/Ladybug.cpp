@@ -20,6 +20,7 @@ int Ladybug::activate(CellVO*) {
     if (isProtected() || std::exchange(_isActivated, true))
         return 0;
     GameEffects::playSound("ladybug");
+    _shotId = utils().shootCount;
     leaveGrid();
     utils().addBubbleAnimationToQueue(this);
     wearClip("ladybug", Wear::InsteadOfPicture, WINGS_FPS);
@@ -32,7 +33,7 @@ int Ladybug::activate(CellVO*) {
 
 void Ladybug::drop() {
     _isDropping = true;
-    activate(nullptr);
+    activate();
 }
 
 void Ladybug::clearRow() {
@@ -54,7 +55,7 @@ void Ladybug::onWingsSpan() {
     if (_clip)
         flyAway();
     if (!_isDropping)
-        utils().finalizeBomb(utils().shootCount);
+        utils().finalizeBomb(_shotId);
     dispose();
 }
 
@@ -70,7 +71,11 @@ void Ladybug::flyAway() {
         .through({exit - Point{between(-60, 60), between(30, 50)}, exit - Point{between(-40, 40), between(-10, 20)},
                   exit - Point{between(-10, 10), between(-40, -20)}, exit})
         .ease(ease::LINEAR)
-        .onComplete({clip, &Object::dispose});
+        .onComplete({clip, [flown = clip.get()] { onFlyAway(*flown); }});
+}
+
+void Ladybug::onFlyAway(AnimationClip& clip) {
+    clip.dispose();
 }
 
 } // namespace lumbrook

@@ -10,17 +10,20 @@ class Ladybug : public Element {
 public:
     using Element::Element;
 
-    int activate(CellVO* landed) override;
-    void pop(int) override { activate(nullptr); }
+    int activate(CellVO* landed = nullptr) override;
+    void pop(int) override { activate(); }
     void drop() override;
 
 private:
     void clearRow();
     void onWingsSpan();
     void flyAway();
+    /// Its clip has flown off the screen.
+    static void onFlyAway(AnimationClip& clip);
 
     bool _isActivated = false;
     bool _isDropping = false;
+    int _shotId = 0; // The shot that set it off.
 };
 
 } // namespace lumbrook

@@ -16,6 +16,16 @@ constexpr int NO_ROW = -1;
 CannonBubble::CannonBubble(int color, Ptr<Sprite> container, Point position, Type type)
     : Bubble(color, container, NO_ROW, 0, type), _startPosition(position) {}
 
+Point CannonBubble::speedOf(double angle) {
+    Point speed{std::cos(angle), std::sin(angle)};
+    // Straight along an axis, it has nothing on the other.
+    if (std::abs(speed.x) == 1)
+        speed.y = 0;
+    else if (std::abs(speed.y) == 1)
+        speed.x = 0;
+    return speed;
+}
+
 void CannonBubble::centerBubble() {
     setPosition(_startPosition);
     pivotX = pivotY = BUBBLE_SLOT_SIZE.x / 2;

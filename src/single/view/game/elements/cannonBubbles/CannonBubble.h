@@ -18,7 +18,11 @@ public:
     /// Lets the player tap it for a bonus while it tumbles in the finale.
     void setupCatch();
 
+    /// (cos angle, sin angle): the way it flies is the other way. A bounce turns one part of it round.
+    static Point speedOf(double angle);
+
     double angle = 0; // At which it was fired.
+    Point speed;
 
 protected:
     void centerBubble() override;

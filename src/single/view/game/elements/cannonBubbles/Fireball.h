@@ -9,7 +9,7 @@ class Fireball : public Element {
 public:
     using Element::Element;
 
-    int activate(CellVO* landed) override;
+    int activate(CellVO* landed = nullptr) override;
     void drop() override {}
 
 protected:

@@ -10,7 +10,7 @@ public:
     Rocket(Ptr<Sprite> container, Point position) : SpecialShot(container, position, ROCKET_TYPE) {}
 
     void launch() override;
-    int activate(CellVO* landed) override;
+    int activate(CellVO* landed = nullptr) override;
 };
 
 } // namespace lumbrook

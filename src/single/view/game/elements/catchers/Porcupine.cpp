@@ -8,12 +8,13 @@ namespace lumbrook {
 
 void Porcupine::setUp() {
     Element::setUp();
-    wearClip("porcupine", Wear::InsteadOfPicture);
+    constexpr Point CLIP_OFFSET{0, -5};
+    wearClip("porcupine", Wear::InsteadOfPicture, 0, CLIP_OFFSET);
     startIdling(IDLE_PAUSE, IDLE_PAUSE);
 }
 
-int Porcupine::activate(CellVO* landed) {
-    const Ref<Bubble> shot = landed->bubble;
+int Porcupine::activate(CellVO* addedCell) {
+    const Ref<Bubble> shot = addedCell->bubble;
     if (isProtected() || (shot && shot->isMatched))
         return 0;
     GameEffects::playSound("porcupineSpin");

@@ -9,7 +9,12 @@ class Porcupine : public Element {
 public:
     using Element::Element;
 
-    int activate(CellVO* landed) override;
+    int activate(CellVO* addedCell) override;
+    /// It falls as a plain bubble would, without its clip.
+    void drop() override {
+        takeOffClip();
+        Element::drop();
+    }
 
 protected:
     void setUp() override;

@@ -9,7 +9,7 @@ class SpiderNest : public Element {
 public:
     using Element::Element;
 
-    int activate(CellVO* landed) override;
+    int activate(CellVO* landed = nullptr) override;
 };
 
 } // namespace lumbrook

@@ -18,12 +18,12 @@ constexpr Duration BEFORE_SIZE_CHECK = frames(30);
 
 } // namespace
 
-int Spiders::activate(CellVO* landed) {
-    const Ref<Bubble> shot = landed->bubble;
-    if (!shot || shot->toPop || shot->is(SPIDERS_TYPE, FIREBALL_TYPE, METEORITE_TYPE))
+int Spiders::activate(CellVO* cell) {
+    const Ref<Bubble> shot = cell->bubble;
+    if (!shot || shot->toPop || shot->is(SPIDERS_TYPE, BOMB_TYPE, FIREBALL_TYPE, METEORITE_TYPE))
         return 0;
     GameEffects::playSound("spidersWeb");
-    as<Spiders>(create({.row = landed->row, .column = landed->column, .type = SPIDERS_TYPE, .color = WEB_COLOR}))
+    as<Spiders>(create({.row = cell->row, .column = cell->column, .type = SPIDERS_TYPE, .color = WEB_COLOR}))
         ->wrap(*shot);
     utils().dropBubbles();
     return 0;
@@ -38,15 +38,27 @@ void Spiders::wrap(Bubble& shot) {
     shot.disposeSilently();
 
     wearClip("spiders", Wear::OverPicture, WRAP_FPS);
-    play({}, {this, [this] {
-                  takeOffClip();
-                  updateBubble(SPIDERS_TYPE);
-              }});
-    utils().addPendingAnimation(this);
+    if (_clip) {
+        play({}, {this, [this] {
+                      takeOffClip();
+                      updateBubble(SPIDERS_TYPE);
+                  }});
+        utils().addPendingAnimation(this);
+    } else {
+        updateBubble(SPIDERS_TYPE);
+    }
+    _checksSize = true;
     later(BEFORE_SIZE_CHECK, [this] {
+        if (!std::exchange(_checksSize, false))
+            return;
         utils().removePendingAnimationFromQueue(this);
         checkForSpidersSize();
     });
+}
+
+void Spiders::disposeAnimation() {
+    if (std::exchange(_checksSize, false))
+        utils().removePendingAnimationFromQueue(this);
 }
 
 void Spiders::checkForSpidersSize() {

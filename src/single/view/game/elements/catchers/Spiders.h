@@ -9,12 +9,16 @@ class Spiders : public Element {
 public:
     using Element::Element;
 
-    int activate(CellVO* landed) override;
+    int activate(CellVO* cell) override;
     /// Lets the webs connected to this one fall, if there are enough of them.
     void checkForSpidersSize();
+    /// Calls off the size check that it has in store.
+    void disposeAnimation() override;
 
 private:
     void wrap(Bubble& shot);
+
+    bool _checksSize = false;
 };
 
 } // namespace lumbrook

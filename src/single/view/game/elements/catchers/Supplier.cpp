@@ -17,10 +17,10 @@ constexpr Duration BETWEEN_MOVES = frames(5);
 
 } // namespace
 
-int Supplier::activate(CellVO* landed) {
+int Supplier::activate(CellVO* addedCell) {
     if (isDisposed())
         return 0;
-    if (const Ref<Bubble> shot = landed ? landed->bubble : nullptr; shot && !shot->toPop)
+    if (const Ref<Bubble> shot = addedCell ? addedCell->bubble : nullptr; shot && !shot->toPop)
         shot->pop();
     GameEffects::playSound("supplier");
     sendMoves();
@@ -29,17 +29,31 @@ int Supplier::activate(CellVO* landed) {
 }
 
 void Supplier::sendMoves() {
-    const Ref<Image> icon = GameEffects::createImage("bubble/components/supplierCount");
+    const Ref<Image> icon = _icon = GameEffects::createImage("bubble/components/supplierCount");
     addAboveBoard(icon, pos());
     utils().addPendingAnimation(icon);
+    _isSupplying = true;
     const Action onArrival = lasting([this, icon] {
+        if (!_isSupplying)
+            return;
         icon->dispose();
         utils().addMoves();
         for (int move = 1; move < SUPPLY_COUNT; ++move)
-            later(BETWEEN_MOVES * move, [] { utils().addMoves(); });
+            later(BETWEEN_MOVES * move, [this] {
+                if (_isSupplying)
+                    utils().addMoves();
+            });
         utils().removePendingAnimationFromQueue(icon);
     });
     AlignUtil::flyPath(icon, board().cannon().movesLeftCenter(), {.onComplete = onArrival, .duration = FLIGHT_TIME});
+}
+
+void Supplier::disposeAnimation() {
+    if (!std::exchange(_isSupplying, false) || !_icon)
+        return;
+    killTweensOf(_icon);
+    utils().removePendingAnimationFromQueue(_icon);
+    release(_icon);
 }
 
 } // namespace lumbrook

@@ -9,12 +9,17 @@ class Supplier : public Element {
 public:
     using Element::Element;
 
-    int activate(CellVO* landed) override;
-    void pop(int) override { activate(nullptr); }
-    void drop() override { activate(nullptr); }
+    int activate(CellVO* addedCell = nullptr) override;
+    void pop(int) override { activate(); }
+    void drop() override { activate(); }
+    /// Stops its icon and the shots still to come, if they are under way.
+    void disposeAnimation() override;
 
 private:
     void sendMoves();
+
+    Ref<Image> _icon;
+    bool _isSupplying = false;
 };
 
 } // namespace lumbrook

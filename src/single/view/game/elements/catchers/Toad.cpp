@@ -18,11 +18,10 @@ constexpr double SWALLOWED_SCALE = 0.1;
 } // namespace
 
 void Toad::setUp() {
-    constexpr FrameRange BETWEEN_BLINKS{30, 360};
     Element::setUp();
     _eyeLids = addOverlay("components/toad_eyeLids");
     _eyeLids->visible = false;
-    startIdling(BETWEEN_BLINKS, BETWEEN_BLINKS);
+    delayedCall(BETWEEN_BLINKS.pick(), {this, &Toad::playIdleAnimation});
 }
 
 std::string Toad::getAssetName() const {
@@ -35,21 +34,30 @@ BubbleObject Toad::toObject() const {
     return record;
 }
 
+/// A blink, which only shows while the toad is in view. The next one comes a while after it is over.
 void Toad::playIdleAnimation() {
     constexpr FrameRange BLINK{10, 15};
-    _eyeLids->visible = !_clip;
-    delayedCall(BLINK.pick(), {this, [this] { _eyeLids->visible = false; }});
+    _eyeLids->visible = !_clip && isInView();
+    delayedCall(BLINK.pick(), {this, [this] {
+                                   _eyeLids->visible = false;
+                                   delayedCall(BETWEEN_BLINKS.pick(), {this, &Toad::playIdleAnimation});
+                               }});
 }
 
-int Toad::activate(CellVO* landed) {
-    if (isProtected() || _eatenBubbles >= APPETITE)
+int Toad::eat(CellVO* addedCell) {
+    if (isProtected())
         return 0;
-    if (const Ref<Bubble> shot = landed->bubble; shot && !shot->is(FIREBALL_TYPE, METEORITE_TYPE))
-        eat(*shot);
+    const Ref<Bubble> shot = addedCell ? addedCell->bubble : nullptr;
+    if (!shot || shot->is(BOMB_TYPE, FIREBALL_TYPE, METEORITE_TYPE))
+        return 1;
+    if (_eatenBubbles >= APPETITE)
+        return 0;
+    swallow(*shot);
     return 1;
 }
 
-void Toad::eat(Bubble& shot) {
+void Toad::swallow(Bubble& shot) {
+    shot.toEat = true;
     GameEffects::playSound("toadEat");
     const auto morsel = add<Image>(shot.asset()->texture());
     morsel->alignPivot();

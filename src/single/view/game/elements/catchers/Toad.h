@@ -9,7 +9,10 @@ class Toad : public Element {
 public:
     explicit Toad(const BubbleObject& record) : Element(record), _eatenBubbles(record.eatenBubbles) {}
 
-    int activate(CellVO* landed) override;
+    /// The shot that hit it has landed beside it: it swallows it unless that is a bomb, a fireball or a meteorite.
+    /// 0 while protected or full, else 1.
+    int eat(CellVO* addedCell);
+    int eatenBubbles() const { return _eatenBubbles; }
     void pop(int matchLength) override;
     BubbleObject toObject() const override;
 
@@ -19,7 +22,9 @@ protected:
     void playIdleAnimation() override;
 
 private:
-    void eat(Bubble& shot);
+    static constexpr FrameRange BETWEEN_BLINKS{30, 360};
+
+    void swallow(Bubble& shot);
     void onSwallowed();
 
     int _eatenBubbles;

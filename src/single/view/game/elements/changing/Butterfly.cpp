@@ -12,7 +12,7 @@ void Butterfly::setUp() {
     addOverlay("butterflies");
 }
 
-void Butterfly::explode(int matchLength) {
+void Butterfly::activate(int matchLength) {
     GameEffects::playSound("butterflies");
     for (const Ref<Bubble>& target : utils().flights().getButterflyCandidates())
         utils().flights().flyButterflyAround(*this, target);

@@ -9,7 +9,10 @@ class Butterfly : public Element {
 public:
     using Element::Element;
 
-    void explode(int matchLength) override;
+    /// Instead of popping, it sends its butterflies and then pops.
+    void explode(int matchLength) override { activate(matchLength); }
+    using Element::activate;
+    void activate(int matchLength);
 
 protected:
     void setUp() override;

@@ -13,12 +13,11 @@ std::string Caterpillar::getAssetName() const {
     return fmt::format("bubble{}", color());
 }
 
-bool Caterpillar::claimGroup(const BubbleList& group) {
-    for (const Ref<Bubble>& member : group) {
+void Caterpillar::activate(const BubbleList& bubbles) {
+    for (const Ref<Bubble>& member : bubbles) {
         member->dispose();
         create({.row = member->row(), .column = member->column(), .type = STONE_TYPE});
     }
-    return true;
 }
 
 } // namespace lumbrook

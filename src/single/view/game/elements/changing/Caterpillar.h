@@ -9,7 +9,14 @@ class Caterpillar : public Element {
 public:
     using Element::Element;
 
-    bool claimGroup(const BubbleList& group) override;
+    /// A search has found it in a group of its colour, which it takes: nothing of it pops.
+    bool claimGroup(const BubbleList& group) override {
+        activate(group);
+        return true;
+    }
+    using Element::activate;
+    /// Turns every bubble of the group into a stone, itself included.
+    void activate(const BubbleList& bubbles);
 
 protected:
     void setUp() override;

@@ -19,11 +19,11 @@ void Chameleon::setUp() {
     _lizard = addOverlay("chameleon");
 }
 
-int Chameleon::takeTurn() {
+int Chameleon::changeColor() {
     if (!canTakeTurn())
         return 0;
     if (!otherColors().empty())
-        spin(SPIN_SCALE).onComplete({this, &Chameleon::changeColor});
+        spin(SPIN_SCALE).onComplete({this, &Chameleon::onAnimationFinished});
     return 1;
 }
 
@@ -38,7 +38,9 @@ Tween& Chameleon::spin(double scale) {
     return tween(_lizard, SPIN_TIME).scale(scale).rotation(-2 * MathUtil::TWO_PI).ease(ease::LINEAR);
 }
 
-void Chameleon::changeColor() {
+void Chameleon::onAnimationFinished() {
+    if (!BoardUtils::instance())
+        return;
     // A quick shot may have matched it while it was spinning.
     if (!toPop && !toDrop)
         recolor(ArrayUtil::getRandomElement(otherColors()).value_or(color()));

@@ -9,7 +9,9 @@ class Chameleon : public Element {
 public:
     using Element::Element;
 
-    int takeTurn() override;
+    int takeTurn() override { return changeColor(); }
+    /// Between two shots, while in view: spins, and takes another colour of the board. 1 when it took part.
+    int changeColor();
 
 protected:
     void setUp() override;
@@ -17,7 +19,7 @@ protected:
 private:
     std::vector<int> otherColors() const;
     Tween& spin(double scale);
-    void changeColor();
+    void onAnimationFinished();
 
     Ref<Image> _lizard;
 };

@@ -1,6 +1,8 @@
 #include "single/view/game/elements/changing/Cocoon.h"
 
 #include "platform/clips/AnimationClip.h"
+#include "platform/display/Image.h"
+#include "single/view/game/BoardUtils.h"
 #include "single/view/game/GameEffects.h"
 
 namespace lumbrook {
@@ -21,8 +23,17 @@ int Cocoon::crack() {
         return 0; // It keeps its look, but the next blow pops it.
     sendScore(COCOON_TYPE);
     setType(NORMAL_TYPE);
-    playClipHere(clip, CRACK_FPS);
+    playClipHere(clip, CRACK_FPS, {this, &Cocoon::onCocoonDestroyed});
     return CRACK_WAIT;
+}
+
+void Cocoon::onCocoonDestroyed() {
+    setType(NORMAL_TYPE);
+    if (_overlay)
+        addChild(_overlay); // Back on top of the new picture.
+    // On its way out it shows as a plain bubble of its colour, not as the goal's.
+    if ((toPop || toDrop) && BoardUtils::isCarrot(color()))
+        fakeBubbleImage(fmt::format("bubble{}", color()));
 }
 
 void Cocoon::onExplosionNearby(Bubble& exploding) {

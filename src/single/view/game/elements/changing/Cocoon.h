@@ -10,12 +10,14 @@ public:
     using Element::Element;
 
     int activate(CellVO*) override { return crack(); }
+    /// Opens the cocoon, once: from then on it is a plain bubble. 5 when it cracked now, else 0.
+    int crack();
     void onExplosionNearby(Bubble& exploding) override;
     void pop(int matchLength) override;
     void drop() override;
 
 private:
-    int crack();
+    void onCocoonDestroyed();
 
     bool _isCracked = false;
 };

@@ -13,7 +13,6 @@ namespace {
 
 constexpr int CHANGE_FPS = 40;
 constexpr Point CLIP_OFFSET{0, -2}; // From the half's position.
-constexpr std::int64_t CHANGE_TIME_LIMIT_MILLIS = 800;
 
 void showImage(const Ref<Bubble>& bubble, bool isShown) {
     if (bubble && bubble->asset())
@@ -37,14 +36,25 @@ BubbleObject Half::toObject() const {
 }
 
 void Half::explode(int matchLength) {
+    // Out of the grid, it has nowhere to leave a bubble: it pops as one of its group.
+    if (!isProtected() && !_isActivated && !isInGrid()) {
+        _isActivated = true;
+        return pop(matchLength);
+    }
+    activate();
+}
+
+int Half::activate() {
     if (isProtected()) {
         toPop = isMatched = false;
-        return;
+        return 0;
     }
     if (std::exchange(_isActivated, true))
-        return;
-    if (!isInGrid())
-        return pop(matchLength);
+        return 1;
+    if (!isInGrid()) {
+        pop();
+        return 1;
+    }
     if (color() != _color1)
         _color2 = _color1; // From here on it is the colour left behind.
     GameEffects::playSound("half");
@@ -62,6 +72,7 @@ void Half::explode(int matchLength) {
                                                  {.fps = CHANGE_FPS});
     }
     animationTimeout.startOnce(CHANGE_TIME_LIMIT_MILLIS, {this, &Half::onTimeout});
+    return 1;
 }
 
 void Half::onAnimationEnd() {

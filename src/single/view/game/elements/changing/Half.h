@@ -11,7 +11,11 @@ public:
 
     int color1() const override { return _color1; }
     int color2() const override { return _color2; }
+    /// Instead of popping, it leaves a plain bubble of the colour it has not matched with.
     void explode(int matchLength) override;
+    using Element::activate;
+    /// 1, or 0 while protected.
+    int activate();
     BubbleObject toObject() const override;
 
 protected:

@@ -10,25 +10,39 @@ namespace lumbrook {
 namespace {
 
 constexpr int CHANGE_FPS = 50;
+constexpr Point CLIP_OFFSET{0, -2};
 constexpr Duration BEFORE_MATCH = frames(10);
 constexpr std::array<std::string_view, Bubble::COLOR_COUNT> SEQUENCES{"blue", "orange", "purple", "red", "green"};
 
 } // namespace
 
 void Multicolor::onExplosionNearby(Bubble& exploding) {
-    if (!is(MULTICOLOR_TYPE) || isProtected() || _successor || exploding.is(HALF_TYPE) || exploding.color() == NO_COLOR)
-        return;
-    const int color = isPlayColor(exploding.color()) ? exploding.color() : randomColor();
+    // Beside a half it is only thawed, if it is frozen.
+    if (is(MULTICOLOR_TYPE) && !exploding.is(HALF_TYPE))
+        activate(true, &exploding);
+    else
+        Element::onExplosionNearby(exploding);
+}
+
+int Multicolor::activate(bool, Bubble* explodingBubble) {
+    if (isProtected())
+        return 0;
+    if (_successor || !explodingBubble || explodingBubble->color() == NO_COLOR)
+        return 1;
+    const int color = explodingBubble->color() == SPECIAL_COLOR ? randomColor() : explodingBubble->color();
     GameEffects::playSound("multicolor");
     completeTweensOf(this);
     _successor = giveWayTo(NORMAL_TYPE, color);
     utils().addBubbleAnimationToQueue(this);
-    wearClip("multicolor", Wear::OverPicture, CHANGE_FPS);
-    play(SEQUENCES.at(color - 1), {this, &Multicolor::onChanged});
-    delayedCall(CHANGE_TIME_LIMIT, {this, &Multicolor::onChanged});
+    wearClip("multicolor", Wear::OverPicture, CHANGE_FPS, CLIP_OFFSET);
+    // A sixth colour has no sequence of its own.
+    play(isPlayColor(color) ? SEQUENCES.at(color - 1) : std::string_view(), {this, &Multicolor::onChanged});
+    animationTimeout.startOnce(CHANGE_TIME_LIMIT_MILLIS, {this, &Multicolor::onChanged});
+    return 1;
 }
 
 void Multicolor::onChanged() {
+    animationTimeout.stop();
     killDelayedCalls(this);
     takeOffClip();
     visible = false;

@@ -9,6 +9,11 @@ class Multicolor : public Element {
 public:
     using Element::Element;
 
+    using Element::activate;
+    /// A matched bubble explodes beside it: it takes that bubble's colour and turns into a plain bubble. 1, or 0
+    /// while protected.
+    int activate(bool fromMatch = false, Bubble* explodingBubble = nullptr);
+    /// Unless the exploding bubble is a half.
     void onExplosionNearby(Bubble& exploding) override;
 
 private:

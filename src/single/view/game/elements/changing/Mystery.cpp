@@ -32,10 +32,10 @@ Bubble::Type Mystery::drawHiddenType() {
 
 void Mystery::onExplosionNearby(Bubble&) {
     if (is(MYSTERY_TYPE))
-        activate(nullptr);
+        activate(true);
 }
 
-int Mystery::activate(CellVO*) {
+int Mystery::activate(bool) {
     if (isProtected() || isDisposed())
         return 0;
     if (std::exchange(_isActivated, true))
@@ -48,7 +48,7 @@ int Mystery::activate(CellVO*) {
         revealElement();
     wearClip("mystery", Wear::InsteadOfPicture, REVEAL_FPS);
     play({}, {this, &Mystery::finish});
-    delayedCall(CHANGE_TIME_LIMIT, {this, &Mystery::finish});
+    animationTimeout.startOnce(CHANGE_TIME_LIMIT_MILLIS, {this, &Mystery::finish});
     return 1;
 }
 
@@ -62,6 +62,7 @@ void Mystery::revealElement() {
 }
 
 void Mystery::finish() {
+    animationTimeout.stop();
     sendScore(MYSTERY_TYPE, 0);
     dispose();
 }

@@ -12,9 +12,12 @@ public:
     /// One draw from the table of what a mystery can hide.
     static Type drawHiddenType();
 
-    int activate(CellVO* landed) override;
+    /// A shot has landed beside it.
+    int activate(CellVO*) override { return activate(false); }
+    /// Reveals what it hides. 1, or 0 while protected.
+    int activate(bool fromMatch = false);
     void onExplosionNearby(Bubble& exploding) override;
-    void pop(int) override { activate(nullptr); }
+    void pop(int) override { activate(true); }
 
 private:
     void revealElement();

@@ -17,6 +17,11 @@ constexpr double FOLDED_WIDTH = 0.85;
 
 } // namespace
 
+Fly::Fly(int x, int y, Point movementBounds) : _movementBounds(movementBounds) {
+    setPosition({1.0 * x, 1.0 * y});
+    touchable = false;
+}
+
 void Fly::setUp() {
     Sprite::setUp();
     tween(addChild(GameEffects::createImage("bubble/fly")), WING_BEAT)
@@ -26,14 +31,15 @@ void Fly::setUp() {
 }
 
 void Fly::move() {
-    tween(this, frames(std::abs(x - LEFT) / FIRST_SPEED))
-        .x(LEFT)
+    tween(this, frames(std::abs(x - _movementBounds.x) / FIRST_SPEED))
+        .x(_movementBounds.x)
         .ease(ease::LINEAR)
         .onComplete({this, &Fly::repeatMove});
 }
 
 void Fly::repeatMove() {
-    tween(this, frames((RIGHT - LEFT) / SPEED)).x(RIGHT).ease(ease::LINEAR).repeat(Animation::FOREVER).yoyo();
+    const double length = std::abs(_movementBounds.y - _movementBounds.x);
+    tween(this, frames(length / SPEED)).x(_movementBounds.y).ease(ease::LINEAR).repeat(Animation::FOREVER).yoyo();
 }
 
 } // namespace lumbrook

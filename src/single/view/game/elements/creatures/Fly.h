@@ -11,6 +11,9 @@ public:
     static constexpr int LEFT = 290;
     static constexpr int RIGHT = 510;
 
+    /// At a point of its container, patrolling between the two ends of `movementBounds` (x the left, y the right).
+    explicit Fly(int x = 0, int y = 0, Point movementBounds = {LEFT, RIGHT});
+
     /// Sets off from where it stands.
     void move();
 
@@ -18,6 +21,8 @@ protected:
     void setUp() override;
 
 private:
+    Point _movementBounds;
+
     void repeatMove();
 };
 

@@ -17,8 +17,8 @@ constexpr int LOWEST = 400;
 void FlyNest::pop(int matchLength) {
     if (isDisposed())
         return;
-    const auto fly = make<Fly>();
-    addAboveBoard(fly, {1.0 * MathUtil::randomInt(Fly::LEFT, Fly::RIGHT), 1.0 * MathUtil::randomInt(HIGHEST, LOWEST)});
+    const auto fly = make<Fly>(MathUtil::randomInt(Fly::LEFT, Fly::RIGHT), MathUtil::randomInt(HIGHEST, LOWEST));
+    addAboveBoard(fly, fly->position());
     fly->move();
     board().flies.push_back(fly);
     Element::pop(matchLength);

@@ -33,14 +33,13 @@ BubbleObject Racoon::toObject() const {
     return record;
 }
 
-int Racoon::takeTurn() {
+void Racoon::activate() {
     if (!canTakeTurn())
-        return 0;
+        return;
     if (--_cycleCounter > 0)
         _txtCount->setText(std::to_string(_cycleCounter));
     else
         leapToLauncher();
-    return 0;
 }
 
 void Racoon::leapToLauncher() {

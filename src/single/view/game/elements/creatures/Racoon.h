@@ -11,7 +11,13 @@ class Racoon : public Element {
 public:
     explicit Racoon(const BubbleObject& record) : Element(record), _cycleCounter(record.cycleCounter) {}
 
-    int takeTurn() override;
+    int takeTurn() override {
+        activate();
+        return 0;
+    }
+    using Element::activate;
+    /// Between two shots, while in view: counts down, and at the end of its count eats a shot.
+    void activate();
     void pop(int matchLength) override;
     BubbleObject toObject() const override;
 

@@ -13,6 +13,7 @@ namespace {
 
 constexpr int CYCLE = 3;
 constexpr int MOUTH_FPS = 30;
+constexpr Point MOUTH_OFFSET{0, -5};
 constexpr int SPAWN_WAIT = 20;
 constexpr double START_SCALE = 0.4;
 constexpr double FLIGHT_FRAMES = 22;
@@ -31,7 +32,7 @@ BubbleObject Spawner::toObject() const {
     return record;
 }
 
-int Spawner::takeTurn() {
+int Spawner::countDown() {
     _isArmed |= isInView();
     if (!_isArmed || !activateOnVisible())
         return 0;
@@ -40,7 +41,7 @@ int Spawner::takeTurn() {
     setType(type());
     if (!isInView())
         return 0;
-    wearClip(fmt::format("spawner{}_{}", color(), count), Wear::InsteadOfPicture, MOUTH_FPS);
+    wearClip(fmt::format("spawner{}_{}", color(), count), Wear::InsteadOfPicture, MOUTH_FPS, MOUTH_OFFSET);
     // Without its clip a spawner shows nothing at this turn, and grows nothing.
     if (!_clip)
         return 0;

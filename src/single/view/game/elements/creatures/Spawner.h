@@ -9,8 +9,15 @@ class Spawner : public Element {
 public:
     explicit Spawner(const BubbleObject& record) : Element(record), _cycleCounter(record.cycleCounter) {}
 
-    int takeTurn() override;
+    int takeTurn() override { return countDown(); }
+    /// Between two shots: counts on, and grows a bubble at the end of its count. 20 when it grows one, else 0.
+    int countDown();
     void pop(int matchLength) override;
+    /// It falls as a plain bubble would, without its clip.
+    void drop() override {
+        takeOffClip();
+        Element::drop();
+    }
     BubbleObject toObject() const override;
 
 protected:

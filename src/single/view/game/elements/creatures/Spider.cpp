@@ -11,18 +11,19 @@ namespace lumbrook {
 namespace {
 
 constexpr Duration CROUCH_TIME = frames(10);
+constexpr Point SPIDER_OFFSET{0, -4}; // Of its picture and its clip, from the bubble's middle.
 constexpr Duration JUMP_TIME = frames(10);
 
 } // namespace
 
 void Spider::setUp() {
     Element::setUp();
-    _spider = addOverlay("components/spider");
+    _spider = addOverlay("components/spider", SPIDER_OFFSET);
 }
 
 void Spider::spread(const Ref<Bubble>& nextBubble) {
     killDelayedCalls(this, &Spider::settle);
-    wearClip("spider", Wear::OverPicture);
+    wearClip("spider", Wear::OverPicture, 0, SPIDER_OFFSET);
     _spider->visible = !_clip;
     play("create");
     delayedCall(CROUCH_TIME, {this, [this, nextBubble] {

@@ -27,18 +27,17 @@ void Swapper::playIdleAnimation() {
     play(MathUtil::flipCoin() ? "idle_1" : "idle_2");
 }
 
-int Swapper::takeTurn() {
+void Swapper::swap() {
     if (!canTakeTurn() || hasSwapped)
-        return 0;
+        return;
     BubbleList partners = grid().getNeighbours(_row, _column);
     std::erase_if(partners,
                   [](const Ref<Bubble>& other) { return !other->isPlain() || other->hasSwapped || other->toPop; });
     if (const auto partner = ArrayUtil::getRandomElement(partners))
-        swap(*partner);
-    return 0;
+        swapWith(*partner);
 }
 
-void Swapper::swap(const Ref<Bubble>& partner) {
+void Swapper::swapWith(const Ref<Bubble>& partner) {
     const CellVO& from = *grid().cell(_row, _column);
     const CellVO& to = *grid().cell(partner->row(), partner->column());
     partner->moveBubble(from.row, from.column, from.position, {}, PARTNER_MOVE_FRAMES);
@@ -50,7 +49,7 @@ void Swapper::swap(const Ref<Bubble>& partner) {
     Context::soundsManager().stopSound("swapperMove");
     GameEffects::playSound("swapperMove");
     setOnTopLayer();
-    stopIdling();
+    clearIdleAnimation();
     play("moveIn", {this, [this] { playLooping("move"); }});
     delayedCall(frames(OWN_MOVE_FRAMES), {this, &Swapper::onArrived});
 }

@@ -9,7 +9,12 @@ class Swapper : public Element {
 public:
     using Element::Element;
 
-    int takeTurn() override;
+    int takeTurn() override {
+        swap();
+        return 0;
+    }
+    /// Between two shots, while in view: changes places with a plain neighbour, if it has one.
+    void swap();
 
 protected:
     void setUp() override;
@@ -18,7 +23,7 @@ protected:
 private:
     static constexpr FrameRange IDLE_PAUSE{600, 1200};
 
-    void swap(const Ref<Bubble>& partner);
+    void swapWith(const Ref<Bubble>& partner);
     void onArrived();
 };
 

@@ -8,15 +8,16 @@ namespace {
 
 struct Kind {
     std::string_view clip;
+    Point clipOffset; // From the picture's place.
     double arrivalScale;
     Point landing; // From the middle of the goal's picture.
 };
 
 const std::map<Bubble::Type, Kind> KINDS{
-    {Bubble::COLLECT_BUBBLE_TYPE, {"bee1", 1, {30, 24}}},
-    {Bubble::COLLECT_TRIANGLE_UP_TYPE, {"bee3", 0.7, {20, 16}}},
-    {Bubble::COLLECT_RHOMBUS_TYPE, {"bee4", 0.7, {30, 24}}},
-    {Bubble::COLLECT_HEX_TYPE, {"bee7", 0.6, {24, 22}}},
+    {Bubble::COLLECT_BUBBLE_TYPE, {"bee1", {0, 0}, 1, {30, 24}}},
+    {Bubble::COLLECT_TRIANGLE_UP_TYPE, {"bee3", {0, -5}, 0.7, {20, 16}}},
+    {Bubble::COLLECT_RHOMBUS_TYPE, {"bee4", {0, -5}, 0.7, {30, 24}}},
+    {Bubble::COLLECT_HEX_TYPE, {"bee7", {-3, -5}, 0.6, {24, 22}}},
 };
 
 } // namespace
@@ -24,7 +25,10 @@ const std::map<Bubble::Type, Kind> KINDS{
 void Bee::setUp() {
     constexpr FrameRange IDLE_PAUSE{30, 300};
     MultiBubble::setUp();
-    wearClip(KINDS.at(type()).clip, Wear::InsteadOfPicture);
+    const Kind& kind = KINDS.at(type());
+    wearClip(kind.clip, Wear::InsteadOfPicture, 0, kind.clipOffset);
+    if (!_clip)
+        return;
     startIdling(IDLE_PAUSE, IDLE_PAUSE);
 }
 
@@ -32,6 +36,12 @@ void Bee::pop(int matchLength) {
     const Kind& kind = KINDS.at(type());
     sendToTasksBar(kind.arrivalScale, kind.landing, Holds::OfferOfShots);
     MultiBubble::pop(matchLength);
+}
+
+void CollectBubble::moveBubble(int row, int column, Point destination, Action onComplete, double moveTime, double delay,
+                               Ease ease) {
+    // The clip is a child of the bee, so it needs no moving of its own.
+    Bee::moveBubble(row, column, destination, std::move(onComplete), moveTime, delay, ease);
 }
 
 } // namespace lumbrook

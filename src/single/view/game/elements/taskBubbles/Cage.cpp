@@ -51,11 +51,10 @@ int Cage::activate(CellVO* landed) {
     return 0;
 }
 
-bool Cage::activateHanger() {
+void Cage::activateHanger() {
     sendToTasksBar(1, LANDING, Holds::Turn);
     GameEffects::playSound("cage");
     pop();
-    return true;
 }
 
 } // namespace lumbrook

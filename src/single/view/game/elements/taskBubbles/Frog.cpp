@@ -22,10 +22,10 @@ void Frog::setUp() {
     startIdling({30, 300}, {100, 300});
 }
 
-int Frog::activate(CellVO* landed) {
-    if (!landed->bubble || std::exchange(wasActivatedThisTurn, true))
+int Frog::activate(CellVO* addedCell) {
+    if (!addedCell->bubble || std::exchange(wasActivatedThisTurn, true))
         return 0;
-    const int shotColor = landed->bubble->color();
+    const int shotColor = addedCell->bubble->color();
     if (shotColor != color() && shotColor != SPECIAL_COLOR) {
         changeColor(shotColor);
         return 0;
@@ -40,7 +40,8 @@ void Frog::changeColor(int shotColor) {
     std::erase_if(others, [&](int other) { return other == shotColor || other == color(); });
     const int chosen = std::exchange(nextColor, NO_COLOR);
     recolor(chosen > 0 ? chosen : ArrayUtil::getRandomElement(others).value_or(color()));
-    playIdleAnimation();
+    if (_clip)
+        addChild(_clip); // Over the new picture.
 }
 
 void Frog::pop(int matchLength) {

@@ -10,13 +10,15 @@ class Frog : public MultiBubble {
 public:
     using MultiBubble::MultiBubble;
 
-    int activate(CellVO* landed) override;
+    int activate(CellVO* addedCell) override;
     void pop(int matchLength) override;
+    void disposeAnimation() override { removeClip(); }
 
     int nextColor = NO_COLOR; // The difficulty assistance may choose the next colour ahead.
 
 protected:
     void setUp() override;
+    void setShape() override { addShapeOfType(); }
     void addPopAnimation(PopStyle style) override;
 
 private:

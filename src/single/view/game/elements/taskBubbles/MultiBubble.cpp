@@ -14,14 +14,34 @@ namespace lumbrook {
 
 void MultiBubble::setUp() {
     Element::setUp();
+    _board = dynamic_cast<Board*>(parent());
+    setShape();
     setOnBottomLayer();
-    if (shape().size() == 1)
-        return;
-    for (const GridPos place : shape()) {
-        grid().addRow(place.row);
-        if (grid().cell(place.row, place.column))
-            connectedBubbles.push_back(place);
-    }
+}
+
+Point MultiBubble::center() const {
+    return _bubble ? Point{_bubble->width() / 2, _bubble->height() / 2} : Point();
+}
+
+void MultiBubble::addBubble(int row, int column) {
+    if (connectedBubbles.empty())
+        connectedBubbles.push_back(place());
+    if (!grid().cell(row, 0))
+        grid().addRow(row); // And the one after it.
+    // A cell beyond the end of its row is left out.
+    if (grid().cell(row, column))
+        connectedBubbles.push_back({row, column});
+}
+
+void MultiBubble::addShapeOfType() {
+    for (const GridPos covered : shape())
+        if (covered != place())
+            addBubble(covered.row, covered.column);
+}
+
+void MultiBubble::drop() {
+    if (!std::exchange(isExploded, true))
+        pop();
 }
 
 std::vector<GridPos> MultiBubble::shape() const {

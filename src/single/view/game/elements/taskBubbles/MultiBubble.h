@@ -10,18 +10,36 @@ class MultiBubble : public Element {
 public:
     using Element::Element;
 
-    void drop() override { pop(); }
+    /// Half the size of its picture, which spreads over its cells.
+    Point center() const override;
+    /// The first call collects it; it never falls.
+    void drop() override;
+    /// Lets go of a clip that stands apart from it. Nothing here: each item knows its own.
+    void disposeAnimation() override {}
 
 protected:
     enum class Holds { Turn, OfferOfShots };
 
     void setUp() override;
+    /// Lays out the cells other than its own, through addBubble(). Nothing here.
+    virtual void setShape() {}
+    /// Adds a cell to those that it covers, and the row under it when the board has not got that row yet.
+    void addBubble(int row, int column);
+    /// Lays out the cells of its type's shape.
+    void addShapeOfType();
     void centerPivot() override;
+    void onDispose() override {
+        _board = nullptr;
+        Element::onDispose();
+    }
     void addPopAnimation(PopStyle) override {}
 
     /// Lets the clip go: it plays "collect", and then "flight" on its way to the tasks bar.
     /// `landing` is where its centre lands, from the middle of the goal's picture.
     void sendToTasksBar(double arrivalScale, Point landing, Holds holds);
+
+    Ptr<Board> _board;       // Null when it was made for some other container.
+    bool isExploded = false; // It has been collected on its way down.
 
 private:
     std::vector<GridPos> shape() const;

@@ -1,0 +1,277 @@
+#include "core/utils/ArrayUtil.h"
+#include "core/utils/MathUtil.h"
+#include "platform/clips/AnimationClip.h"
+#include "platform/display/Image.h"
+#include "single/elements/ElementTest.h"
+#include "single/view/game/elements/ElementCatalogue.h"
+#include "single/view/game/elements/IHanger.h"
+#include "single/view/game/elements/blocks/Flower.h"
+#include "single/view/game/elements/blocks/Ghost.h"
+#include "single/view/game/elements/cannonBubbles/CannonBubble.h"
+#include "single/view/game/elements/cannonBubbles/Lava.h"
+#include "single/view/game/elements/catchers/Toad.h"
+#include "single/view/game/elements/taskBubbles/Bee.h"
+#include "single/view/game/elements/taskBubbles/Cage.h"
+#include "single/view/game/elements/taskBubbles/Frog.h"
+#include "single/view/game/elements/taskBubbles/Nut.h"
+
+namespace lumbrook {
+namespace {
+
+using B = BubbleTypes;
+
+class Contract : public ElementTest {
+protected:
+    static Ref<Bubble> place(int row, int column, B::Type type, int color = B::NO_COLOR) {
+        Ref<Bubble> element =
+            ElementCatalogue::createElement(board(), {.row = row, .column = column, .type = type, .color = color});
+        grid().registerBubble(element);
+        return element;
+    }
+};
+
+TEST_F(Contract, EachKindIsMadeAsItsOwnClassAndOnlyCagesAndGhostsLetGo) {
+    struct Kind {
+        std::vector<std::string> layout;
+        GridPos place;
+        std::function<bool(Bubble*)> isOfClass;
+        bool isHanger;
+    };
+    const auto of = []<class Class>(std::type_identity<Class>) {
+        return [](Bubble* bubble) { return dynamic_cast<Class*>(bubble) != nullptr; };
+    };
+    const std::vector<Kind> kinds{
+        {{"1", "- CV"}, {1, 1}, of(std::type_identity<CollectBubble>()), false},
+        {{"1", "- CA"}, {1, 1}, of(std::type_identity<CollectTriangleUp>()), false},
+        {{"1", "- CR"}, {1, 1}, of(std::type_identity<CollectRhombus>()), false},
+        {{"1", "- CH"}, {1, 1}, of(std::type_identity<CollectHex>()), false},
+        {{"CN2"}, {0, 0}, of(std::type_identity<Nut>()), false},
+        {{"CT2"}, {0, 0}, of(std::type_identity<Frog>()), false},
+        {{"-", "-", "- n"}, {2, 1}, of(std::type_identity<Cage>()), true},
+        {{"G 2"}, {0, 0}, of(std::type_identity<Ghost>()), true},
+    };
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.layout.back());
+        play(kind.layout);
+        for (const bool isRebuilt : {false, true}) {
+            Bubble* const element = at(kind.place.row, kind.place.column).get();
+            ASSERT_TRUE(element);
+            EXPECT_TRUE(kind.isOfClass(element)) << element->type();
+            EXPECT_EQ(dynamic_cast<IHanger*>(element) != nullptr, kind.isHanger);
+            if (!isRebuilt) {
+                shootAt(0, 10, 5);
+                ASSERT_TRUE(undo());
+                comeToRest();
+            }
+        }
+    }
+}
+
+TEST_F(Contract, ClipsStandWhereTheirElementsPutThem) {
+    const std::vector<std::pair<std::string, Point>> clips{
+        {"CV", {0, 0}}, {"CA", {0, -5}}, {"CR", {0, -5}}, {"CH", {-3, -5}},
+        {"E", {0, -3}}, {"C", {0, -3}},  {"k", {0, -5}},  {"zz", {0, -4}},
+    };
+    for (const auto& [code, offset] : clips) {
+        SCOPED_TRACE(code);
+        play({"1", "- " + code});
+        const Ref<Bubble> element = at(1, 1);
+        ASSERT_TRUE(element->animation());
+        EXPECT_EQ(element->animation()->position() - element->asset()->position(), offset);
+        EXPECT_FALSE(element->asset()->visible);
+        if (!element->connectedBubbles.empty() || element->is(B::COLLECT_BUBBLE_TYPE)) {
+            // The picture of an item of several cells spreads over them from its corner.
+            EXPECT_EQ(element->center(), Point(element->asset()->width() / 2, element->asset()->height() / 2));
+        }
+    }
+}
+
+TEST_F(Contract, AFlowersMiddleIsALittleLargerAndTurnsWithIt) {
+    for (const auto& [code, direction] : {std::pair{"w", 1}, std::pair{"y", -1}}) {
+        SCOPED_TRACE(code);
+        play({std::string(code) + " 2"});
+        const auto flower = as<Flower>(at(0, 0));
+        ASSERT_EQ(flower->direction(), direction);
+        const auto& pictures = flower->children();
+        const auto middle = std::ranges::find_if(
+            pictures, [&](const Ref<DisplayObject>& child) { return child != flower->asset() && as<Image>(child); });
+        ASSERT_NE(middle, pictures.end());
+        EXPECT_DOUBLE_EQ((*middle)->scaleX, 1.1 * direction);
+        EXPECT_DOUBLE_EQ((*middle)->scaleY, 1.1);
+        EXPECT_DOUBLE_EQ(flower->asset()->scaleX, direction);
+    }
+}
+
+TEST_F(Contract, ElementsThatWearAClipFallWithTheirPictureInstead) {
+    for (const std::string code : {"E", "C", "k"}) {
+        SCOPED_TRACE(code);
+        play({"1 1 - - 2", code}); // Out of reach of the landing beside the pair.
+        const Ref<Bubble> element = at(1, 0);
+        ASSERT_TRUE(element->animation());
+        fireAt(0, 2, 1);
+        ASSERT_TRUE(stepUntil([&] { return element->toDrop; }));
+        EXPECT_FALSE(element->animation());
+        EXPECT_TRUE(element->asset()->visible);
+    }
+}
+
+TEST_F(Contract, LavaChainsItselfToUpToThreeNeighboursInARow) {
+    play({"1 2 3 4 5 1", "2 O 4 5 1 2", "3 4 5 1 2 3"});
+    const auto lava = as<Lava>(place(1, 1, B::LAVA_TYPE, B::SPECIAL_COLOR));
+    for (int draw = 0; draw < 20; ++draw) {
+        const BubbleList chain = lava->activate();
+        ASSERT_EQ(chain.size(), Lava::CHAIN_LENGTH);
+        EXPECT_EQ(chain.front(), lava);
+        for (std::size_t i = 1; i < chain.size(); ++i) {
+            EXPECT_EQ(std::ranges::count(chain, chain[i]), 1);
+            EXPECT_TRUE(ArrayUtil::arrayContainsValue(grid().getNeighboursByBubble(*chain[i - 1]), chain[i]));
+        }
+        EXPECT_TRUE(std::ranges::none_of(chain, &Bubble::isChecked));
+    }
+    const auto alone = as<Lava>(place(0, 10, B::LAVA_TYPE, B::SPECIAL_COLOR));
+    EXPECT_EQ(alone->activate(), BubbleList{alone});
+}
+
+TEST_F(Contract, SafetyTimersOfClipsCountTheClockAndNotTheFrames) {
+    struct Effect {
+        std::string name;
+        std::vector<std::string> layout;
+        std::function<void()> setOff;
+        std::int64_t limitMillis;
+    };
+    const std::vector<Effect> effects{
+        {"bomb", {"b 2"}, [] { at(0, 0)->activate(nullptr); }, 4000},
+        {"ladybug", {"d 2"}, [] { at(0, 0)->activate(nullptr); }, 4000},
+        {"half", {"H24 2"}, [] { at(0, 0)->explode(1); }, 800},
+        {"multicolour", {"P 2"}, [] { at(0, 0)->onExplosionNearby(*at(0, 1)); }, 800},
+        {"mystery", {"? 2"}, [] { at(0, 0)->activate(nullptr); }, 800},
+    };
+    constexpr std::int64_t SHORT_OF_IT = 50;
+    for (const Effect& effect : effects) {
+        SCOPED_TRACE(effect.name);
+        play(effect.layout);
+        const Ref<Bubble> element = at(0, 0);
+        effect.setOff();
+        step(1);
+        runtime().clock().skip(effect.limitMillis - SHORT_OF_IT);
+        step(1);
+        ASSERT_FALSE(element->isDisposed()) << "Its clip is still playing";
+        runtime().clock().skip(SHORT_OF_IT);
+        step(1);
+        EXPECT_TRUE(element->isDisposed());
+        comeToRest();
+        EXPECT_EQ(faultAtRest(), "");
+    }
+}
+
+TEST_F(Contract, ClosersLidShowsTenFramesAfterItsSwingBegins) {
+    play({"=1 1 2"});
+    const Ref<Bubble> closer = at(0, 0);
+    ASSERT_FALSE(closer->animation());
+    fire(90, 5);
+    ASSERT_TRUE(stepUntil([&] { return closer->animation() != nullptr; }));
+    EXPECT_TRUE(closer->isProtected());
+    step(9);
+    EXPECT_TRUE(closer->animation());
+    step(1);
+    EXPECT_FALSE(closer->animation());
+    EXPECT_EQ(closer->toObject().cycleCounter, 1);
+}
+
+TEST_F(Contract, ToadBlinksForAMomentAndRestsAWhileAfterEachBlink) {
+    play({"h 2"});
+    const Ref<Bubble> toad = at(0, 0);
+    const auto& children = toad->children();
+    const auto lids = std::ranges::find_if(
+        children, [&](const Ref<DisplayObject>& child) { return child != toad->asset() && as<Image>(child); });
+    ASSERT_NE(lids, children.end());
+    const Ref<DisplayObject> eyeLids = *lids;
+    int blinks = 0;
+    int since = 0; // Frames since the lids last went up or down.
+    for (int frame = 0; frame < 12'000; ++frame) {
+        const bool wereShut = eyeLids->visible;
+        step(1);
+        ++since;
+        if (eyeLids->visible == wereShut)
+            continue;
+        if (wereShut) {
+            EXPECT_GE(since, 10);
+            EXPECT_LE(since, 15);
+        } else {
+            EXPECT_GE(since, 30) << "after blink " << blinks;
+            ++blinks;
+        }
+        since = 0;
+    }
+    EXPECT_GT(blinks, 20);
+}
+
+TEST_F(Contract, ToadSwallowsOnlyWhatItCan) {
+    struct Meal {
+        std::vector<std::string> layout;
+        int wait;
+        int eaten;
+    };
+    const std::vector<Meal> meals{
+        {{"h 2", "3"}, 1, 1},
+        {{"h 2", "b"}, 1, 0},
+        {{"h 2", "O"}, 1, 0},
+    };
+    for (const Meal& meal : meals) {
+        SCOPED_TRACE(meal.layout.back());
+        play(meal.layout);
+        const auto toad = as<Toad>(at(0, 0));
+        EXPECT_EQ(toad->eat(grid().cell(1, 0)), meal.wait);
+        EXPECT_EQ(toad->eatenBubbles(), meal.eaten);
+        toad->protect();
+        EXPECT_EQ(toad->eat(grid().cell(1, 0)), 0);
+        EXPECT_EQ(toad->eatenBubbles(), meal.eaten);
+    }
+}
+
+TEST_F(Contract, WebWrapsNoBomb) {
+    play({"i 2", "b"});
+    EXPECT_EQ(at(0, 0)->activate(grid().cell(1, 0)), 0);
+    EXPECT_TRUE(at(1, 0)->is(B::BOMB_TYPE));
+    EXPECT_FALSE(utils().pendingAnimationsInProgress());
+}
+
+TEST_F(Contract, WebAndSupplierLetGoOfWhatTheyHaveUnderWay) {
+    play({"i i i i - 2"});
+    cannon().loadSpecial(B::RAINBOW_TYPE, 1, false);
+    fireAt(1, 0);
+    ASSERT_TRUE(stepUntil([] { return at(1, 0) && at(1, 0)->is(B::SPIDERS_TYPE); }));
+    at(1, 0)->disposeAnimation();
+    EXPECT_FALSE(utils().pendingAnimationsInProgress());
+    comeToRest();
+    EXPECT_EQ(picture(), "web web web web - 2 / web");
+
+    play({"j 2"});
+    const Ref<Bubble> supplier = at(0, 0);
+    const int shots = game().bubblesLeft();
+    fireAt(1, 0);
+    ASSERT_TRUE(stepUntil([&] { return supplier->isDisposed(); }));
+    supplier->disposeAnimation();
+    EXPECT_FALSE(utils().pendingAnimationsInProgress());
+    comeToRest();
+    EXPECT_EQ(game().bubblesLeft(), shots - 1);
+}
+
+TEST_F(Contract, AShotKnowsItsWayOfFlightAndTurnsItAtAWall) {
+    play({"1 2 3 4 5 1 2 3 4 5 1"});
+    fire(90, 1);
+    EXPECT_EQ(ShootSystem::instance()->activeBubble()->speed, Point(0, 1));
+    finishTurn();
+
+    constexpr double DEGREES = 30;
+    fire(DEGREES, 2);
+    const Ref<CannonBubble> shot = ShootSystem::instance()->activeBubble();
+    const Point fired = shot->speed;
+    EXPECT_NEAR(fired.x, std::cos(MathUtil::degreesToRadians(DEGREES)), 1e-9);
+    EXPECT_NEAR(fired.y, std::sin(MathUtil::degreesToRadians(DEGREES)), 1e-9);
+    ASSERT_TRUE(stepUntil([&] { return shot->speed.x != fired.x; }, 60));
+    EXPECT_EQ(shot->speed, Point(-fired.x, fired.y));
+}
+
+} // namespace
+} // namespace lumbrook
