@@ -234,8 +234,12 @@ void GameModel::onDestroyBubble(const ScoreEvent& event) {
         // The goal of an item tells the item's colour instead of a target.
         const bool isItemGoal = task.taskType == TaskVO::NUT_TASK || task.taskType == TaskVO::BEE_TASK ||
                                 task.taskType == TaskVO::FROG_TASK || task.taskType == TaskVO::CAGE_TASK;
-        update = {task.taskType, isItemGoal ? 0 : task.color(), event.pos.value_or(Point()),
-                  isItemGoal ? event.color : 0};
+        const bool isNamedGoal = task.taskType == TaskVO::SPECIAL_TASK || task.taskType == TaskVO::COMBO_TASK;
+        update = {task.taskType,
+                  isItemGoal    ? Value(0)
+                  : isNamedGoal ? task.target
+                                : Value(task.color()),
+                  event.pos.value_or(Point()), isItemGoal ? event.color : 0};
     }
     if (update)
         Context::dispatcher().dispatch(ScoreEvent::TASKS_UPDATE, {.taskUpdate = *update});
