@@ -229,6 +229,20 @@ TEST_F(LauncherTest, UndoRestoresTheBoardTheLauncherEveryGoalAndABite) {
     EXPECT_EQ(loaded(), std::pair(3, 2));
 }
 
+TEST_F(LauncherTest, TheBubbleBehindTheSlingWaitsThroughZeroShotsAndIsLoadedWhenTheyComeBack) {
+    play({"1 2 3"});
+    game().setBubblesLeft(1);
+    const Ref<CannonBubble> waiting = cannon().secondBubble();
+    ASSERT_TRUE(waiting);
+    shootAt(0, 8);
+    EXPECT_FALSE(cannon().firstBubble());
+    EXPECT_EQ(cannon().secondBubble(), waiting);
+    game().setBubblesLeft(1);
+    step(30);
+    EXPECT_EQ(cannon().firstBubble(), waiting);
+    EXPECT_TRUE(cannon().secondBubble());
+}
+
 TEST_F(LauncherTest, ShotsBoughtAfterTheLastOneSurviveItsUndo) {
     for (const auto& [helper, bought] : {std::pair("extraMoves", 5), std::pair("extraMoves_1", 1)}) {
         play({"1 2 3"});
