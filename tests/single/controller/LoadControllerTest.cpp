@@ -141,16 +141,22 @@ TEST_F(LoadingTest, ASocialPlayerWithoutTheServiceStillStarts) {
     EXPECT_EQ(http->count("initGame"), 1);
 }
 
-TEST_F(LoadingTest, ALaterRunLeavesThePlayerOnTheirScreen) {
+struct LaterRunTest : GameTest, testing::WithParamInterface<const char*> {};
+
+// Only play on the map, a board or a treasure hunt keeps a later run from handing over; offline, that is to the map.
+TEST_P(LaterRunTest, HandsOverUnlessThePlayerIsAtPlay) {
     start(3);
-    changeScreen(GameApp::STORY_SCREEN);
-    ASSERT_TRUE(reachScreen(GameApp::STORY_SCREEN));
+    changeScreen(GetParam());
+    ASSERT_TRUE(reachScreen(GetParam()));
     services().network->setCondition(Network::Condition::Down);
     Context::loadController().loadInitEndpoint();
     runtime().step(120);
     EXPECT_TRUE(Context::loadController().isIdle());
-    EXPECT_EQ(Context::screensManager().currentScreenName(), GameApp::STORY_SCREEN);
+    EXPECT_TRUE(reachScreen(GameApp::MAP_SCREEN));
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, LaterRunTest, testing::Values(GameApp::STORY_SCREEN, GameApp::CAMP_SCREEN),
+                         [](const auto& each) { return std::string(each.param); });
 
 TEST_F(LoadingTest, ScreensChangeEvenWithoutTheClouds) {
     start(3);
@@ -170,6 +176,20 @@ TEST_F(LoadingTest, CloudsShownAgainWhileOpeningStayOn) {
     clouds.show();
     runtime().step(200);
     EXPECT_TRUE(clouds.parent() && Context::screensManager().isIndicatorReady);
+}
+
+// A hide asked for while the clouds close waits for them; a second show meanwhile changes nothing.
+TEST_F(LoadingTest, AHideWaitsForTheCloudsToCloseAndASecondShowLeavesItWaiting) {
+    start(3);
+    LoadingIndicator& clouds = Context::root().loadingIndicator();
+    clouds.show();
+    clouds.hide();
+    clouds.show();
+    runtime().step(5);
+    EXPECT_TRUE(clouds.isShown() && !clouds.animationComplete());
+    ASSERT_TRUE(stepUntil([&] { return !clouds.isShown(); }));
+    EXPECT_TRUE(clouds.animationComplete());
+    EXPECT_TRUE(stepUntil([&] { return !clouds.parent(); }));
 }
 
 TEST_F(LoadingTest, TheCloudsFollowTheStagesSize) {

@@ -9,6 +9,7 @@
 #include "single/model/HelpersModel.h"
 #include "single/view/components/social/GiftsNotification.h"
 #include "single/view/components/social/SocialParts.h"
+#include "single/view/panels/social/GiftItem.h"
 #include "single/view/panels/social/MessageItem.h"
 
 namespace lumbrook {
@@ -16,19 +17,6 @@ namespace lumbrook {
 namespace {
 
 enum Tab { SEND_TAB, RECEIVED_TAB };
-
-Ref<Sprite> createGiftItem(const std::string& gift) {
-    const auto item = make<Sprite>();
-    const ViewBuilder ui(item, "GiftItem");
-    ui.picture("support", "panels/giftItem");
-    ui.picture("helperIcon", "helpers/" + gift + "Big");
-    ui.label("txtHelper", lang("helper_" + gift));
-    // Lives are the only gift that has a picker of friends.
-    const Action pickFriends(item, [] { openPanel(OpenPanelEvent::SEND_LIVES_PANEL); });
-    ui.button("sendButton", "panels/inviteAllButton", gift == HelpersModel::LIFE_GIFT ? pickFriends : nullptr,
-              lang("button_sendGift"));
-    return item;
-}
 
 } // namespace
 
@@ -38,7 +26,9 @@ void GiftsPanel::createChildren() {
         return ui.toggle(element, "panels/giftsTab", "panels/giftsTabActive", {}, lang("panel_gifts_" + element));
     };
     const std::vector tabs{addTab("sendTab"), addTab("receivedTab")};
-    ui.into(tabs[RECEIVED_TAB]).place("giftsNotification", make<GiftsNotification>());
+    // Its place is given on the panel; it lives in the tab, to move with it.
+    const auto badge = ui.into(tabs[RECEIVED_TAB]).place("giftsNotification", make<GiftsNotification>());
+    badge->setPosition(tabs[RECEIVED_TAB]->globalToLocal(localToGlobal(ui.point("giftsNotification"))));
     _tabs = make<RadioGroup>(tabs, Action(this, &GiftsPanel::showSelectedTab), SEND_TAB);
     _holder = ui.image("holder", "panels/holder");
 
@@ -60,7 +50,7 @@ void GiftsPanel::createSendPage(const ViewBuilder& ui) {
     const auto row = make<Group>(Group::HORIZONTAL_LAYOUT, ui.number("giftsGroup.gap"));
     for (const Ref<HelperVO>& gift : gifts) {
         if (gift->name != HelpersModel::LIFE_GIFT || HelpersModel::ENABLE_LIFE_GIFT)
-            row->addChild(createGiftItem(gift->name));
+            row->add<GiftItem>(gift);
     }
     ui.place("giftsGroup", row);
     if (HelpersModel::ENABLE_LIFE_GIFT && gifts.size() == 1 && gifts.front()->name == HelpersModel::LIFE_GIFT) {
