@@ -3,6 +3,7 @@
 #include "platform/display/MouseEvent.h"
 #include "single/model/HelpersModel.h"
 #include "single/view/game/Pot.h"
+#include "single/view/game/launcher/GuideLine.h"
 #include "single/view/game/systems/InputSystem.h"
 #include "support/LevelTest.h"
 
@@ -227,6 +228,43 @@ TEST_F(LauncherTest, UndoRestoresTheBoardTheLauncherEveryGoalAndABite) {
     EXPECT_FALSE(utils().history().undo());
     shootAt(0, 10);
     EXPECT_EQ(loaded(), std::pair(3, 2));
+}
+
+TEST_F(LauncherTest, TheGuideEndsOneDotBeyondItsFirstWallAndSkipsNoDotBeforeIt) {
+    play({"1 1 1 1 1 1 1 1 1 1 1"});
+    GuideLine& guide = cannon().guide();
+    guide.visible = true;
+    const double wall = board().boardSpace.x + Bubble::BUBBLE_WALL_COLLISION_OFFSET;
+    for (double degrees = 25; degrees <= 45; degrees += 0.5) {
+        cannon().setAngle(degrees);
+        step(1);
+        std::vector<Point> dots;
+        for (int i = 0; i < guide.numChildren(); ++i)
+            if (const DisplayObject& dot = *guide.childAt(i); dot.visible)
+                dots.push_back(guide.localToGlobal(dot.position()));
+        std::ranges::sort(dots, std::ranges::greater(), &Point::y);
+        const auto corner = std::ranges::find_if(dots, [&](Point dot) { return std::abs(dot.x - wall) < 0.01; });
+        ASSERT_NE(corner, dots.end()) << degrees;
+        ASSERT_GE(corner, dots.begin() + 1) << degrees;
+        EXPECT_EQ(dots.end() - corner, 2) << degrees;
+        EXPECT_NEAR(distance(corner[0], corner[1]), 45, 0.01) << degrees;
+        EXPECT_LE(distance(corner[-1], corner[0]), 45) << degrees;
+        EXPECT_NEAR(distance(cannon().origin(), dots.front()), 45 * SetupMap::RATIO, 0.01) << degrees;
+    }
+}
+
+TEST_F(LauncherTest, TheBubbleBehindTheSlingWaitsThroughZeroShotsAndIsLoadedWhenTheyComeBack) {
+    play({"1 2 3"});
+    game().setBubblesLeft(1);
+    const Ref<CannonBubble> waiting = cannon().secondBubble();
+    ASSERT_TRUE(waiting);
+    shootAt(0, 8);
+    EXPECT_FALSE(cannon().firstBubble());
+    EXPECT_EQ(cannon().secondBubble(), waiting);
+    game().setBubblesLeft(1);
+    step(30);
+    EXPECT_EQ(cannon().firstBubble(), waiting);
+    EXPECT_TRUE(cannon().secondBubble());
 }
 
 TEST_F(LauncherTest, ShotsBoughtAfterTheLastOneSurviveItsUndo) {

@@ -31,6 +31,13 @@ TEST(SlotCodes, NameTheObjectItsColoursItsStateAndItsCycle) {
     EXPECT_THAT(read, ElementsAre("bubble|1||0|0", "collect1|||0|0", "|||0|0", "|||0|0", "crystalball|||0|0",
                                   "bubble|1||0|0", "half|21||0|0", "collect2|||0|0", "bubble|2|locked|0|0",
                                   "racoon|2||2|0", "protector|||2|0", "closer|3||0|1", "bubble|||0|0"));
+
+    // Only blanks part the slots: a tab inside a row stays in its piece.
+    std::vector<std::string> codes;
+    const LevelVO::Layout tabbed = Serializer::deserializeLayout({"\t1\t2  O \t 3 \n"});
+    for (const SlotVO& slot : tabbed.at(0))
+        codes.push_back(slot.content);
+    EXPECT_THAT(codes, ElementsAre("1\t2o", "O", "o", "3o"));
 }
 
 TEST(SlotCodes, TestForTheirObjectsByLettersWithTheTwoExceptions) {
@@ -62,6 +69,13 @@ TEST(LevelRecords, TakeTheirDefaultsAndTheirModeFromTheFirstGoal) {
     const LevelVO placed = Serializer::deserializeLevel(record(7, "specialTask", {TOP}, R"({"mapSlice": 3})"));
     EXPECT_EQ(placed.mode, "color");
     EXPECT_EQ(placed.mapPos, 0);
+
+    EXPECT_TRUE(std::isnan(bare.time));
+    EXPECT_EQ(bare.moves, 0);
+    const LevelVO timed = Serializer::deserializeLevel(record(7, "colorTask", {TOP}, R"({"time": 90.5, "moves": 12})"));
+    EXPECT_EQ(timed.time, 90.5);
+    EXPECT_EQ(timed.moves, 12);
+    EXPECT_EQ(timed.bubbles, 20);
 }
 
 TEST(LevelRules, AcceptSoundLevelsAndNameEachFault) {

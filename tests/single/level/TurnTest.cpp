@@ -93,6 +93,18 @@ TEST_F(TurnTest, ABiteTurnsToStoneOnTheFifthTurn) {
     EXPECT_FALSE(at(0, 0)->isMatchable());
 }
 
+TEST_F(TurnTest, TheObstaclesWaitWhileBubblesAreStillBeingDropped) {
+    play({"1"});
+    board().mosquitosToAdd = 1;
+    utils().isDroppingBubbles = true;
+    ShootSystem::instance()->executeBeforeNewBubbleActions();
+    step(14);
+    utils().isDroppingBubbles = false;
+    EXPECT_FALSE(at(0, 0)->isBitten());
+    step(1);
+    EXPECT_TRUE(at(0, 0)->isBitten());
+}
+
 TEST_F(TurnTest, EveryShotLandsWhereTheGuideShowed) {
     settings.set("bubbles", 60);
     std::vector<std::string> rows(9, "1/ 1/ 1/");

@@ -23,6 +23,15 @@ constexpr std::pair<std::string_view, std::string_view> MODE_OF_TASK[] = {
     {TaskVO::FROG_TASK, GameModel::FROG_MODE},
 };
 
+std::string_view trim(std::string_view text) {
+    const auto isControl = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+    while (!text.empty() && isControl(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isControl(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
 std::vector<std::string_view> split(std::string_view text, bool (*isSeparator)(char)) {
     std::vector<std::string_view> pieces;
     for (auto start = text.begin();;) {
@@ -103,9 +112,10 @@ LevelVO::Layout deserializeLayout(const std::vector<std::string>& rows) {
     LevelVO::Layout layout;
     for (const std::string& row : rows) {
         std::vector<SlotVO>& slots = layout.emplace_back();
-        for (const std::string_view code : split(row, [](char c) { return static_cast<unsigned char>(c) <= ' '; }))
-            if (!code.empty())
-                slots.push_back(slotOf(code));
+        // Only blanks part the slots; other control characters are trimmed off each end.
+        for (const std::string_view piece : split(trim(row), [](char c) { return c == ' '; }))
+            if (!piece.empty())
+                slots.push_back(slotOf(trim(piece)));
     }
     return layout;
 }

@@ -3,6 +3,8 @@
 #include "single/model/vos/SlotVO.h"
 #include "single/model/vos/TaskVO.h"
 
+#include <limits>
+
 namespace lumbrook {
 
 /// A generated opponent in a level's score list.
@@ -23,6 +25,8 @@ struct LevelVO {
     std::string mode;          // One of GameModel's modes.
     std::vector<double> stars; // Percentages of `score`.
     int score = 0;
+    double time = std::numeric_limits<double>::quiet_NaN(); // Kept as the record gives it; play has no clock.
+    int moves = 0;   // Kept as the record gives it; the shots of an attempt are `bubbles`.
     int bubbles = 0; // The shots of an attempt.
     int buyerMoves = 0;
     std::vector<TaskVO> tasks;
@@ -53,9 +57,9 @@ struct LevelVO {
     std::string sliceAnim;
 
     // The keys of the record's settings that are taken as they stand.
-    RECORD_FIELDS(score, bubbles, buyerMoves, tasks, colorsNum, addMoves, failedAttempts, presetColors, rigSettings,
-                  rigSettingsBuyer, enableRig, hard, ignoreMovesMod, cageSpeed, cageRange, mapSlice, mapPos, mapNextRow,
-                  emptyRowNext, emptyRowSliceNum, sliceAnim)
+    RECORD_FIELDS(score, time, moves, bubbles, buyerMoves, tasks, colorsNum, addMoves, failedAttempts, presetColors,
+                  rigSettings, rigSettingsBuyer, enableRig, hard, ignoreMovesMod, cageSpeed, cageRange, mapSlice,
+                  mapPos, mapNextRow, emptyRowNext, emptyRowSliceNum, sliceAnim)
 
     std::vector<FakeFriend> fakeFriends;
 

@@ -59,11 +59,6 @@ int movesLeft() {
     return Context::gameModel().bubblesLeft();
 }
 
-/// The smash and the undo end by themselves.
-bool isShotHelper(std::string_view helper) {
-    return !helper.empty() && helper != HelpersModel::SMASH && helper != HelpersModel::UNDO;
-}
-
 std::string_view loadSound(Bubble::Type type) {
     return type == Bubble::RAINBOW_TYPE ? "rainbowLoad" : type == Bubble::ROCKET_TYPE ? "rocketLoad" : "fireballLoad";
 }
@@ -229,26 +224,36 @@ void Cannon::replaceSecond(Bubble::Type type, int color) {
 }
 
 void Cannon::load() {
-    if (_activity != Activity::None) {
+    if (_activity != Activity::None && !_isAutoShooting) {
         delayedCall(BUSY_RETRY, {this, &Cannon::load});
         return;
     }
-    if (movesLeft() == 0) {
-        release(_secondBubble);
-        Context::dispatcher().dispatch(GameEvent::ACTIVE_BOOSTER);
-        return hideGuide();
+    // A bubble in the sling stays there: only the place behind it is filled.
+    if (_firstBubble && !_isAutoShooting) {
+        if (!_secondBubble && movesLeft() > 1)
+            loadSecond();
+        return;
     }
+    _guide->rocketAimGuide = false;
+    if (movesLeft() == 0) {
+        // A bubble behind the sling stays in its place until shots come back.
+        Context::dispatcher().dispatch(GameEvent::ACTIVE_BOOSTER);
+        hideGuide();
+        return checkColors();
+    }
+    if (!_isAutoShooting)
+        showGuide();
     if (!_firstBubble)
         loadFirst();
     if (!_secondBubble && movesLeft() > 1)
         loadSecond();
-    if (!_isAutoShooting)
-        showGuide();
+    else if (movesLeft() <= 1)
+        release(_secondBubble);
+    checkColors();
 
     // A special shot stays the booster in use until a plain bubble follows it.
-    GameModel& game = Context::gameModel();
-    if (_firstBubble->is(Bubble::NORMAL_TYPE) && isShotHelper(game.activeHelper()))
-        game.setActiveHelper({});
+    if (_firstBubble->is(Bubble::NORMAL_TYPE))
+        Context::gameModel().setActiveHelper({});
 }
 
 void Cannon::loadFirst() {
@@ -350,7 +355,7 @@ void Cannon::onSwapped() {
 }
 
 void Cannon::loadSpecial(Bubble::Type type, int qty, bool addMoves) {
-    if (_activity != Activity::None) {
+    if (_activity != Activity::None && !_isAutoShooting) {
         delayedCall(BUSY_RETRY, {this, [=, this] { loadSpecial(type, qty, addMoves); }});
         return;
     }

@@ -25,12 +25,15 @@ constexpr double TOP_OF_STAGE = Bubble::BUBBLE_WALL_COLLISION_OFFSET;
 
 constexpr double DOT_SPACING = 45;
 constexpr double FIRST_DOT_DISTANCE = 45 * SetupMap::RATIO;
-constexpr double LAST_DOT_TOLERANCE = 15;
+// How far past the contact the last dot may lie: straight on, and just after a turn.
+constexpr double LAST_DOT_TOLERANCE = static_cast<int>(9 * SetupMap::RATIO);
+constexpr double TURNED_LAST_DOT_TOLERANCE = static_cast<int>(5 * SetupMap::RATIO);
 constexpr std::size_t MOST_DOTS = 50;
 constexpr std::size_t EXTENDED_BOUNCES = 4;
 constexpr int PULL_DOTS = 8;
 constexpr double FIRST_PULL_DOT_DISTANCE = 58.5;
 constexpr double FAINT = 0.5;
+constexpr double CAGE_GUIDE_BOTTOM = 560 * SetupMap::RATIO; // On the stage.
 
 /// Where a shot that has reached `point` first touched a bubble.
 Point findContact(Point point, Point heading, const Bubble& bubble) {
@@ -64,51 +67,90 @@ void GuideLine::redraw2() {
         _dots[i]->visible = false;
 }
 
-std::vector<Point> GuideLine::tracePath() {
+std::vector<GuideLine::Corner> GuideLine::tracePath() {
     const Point origin = _board.cannon().origin();
     ShotPath path(origin, _board.cannon().angle());
-    std::vector<Point> corners{origin};
+    std::vector<Corner> corners;
     for (int step = 0; step < MOST_DRAWN_STEPS; ++step) {
         path.advance();
         if (const Ref<Bubble> hit = rocketAimGuide ? nullptr : _board.utils().checkBubbleCollision(path.position())) {
-            corners.push_back(findContact(path.position(), path.heading(), *hit));
+            corners.push_back({findContact(path.position(), path.heading(), *hit), Corner::Kind::Hit});
             path.stepBack();
             bubbleStopPoint = path.position();
             return corners;
         }
         if (path.bounceOffWall(_board.boardSpace))
-            corners.push_back(path.position());
-        if (_board.isCageLevel() && path.bounceOffCeiling(_board.boardSpace))
-            corners.push_back(path.position());
+            corners.push_back({path.position(), Corner::Kind::Wall});
+        else if (_board.isCageLevel() && path.bounceOffCeiling(_board.boardSpace))
+            corners.push_back({path.position(), Corner::Kind::Ceiling});
+        // The longer guide of a cage level ends once a turned path comes back down past the launcher's reach.
+        if (_board.isCageLevel() && GameScreen::ENABLE_EXTENDED_AIM && !corners.empty() &&
+            path.position().y > CAGE_GUIDE_BOTTOM) {
+            corners.push_back({path.position(), Corner::Kind::Last});
+            break;
+        }
         const bool hasLeft =
             _board.isCageLevel() ? path.position().y > origin.y : _board.globalToLocal(path.position()).y < 0;
         if (hasLeft)
             break;
     }
-    corners.push_back(path.position());
     bubbleStopPoint = path.position();
     return corners;
 }
 
-void GuideLine::addDots(const std::vector<Point>& corners) {
+void GuideLine::addDots(std::vector<Corner> corners) {
     const Cannon& cannon = _board.cannon();
-    const Point aim = ShotPath({}, cannon.angle()).heading();
-    for (int i = 0; cannon.aimFromBottom && i < PULL_DOTS; ++i)
-        addDot(corners.front() - aim * (FIRST_PULL_DOT_DISTANCE + i * DOT_SPACING), FAINT);
+    Point heading = ShotPath({}, cannon.angle()).heading();
+    for (int i = PULL_DOTS - 1; cannon.aimFromBottom && i >= 0; --i)
+        addDot(cannon.origin() - heading * (FIRST_PULL_DOT_DISTANCE + i * DOT_SPACING), FAINT);
 
-    // A plain guide shows just the start of the first bounce, and a rocket has none.
     const bool isExtended = GameScreen::ENABLE_EXTENDED_AIM;
-    const std::size_t legs = std::min(corners.size() - 1, rocketAimGuide ? 1 : isExtended ? EXTENDED_BOUNCES : 2);
-    for (std::size_t leg = 0; leg < legs; ++leg) {
-        const Point way = corners[leg + 1] - corners[leg];
-        const bool endsInBounce = leg + 2 < corners.size();
-        double length = way.length() + (endsInBounce ? -DOT_SPACING / 2 : LAST_DOT_TOLERANCE);
-        if (leg > 0 && !isExtended)
-            length = std::min(length, DOT_SPACING);
-        for (double along = leg == 0 ? FIRST_DOT_DISTANCE : DOT_SPACING; along <= length; along += DOT_SPACING)
-            addDot(corners[leg] + way * (along / way.length()));
-        if (endsInBounce && !rocketAimGuide && (leg == 0 || isExtended))
-            addDot(corners[leg + 1]);
+    const bool isStandard = !isExtended && !rocketAimGuide;
+    Point cursor = cannon.origin() + heading * FIRST_DOT_DISTANCE;
+    std::size_t bounces = 0;
+    std::size_t lastStep = MOST_DOTS - 1;
+    bool justTurned = false;
+    for (std::size_t step = 0; step <= lastStep; ++step) {
+        if (!corners.empty() && distance(corners.front().point, cursor) <= DOT_SPACING) {
+            const Corner corner = corners.front();
+            if (corner.kind == Corner::Kind::Hit) {
+                // The last dot before the contact shows only when it does not lie too far past it.
+                if (justTurned) {
+                    if (cursor.y + TURNED_LAST_DOT_TOLERANCE >= corner.point.y)
+                        addDot(cursor);
+                    return;
+                }
+                addDot(cursor);
+                cursor = cursor + heading * DOT_SPACING;
+                if (cursor.y + LAST_DOT_TOLERANCE >= corner.point.y)
+                    addDot(cursor);
+                return;
+            }
+            ++bounces;
+            if (isStandard)
+                lastStep = step + 1;
+            if (rocketAimGuide)
+                return;
+            if (isExtended && bounces == EXTENDED_BOUNCES) {
+                addDot(cursor);
+                addDot(corner.point);
+                return;
+            }
+            addDot(cursor);
+            cursor = corner.point;
+            if (corner.kind == Corner::Kind::Ceiling)
+                heading.y = -heading.y;
+            else
+                heading.x = -heading.x;
+            corners.erase(corners.begin());
+            if (corner.kind == Corner::Kind::Last)
+                return;
+            justTurned = true;
+        } else if (!corners.empty()) {
+            justTurned = false;
+        }
+        addDot(cursor);
+        cursor = cursor + heading * DOT_SPACING;
     }
 }
 

@@ -36,9 +36,16 @@ protected:
 private:
     /// Draws the dots for the launcher's present aim, in every frame.
     void redraw2();
-    /// The corners of a path on the stage, from the launcher to its end.
-    std::vector<Point> tracePath();
-    void addDots(const std::vector<Point>& corners);
+    /// Where the path turns or ends, on the stage.
+    struct Corner {
+        enum class Kind { Wall, Ceiling, Hit, Last };
+        Point point;
+        Kind kind;
+    };
+
+    /// The corners of the path from the launcher, in order; a path that hits a bubble ends with the point of contact.
+    std::vector<Corner> tracePath();
+    void addDots(std::vector<Corner> corners);
     void addDot(Point stagePoint, double opacity = 1);
 
     Board& _board;

@@ -116,7 +116,7 @@ void ShootSystem::executeBeforeNewBubbleActions() {
     // At most one obstacles' turn and one end-of-turn drop wait at a time.
     killDelayedCalls(this, &ShootSystem::executeBeforeNewBubbleActions);
     _board.lastBubbleRow = _board.grid().getLastRow();
-    if (_board.utils().animationsInProgress()) {
+    if (_board.utils().animationsInProgress() || _board.utils().isDroppingBubbles) {
         delayedCall(OBSTACLES_RETRY, {this, &ShootSystem::executeBeforeNewBubbleActions});
         return;
     }

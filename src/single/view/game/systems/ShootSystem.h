@@ -38,6 +38,8 @@ public:
     void multicolorMatch(const Bubble& newBubble);
     /// Takes away the bar of the finale's shots, which the ending shows.
     void removeBubbleTime();
+    /// The obstacles' turn, once the board is quiet; the end of the turn follows.
+    void executeBeforeNewBubbleActions();
 
     bool locked = false;         // The goals are done: touches only aim.
     int attachedBubbleColor = 0; // Of the bubble that the shot became; 0 until then.
@@ -51,7 +53,6 @@ private:
     void loadNextBubble();
     void onFlightOver(const FlightEnd& end);
     void dropBubbles();
-    void executeBeforeNewBubbleActions();
     void dropAndUnlockShooting();
     void unlockShooting();
     void updateLids();
