@@ -4,6 +4,7 @@
 #include "single/view/bars/level/TasksBar.h"
 #include "single/view/game/GameEffects.h"
 #include "single/view/game/elements/ElementCatalogue.h"
+#include "single/view/game/elements/changing/Half.h"
 #include "single/view/game/elements/changing/Mystery.h"
 #include "single/view/game/elements/taskBubbles/Frog.h"
 #include "single/view/screens/GameScreen.h"
@@ -112,6 +113,17 @@ TEST_F(Elements, AHalfsSuccessorShowsOnlyOnceTheChangeIsDone) {
     EXPECT_EQ(at(0, 0)->color(), 2);
     EXPECT_FALSE(at(0, 0)->asset()->visible);
     EXPECT_TRUE(stepUntil([] { return at(0, 0)->asset()->visible; }, 48));
+}
+
+TEST_F(Elements, AHalfKeepsItsColoursInOrderThroughAnUndo) {
+    play({"H42 1"});
+    const auto colorsAt = [] { return dynamic_cast<const Half&>(*at(0, 0)).colors(); };
+    EXPECT_EQ(colorsAt(), (std::vector{2, 4}));
+    shootAt(1, 0, 3);
+    ASSERT_TRUE(undo());
+    comeToRest();
+    EXPECT_EQ(colorsAt(), (std::vector{2, 4}));
+    EXPECT_EQ(at(0, 0)->color(), 2);
 }
 
 TEST_F(Elements, UndoEndsEffectsThatAreStillUnderWay) {
