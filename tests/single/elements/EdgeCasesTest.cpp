@@ -6,6 +6,7 @@
 #include "single/view/game/elements/ElementCatalogue.h"
 #include "single/view/game/elements/changing/Half.h"
 #include "single/view/game/elements/changing/Mystery.h"
+#include "single/view/game/elements/creatures/Fly.h"
 #include "single/view/game/elements/taskBubbles/Frog.h"
 #include "single/view/screens/GameScreen.h"
 
@@ -249,6 +250,16 @@ TEST_F(Elements, FlyTakesAShotThatPassesNear) {
     finishTurn();
     EXPECT_EQ(picture(), "- 2");
     EXPECT_TRUE(fly->isDisposed());
+}
+
+TEST_F(Elements, AFlyTellsWhereItStandsAndWhereItsPictureIsOnTheStage) {
+    play({"u1 2"});
+    at(0, 0)->pop();
+    const auto& fly = dynamic_cast<const Fly&>(*board().flies.at(0));
+    step(10);
+    EXPECT_EQ(fly.posLocal(), fly.position());
+    EXPECT_EQ(fly.pos(), fly.parent()->localToGlobal(fly.position()));
+    EXPECT_NE(fly.pos(), Point());
 }
 
 TEST_F(Elements, MysteriesHideEachElementAtItsRate) {
