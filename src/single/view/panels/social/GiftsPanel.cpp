@@ -9,6 +9,7 @@
 #include "single/model/HelpersModel.h"
 #include "single/view/components/social/GiftsNotification.h"
 #include "single/view/components/social/SocialParts.h"
+#include "single/view/panels/social/GiftItem.h"
 #include "single/view/panels/social/MessageItem.h"
 
 namespace lumbrook {
@@ -17,19 +18,6 @@ namespace {
 
 enum Tab { SEND_TAB, RECEIVED_TAB };
 
-Ref<Sprite> createGiftItem(const std::string& gift) {
-    const auto item = make<Sprite>();
-    const ViewBuilder ui(item, "GiftItem");
-    ui.picture("support", "panels/giftItem");
-    ui.picture("helperIcon", "helpers/" + gift + "Big");
-    ui.label("txtHelper", lang("helper_" + gift));
-    // Lives are the only gift that has a picker of friends.
-    const Action pickFriends(item, [] { openPanel(OpenPanelEvent::SEND_LIVES_PANEL); });
-    ui.button("sendButton", "panels/inviteAllButton", gift == HelpersModel::LIFE_GIFT ? pickFriends : nullptr,
-              lang("button_sendGift"));
-    return item;
-}
-
 } // namespace
 
 void GiftsPanel::createChildren() {
@@ -37,9 +25,10 @@ void GiftsPanel::createChildren() {
     const auto addTab = [&ui](const std::string& element) {
         return ui.toggle(element, "panels/giftsTab", "panels/giftsTabActive", {}, lang("panel_gifts_" + element));
     };
-    const std::vector tabs{addTab("sendTab"), addTab("receivedTab")};
-    ui.into(tabs[RECEIVED_TAB]).place("giftsNotification", make<GiftsNotification>());
-    _tabs = make<RadioGroup>(tabs, Action(this, &GiftsPanel::showSelectedTab), SEND_TAB);
+    _sendTab = addTab("sendTab");
+    _receivedTab = addTab("receivedTab");
+    _giftsNotification = ui.into(_receivedTab).place("giftsNotification", make<GiftsNotification>());
+    _tabs = make<RadioGroup>(std::vector{_sendTab, _receivedTab}, Action(this, &GiftsPanel::showSelectedTab), SEND_TAB);
     _holder = ui.image("holder", "panels/holder");
 
     _sendPage = add<Sprite>();
@@ -57,12 +46,12 @@ void GiftsPanel::onDispose() {
 
 void GiftsPanel::createSendPage(const ViewBuilder& ui) {
     const HelpersModel::Helpers gifts = Context::helpersModel().giftHelpers();
-    const auto row = make<Group>(Group::HORIZONTAL_LAYOUT, ui.number("giftsGroup.gap"));
+    _giftsGroup = make<Group>(Group::HORIZONTAL_LAYOUT, ui.number("giftsGroup.gap"));
     for (const Ref<HelperVO>& gift : gifts) {
         if (gift->name != HelpersModel::LIFE_GIFT || HelpersModel::ENABLE_LIFE_GIFT)
-            row->addChild(createGiftItem(gift->name));
+            _giftsGroup->add<GiftItem>(gift);
     }
-    ui.place("giftsGroup", row);
+    ui.place("giftsGroup", _giftsGroup);
     if (HelpersModel::ENABLE_LIFE_GIFT && gifts.size() == 1 && gifts.front()->name == HelpersModel::LIFE_GIFT) {
         ui.decoration("char3", "panels/char3");
         ui.decoration("char4", "panels/char4");
@@ -70,11 +59,10 @@ void GiftsPanel::createSendPage(const ViewBuilder& ui) {
 }
 
 void GiftsPanel::createReceivedPage(const ViewBuilder& ui) {
-    _messagesGroup = addScroller(ui, "messagesScroller")
-                         ->content()
-                         .add<Group>(Group::VERTICAL_LAYOUT, ui.number("messagesGroup.gap"));
-    _noMessagesScene = {ui.decoration("noMessagesPicture", "panels/noMessages"),
-                        ui.label("txtNoMessages", lang("panel_gifts_noMessages")),
+    _messagesScroller = addScroller(ui, "messagesScroller");
+    _messagesGroup = _messagesScroller->content().add<Group>(Group::VERTICAL_LAYOUT, ui.number("messagesGroup.gap"));
+    _txtNoMessages = ui.label("txtNoMessages", lang("panel_gifts_noMessages"));
+    _noMessagesScene = {ui.decoration("noMessagesPicture", "panels/noMessages"), _txtNoMessages,
                         ui.decoration("noMessagesChar3", "panels/char3"),
                         ui.decoration("noMessagesChar4", "panels/char4")};
     fillMessages();

@@ -12,11 +12,13 @@ class MessageItem : public Sprite {
 public:
     explicit MessageItem(Ref<MessageVO> message) : _message(std::move(message)) {}
 
+    /// Sets the action button for the gift as it stands now.
+    void updateButton();
+
 protected:
     void setUp() override;
 
 private:
-    void updateButton();
     void showButton(std::string_view skin, std::string label, bool isEnabled);
     void onAction();
 
