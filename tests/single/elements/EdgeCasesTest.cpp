@@ -7,6 +7,8 @@
 #include "single/view/game/elements/changing/Half.h"
 #include "single/view/game/elements/changing/Mystery.h"
 #include "single/view/game/elements/creatures/Fly.h"
+#include "single/view/game/elements/creatures/Racoon.h"
+#include "single/view/game/elements/creatures/Spawner.h"
 #include "single/view/game/elements/taskBubbles/Frog.h"
 #include "single/view/screens/GameScreen.h"
 
@@ -260,6 +262,19 @@ TEST_F(Elements, AFlyTellsWhereItStandsAndWhereItsPictureIsOnTheStage) {
     EXPECT_EQ(fly.posLocal(), fly.position());
     EXPECT_EQ(fly.pos(), fly.parent()->localToGlobal(fly.position()));
     EXPECT_NE(fly.pos(), Point());
+}
+
+TEST_F(Elements, ARacoonCountsItsTurnsDownAndASpawnerCountsOn) {
+    play({"BBB2 - a2"});
+    const auto counts = [] {
+        return std::pair(dynamic_cast<const Racoon&>(*at(0, 0)).cycleCounter(),
+                         dynamic_cast<const Spawner&>(*at(0, 2)).cycleCounter());
+    };
+    EXPECT_EQ(counts(), std::pair(3, 0));
+    for (const auto& [column, after] : {std::pair{10, std::pair(2, 1)}, std::pair{8, std::pair(1, 2)}}) {
+        shootAt(0, column, 5);
+        EXPECT_EQ(counts(), after);
+    }
 }
 
 TEST_F(Elements, MysteriesHideEachElementAtItsRate) {
