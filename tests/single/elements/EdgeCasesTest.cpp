@@ -4,6 +4,7 @@
 #include "single/view/bars/level/TasksBar.h"
 #include "single/view/game/GameEffects.h"
 #include "single/view/game/elements/ElementCatalogue.h"
+#include "single/view/game/elements/blocks/Protector.h"
 #include "single/view/game/elements/changing/Half.h"
 #include "single/view/game/elements/changing/Mystery.h"
 #include "single/view/game/elements/creatures/Fly.h"
@@ -274,6 +275,16 @@ TEST_F(Elements, ARacoonCountsItsTurnsDownAndASpawnerCountsOn) {
     for (const auto& [column, after] : {std::pair{10, std::pair(2, 1)}, std::pair{8, std::pair(1, 2)}}) {
         shootAt(0, column, 5);
         EXPECT_EQ(counts(), after);
+    }
+}
+
+TEST_F(Elements, AProtectorCountsToFourAndStartsAgainAtOne) {
+    play({"zzz 1 1"});
+    const auto count = [] { return dynamic_cast<const Protector&>(*at(0, 0)).cycleCounter(); };
+    EXPECT_EQ(count(), 3);
+    for (const auto& [column, after] : {std::pair{10, 4}, std::pair{8, 1}}) {
+        shootAt(0, column, 5);
+        EXPECT_EQ(count(), after);
     }
 }
 
