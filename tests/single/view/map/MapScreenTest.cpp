@@ -550,6 +550,19 @@ TEST_F(MapScreenTest, TheMorePanelOffersGiftsAndGamesByTheMapsSwitches) {
     }
 }
 
+TEST_F(MapScreenTest, ALevelsHighlightCanBeGivenAndTakenFromOutside) {
+    startOnMap(30);
+    MapLevel3& next = level(31);
+    const auto isLit = [&] { return next.childByName("highlight") != nullptr; };
+    ASSERT_TRUE(isLit());
+    next.disposeHighlight();
+    EXPECT_FALSE(isLit());
+    next.addHighlight();
+    EXPECT_TRUE(isLit());
+    next.removeHighlight();
+    EXPECT_TRUE(stepUntil([&] { return !isLit(); }));
+}
+
 TEST_F(MapScreenTest, OnlyTheGiftOfLivesOpensThePickerOfFriends) {
     startOnMap(30);
     for (const auto& [gift, opens] : {std::pair{"life", true}, std::pair{"rocket", false}}) {
