@@ -17,6 +17,7 @@ public:
     Sprite& content() const { return *_content; }
     /// The bar, usually a vertical Scale3Image. It shows at the right edge while the content moves.
     void setThumb(Ref<DisplayObject> thumb);
+    const Ref<DisplayObject>& thumb() const { return _thumb; }
 
     /// How far the content has moved up, from 0 to maxScrollPosition().
     double scrollPosition() const { return -_content->y; }

@@ -15,6 +15,8 @@ public:
     const Ref<Texture>& texture() const { return _texture; }
     /// Keeps the size and the grid.
     void setTexture(Ref<Texture> texture) { _texture = std::move(texture); }
+    /// The stretching slice, in the texture's units.
+    const Rectangle& grid() const { return _grid; }
 
     void setWidth(double width) override;
     void setHeight(double height) override;

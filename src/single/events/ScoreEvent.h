@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/data/Value.h"
 #include "platform/display/Geometry.h"
 #include "platform/runtime/Event.h"
 
@@ -23,7 +24,7 @@ struct ScoreEvent : Event {
     /// The goal that has just counted one more.
     struct TaskUpdate {
         std::string type;
-        int target = 0;
+        Value target = 0; // A colour, 0 for an item goal, or the name of what a special or combo goal counts.
         Point pos;
         int color = 0;
     };

@@ -1,5 +1,7 @@
 #include "single/model/GameModel.h"
 
+#include "core/managers/PopUpManager.h"
+#include "core/ui/Panel.h"
 #include "platform/tween/Tween.h"
 #include "single/controller/Context.h"
 #include "single/controller/SetupMap.h"
@@ -142,6 +144,7 @@ void GameModel::startGame(int levelNo, const std::vector<std::string>& boosters,
     movesBought = movesBoughtThisTurn = false;
     ++gameSessionsCounter;
     _activeHelper.clear();
+    helpersUsed.clear();
     _targetScore = findTargetScore(levelNo);
     const int addedShots = shotsForFailures(*level);
     _bubblesLeft = std::max(0, level->bubbles + addedShots + shotsForSegment(*level));
@@ -153,6 +156,8 @@ void GameModel::startGame(int levelNo, const std::vector<std::string>& boosters,
     if (SetupMap::FIRST_RUN || level->shuffledColorsMap.empty())
         Context::levelsModel().createRandomColorsMap(levelNo);
     tasks = level->tasks;
+    for (TaskVO& task : tasks)
+        task.achieved = 0;
 
     _started = true;
     Context::dispatcher().dispatch(GameEvent::START_GAME, {.level = levelNo, .boosters = boosters});
@@ -229,8 +234,12 @@ void GameModel::onDestroyBubble(const ScoreEvent& event) {
         // The goal of an item tells the item's colour instead of a target.
         const bool isItemGoal = task.taskType == TaskVO::NUT_TASK || task.taskType == TaskVO::BEE_TASK ||
                                 task.taskType == TaskVO::FROG_TASK || task.taskType == TaskVO::CAGE_TASK;
-        update = {task.taskType, isItemGoal ? 0 : task.color(), event.pos.value_or(Point()),
-                  isItemGoal ? event.color : 0};
+        const bool isNamedGoal = task.taskType == TaskVO::SPECIAL_TASK || task.taskType == TaskVO::COMBO_TASK;
+        update = {task.taskType,
+                  isItemGoal    ? Value(0)
+                  : isNamedGoal ? task.target
+                                : Value(task.color()),
+                  event.pos.value_or(Point()), isItemGoal ? event.color : 0};
     }
     if (update)
         Context::dispatcher().dispatch(ScoreEvent::TASKS_UPDATE, {.taskUpdate = *update});
@@ -249,13 +258,19 @@ void GameModel::performGameEnding() {
         delayedCall(SUCCESS_DELAY, {this, [this] { endGame(END_SUCCESS); }});
 }
 
-void GameModel::outOfMoves(const Action& retry) {
+void GameModel::outOfMoves(const Action& retryMethod) {
+    if (const Ref<DelayedCall> waiting = _outOfMovesRetry.lock())
+        waiting->kill();
     if (SetupMap::FIRST_RUN)
         return endGame(END_MOVESOUT);
     if (!playing || _bubblesLeft > 0 || movesBoughtThisTurn || outOfMovesPanelShown)
         return;
+    const auto& panels = Context::popUpManager().panels();
+    if (std::ranges::find(panels, OpenAlertEvent::OUT_OF_MOVES_ALERT.name, &Panel::id) != panels.end())
+        return;
     if (BoardUtils::instance() && BoardUtils::instance()->pendingAnimationsInProgress()) {
-        delayedCall(OUT_OF_MOVES_RETRY, retry);
+        if (!checkTaskDone())
+            _outOfMovesRetry = delayedCall(OUT_OF_MOVES_RETRY, retryMethod).ref();
         return;
     }
     outOfMovesPanelShown = true;

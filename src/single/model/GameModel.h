@@ -11,6 +11,8 @@ struct LevelVO;
 struct ScoreEvent;
 
 /// The attempt at a level that is being played: its shots, score and goals, from startGame() to endGame().
+class DelayedCall;
+
 class GameModel : public Object {
 public:
     static constexpr std::string_view END_SUCCESS = "endSuccess";
@@ -53,8 +55,9 @@ public:
     void endGame(std::string_view ending);
     /// The finale is over: ends the attempt as won.
     void performGameEnding();
-    /// Offers more shots, or calls `retry` later while effects that may still help are running.
-    void outOfMoves(const Action& retry);
+    /// Offers more shots, or calls `retryMethod` later while effects that may still help are running. A retry that
+    /// is still waiting is called off first.
+    void outOfMoves(const Action& retryMethod);
     bool checkTaskDone() const;
     /// Whether a few more shots would have finished the level.
     bool checkFuuu() const;
@@ -86,12 +89,14 @@ public:
     bool movesBought = false;
     bool movesBoughtThisTurn = false;
     bool outOfMovesPanelShown = false;
+    std::vector<std::string> helpersUsed; // The boosters used in this attempt, by name.
     int gameSessionsCounter = 0;
 
 protected:
     void setUp() override;
 
 private:
+    Weak<DelayedCall> _outOfMovesRetry;
     struct Streak {
         int levelNo = 0;
         int count = 1;

@@ -188,6 +188,7 @@ void HelpersModel::activate(const HelperVO& helper, int price, bool localOnly) {
     Context::dispatcher().dispatch(HelperEvent::ACTIVATE_HELPER, {.helper = helper.name});
     _helperUsed = true;
     ++_helpersUsed;
+    Context::gameModel().helpersUsed.push_back(helper.name);
     if (helper.cost != 0)
         reportUse(helper, price, localOnly);
 }

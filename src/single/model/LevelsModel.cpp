@@ -155,12 +155,15 @@ void LevelsModel::parseLevel(LevelVO& level) {
     if (!level.layout.empty())
         return;
     level.layout = Serializer::deserializeLayout(level.layoutRaw);
+    if (level.originalColors.empty())
+        return;
+    // Every colour digit of the layout joins the level's colours, the goal colours and the drawn ones before them.
     for (const std::vector<SlotVO>& row : level.layout)
         for (const SlotVO& slot : row)
             for (const int color : slot.colors())
-                if (BubbleTypes::isPlayColor(color) && !ArrayUtil::arrayContainsValue(level.colors, color))
+                if (!ArrayUtil::arrayContainsValue(level.colors, color))
                     level.colors.push_back(color);
-    level.originalColors = level.colors;
+    fillUpColors(level);
     level.colorsNum = static_cast<int>(level.colors.size());
 }
 

@@ -231,7 +231,7 @@ TEST_F(Elements, FreedBeeCountsAtOnceAndFliesWithoutHoldingTheTurn) {
     EXPECT_TRUE(utils().pendingAnimationsInProgress());
     settle();
     step(60);
-    EXPECT_EQ(GameEffects::gameScreen()->taskBar()->currentAmount(), 1);
+    EXPECT_EQ(GameEffects::gameScreen()->taskBar()->currentAmount, 1);
 }
 
 TEST_F(Elements, FrogTakesTheColourChosenAhead) {

@@ -1,3 +1,5 @@
+#include "core/managers/ScreensManager.h"
+#include "platform/display/TextField.h"
 #include "single/events/GameEvent.h"
 #include "single/model/UserModel.h"
 #include "single/view/game/RigUtils.h"
@@ -44,6 +46,7 @@ TEST_F(Assistance, EasyModeMergesInViewBeforeTheFirstShotButOnlyWhereTheLevelAll
     play({"1 1 2 2 2"});
     EXPECT_EQ(picture(), "1 1 2 2 2");
     EXPECT_FALSE(rig().isRigEnabled());
+    EXPECT_FALSE(RigUtils::IS_LEVEL_RIG);
     EXPECT_FALSE(Context::storageManager().userData()[FIRST_TIMES]["31"]);
 
     playWithHelp("nr", {"1 1 2 2 2"}); // The server's verdict has kept, and overrides the level's code.
@@ -53,6 +56,40 @@ TEST_F(Assistance, EasyModeMergesInViewBeforeTheFirstShotButOnlyWhereTheLevelAll
 
     play({"1 1 2 2 2"});
     EXPECT_FALSE(rig().isRigEnabled());
+    EXPECT_TRUE(Context::userModel().user()->levelWins.has(31)) << "The counters start at 0";
+}
+
+TEST_F(Assistance, PaceFiguresAndSwitchesAreTheAssistancesOwn) {
+    playWithHelp("e", {"p p p p p p p p p p p", "1 1 - 2 2 - 3 3"});
+    EXPECT_TRUE(rig().isInitialized && RigUtils::IS_LEVEL_RIG);
+    EXPECT_EQ(rig().matchesLeft, 3);
+    EXPECT_TRUE(rig().isUserAheadFlag);
+    EXPECT_EQ(rig().passConnectsThreshold, 10) << "after the first check";
+    EXPECT_TRUE(rig().passRigChangeColorsOffScreenOnly);
+    EXPECT_NE(rig().getRandomColor(), 0);
+    rig().passColorsRigThreshold = -1;
+    EXPECT_EQ(rig().getRandomColor(), 0) << "A lead of 0 is above it";
+
+    game().setBubblesLeft(10); // Half the shots for every match.
+    for (const auto& [margin, isActive] : {std::pair{49, true}, {50, false}}) {
+        rig().rigErrorMargin = margin;
+        rig().checkProgress();
+        EXPECT_EQ(rig().progressDiff, 50);
+        EXPECT_FALSE(rig().isUserAheadFlag);
+        EXPECT_EQ(rig().rigActive, isActive) << margin;
+    }
+}
+
+TEST_F(Assistance, ProgressIsCheckedAfterATurnOnlyWhileAnotherShotMayFollow) {
+    goals = {{.taskType = std::string(TaskVO::COLOR_TASK), .target = 1, .amount = 3}};
+    playWithHelp("e", {"1 1 - 2 2 - 3 3"});
+    shootAt(0, 5, 2);
+    step(FRAMES_BEFORE_CHECK);
+    EXPECT_EQ(rig().matchesLeft, 2);
+
+    shootAt(0, 2, 1); // Meets the goal.
+    step(FRAMES_BEFORE_CHECK);
+    EXPECT_EQ(rig().matchesLeft, 2);
 }
 
 TEST_F(Assistance, MergingLeavesAHalfBubbleItsColours) {
@@ -114,6 +151,36 @@ TEST_F(Assistance, FrogTakesTheColourThatTheAdviceCountedOn) {
     EXPECT_EQ(frog->color(), foreseen);
 }
 
+TEST_F(Assistance, TheDeveloperSeesTheModeAndWhetherThePlayerWillPass) {
+    const auto shownTexts = [] {
+        std::vector<std::string> texts;
+        std::function<void(const Sprite&)> collect = [&](const Sprite& sprite) {
+            for (const Ref<DisplayObject>& child : sprite.children()) {
+                if (const auto field = as<TextField>(child))
+                    texts.push_back(field->text());
+                else if (const auto inner = as<Sprite>(child))
+                    collect(*inner);
+            }
+        };
+        collect(*Context::screensManager().currentScreen());
+        return texts;
+    };
+    playWithHelp("e", {"1 1 2 2"});
+    EXPECT_FALSE(RigUtils::DISPLAY_STATS);
+    EXPECT_THAT(shownTexts(), testing::Not(testing::Contains(testing::HasSubstr("Rig Mode: "))));
+
+    Value config = Context::config();
+    config.set("DEBUG_RIG_SYSTEM", true);
+    Context::registerConfig(config);
+    playWithHelp("e", {"1 1 2 2"});
+    EXPECT_TRUE(RigUtils::DISPLAY_STATS);
+    EXPECT_THAT(shownTexts(), testing::Contains(testing::HasSubstr("Rig Mode: easy [forced]")));
+    EXPECT_THAT(shownTexts(), testing::Not(testing::Contains(testing::StartsWith("USER WILL PASS"))));
+    game().setBubblesLeft(1);
+    rig().checkProgress();
+    EXPECT_THAT(shownTexts(), testing::Contains(rig().willUserPass ? "USER WILL PASS: true" : "USER WILL PASS: false"));
+}
+
 TEST_F(Assistance, OnlyALossWithLittleLeftCountsAsClose) {
     const auto loseOn = [this](const std::vector<std::string>& rows, bool clearsBoard) {
         play(rows);
@@ -121,6 +188,7 @@ TEST_F(Assistance, OnlyALossWithLittleLeftCountsAsClose) {
             bubble->pop();
         game().setBubblesLeft(0);
         game().endGame(GameModel::END_MOVESOUT);
+        EXPECT_EQ(rig().willUserPass, clearsBoard);
         return Context::userModel().user()->fuuuFactor.at(levelNo);
     };
     EXPECT_EQ(loseOn({"1 1 2 2"}, false), 0);

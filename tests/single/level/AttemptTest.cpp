@@ -135,6 +135,42 @@ TEST_F(AttemptTest, MoreShotsAreOfferedOnceAndPlayGoesOnWithThem) {
     EXPECT_TRUE(cannon().firstBubble() && !cannon().secondBubble());
 }
 
+TEST_F(AttemptTest, AnAttemptStartsWithItsGoalsAtNoughtAndNamesTheBoostersUsedInIt) {
+    play({"1 2 3"});
+    Context::helpersModel().addLocalGift("smash");
+    ASSERT_TRUE(Context::helpersModel().useHelper("smash", true));
+    EXPECT_THAT(game().helpersUsed, testing::ElementsAre("smash"));
+
+    game().endGame(GameModel::END_EXIT);
+    stepUntil([] { return !Context::screensManager().isChanging(); });
+    Context::levelsModel().getLevel(levelNo)->tasks[0].achieved = 5;
+    enter();
+    EXPECT_THAT(game().helpersUsed, testing::IsEmpty());
+    EXPECT_EQ(game().tasks[0].achieved, 0);
+}
+
+TEST_F(AttemptTest, OnlyTheLatestRetryOfTheOfferWaitsAndNoneOnceTheGoalsAreDone) {
+    goals = {{.taskType = "colorTask", .target = 1, .amount = 3}};
+    play({"1 2 3"});
+    game().setBubblesLeft(0);
+    const auto stillFlying = make<Sprite>();
+    utils().addPendingAnimation(stillFlying);
+    const auto owner = make<Object>();
+    int retries = 0;
+    const Action retry(owner.get(), [&] { ++retries; });
+    game().outOfMoves(retry);
+    game().outOfMoves(retry);
+    step(11);
+    EXPECT_EQ(retries, 1);
+
+    game().tasks[0].achieved = 3;
+    game().outOfMoves(retry);
+    step(11);
+    EXPECT_EQ(retries, 1);
+    EXPECT_FALSE(game().outOfMovesPanelShown);
+    utils().removePendingAnimationFromQueue(stillFlying);
+}
+
 TEST_F(AttemptTest, TheOfferWaitsForWhatTheLastShotHasDropped) {
     play({"3 - - - 1 1", "- - - - - 2"});
     game().setBubblesLeft(1);

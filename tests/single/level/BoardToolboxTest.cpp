@@ -111,7 +111,23 @@ TEST_F(BoardToolboxTest, ABubblesRecordTellsWhatItWasAndAButterflyLeavesWhenItsT
 
     at(0, 2)->setState(Bubble::BUTTERFLY_STATE);
     at(0, 2)->checkButterflyCounter();
+    EXPECT_EQ(at(0, 2)->state(), Bubble::BUTTERFLY_STATE); // No count was ever set.
+    at(0, 2)->setButterflyCountdown(1);
+    at(0, 2)->countdownButterfly();
     EXPECT_EQ(at(0, 2)->state(), Bubble::NO_STATE);
+}
+
+TEST_F(BoardToolboxTest, TheSnapshotNamesTheLaunchersTwoShotsAndTheFirstGoalsCount) {
+    goals = {{.taskType = "colorTask", .target = 2, .amount = 9}, {.taskType = "colorTask", .target = 1, .amount = 9}};
+    play({"1 2 3"});
+    game().tasks[0].achieved = 4;
+    game().tasks[1].achieved = 7;
+    const BoardSnapshot snapshot = utils().history().createBoardSnapshot();
+    EXPECT_EQ(snapshot.taskAchieved(), 4);
+    EXPECT_EQ(snapshot.firstBubbleColorInCannon(), cannon().firstBubble()->color());
+    EXPECT_EQ(snapshot.firstBubbleTypeInCannon(), Bubble::NORMAL_TYPE);
+    EXPECT_EQ(snapshot.secondBubbleColorInCannon(), cannon().secondBubble()->color());
+    EXPECT_EQ(snapshot.secondBubbleTypeInCannon(), cannon().secondBubble()->type());
 }
 
 TEST(BubbleRecords, APredictionLooksPastLocksButNotPastIceOrItems) {

@@ -284,5 +284,26 @@ TEST_F(LauncherTest, ASmashCostsNoShotAndItsUndoGivesTheBoosterBack) {
     EXPECT_EQ(Context::helpersModel().getHelper("smash")->amount, stock + 1);
 }
 
+TEST_F(LauncherTest, ASmashIgnoresTheBoardWhileItIsLockedAndOnlyTheSnapshotTakesAMovingBubble) {
+    play({"1 2 3"});
+    use("smash");
+    InputSystem::instance()->locked = true;
+    tap(at(0, 0)->posGlobal());
+    EXPECT_EQ(InputSystem::instance()->mode(), InputSystem::SMASH_MODE);
+    EXPECT_FALSE(utils().history().save);
+
+    InputSystem::instance()->locked = false;
+    at(0, 0)->moveBubble(0, 0, at(0, 0)->posLocal() + Point{0, 1}, {}, 30);
+    tap(at(0, 0)->posGlobal());
+    EXPECT_EQ(InputSystem::instance()->mode(), InputSystem::SMASH_MODE);
+    ASSERT_TRUE(utils().history().save);
+    EXPECT_EQ(utils().history().save->helper, "smash");
+    EXPECT_EQ(picture(), "1 2 3");
+
+    tap(at(0, 1)->posGlobal());
+    ASSERT_TRUE(stepUntil([] { return InputSystem::instance()->mode() == InputSystem::NORMAL_MODE; }));
+    EXPECT_EQ(picture(), "1 - 3");
+}
+
 } // namespace
 } // namespace lumbrook

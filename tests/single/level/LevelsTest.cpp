@@ -1,3 +1,4 @@
+#include "core/utils/ArrayUtil.h"
 #include "platform/data/Json.h"
 #include "single/model/levels/LevelRules.h"
 #include "single/model/levels/Serializer.h"
@@ -221,6 +222,20 @@ TEST_F(CatalogueTest, EachAttemptShufflesColoursGoalAndPresetsAlikeExceptOnLevel
     }
     EXPECT_EQ(targets.size(), 5u);
     EXPECT_EQ(levels().getTasks(7)[0].amount, 3);
+}
+
+TEST_F(CatalogueTest, TheFirstParseAddsTheLayoutsColoursOnTopOfThoseDecoded) {
+    levels().loadLevels(Value::list({record(6, "colorTask", {"1 6 3 3"}, R"({"colorsNum": 2})")}));
+    LevelVO& designed = *levels().getLevel(6);
+    ASSERT_EQ(designed.colors.size(), 2u);
+    const int drawn = designed.colors[1];
+    levels().parseLevel(designed);
+    std::vector<int> expected{1, drawn};
+    for (const int digit : {6, 3})
+        if (!ArrayUtil::arrayContainsValue(expected, digit))
+            expected.push_back(digit);
+    EXPECT_EQ(designed.originalColors, expected);
+    EXPECT_EQ(designed.colorsNum, static_cast<int>(expected.size()));
 }
 
 TEST_F(CatalogueTest, ASlotsColourIsAnyOfItsDigitsOrNone) {

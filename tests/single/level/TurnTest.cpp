@@ -285,5 +285,19 @@ TEST_F(TurnTest, TheBoardKeepsItsLowestRowInView) {
     EXPECT_DOUBLE_EQ(board().y, SetupMap::BOARD_OFFSET.y - 43.1);
 }
 
+TEST_F(TurnTest, TheScrollIsCountedInRowsAndAnInstantOneHidesWhatLiesFarAbove) {
+    std::vector<std::string> rows(16, "- - - - 2");
+    play(rows);
+    EXPECT_EQ(board().boardPosition, Board::VISIBLE_ROWS - 15);
+    EXPECT_DOUBLE_EQ(board().y, SetupMap::BOARD_OFFSET.y - 43.1 - 5 * 60);
+    EXPECT_FALSE(at(0, 4)->visible);
+    EXPECT_TRUE(at(15, 4)->visible);
+
+    // Lowering the board's own drop moves it at once with the next instant placing.
+    board().originalY -= 10;
+    board().setBoardPosition(true);
+    EXPECT_DOUBLE_EQ(board().y, SetupMap::BOARD_OFFSET.y - 53.1 - 5 * 60);
+}
+
 } // namespace
 } // namespace lumbrook

@@ -2,23 +2,36 @@
 #include "core/managers/AssetsManager.h"
 #include "core/managers/LayersManager.h"
 #include "core/managers/LayoutManager.h"
+#include "core/managers/PopUpManager.h"
+#include "core/managers/StorageManager.h"
 #include "core/ui/Button.h"
 #include "core/utils/AlignUtil.h"
 #include "platform/data/Json.h"
+#include "platform/display/ScrollContainer.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/net/Network.h"
+#include "single/controller/CallsMap.h"
 #include "single/controller/Navigation.h"
 #include "single/events/UserEvent.h"
+#include "single/model/HelpersModel.h"
+#include "single/model/LevelsModel.h"
 #include "single/model/UserModel.h"
 #include "single/model/vos/GameEndData.h"
+#include "single/model/vos/LevelVO.h"
 #include "single/model/vos/ShareData.h"
 #include "single/view/GameApp.h"
 #include "single/view/components/social/HighScores.h"
 #include "single/view/components/social/MapHighScores.h"
 #include "single/view/components/social/SocialParts.h"
+#include "single/view/panels/social/GiftItem.h"
+#include "single/view/panels/social/GiftsPanel.h"
+#include "single/view/panels/social/SendLifeItem.h"
+#include "single/view/panels/social/SendLivesPanel.h"
 #include "single/view/panels/social/SharePanel.h"
+#include "single/view/panels/social/TopPassedPanel.h"
 #include "single/view/panels/social/TopPassedSlot.h"
+#include "standin/sandbox/SandboxHost.h"
 #include "support/GameTest.h"
 
 namespace lumbrook {
@@ -38,6 +51,17 @@ struct FriendsTest : GameTest {
     }
 
     static FriendsModel& model() { return Context::friendsModel(); }
+
+    static Ref<DisplayObject> find(const Sprite& within, std::string_view name) {
+        for (const Ref<DisplayObject>& child : within.children()) {
+            if (child->name == name)
+                return child;
+            if (const auto sprite = as<Sprite>(child))
+                if (auto found = find(*sprite, name))
+                    return found;
+        }
+        return nullptr;
+    }
 
     static std::string names(const FriendsModel::Friends& friends) {
         std::string text;
@@ -135,6 +159,45 @@ TEST_F(FriendsTest, WaitsCountRealTimeAndEndWithOneEvent) {
     EXPECT_TRUE(FriendsModel::canSendLife(model().getFriendById("1")));
 }
 
+// On one score friends come in name order, then the level's opponents, then the player; a friend without that
+// score is left out.
+TEST_F(FriendsTest, EqualScoresRankFriendsThenOpponentsThenThePlayer) {
+    const Ref<LevelVO> level = Context::levelsModel().getLevel(2);
+    ASSERT_TRUE(level && !level->fakeFriends.empty());
+    const FakeFriend& opponent = level->fakeFriends.front();
+    const Value score = Value::List{opponent.score};
+    model().loadGameFriends(Value::List{
+        Value::object({{"userId", "z"}, {"username", "Zed"}, {"levelNums", Value::List{2}}, {"highScores", score}}),
+        Value::object({{"userId", "b"}, {"username", "Bob"}, {"levelNums", Value::List{2}}, {"highScores", 0}}),
+        Value::object({{"userId", "a"}, {"username", "Amy"}, {"levelNums", Value::List{2}}, {"highScores", score}})});
+    Context::userModel().user()->highScores.set(2, opponent.score);
+
+    std::vector<std::string> ids;
+    for (const Ref<FriendVO>& who : model().getTopScoresProvider(2, true, true)) {
+        if (who->highScores.at(2) == opponent.score)
+            ids.push_back(who->userId);
+    }
+    EXPECT_THAT(ids, testing::ElementsAre("a", "z", opponent.userId, Context::userModel().userId()));
+    EXPECT_EQ(model().getLevelOpponent(2)->userId, "a");
+    EXPECT_EQ(model().getLevelOpponent(7), nullptr);
+}
+
+// The wait is the config's hours in seconds, and each tick takes off the whole seconds since the one before.
+TEST_F(FriendsTest, AWaitStartsAtTheConfigsHoursAndTicksOffRoundedSeconds) {
+    ASSERT_EQ(Context::config()["SEND_LIFE_COOLDOWN"].toNumber(), 24);
+    model().sendLifeCooldown({"3", "nobody"});
+    const Ref<FriendVO> who = model().getFriendById("3");
+    EXPECT_EQ(who->sendLifeCooldown, 86400);
+    runtime().step(FRAMES_PER_SECOND);
+    const int before = who->sendLifeCooldown;
+    runtime().clock().skip(600'400 - 1000);
+    runtime().step(FRAMES_PER_SECOND);
+    EXPECT_EQ(before - who->sendLifeCooldown, 600);
+    runtime().clock().skip(1600 - 1000);
+    runtime().step(FRAMES_PER_SECOND);
+    EXPECT_EQ(before - who->sendLifeCooldown, 602);
+}
+
 TEST_F(FriendsTest, ThePlayersRowClimbsToItsRank) {
     Context::userModel().user()->highScores.set(3, 600);
     openPanel(OpenPanelEvent::TOP_PASSED_PANEL, GameEndData{.levelNo = 3});
@@ -164,6 +227,229 @@ TEST_F(FriendsTest, ThePlayersRowClimbsToItsRank) {
         EXPECT_DOUBLE_EQ(star->x, AlignUtil::screenCenter().x - star->width() / 2 + offset) << name;
     }
     EXPECT_EQ(panel.childByName("support")->width(), AlignUtil::STAGE_WIDTH);
+}
+
+// Nine friends on a level without opponents; the player's score puts the player first, eighth or last.
+TEST_F(FriendsTest, TheColumnComesToRestByThePlayersPlaceAndThePlayerEndsAtItsRank) {
+    constexpr int LEVEL = 9999;
+    ASSERT_FALSE(Context::levelsModel().getLevel(LEVEL));
+    Value friends = Value::list();
+    for (int i = 0; i < 9; ++i)
+        friends.push(Value::object({{"userId", std::to_string(100 + i)},
+                                    {"username", "F" + std::to_string(i)},
+                                    {"levelNums", Value::List{LEVEL}},
+                                    {"highScores", Value::List{9000 - i * 1000}}}));
+    model().loadGameFriends(friends);
+    struct Case {
+        int score;
+        int rank;
+        int rows;
+        double target; // Less the top picture's height for the first place.
+    };
+    const Case cases[]{
+        {10000, 1, 10, 36}, {2500, 8, 10, 320 - 7 * 88 + 2 * 88}, {500, 10, 10, 320 - 9 * 88 + 4 * 88 - 20}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.score);
+        Context::userModel().user()->highScores.set(LEVEL, each.score);
+        openPanel(OpenPanelEvent::TOP_PASSED_PANEL, GameEndData{.levelNo = LEVEL});
+        runtime().step(1);
+        const auto panel = Context::popUpManager().getPanel<TopPassedPanel>();
+        ASSERT_TRUE(panel);
+        const auto column = as<Sprite>(panel->childAt(1));
+        ASSERT_EQ(column->numChildren(), each.rows);
+        const auto mine = as<TopPassedSlot>(column->children().back());
+        EXPECT_EQ(mine->setRank(), each.rank);
+        EXPECT_EQ(mine->rank(), each.rank == each.rows ? each.rank : 0) << "shown at once only when last";
+        runtime().step(12);
+        const double top = each.rank == 1 ? panel->childByName("support")->height() : 0;
+        EXPECT_DOUBLE_EQ(column->y, each.target + top);
+        runtime().step(10 * (each.rows - each.rank));
+        EXPECT_EQ(mine->rank(), each.rank);
+        EXPECT_DOUBLE_EQ(mine->y, (each.rank - 1) * 88);
+        Context::popUpManager().closeAllPanels();
+        runtime().step(60);
+    }
+}
+
+// Without the player on the list it never shows, and closes by itself.
+TEST_F(FriendsTest, TheTopPassedPanelWithoutThePlayerStaysUnseenAndCloses) {
+    openPanel(OpenPanelEvent::TOP_PASSED_PANEL, GameEndData{.levelNo = 9});
+    runtime().step(1);
+    const auto panel = Context::popUpManager().getPanel<TopPassedPanel>();
+    ASSERT_TRUE(panel);
+    EXPECT_FALSE(panel->visible);
+    EXPECT_TRUE(panel->childByName("header"));
+    runtime().step(5);
+    EXPECT_FALSE(Context::popUpManager().getPanel<TopPassedPanel>());
+}
+
+// Offline or not connected the panel only goes on; connected, it shares with the footer and the logo.
+TEST_F(FriendsTest, TheSharePanelSharesOnlyForAConnectedPlayer) {
+    for (const bool isConnected : {false, true}) {
+        SCOPED_TRACE(isConnected);
+        if (isConnected) {
+            launch->sandbox().preset("login", "allow");
+            Context::callsMap().loginUser();
+            runtime().step(10);
+            ASSERT_TRUE(Context::isFBConnected());
+        }
+        openPanel(OpenPanelEvent::SHARE_PANEL, ShareData::zoneUnlocked(2));
+        runtime().step(60);
+        const auto panel = Context::popUpManager().getPanel<SharePanel>();
+        ASSERT_TRUE(panel);
+        ASSERT_TRUE(panel->childByName("txtFooter"));
+        EXPECT_EQ(panel->childByName("txtFooter")->visible, isConnected);
+        EXPECT_EQ(panel->childByName("continueButton") != nullptr, !isConnected);
+        if (isConnected) {
+            const auto button = as<Button>(panel->childByName("shareButton"));
+            ASSERT_TRUE(button);
+            const auto logo = button->container()->children().back();
+            EXPECT_EQ(logo->bounds(), (Rectangle{16, 12, 80, 80}));
+        }
+        Context::popUpManager().closeAllPanels();
+        runtime().step(60);
+    }
+}
+
+struct SendLivesTest : FriendsTest {
+    /// `able` friends who may get a life now and `waiting` who may not.
+    static void loadFriends(int able, int waiting) {
+        Value friends = Value::list();
+        for (int i = 0; i < able + waiting; ++i)
+            friends.push(Value::object({{"userId", std::to_string(100 + i)},
+                                        {"username", "F" + std::to_string(i)},
+                                        {"sendLifeCooldown", i < able ? 0 : 600}}));
+        model().loadGameFriends(friends);
+    }
+    static Ref<SendLivesPanel> open() {
+        openPanel(OpenPanelEvent::SEND_LIVES_PANEL);
+        runtime().step(60);
+        return Context::popUpManager().getPanel<SendLivesPanel>();
+    }
+    static std::vector<Ref<SendLifeItem>> rows(const SendLivesPanel& panel) {
+        std::vector<Ref<SendLifeItem>> shown;
+        const auto scroller = as<ScrollContainer>(panel.childByName("scrollContainer"));
+        for (const Ref<DisplayObject>& row : as<Sprite>(scroller->content().childAt(0))->children())
+            shown.push_back(as<SendLifeItem>(row));
+        return shown;
+    }
+    static void close() {
+        Context::popUpManager().closeAllPanels();
+        runtime().step(60);
+    }
+};
+
+// The config lets 30 through: the able friends first, then some of those still waiting, marked.
+TEST_F(SendLivesTest, ShowsTheAbleFirstAndAsManyAsTheConfigAllows) {
+    ASSERT_EQ(Context::config()["SEND_LIVES_MAX_FRIENDS"].toInt(), 30);
+    loadFriends(25, 10);
+    const auto panel = open();
+    ASSERT_TRUE(panel);
+    const std::vector<Ref<SendLifeItem>> shown = rows(*panel);
+    ASSERT_EQ(shown.size(), 30u);
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        EXPECT_EQ(shown[i]->isDisabled(), i >= 25) << i;
+        const auto life = as<Image>(shown[i]->childByName("life"));
+        EXPECT_EQ(life->texture(), ViewBuilder::texture(i >= 25 ? "panels/maxLivesButtonSmall" : "helpers/life"));
+        EXPECT_EQ(shown[i]->childByName("support")->alpha, i >= 25 ? 0.7 : 1);
+    }
+    close();
+}
+
+TEST_F(SendLivesTest, TheSelectAllModeSetsTheToggleAndTheTicks) {
+    const int before = FriendsModel::SELECT_ALL_FRIENDS_MODE;
+    loadFriends(3, 1);
+    struct Case {
+        int mode;
+        bool isToggleShown;
+        bool isTicked;
+    };
+    for (const Case& each : {Case{0, false, false}, Case{1, true, false}, Case{2, true, true}}) {
+        SCOPED_TRACE(each.mode);
+        FriendsModel::SELECT_ALL_FRIENDS_MODE = each.mode;
+        const auto panel = open();
+        ASSERT_TRUE(panel);
+        const auto toggle = as<Button>(panel->childByName("selectAllButton"));
+        EXPECT_EQ(toggle->visible, each.isToggleShown);
+        EXPECT_EQ(toggle->isSelected(), each.isTicked);
+        EXPECT_EQ(as<Button>(panel->childByName("sendButton"))->isEnabled(), each.isTicked);
+        close();
+    }
+    FriendsModel::SELECT_ALL_FRIENDS_MODE = before;
+}
+
+// A finger that moves 16.9 units taps the row; one that moves 17 scrolls, or slips (a hair more, for the rounding of
+// the way into the row and back).
+TEST_F(SendLivesTest, ARowTicksOnlyForATap) {
+    loadFriends(1, 0);
+    const auto panel = open();
+    ASSERT_TRUE(panel);
+    const Ref<SendLifeItem> row = rows(*panel).at(0);
+    const bool wasTicked = row->isSelected();
+    for (const auto& [move, isTicked] : {std::pair{17.001, wasTicked}, std::pair{16.9, !wasTicked}}) {
+        SCOPED_TRACE(move);
+        const Point start = row->localToGlobal(row->localBounds().center());
+        Context::stage().touch(TouchPhase::Began, start);
+        Context::stage().touch(TouchPhase::Ended, row->localToGlobal(row->globalToLocal(start) + Point{move, 0}));
+        EXPECT_EQ(row->isSelected(), isTicked);
+    }
+    EXPECT_EQ(SendLifeItem::TOUCH_THRESHOLD, 16);
+    close();
+}
+
+TEST_F(SendLivesTest, ALimitedLoginOffersTheFullLoginInsteadOfFriends) {
+    loadFriends(2, 0);
+    Context::storageManager().setBoolProperty("FBLL");
+    const auto panel = open();
+    Context::storageManager().unsetBoolProperty("FBLL");
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(rows(*panel).empty());
+    EXPECT_EQ(as<TextField>(panel->childByName("txtNoFriends"))->text(), lang("panel_gifts_fbFullFeatures"));
+    EXPECT_TRUE(panel->childByName("facebookButton")->visible);
+    EXPECT_FALSE(panel->childByName("selectAllButton")->visible);
+
+    model().loadGameFriends(Value::list());
+    EXPECT_EQ(as<TextField>(panel->childByName("txtNoFriends"))->text(), lang("panel_sendLives_noFriends"));
+    EXPECT_FALSE(panel->childByName("facebookButton")->visible);
+    EXPECT_FALSE(as<Button>(panel->childByName("sendButton"))->isEnabled());
+    close();
+}
+
+// Each giftable booster is an item of its own, its picture fitted into its box without growing; the badge stands
+// where the panel's layout says, inside the tab that carries it.
+TEST_F(FriendsTest, TheGiftsInboxShowsAnItemForEachGiftAndItsBadgeOnTheTab) {
+    openPanel(OpenPanelEvent::GIFTS_PANEL);
+    runtime().step(60);
+    const auto panel = Context::popUpManager().getPanel<GiftsPanel>();
+    ASSERT_TRUE(panel);
+    const auto row = as<Sprite>(find(*panel, "giftsGroup"));
+    ASSERT_TRUE(row);
+    std::vector<std::string> expected;
+    for (const Ref<HelperVO>& gift : Context::helpersModel().giftHelpers()) {
+        if (gift->name != HelpersModel::LIFE_GIFT || HelpersModel::ENABLE_LIFE_GIFT)
+            expected.push_back(gift->name);
+    }
+    ASSERT_EQ(row->numChildren(), std::ssize(expected));
+    const Rectangle box = LayoutManager::askRectangle("GiftItem.helperIcon");
+    for (int i = 0; i < row->numChildren(); ++i) {
+        const auto item = as<GiftItem>(row->childAt(i));
+        ASSERT_TRUE(item);
+        ASSERT_TRUE(item->sendButton);
+        const auto picture = as<Image>(item->childByName("helperIcon"));
+        EXPECT_EQ(picture->texture(), ViewBuilder::texture("helpers/" + expected[i] + "Big"));
+        EXPECT_LE(picture->scaleX, 1);
+        EXPECT_DOUBLE_EQ(picture->scaleX, picture->scaleY);
+        EXPECT_NEAR(picture->bounds().center().x, box.center().x, 0.01);
+        EXPECT_NEAR(picture->bounds().center().y, box.center().y, 0.01);
+    }
+    const auto tab = as<Sprite>(panel->childByName("receivedTab"));
+    const auto badge = tab->childByName("giftsNotification");
+    ASSERT_TRUE(badge);
+    const Point place = panel->localToGlobal(LayoutManager::askPoint("GiftsPanel.giftsNotification"));
+    EXPECT_NEAR(badge->localToGlobal({}).x, place.x, 0.01);
+    EXPECT_NEAR(badge->localToGlobal({}).y, place.y, 0.01);
+    Context::popUpManager().closeAllPanels();
+    runtime().step(60);
 }
 
 TEST_F(FriendsTest, TheLadderSlidesOffLeavingItsToggleAndBack) {

@@ -2,7 +2,10 @@
 #include "core/managers/LayersManager.h"
 #include "core/managers/PopUpManager.h"
 #include "core/service/ServiceCaller.h"
+#include "core/utils/AlignUtil.h"
 #include "platform/clips/AnimationClip.h"
+#include "platform/display/ScrollContainer.h"
+#include "platform/display/SlicedImage.h"
 #include "platform/display/TextField.h"
 #include "platform/display/Touch.h"
 #include "platform/net/Network.h"
@@ -258,8 +261,20 @@ TEST_F(TourneyTest, APlacesRewardIsStillClaimedAfterItsPanelHasClosed) {
         20 * 60));
     ASSERT_EQ(model().myself()->rank, 1);
     step(60);
+    const auto scroller = as<ScrollContainer>(find("scrollContainer"));
+    ASSERT_TRUE(scroller);
+    const auto thumb = as<Scale3Image>(scroller->thumb());
+    ASSERT_TRUE(thumb);
+    EXPECT_EQ(thumb->grid().y, 25) << "the thumb's fixed top";
     tap("sendButton");
     ASSERT_TRUE(stepUntil([] { return find("claimButton") != nullptr; }));
+    // The claim button rises from below the stage for a second, to 100 units below its middle.
+    const Ref<DisplayObject> claim = find("claimButton");
+    const double target = AlignUtil::screenCenter().y + 100;
+    step(57);
+    EXPECT_GT(claim->y, target + 1);
+    step(3);
+    EXPECT_DOUBLE_EQ(claim->y, target);
     step(SLIDE_FRAMES * 3);
 
     const int coins = Context::userModel().coins();

@@ -36,7 +36,7 @@ Point fingerFor(double degrees) {
 }
 
 bool isScrolling() {
-    const double target = BoardScroll::findBoardVerticalPosition(board().grid().getLastRow());
+    const double target = BoardScroll::findBoardVerticalPosition(board().grid().getLastRow(), board().originalY);
     return !board().isCageLevel() && std::abs(board().y - target) > STILL_ENOUGH && isTweening(&board());
 }
 

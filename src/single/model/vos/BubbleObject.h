@@ -26,7 +26,10 @@ struct BubbleObject {
     // As the bubble was when it was copied.
     bool isMatchable = false;
     bool isProtected = false;
-    bool isHanger = false;                 // A bee or a cage: it holds bubbles up.
+    bool isHanger = false; // A bee or a cage: it holds bubbles up.
+    // Marks of the assistance's trial shots on its copy of the board.
+    bool isPopped = false;
+    bool isExplosionCounted = false;
     std::vector<GridPos> connectedBubbles; // The cells of a multi-cell item.
     Point posGlobal;
 

@@ -31,8 +31,13 @@ constexpr double WALL_TOLERANCE = 1;
 
 Board::Board(Ref<LevelVO> level, Ref<Sprite> frame)
     : _level(std::move(level)), _frame(std::move(frame)), _isCageLevel(_level->mode == GameModel::CAGE_MODE),
-      _grid(static_cast<int>(_level->layout.front().size()), static_cast<int>(_level->layout.size()) + ROWS_OFFSET),
-      _scroll(*this) {}
+      _grid(createCellMatrix()), _scroll(*this) {}
+
+BoardGrid Board::createCellMatrix() const {
+    if (_level->layout.empty())
+        return {0, 0};
+    return {static_cast<int>(_level->layout.front().size()), static_cast<int>(_level->layout.size()) + ROWS_OFFSET};
+}
 
 void Board::setUp() {
     Sprite::setUp();
@@ -46,14 +51,49 @@ void Board::setUp() {
     on(BoardEvent::START_ENGINE, this, &Board::startEngine);
     Context::dispatcher().on(GameEvent::GAME_STARTED, this, &Board::startBoard);
 
+    _aimContainer = addChildAt(make<Sprite>(), 0);
     _animationsContainer = add<Sprite>();
-    RefillSystem::applyLayout(*this);
-    if (_isCageLevel)
-        delayedCall(BEFORE_SWING, {this, [this] { _scroll.swingBoard(); }});
+    createBoard();
     // The pots show their prices while the boosters fly in, once the screen has laid the board out and set up its
     // backdrop. Nothing falls before the board starts.
     delayedCall(frames(0), {this, [this] { _dropSystem->createPhysicSpace(); }});
     _systems.push_back(make<RigUtils>(*this));
+}
+
+void Board::createBoard() {
+    RefillSystem::applyLayout(*this);
+    if (_isCageLevel)
+        delayedCall(BEFORE_SWING, {this, &Board::alignPivotAroundCage});
+}
+
+void Board::alignPivotAroundCage() {
+    _scroll.swingBoard();
+}
+
+PhysicsWorld* Board::physicSpace() const {
+    return _dropSystem->physicSpace();
+}
+
+void Board::setBoardPosition(bool instantSet) {
+    _scroll.update(instantSet);
+    if (instantSet && !_isCageLevel)
+        hideInvisibleBubbles();
+}
+
+void Board::showAllBubbles() {
+    for (const Ref<Bubble>& bubble : _grid.bubbles())
+        bubble->changeBubbleVisibility(true);
+}
+
+void Board::coverPots() {
+    _dropSystem->coverPots();
+}
+
+void Board::unCoverPots(bool isFinal) {
+    if (isFinal)
+        _dropSystem->unCoverAllPots();
+    else
+        _dropSystem->unCoverPots();
 }
 
 void Board::initShootSystem(Ref<Cannon> cannon) {
@@ -62,8 +102,10 @@ void Board::initShootSystem(Ref<Cannon> cannon) {
 }
 
 void Board::onDispose() {
+    Context::gameModel().consecutivePops = 0;
     for (const Ref<Object>& system : _systems)
         system->dispose();
+    stopEngine();
     Sprite::onDispose();
     _grid.clear();
     flies.clear();
@@ -87,17 +129,22 @@ std::string_view Board::mode() const {
 }
 
 void Board::startEngine() {
-    if (_playing && !std::exchange(_engineRunning, true))
-        delayedCall(frames(1), {this, &Board::onEngineTick});
+    if (_level->layout.empty() || !_playing || std::exchange(_engineRunning, true))
+        return;
+    InputSystem::instance()->locked = true;
+    delayedCall(frames(1), {this, &Board::onEngineTick});
 }
 
 void Board::onEngineTick() {
     stopEngine();
+    _playing = true;
     _utils->dispatchBoardEvent(BoardEvent::BOARD_STABLE);
 }
 
 void Board::stopEngine() {
     _engineRunning = false;
+    if (InputSystem* input = InputSystem::instance())
+        input->locked = false;
 }
 
 std::vector<CellVO*> Board::getBelowCells(const CellVO& cell, bool markAsChecked, bool onlyWithBubbles) {

@@ -11,6 +11,7 @@ class BoardUtils;
 class Cannon;
 class DropSystem;
 class EndingSystem;
+class PhysicsWorld;
 
 /// The bubbles of one attempt at a level, and the owner of the systems that play it.
 class Board : public Sprite {
@@ -19,6 +20,8 @@ public:
     static constexpr int VISIBLE_ROWS = 9;
     static constexpr int ROWS_OFFSET = 1; // Spare rows under the layout.
     static constexpr double BOARD_WIDTH = 768;
+    /// The board's top margin while the lowest row is in view, to be multiplied by SetupMap::RATIO.
+    static constexpr int TOP_VISIBLE_OFFSET = 22;
     /// Whether each shot takes the snapshot that the undo booster goes back to.
     static constexpr bool UNDO_ENABLED = true;
     /// Where the first cell of the first row is on the stage before any scrolling. Game writes it.
@@ -26,6 +29,9 @@ public:
 
     /// The level must be parsed. Falling bubbles move into `frame`.
     Board(Ref<LevelVO> level, Ref<Sprite> frame);
+
+    /// A new grid for the level's layout; one without cells when the layout is empty.
+    BoardGrid createCellMatrix() const;
 
     const LevelVO& levelVO() const { return *_level; }
     /// The level's layout, which the board was built from.
@@ -38,6 +44,10 @@ public:
     EndingSystem& endingSystem() const { return *_endingSystem; }
     Cannon& cannon() const { return *_cannon; }
     const Ref<Sprite>& frame() const { return _frame; }
+    /// The world in which loose bubbles fall; null until the board starts.
+    PhysicsWorld* physicSpace() const;
+    /// The empty bottom layer: bubbles sent to the bottom lie just above it, flowers under it.
+    const Ref<Sprite>& aimContainer() const { return _aimContainer; }
     /// The layer of the effects and of the elements' own clips, above the bubbles.
     const Ref<Sprite>& animationsContainer() const { return _animationsContainer; }
     /// Puts that layer back above bubbles that were added since.
@@ -46,7 +56,13 @@ public:
     /// Takes the launcher, which completes the board.
     void initShootSystem(Ref<Cannon> cannon);
     /// Scrolls so that the lowest row is in view.
-    void setBoardPosition(bool instantSet = false) { _scroll.update(instantSet); }
+    void setBoardPosition(bool instantSet = false);
+    /// Shows every bubble of the board, also those far above the view.
+    void showAllBubbles();
+    /// Puts lids on the next pair of pots, the outer ones first.
+    void coverPots();
+    /// Takes the lids off one pair of pots, the inner ones first, or with `isFinal` off all of them.
+    void unCoverPots(bool isFinal = false);
     /// True from "gameStarted" on.
     bool playing() const { return _playing; }
     /// The input's mode, one of InputSystem's.
@@ -60,6 +76,8 @@ public:
     Rectangle boardSpace;                  // The play area on the stage; its sides are the walls.
     std::vector<Ref<DisplayObject>> flies; // They stop a shot that comes near.
     int lastBubbleRow = 0;                 // As of the last scroll.
+    int boardPosition = 0;                 // The scroll, in rows: the visible rows less the lowest row.
+    double originalY = 39;                 // The board's own drop below the top margin.
     int mosquitosToAdd = 0;                // Bites to hand out before the next shot.
     bool scoredThisTurn = false;
     bool gameIsEnding = false; // The finale runs.
@@ -69,6 +87,9 @@ protected:
     void onDispose() override;
 
 private:
+    void createBoard();
+    /// In a cage level: hangs the board from the cage and starts the swing.
+    void alignPivotAroundCage();
     void startBoard();
     void startEngine();
     void onEngineTick();
@@ -82,6 +103,7 @@ private:
     bool _isCageLevel;
     BoardGrid _grid;
     BoardScroll _scroll;
+    Ref<Sprite> _aimContainer;
     Ref<Sprite> _animationsContainer;
     Ref<Cannon> _cannon;
     Ref<BoardUtils> _utils;

@@ -10,6 +10,8 @@
 #include "single/view/game/GameEffects.h"
 #include "single/view/game/board/BoardSearch.h"
 #include "single/view/game/board/Flights.h"
+#include "single/view/game/elements/ElementCatalogue.h"
+#include "single/view/game/elements/cannonBubbles/CannonBubble.h"
 #include "single/view/game/systems/DropSystem.h"
 #include "single/view/game/systems/ShootSystem.h"
 
@@ -78,6 +80,15 @@ void BoardUtils::cancelEffects() {
     std::exchange(_effects, make<Object>())->dispose();
     _flights->clear();
     killDelayedCalls(this);
+    _toRacoonEat = 0;
+}
+
+void BoardUtils::reset() {
+    _animationsInQueue.clear();
+    _pendingAnimationsInQueue.clear();
+    _flights->forgetAll();
+    isDroppingBubbles = false;
+    afterDrop = {};
     _toRacoonEat = 0;
 }
 
@@ -189,6 +200,39 @@ std::vector<int> BoardUtils::getAvailableColors() const {
 bool BoardUtils::isCarrot(int color) {
     const std::vector<TaskVO>& tasks = Context::gameModel().tasks;
     return color != Bubble::NO_COLOR && std::ranges::find(tasks, color, &TaskVO::color) != tasks.end();
+}
+
+Ref<Bubble> BoardUtils::attachBubble(CannonBubble* cannonBubble, int row, int column) {
+    if (!cannonBubble || !cannonBubble->parent())
+        return nullptr;
+    const Point stoppedAt = _board.globalToLocal(cannonBubble->posGlobal());
+    const int color = cannonBubble->is(Bubble::NORMAL_TYPE) ? cannonBubble->color() : Bubble::SPECIAL_COLOR;
+    const Bubble::Type type = cannonBubble->type();
+    cannonBubble->dispose();
+    Ref<Bubble> bubble =
+        ElementCatalogue::createElement(_board, {.row = row, .column = column, .type = type, .color = color});
+    bubble->setPosition(stoppedAt);
+    // What goes off on the spot stays where it has stopped.
+    if (!bubble->is(Bubble::FIREBALL_TYPE, Bubble::METEORITE_TYPE))
+        bubble->moveBubble(row, column, grid().getCellPosition(row, column));
+    grid().registerBubble(bubble);
+    return bubble;
+}
+
+BubbleList BoardUtils::getFireflyCandidates(int color) {
+    return _flights->getFireflyCandidates(color);
+}
+
+int BoardUtils::flyFireflyAround(const Bubble& sourceBubble, const Ref<Bubble>& targetBubble) {
+    return _flights->flyFireflyAround(sourceBubble, targetBubble);
+}
+
+BubbleList BoardUtils::getButterflyCandidates(int amount) {
+    return _flights->getButterflyCandidates(amount);
+}
+
+void BoardUtils::flyButterflyAround(const Bubble& sourceBubble, const Ref<Bubble>& targetBubble) {
+    _flights->flyButterflyAround(sourceBubble, targetBubble);
 }
 
 void BoardUtils::dropBubbles() {

@@ -11,6 +11,7 @@
 
 namespace lumbrook {
 
+class CannonBubble;
 class DisplayObject;
 class Flights;
 
@@ -35,6 +36,8 @@ public:
     Object* effects() const { return _effects.get(); }
     /// Ends that work and takes away everything in the two queues.
     void cancelEffects();
+    /// Starts the level with empty queues and no flights: forgets what they held, without removing it.
+    void reset();
 
     /// The layout that the board was built from.
     const LevelVO::Layout& levelData() const;
@@ -63,6 +66,19 @@ public:
     std::vector<int> getAvailableColors() const;
     /// Whether a goal asks for the colour.
     static bool isCarrot(int color);
+
+    /// Turns a shot that has stopped into a bubble of the board in a cell: a fireball or a meteorite where the shot
+    /// is, anything else gliding there. Null when the shot is gone or off the display.
+    Ref<Bubble> attachBubble(CannonBubble* cannonBubble, int row, int column);
+
+    /// Marks and returns every bubble in view that a firefly of a colour can take.
+    BubbleList getFireflyCandidates(int color);
+    /// Sends a firefly from one bubble to another; the flight's length in frames, 0 when none flies.
+    int flyFireflyAround(const Bubble& sourceBubble, const Ref<Bubble>& targetBubble);
+    /// Marks and returns up to `amount` random plain bubbles in view.
+    BubbleList getButterflyCandidates(int amount = 3);
+    /// Sends a butterfly from one bubble to settle on another.
+    void flyButterflyAround(const Bubble& sourceBubble, const Ref<Bubble>& targetBubble);
 
     /// Lets everything loose fall, then runs afterDrop once.
     void dropBubbles();

@@ -5,6 +5,7 @@
 #include "platform/clips/AnimationClip.h"
 #include "platform/display/Image.h"
 #include "platform/physics/PhysicsBody.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "single/controller/Context.h"
 #include "single/controller/SetupMap.h"
 #include "single/events/ScoreEvent.h"
@@ -28,6 +29,10 @@ using GameEffects::playSound;
 
 constexpr Point FRAME_CENTER = Bubble::BUBBLE_SLOT_SIZE * 0.5;
 constexpr Point FIRST_FALL_VELOCITY{0, 20};
+constexpr double BODY_RADIUS = Bubble::BUBBLE_SLOT_SIZE.x / 3;
+constexpr PhysicsMaterial BODY_MATERIAL{.elasticity = 1.4, .friction = 1, .density = 1.3};
+// Falling bubbles share it, and so pass through each other while walls, posts and lids stop them.
+constexpr int BODY_GROUP = 2;
 constexpr int DEFAULT_CATCH_SCORE = 1000;
 constexpr int KEY_BANNER_MILLIS = 3000;
 constexpr double HIGHLIGHT_BRIGHTNESS = 0.1;
@@ -97,6 +102,8 @@ void Bubble::setUp() {
 }
 
 void Bubble::onDispose() {
+    if (BoardUtils* toolbox = BoardUtils::instance())
+        toolbox->removeBubbleAnimationFromQueue(this);
     release(_physicBody);
     announceDestruction();
     _bubble = _overlay = nullptr;
@@ -105,10 +112,8 @@ void Bubble::onDispose() {
 }
 
 void Bubble::announceDestruction() {
-    if (BoardUtils* toolbox = BoardUtils::instance()) {
+    if (BoardUtils* toolbox = BoardUtils::instance(); toolbox && !_container.expired())
         toolbox->dispatchBoardEvent(BoardEvent::BUBBLE_DESTROYED, {.bubble = this, .silentDispose = isDisposeSilently});
-        toolbox->removeBubbleAnimationFromQueue(this);
-    }
     clearContainer();
 }
 
@@ -135,7 +140,7 @@ void Bubble::centerBubble() {
 
 void Bubble::centerPivot() {
     _bubble->alignPivot();
-    _bubble->setPosition(FRAME_CENTER);
+    _bubble->setPosition(_bubbleRect.center() + _bubbleOffset);
 }
 
 void Bubble::setType(Type type) {
@@ -156,7 +161,7 @@ std::string Bubble::getAssetName() const {
     if (is(CHAMELEON_TYPE, SWAPPER_TYPE, LOCK_TYPE, SPIDER_TYPE, BUTTERFLY_TYPE))
         return fmt::format("bubble{}", shown);
     if (is(NORMAL_TYPE, CLOSER_TYPE, FREEZER_TYPE))
-        return fmt::format("bubble{}{}", shown, BoardUtils::isCarrot(shown) && !toDrop ? "_carrot" : "");
+        return fmt::format("bubble{}{}", shown, BoardUtils::isCarrot(shown) ? "_carrot" : "");
     return is(FIREBALL_TYPE) ? "bubble2" : std::string(_type);
 }
 
@@ -171,7 +176,7 @@ void Bubble::updateBubble(std::string_view resourceName) {
 
 Ref<Image> Bubble::addOverlay(std::string_view resourceName, Point offset) {
     const Ref<Image> overlay = addChild(GameEffects::createImage(fmt::format("bubble/{}", resourceName)));
-    overlay->setPosition(FRAME_CENTER + offset);
+    overlay->setPosition(_bubbleRect.center() + _overlayOffset + offset);
     return overlay;
 }
 
@@ -192,25 +197,41 @@ Point Bubble::posGlobal() const {
     return parent() ? parent()->localToGlobal(position()) : Point();
 }
 
+void Bubble::changeBubbleVisibility(bool isShown) {
+    visible = isShown;
+    if (AnimationClip* clip = animation())
+        clip->visible = isShown;
+}
+
 void Bubble::highlight(double, bool) {
     colorFilter = ColorMatrixFilter().adjustBrightness(HIGHLIGHT_BRIGHTNESS);
+    if (AnimationClip* clip = animation())
+        clip->colorFilter = colorFilter;
+}
+
+void Bubble::removeHighlight() {
+    colorFilter.reset();
+    if (AnimationClip* clip = animation())
+        clip->colorFilter.reset();
 }
 
 void Bubble::setOnTopLayer() {
     if (parent())
         parent()->addChild(ref(this));
+    if (AnimationClip* clip = animation(); clip && clip->parent())
+        clip->parent()->addChild(ref(clip));
 }
 
 void Bubble::setOnBottomLayer() {
     if (!parent())
         return;
-    // Flowers lie under everything else.
-    const auto& siblings = parent()->children();
-    const auto firstOther = std::ranges::find_if(siblings, [&](const Ref<DisplayObject>& sibling) {
-        const Ref<Bubble> bubble = as<Bubble>(sibling);
-        return is(FLOWER_TYPE) || !bubble || !bubble->is(FLOWER_TYPE);
-    });
-    parent()->setChildIndex(this, static_cast<int>(firstOther - siblings.begin()));
+    if (is(FLOWER_TYPE, FLOWER_COUNTER_TYPE))
+        return parent()->setChildIndex(this, 0);
+    // On the board the others lie just above the aiming layer, which is above the flowers.
+    const Board* onBoard = dynamic_cast<const Board*>(parent());
+    const int aimIndex = onBoard ? parent()->childIndex(onBoard->aimContainer()) : -1;
+    const int ownIndex = parent()->childIndex(this);
+    parent()->setChildIndex(this, aimIndex < 0 ? 0 : aimIndex + (ownIndex < aimIndex ? 0 : 1));
 }
 
 void Bubble::moveBubble(int row, int column, Point destination, Action onComplete, double moveTime, double delay,
@@ -218,18 +239,19 @@ void Bubble::moveBubble(int row, int column, Point destination, Action onComplet
     _row = row;
     _column = column;
     killTweensOf(this);
-    tween(this, frames(moveTime))
-        .position(destination)
-        .delay(frames(delay))
-        .ease(ease)
-        .onComplete(std::move(onComplete));
+    _movementTween = tween(this, frames(moveTime))
+                         .position(destination)
+                         .delay(frames(delay))
+                         .ease(ease)
+                         .onComplete(std::move(onComplete))
+                         .ref();
 }
 
 // What can be done to it.
 
 bool Bubble::isMatchable() const {
     return isMatchColor(_color) && !isLocked() && !isFrozen() && !isButterflied() && !isProtected() &&
-           !is(COLLECT_FROG_TYPE);
+           !is(COLLECT_FROG_TYPE, COLLECT_HEX_TYPE, COLLECT_RHOMBUS_TYPE, WOOD_TYPE);
 }
 
 bool Bubble::isDestroyable() const {
@@ -237,7 +259,8 @@ bool Bubble::isDestroyable() const {
 }
 
 bool Bubble::isChangeable() const {
-    return !isBeeType(_type) && !is(NORMAL_TYPE, COLLECT_FROG_TYPE, CAGE_TYPE, COLLECT_NUT_TYPE, FLOWER_TYPE) &&
+    return !isBeeType(_type) &&
+           !is(NORMAL_TYPE, COLLECT_FROG_TYPE, CAGE_TYPE, COLLECT_NUT_TYPE, FLOWER_TYPE, FLOWER_COUNTER_TYPE) &&
            !isLocked();
 }
 
@@ -354,17 +377,19 @@ void Bubble::playButterflyIdleAnimation() {
 }
 
 void Bubble::countdownButterfly() {
-    if (!isButterflied())
+    if (!isButterflied() && !isButterflyCandidate)
         return;
-    --_butterflyCountdown;
+    if (_butterflyCountdown)
+        --*_butterflyCountdown;
     checkButterflyCounter();
 }
 
 void Bubble::checkButterflyCounter() {
-    if (!isButterflied() || _butterflyCountdown > 0)
+    if (!_butterflyCountdown || *_butterflyCountdown > 0)
         return;
     playSound("butterfliesOff");
     setState(NO_STATE);
+    _butterflyCountdown.reset();
 }
 
 BubbleObject Bubble::toObject() const {
@@ -375,7 +400,7 @@ BubbleObject Bubble::toObject() const {
             .state = _state,
             .hasPuzzle = _hasKey,
             .mosquitoCounter = _mosquitoCountdown,
-            .butterflyCounter = isButterflied() ? _butterflyCountdown : 0,
+            .butterflyCounter = isButterflied() ? butterflyCountdown() : 0,
             .butterflyRotation = _butterfly ? _butterfly->rotation : 0,
             .isMatchable = isMatchable(),
             .isProtected = isProtected(),
@@ -429,6 +454,8 @@ void Bubble::disposeSilently() {
 void Bubble::onCatch() {
     if (isDisposed())
         return;
+    if (BoardUtils::instance())
+        board().dropSystem().forget(*this);
     playSound("bubbleTimePop");
     addPopAnimation(PopStyle::Touch);
     const int configured = Context::config()["CATCH_SCORE"].toInt();
@@ -440,6 +467,7 @@ void Bubble::onCatch() {
 
 void Bubble::onMeteorite() {
     addPopAnimation(PopStyle::Meteorite);
+    sendScore({}, 1);
     if (isColorTaskCompatible())
         pop();
     else
@@ -482,14 +510,25 @@ void Bubble::drop() {
         setState(NO_STATE);
     utils().checkTask(*this);
     // It has been counted, so it falls without the goal's mark.
-    if (is(NORMAL_TYPE) && BoardUtils::isCarrot(_color))
-        setType(_type);
+    if (is(NORMAL_TYPE, COCOON_TYPE) && BoardUtils::isCarrot(_color))
+        updateBubble(fmt::format("{}{}", NORMAL_TYPE, _color));
     setScale(1);
+}
+
+void Bubble::createPhysicBody(PhysicsWorld* space) {
+    release(_physicBody);
+    _physicBody = make<PhysicsBody>(PhysicsBody::Kind::Dynamic, posGlobal(), rotation);
+    _physicBody->addCircle(BODY_RADIUS, BODY_MATERIAL);
+    _physicBody->setGroup(BODY_GROUP);
+    _physicBody->setCallbackType(Pot::CB_TYPE_BUBBLE);
+    _physicBody->setUserData(this);
+    if (space)
+        space->add(_physicBody);
 }
 
 void Bubble::startFalling(Point velocity, bool remaining) {
     reparent(board().frame());
-    _physicBody = board().dropSystem().dropBubble(*this, velocity, remaining);
+    board().dropSystem().dropBubble(*this, velocity, remaining);
 }
 
 void Bubble::dropToPot(Pot& pot) {

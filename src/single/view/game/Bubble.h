@@ -13,6 +13,7 @@ class BoardUtils;
 class Bubble;
 class Image;
 class PhysicsBody;
+class PhysicsWorld;
 class Pot;
 struct CellVO;
 
@@ -76,6 +77,10 @@ public:
     bool isFrozen() const { return _state == FROZEN_STATE; }
     bool isBitten() const { return _state == MOSQUITO_STATE; }
     bool isButterflied() const { return _state == BUTTERFLY_STATE; }
+    /// Ice holds it where it is.
+    bool isBlocking() const { return isFrozen(); }
+    /// A plain bubble in no state, which a swapper may move.
+    bool isMovable() const { return is(NORMAL_TYPE) && _state == NO_STATE; }
     void freeze();
     virtual void defrost();
     /// Starts the countdown at whose end the bubble turns to stone.
@@ -83,11 +88,19 @@ public:
     void countdownMosquito();
     /// Seats a butterfly on the bubble for a number of turns.
     void seatButterfly(const Ref<AnimationClip>& butterfly, int turns);
+    /// Turns left for a butterfly that sits here or is on its way; 0 when none is counted.
+    int butterflyCountdown() const { return _butterflyCountdown.value_or(0); }
+    void setButterflyCountdown(int turns) { _butterflyCountdown = turns; }
+    /// One turn less for a butterfly that sits here or is on its way.
     void countdownButterfly();
-    /// A butterfly whose turns are over flies off.
+    /// A butterfly whose turns are over flies off. A count that was never set never ends.
     void checkButterflyCounter();
 
     bool isProtected() const { return _isProtected || _isCovered; }
+    /// A protector guards it.
+    bool isProtectSet() const { return _isProtected; }
+    /// A closer's lid is over it.
+    bool isCoverSet() const { return _isCovered; }
     void protect() { _isProtected = true; }
     void unprotect() { _isProtected = false; }
     void cover() { _isCovered = true; }
@@ -117,6 +130,8 @@ public:
     void disposeSilently();
     /// Leaves the grid and starts to fall, once.
     virtual void drop();
+    /// Gives it a falling body where it stands on the stage; the body joins `space` when there is one.
+    void createPhysicBody(PhysicsWorld* space);
     /// Moves into the falling layer as a body of the physics world.
     void startFalling(Point velocity, bool remaining = false);
     /// Null unless it is falling.
@@ -126,13 +141,14 @@ public:
     void onCatch();
     void onMeteorite();
 
-    /// Takes the new cell at once and glides to `destination`, `delay` frames later. The caller updates the grid.
+    /// Takes the new cell at once and, after `delay` frames, glides to `destination` in `moveTime` frames. The
+    /// caller updates the grid.
     virtual void moveBubble(int row, int column, Point destination, Action onComplete = {}, double moveTime = 10,
                             double delay = 0, Ease ease = ease::LINEAR);
-    void changeBubbleVisibility(bool isShown) { visible = isShown; }
-    /// Brightens it while a booster aims at it. Both arguments are there for the elements; the look ignores them.
+    void changeBubbleVisibility(bool isShown);
+    /// Brightens it and its clip. Neither argument changes the look.
     virtual void highlight(double scale = 1, bool removeAfterwards = false);
-    void removeHighlight() { colorFilter.reset(); }
+    void removeHighlight();
     void setOnTopLayer();
     void setOnBottomLayer();
     /// False in the turn in which its row has come into view or left it.
@@ -205,7 +221,7 @@ protected:
     virtual void clearIdleAnimation() {}
     /// Places the bubble and its pivot.
     virtual void centerBubble();
-    /// Places the main picture in the bubble's frame, which is one slot large.
+    /// Centres the main picture in `_bubbleRect`, shifted by `_bubbleOffset`.
     virtual void centerPivot();
     virtual std::string getAssetName() const;
     virtual void updateBubble(std::string_view resourceName);
@@ -221,6 +237,11 @@ protected:
 
     Ref<Image> _bubble;
     Ref<Image> _overlay; // The ice or the lock of its state.
+    // The frame, one slot large, in which the pictures are centred, and their shifts in it. A subclass may set the
+    // offsets before the base builds the picture.
+    Rectangle _bubbleRect{0, 0, BUBBLE_SLOT_SIZE.x, BUBBLE_SLOT_SIZE.y};
+    Point _bubbleOffset;
+    Point _overlayOffset;
     int _row;
     int _column;
 
@@ -240,10 +261,11 @@ private:
     bool _isCovered = false;
     bool _hasKey = false;
     int _mosquitoCountdown = 0;
-    int _butterflyCountdown = 0;
+    std::optional<int> _butterflyCountdown;
     Ref<AnimationClip> _butterfly;
     Ref<AnimationClip> _stateClip;
     Ref<PhysicsBody> _physicBody;
+    Weak<Tween> _movementTween; // The glide of moveBubble(), while it runs.
 };
 
 } // namespace lumbrook

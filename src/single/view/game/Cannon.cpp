@@ -120,6 +120,7 @@ void Cannon::createParts() {
     _movesLeftBar = _parts->add<MovesLeftBar>();
     _movesLeftBar->setPosition(LayoutManager::askPoint("Cannon.movesLeftBar"));
     _guide = _parts->add<GuideLine>(_board);
+    _guide->showOnLowestLayer = false;
 }
 
 void Cannon::onDispose() {

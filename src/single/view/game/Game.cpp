@@ -9,6 +9,7 @@
 #include "single/events/ScoreEvent.h"
 #include "single/model/LevelsModel.h"
 #include "single/view/game/Board.h"
+#include "single/view/game/BoardUtils.h"
 #include "single/view/game/Bubble.h"
 #include "single/view/game/Cannon.h"
 #include "single/view/game/GameEffects.h"
@@ -56,6 +57,8 @@ void Game::onStartGame(const GameEvent& event) {
     addChild(frame);
     _board->initShootSystem(_cannon);
     onResize();
+    _board->setBoardPosition();
+    _board->utils().reset();
     RigUtils::instance()->init();
     RigUtils::instance()->checkProgress();
 }
@@ -75,6 +78,7 @@ void Game::onResize() {
     Board::BOARD_POSITION =
         space.position() + Point{Bubble::BUBBLE_WALL_COLLISION_OFFSET, Bubble::BUBBLE_WALL_COLLISION_OFFSET};
     _board->x = Board::BOARD_POSITION.x + _board->pivotX;
+    _board->boardPosition = 0;
     _board->setBoardPosition(true);
     _cannon->setPosition(LayoutManager::askPoint("GameScreen.cannon") + space.position() +
                          Point{CANNON_SHIFT, lowering()});

@@ -85,7 +85,9 @@ void Pot::onDispose() {
     release(_cover);
     release(_coverImage);
     release(_animation);
-    release(_light);
+    release(_lightAnim);
+    for (const Ref<PhysicsBody>& post : std::exchange(physicBodies, {}))
+        post->leaveWorld();
     release(_label);
     Object::onDispose();
 }
@@ -97,6 +99,7 @@ void Pot::addPost(int number) {
     post->setCallbackType(CB_TYPE_POT_EDGE);
     post->setUserData(this);
     _world->add(post);
+    physicBodies.push_back(post);
 }
 
 void Pot::createCover() {
@@ -116,6 +119,10 @@ void Pot::addPictures() {
     _label = addToBackdrop(DisplayUtil::createTextFieldFromStyle(LayoutManager::askStyle("GameScreen.txtPot")),
                            belly.center());
     _label->alignPivot();
+    addAnimation();
+}
+
+void Pot::addAnimation() {
     _animation = addToBackdrop(GameEffects::createBasicClip("pot", "Vorividev"), mouth());
     if (!_animation)
         return;
@@ -210,18 +217,18 @@ void Pot::coverBonuce() {
 void Pot::addLight() {
     if (isCovered())
         return removeLight();
-    if (_light)
+    if (_lightAnim)
         return;
-    _light = addToBackdrop(GameEffects::createBasicClip("lightPot", "Vorividev"), mouth());
-    if (!_light)
+    _lightAnim = addToBackdrop(GameEffects::createBasicClip("lightPot", "Vorividev"), mouth());
+    if (!_lightAnim)
         return;
-    _light->loop = true;
-    _light->play();
-    tweenFrom(_light, frames(LIGHT_FADE_FRAMES)).alpha(0);
+    _lightAnim->loop = true;
+    _lightAnim->play();
+    tweenFrom(_lightAnim, frames(LIGHT_FADE_FRAMES)).alpha(0);
 }
 
 void Pot::removeLight() {
-    GameEffects::fadeAway(std::exchange(_light, nullptr), LIGHT_FADE_FRAMES);
+    GameEffects::fadeAway(std::exchange(_lightAnim, nullptr), LIGHT_FADE_FRAMES);
 }
 
 } // namespace lumbrook

@@ -44,6 +44,11 @@ public:
     void coverBonuce();
     void addLight();
     void removeLight();
+    /// Makes the catch's clip, hidden until a bubble goes in.
+    void addAnimation();
+
+    /// The bodies of the posts that this pot stands up.
+    std::vector<Ref<PhysicsBody>> physicBodies;
 
 protected:
     void setUp() override;
@@ -66,7 +71,7 @@ private:
     bool _isCovered = false;
     Point _coverOrigin;
     Ref<AnimationClip> _animation;
-    Ref<AnimationClip> _light;
+    Ref<AnimationClip> _lightAnim; // The glow of fire mode.
     Ref<TextField> _label;
 };
 

@@ -16,6 +16,7 @@
 #include "single/events/GameEvent.h"
 #include "single/events/HelperEvent.h"
 #include "single/events/TutorialEvent.h"
+#include "single/events/UserEvent.h"
 #include "single/model/GameModel.h"
 #include "single/model/HelpersModel.h"
 #include "single/model/UserModel.h"
@@ -178,6 +179,7 @@ void GameScreen::subscribe() {
     auto& dispatcher = Context::dispatcher();
     dispatcher.on(GameEvent::START_GAME, this, &GameScreen::onStartGame);
     dispatcher.on(ScreenEvent::RESIZE, this, &GameScreen::onResize);
+    dispatcher.on(UserEvent::LOCALE_CHANGE, this, &GameScreen::onLocaleChange);
     for (const auto type : {GameEvent::AIMING_START, GameEvent::AIMING_END}) {
         dispatcher.on(type, this, [this, type] {
             if (_settingsPanel)
@@ -199,6 +201,15 @@ void GameScreen::clearView() {
     _tasksBar.reset();
     _settingsPanel.reset();
     created = false;
+}
+
+// The board's toolbox goes with the board, as when the screen hides.
+void GameScreen::onLocaleChange() {
+    if (!created)
+        return;
+    if (_game)
+        _game->clear();
+    clearView();
 }
 
 void GameScreen::onResize() {

@@ -55,6 +55,8 @@ private:
     void subscribe();
     void clearView();
     void onResize();
+    /// Drops the view, which the next show builds in the new language.
+    void onLocaleChange();
     void onStartGame();
 
     void changeBackdrop(int level);

@@ -49,6 +49,34 @@ TEST(BoardCopy, CountsTheShotsThatABoardNeeds) {
     EXPECT_EQ(BoardCopy(false, piecesOf({"1C2-5", "33"})).checkCageSingleMatchesNum(), 4);
 }
 
+TEST(BoardCopy, NeighboursAreLookedUpWithinReachAndByTheirFlags) {
+    const auto placesOf = [](const std::vector<BoardCopy::Neighbour>& neighbours) {
+        std::vector<GridPos> places;
+        for (const BoardCopy::Neighbour& each : neighbours)
+            places.push_back(each.place);
+        return places;
+    };
+    BoardCopy board(false, piecesOf({"12", "-3"}));
+    board.at({0, 1})->isPopped = true;
+    // Row 0 is full, row 1 shorter; the last occupied row is 1, so row 3 is out of reach.
+    using Places = std::vector<GridPos>;
+    EXPECT_EQ(placesOf(board.getNeighbours(0, 0)), (Places{{0, 0}}));
+    EXPECT_EQ(placesOf(board.getNeighbours(0, 0, false, false, true)), (Places{{1, 0}}));
+    EXPECT_EQ(placesOf(board.getNeighbours(0, 0, true, true)), (Places{{0, 0}, {0, 1}, {1, 0}}));
+    EXPECT_EQ(placesOf(board.getNeighbours(1, 0, false, true)), (Places{{1, 1}, {2, 1}, {2, 0}}))
+        << "Checked cells are passed over";
+    EXPECT_EQ(placesOf(board.getNeighbours(3, 0, false, false, true)), (Places{{3, 0}, {3, 1}, {2, 0}, {2, 1}}));
+    EXPECT_EQ(placesOf(board.getNeighbours(1, 9, false, false, true)),
+              (Places{{1, 9}, {2, 10}, {2, 9}, {1, 8}, {0, 9}, {0, 10}}));
+
+    BoardCopy::Pieces list{board.at({1, 1})};
+    EXPECT_TRUE(board.getSameColoredNeighboursByPosition(1, 1, 3, &list).empty()) << "It is in the list already";
+    EXPECT_EQ(board.getSameGroupNeighbours(1, 1).size(), 1U) << "The popped piece is left out";
+    board.unpopBubbles();
+    EXPECT_EQ(board.getSameColoredNeighboursByPosition(1, 1, 2, &list).size(), 1U);
+    EXPECT_EQ(list.size(), 2U);
+}
+
 TEST(BoardCopy, WhatHangsFromNothingLeaves) {
     const Rows rows{"1-------", "1-------", "---2-E--", "---2-3-E"};
     BoardCopy board(false, piecesOf(rows));
@@ -94,6 +122,7 @@ TEST(Pace, JudgesLagAndCloseCalls) {
     EXPECT_FALSE(at(even, 47, 40).isRigActive());
     EXPECT_TRUE(at(Pace(40, 30, false), 5, 0).isClose());
     EXPECT_FALSE(at(Pace(40, 30, false), 6, 0).isClose());
+    EXPECT_TRUE(at(Pace(40, 0, false), 40, 0).isClose());
     EXPECT_EQ(at(Pace(40, 30, false), 40, 30).matchesToRemove(15), 6);
     EXPECT_EQ(at(Pace(0, 0, false), 3, 3).lead(), 0);
 

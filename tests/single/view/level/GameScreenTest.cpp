@@ -1,3 +1,4 @@
+#include "core/events/ScreenEvent.h"
 #include "core/managers/AssetsManager.h"
 #include "core/managers/LayoutManager.h"
 #include "core/ui/Button.h"
@@ -5,7 +6,10 @@
 #include "platform/data/Json.h"
 #include "single/events/HelperEvent.h"
 #include "single/events/ScoreEvent.h"
+#include "single/events/TutorialEvent.h"
+#include "single/events/UserEvent.h"
 #include "single/model/LivesModel.h"
+#include "single/model/TutorialsModel.h"
 #include "single/model/vos/ConfirmBuyData.h"
 #include "single/view/bars/level/HelpersBar.h"
 #include "single/view/bars/level/StarsBar.h"
@@ -13,9 +17,11 @@
 #include "single/view/bars/player/CoinsBar.h"
 #include "single/view/bars/player/LivesBar.h"
 #include "single/view/components/Background.h"
+#include "single/view/components/boosters/GiftsToolTip.h"
 #include "single/view/components/boosters/HelperToolTip.h"
 #include "single/view/components/boosters/NeedBoostOffer.h"
 #include "single/view/game/Pot.h"
+#include "single/view/panels/tutorial/TutorialPanel.h"
 #include "support/LevelScreenTest.h"
 
 namespace lumbrook {
@@ -193,6 +199,39 @@ TEST_F(GameScreenTest, GoalItemsCountOnceTheyHaveArrived) {
     EXPECT_EQ(text("txtAmount", bar), "0/4");
 }
 
+TEST_F(GameScreenTest, TheGoalsBarFliesOnlyItsOwnGoalAndBuildsAgainWithTheStage) {
+    goals = {{.taskType = "specialTask", .target = "rocket", .amount = 4},
+             {.taskType = "specialTask", .target = "fairy", .amount = 4}};
+    play(ROWS);
+    TasksBar& bar = *screen().taskBar();
+    ASSERT_TRUE(bar.tasksMap.contains("specialTask_rocket"));
+    settle();
+    for (const auto& [target, flies] : {std::pair{"fairy", false}, {"rocket", true}}) {
+        Context::dispatcher().dispatch(ScoreEvent::TASKS_UPDATE,
+                                       {.taskUpdate = {.type = "specialTask", .target = target, .pos = {300, 600}}});
+        EXPECT_EQ(utils().pendingAnimationsInProgress(), flies) << target;
+    }
+
+    settle();
+    game().tasks[0].achieved = 2; // Counted without a flight.
+    Context::dispatcher().dispatch(ScreenEvent::RESIZE);
+    step(10);
+    EXPECT_EQ(text("txtAmount", bar), "2/4");
+    EXPECT_EQ(bar.currentAmount, 2);
+    game().setBubblesLeft(7);
+    EXPECT_EQ(text("txtMovesLeft"), "7") << "The shots' count, styled afresh, still counts";
+}
+
+TEST_F(GameScreenTest, ANewLanguageDropsTheViewForTheNextShowToBuild) {
+    play(ROWS);
+    Context::dispatcher().dispatch(UserEvent::LOCALE_CHANGE);
+    EXPECT_TRUE(screen().children().empty());
+    EXPECT_FALSE(screen().taskBar());
+    play(ROWS);
+    EXPECT_TRUE(screen().taskBar());
+    EXPECT_TRUE(screen().helpersBar());
+}
+
 TEST_F(GameScreenTest, ABoosterButtonUsesTheStockOrOffersToBuy) {
     play(ROWS);
     const auto& offers = record(OpenPanelEvent::CONFIRM_BUY_PANEL);
@@ -238,6 +277,51 @@ TEST_F(GameScreenTest, ABoostersTooltipHangsFromAboveItsButtonOnTheScreen) {
     EXPECT_FALSE((*tip)->parent());
 }
 
+TEST_F(GameScreenTest, ABoostersTooltipGivesWayOnlyToTheTutorialsThatHideIt) {
+    const auto isTipShownDuring = [&](const std::string& tutorialId) {
+        play(ROWS);
+        const Button& button = *screen().helpersBar()->helpers().at("rainbow"); // Unlocked.
+        const Point middle = button.localToGlobal(button.localBounds().center());
+        Context::tutorialsModel().loadTutorials(Value::list({Value::object({{"id", tutorialId},
+                                                                            {"type", "normalClick"},
+                                                                            {"trigger", Value::list({"test"})},
+                                                                            {"persistency", true},
+                                                                            {"data", Value::object()}})}));
+        Context::tutorialsModel().loadCompletedTutorials(Value::object());
+        Context::dispatcher().dispatch(TutorialEvent::TRIGGER_TUTORIAL, {.trigger = "test"});
+        EXPECT_TRUE(Context::tutorialsModel().isTutorialDisplayed(tutorialId));
+        step(30);
+        Context::tutorialsModel().tutorialPanel()->touchable = false; // Lets the finger reach the bar.
+        currentStage().touch(TouchPhase::Began, middle);
+        const auto& shown = Context::screensManager().currentScreen()->children();
+        const bool isShown = std::ranges::any_of(
+            shown, [](const auto& child) { return as<HelperToolTip>(child) != nullptr && child->visible; });
+        currentStage().touch(TouchPhase::Ended, middle);
+        Context::dispatcher().dispatch(TutorialEvent::CLOSE_TUTORIAL, {.closeImmidiately = true});
+        return isShown;
+    };
+    EXPECT_FALSE(isTipShownDuring("level33_1_rocket"));
+    EXPECT_TRUE(isTipShownDuring("level33_2_rocket"));
+}
+
+TEST_F(GameScreenTest, BoosterTooltipsTellWhatTheBoosterDoesAndHowMuch) {
+    play(ROWS);
+    const auto gifts = make<GiftsToolTip>();
+    const auto boosters = make<BoosterToolTip>();
+    for (const auto& tip : {Ref<BoosterToolTip>(gifts), boosters})
+        tip->update("bombs", {100, 300});
+    EXPECT_EQ(gifts->bounds(), boosters->bounds()) << "The gifts' tooltip keeps the booster picker's look";
+
+    for (const std::string name : {"extraMoves", "extraTime"}) {
+        const auto tip = make<HelperToolTip>();
+        tip->update(name, {});
+        const HelperVO& booster = helper(name);
+        const int added = name == "extraMoves" ? booster.params.extraMoves : booster.params.extraTime;
+        EXPECT_EQ(text("txtBody", *tip), lang("helper_" + name + "_descr", added));
+        EXPECT_NE(text("txtTitle", *tip), "helper_" + name) << "The title is in the language files";
+    }
+}
+
 TEST_F(GameScreenTest, UndoLightsUpOnlyWhileThereIsAShotToTakeBack) {
     levelNo = 38; // Its own level.
     play(ROWS);
@@ -274,6 +358,10 @@ TEST_F(GameScreenTest, BalanceBarsFollowThePlayerAndLeadToTheShops) {
     EXPECT_EQ(text("txtLives", *lives), "4");
     EXPECT_THAT(text("txtTimeLeft", *lives), testing::StartsWith("29:5"));
     EXPECT_EQ(lives->state(), LivesBar::NORMAL_STATE);
+    Context::dispatcher().dispatch(ScreenEvent::RESIZE);
+    const auto& normal = as<Sprite>(lives->children().front())->children();
+    ASSERT_EQ(normal.back()->name, "txtTimeLeft") << "The countdown is made afresh on top";
+    EXPECT_THAT(text("txtTimeLeft", *lives), testing::StartsWith("29:5"));
     Context::livesModel().loadLives(json::parse(R"({"lives": 5, "lifeSlots": 5, "freeLives": 3600})"));
     EXPECT_EQ(lives->state(), LivesBar::INFINITE_LIVES_STATE);
     EXPECT_TRUE(find("txtInfiniteLivesTimeLeft", *lives));

@@ -12,6 +12,7 @@
 #include "single/model/vos/LevelStartData.h"
 #include "single/view/alerts/level/LevelGoalAlert.h"
 #include "single/view/alerts/level/OutOfMovesAlert.h"
+#include "single/view/alerts/shop/NoCurrencyAlert.h"
 #include "single/view/game/RigUtils.h"
 #include "single/view/panels/level/BoostersSelector.h"
 #include "single/view/panels/level/LevelStartPanel.h"
@@ -155,6 +156,31 @@ TEST_F(LevelPanelsTest, ALossOffersARetryThatNeedsALife) {
     EXPECT_EQ(refills[0].get<LevelStartData>().levelNo, levelNo);
 }
 
+TEST_F(LevelPanelsTest, TheStartPanelSlidesFromBelowItsCentredPlaceToItsOffset) {
+    AutoPopController::events.clear();
+    openPanel(OpenPanelEvent::LEVEL_START_PANEL, LevelStartData{levelNo});
+    const auto panel = Context::popUpManager().getPanel<LevelStartPanel>();
+    ASSERT_TRUE(panel);
+    const double start = panel->y;
+    step(SLIDE_FRAMES);
+    ASSERT_DOUBLE_EQ(panel->y, panel->offsets->y);
+    EXPECT_DOUBLE_EQ(panel->alpha, 1);
+
+    // Lower than the standard start, 100 below the stage, by the offset at least: the centred panel lay below it.
+    EXPECT_GE(start, AlignUtil::STAGE_HEIGHT + 100 + panel->offsets->y);
+    EXPECT_GT(start, AlignUtil::STAGE_HEIGHT + 100);
+}
+
+TEST_F(LevelPanelsTest, EachGoalsStampLiesOverItsText) {
+    open(OpenPanelEvent::LEVEL_END_PANEL, GameEndData{.levelNo = levelNo, .ending = "endMovesOut", .scoreDone = true});
+    const auto goals = as<Sprite>(find("goals"));
+    ASSERT_TRUE(goals);
+    const auto depth = [&](std::string_view name) { return goals->childIndex(find(name, *goals)); };
+    for (const auto& [text, stamp] : {std::pair{"txtScoreGoal", "scoreStatus"}, {"txtModeGoal", "modeStatus"}})
+        EXPECT_LT(depth(text), depth(stamp)) << stamp;
+    EXPECT_LT(depth("scoreStatus"), depth("modeHolder")) << "row by row";
+}
+
 TEST_F(LevelPanelsTest, EitherWayOutOfALostClimbStepReportsTheFall) {
     int falls = 0;
     Context::dispatcher().on(TreasureClimbEvent::ON_FAIL, &Context::root(), [&] { ++falls; });
@@ -193,6 +219,20 @@ TEST_F(LevelPanelsTest, AClimbIsFinishedByItsLastWinAndNotTheOneBefore) {
     }
 }
 
+TEST_F(LevelPanelsTest, TheOutOfMovesMascotStandsOverTheOfferAndUnderItsHeader) {
+    play(ROWS);
+    runOutOfMoves();
+    const auto alert = Context::popUpManager().getPanel<OutOfMovesAlert>();
+    ASSERT_TRUE(alert);
+    const auto depth = [&](std::string_view name) {
+        const auto object = find(name, *alert);
+        EXPECT_TRUE(object) << name;
+        return object ? alert->childIndex(object) : -1;
+    };
+    EXPECT_LT(depth("timer"), depth("character"));
+    EXPECT_LT(depth("character"), depth("closeButton"));
+}
+
 TEST_F(LevelPanelsTest, MoreMovesCostMoreTheSecondTimeAndTheOfferRunsOut) {
     configure("GET_MORE_MOVES_TIME", 3);
     play(ROWS);
@@ -227,6 +267,31 @@ TEST_F(LevelPanelsTest, TheCountdownWaitsWhileThePlayerFetchesCoins) {
     step(40);
     EXPECT_EQ(game().bubblesLeft(), 5);
     EXPECT_TRUE(game().started());
+}
+
+TEST_F(LevelPanelsTest, ShotsBoughtAfterAStorePurchaseLeaveTheBuyButtonOff) {
+    play(ROWS);
+    setCoins(0);
+    runOutOfMoves();
+    tap("buyButton");
+    step(SLIDE_FRAMES);
+    // From the no-coins alert to the shop, which opens before the alert has gone.
+    openPanel(OpenPanelEvent::ADD_CURRENCY_PANEL, std::string(UserModel::COINS_CURRENCY));
+    step(SLIDE_FRAMES);
+    if (const auto alert = Context::popUpManager().getPanel<NoCurrencyAlert>())
+        alert->close();
+    step(SLIDE_FRAMES);
+    const auto offer = Context::popUpManager().getPanel<OutOfMovesAlert>();
+    ASSERT_TRUE(offer);
+    const auto buy = as<Button>(find("buyButton", *offer));
+    ASSERT_TRUE(buy);
+    ASSERT_TRUE(buy->isEnabled()) << "any other panel's closing gives the button back";
+
+    setCoins(90);
+    Context::dispatcher().dispatch(ProductEvent::PAYMENT_SUCCESS);
+    EXPECT_FALSE(buy->isEnabled());
+    step(40);
+    EXPECT_EQ(game().bubblesLeft(), 5);
 }
 
 TEST_F(LevelPanelsTest, AClimbIsGivenUpOnlyAtTheSecondAsking) {

@@ -47,14 +47,17 @@ void OutOfMovesAlert::createChildren() {
     const auto ui = createFrame("OutOfMovesAlert", lang("alert_outOfMoves_title"), lang("alert_outOfMoves_body"));
     closeButton->action = {this, &OutOfMovesAlert::onDecline};
 
-    // The mascot looks over the header from behind.
-    const auto character = addChildAt(ui.decoration("character", characterTexture()), 0);
-    character->alignPivot(0.5, 1);
-    character->setPosition({support->bounds().center().x, support->y + CHARACTER_FOOTING});
-
     ui.image("background", "panels/alertTasksSupport");
     ui.image("outOfMovesIcon", "panels/addMovesIcon");
     ui.image("timer", "panels/timer");
+    // The mascot stands on the frame, behind the header and the close button.
+    const auto character = ui.decoration("character", characterTexture());
+    if (header)
+        addChildAt(character, childIndex(header));
+    if (closeButton)
+        addChild(closeButton);
+    character->alignPivot(0.5, 1);
+    character->setPosition({support->width() / 2, support->y + CHARACTER_FOOTING});
     _secondsLeft = Context::config()["GET_MORE_MOVES_TIME"].toInt();
     _txtTimer = ui.label("txtTimer", std::to_string(_secondsLeft));
     createOffer(ui);
@@ -118,9 +121,10 @@ void OutOfMovesAlert::waitForCoins() {
             _awaitedPanel = OpenPanelEvent::ADD_CURRENCY_PANEL.name;
     });
     dispatcher.on(ProductEvent::PAYMENT_SUCCESS, this, [this] {
-        if (buyMoves())
+        if (buyMoves()) {
             Context::gameModel().movesBoughtThisTurn = true;
-        else // Still too few: the alert is back, and the shop is about to close under it.
+            _buyButton->setEnabled(false);
+        } else // Still too few: the alert is back, and the shop is about to close under it.
             _awaitedPanel = OpenAlertEvent::NO_CURRENCY_ALERT.name;
     });
 }

@@ -53,10 +53,14 @@ bool canUndo() {
     return utils && utils->history().save;
 }
 
+/// While one of these is on screen, the tooltips of unlocked boosters stay hidden.
+constexpr std::string_view TOOLTIP_HIDING_TUTORIALS[] = {"level13_2_rainbow", "level33_1_rocket", "level47_1_arrow",
+                                                         "level143_1_fireball", "level38_1_undo"};
+
 bool isToolTipWanted(const HelperVO& helper) {
     const auto isDisplayed = [](std::string_view id) { return Context::tutorialsModel().isTutorialDisplayed(id); };
     return Context::userModel().maxCompletedLevel() < helper.minLevel ||
-           std::ranges::none_of(TutorialsModel::BOOSTER_BAR_TUTORIALS, isDisplayed);
+           std::ranges::none_of(TOOLTIP_HIDING_TUTORIALS, isDisplayed);
 }
 
 void setUsable(Button& button, bool isUsable) {
@@ -166,6 +170,7 @@ void HelpersBar::onHelper(const std::string& helperName) {
     if (game.activeHelper().empty())
         useOrOffer(helperNamed(helperName));
     Context::dispatcher().dispatch(TutorialEvent::CLOSE_TUTORIAL, {.closeImmidiately = true});
+    release(_toolTip);
 }
 
 void HelpersBar::onHelperTouch(const TouchEvent& event, Button& button) {
@@ -173,7 +178,7 @@ void HelpersBar::onHelperTouch(const TouchEvent& event, Button& button) {
     if (!touch || touch->phase == TouchPhase::Ended) {
         if (_toolTip)
             _toolTip->removeFromParent(); // Kept for the next touch.
-    } else if (touch->phase != TouchPhase::Moved) {
+    } else if (touch->phase == TouchPhase::Began || touch->phase == TouchPhase::Hover) {
         // Placed in the bar's space, it then moves onto the screen, so that the bar's width never counts it.
         if (!_toolTip)
             _toolTip = make<HelperToolTip>();

@@ -1,5 +1,6 @@
 #include "single/view/bars/level/MovesLeftBar.h"
 
+#include "core/events/ScreenEvent.h"
 #include "core/ui/ViewBuilder.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
@@ -31,13 +32,22 @@ struct MovesGrant : Object {
 
 void MovesLeftBar::setUp() {
     Sprite::setUp();
-    add<Image>(ViewBuilder::texture("bars/movesBar"));
+    _picture = add<Image>(ViewBuilder::texture("bars/movesBar"));
     _txtMovesLeft = ViewBuilder(this, "MovesLeftBar").label("txtMovesLeft");
     updateText();
+    Context::dispatcher().on(ScreenEvent::RESIZE, this, &MovesLeftBar::onResize);
 
     for (const auto type : {GameEvent::START_GAME, GameEvent::GAME_STARTED, GameEvent::BUBBLES_LEFT_CHANGE})
         Context::dispatcher().on(type, this, &MovesLeftBar::updateText);
     Context::dispatcher().on(HelperEvent::ACTIVATE_HELPER, this, &MovesLeftBar::onHelper);
+}
+
+void MovesLeftBar::onResize() {
+    _picture->setTexture(ViewBuilder::texture("bars/movesBar"));
+    _picture->readjustSize();
+    release(_txtMovesLeft);
+    _txtMovesLeft = ViewBuilder(this, "MovesLeftBar_Portrait").label("txtMovesLeft");
+    updateText();
 }
 
 void MovesLeftBar::updateText() {

@@ -4,6 +4,7 @@
 
 namespace lumbrook {
 
+class Image;
 class TextField;
 struct HelperEvent;
 
@@ -14,9 +15,12 @@ protected:
     void setUp() override;
 
 private:
+    /// Sets the picture again and styles the count for the stage's new shape.
+    void onResize();
     void updateText();
     void onHelper(const HelperEvent& event);
 
+    Ref<Image> _picture;
     Ref<TextField> _txtMovesLeft;
 };
 

@@ -10,6 +10,8 @@
 #include "single/events/ScoreEvent.h"
 #include "single/model/GameModel.h"
 
+#include <algorithm>
+
 namespace lumbrook {
 
 namespace {
@@ -33,6 +35,7 @@ void ScoreBar::setUp() {
 Ref<ToolTip> ScoreBar::createToolTip() const {
     const auto toolTip = make<ToolTip>(lang("score_label"));
     AlignUtil::centerTop(_barSupport, toolTip, TOOLTIP_OFFSET);
+    toolTip->x = std::max(0.0, toolTip->x);
     return toolTip;
 }
 

@@ -1,5 +1,6 @@
 #include "single/view/bars/level/TasksBar.h"
 
+#include "core/events/ScreenEvent.h"
 #include "core/managers/AssetsManager.h"
 #include "core/managers/ScreensManager.h"
 #include "core/managers/SoundsManager.h"
@@ -50,11 +51,35 @@ Point dipBetween(Point start, Point target) {
     return {dipX, std::max(start.y, target.y) + MathUtil::randomInt(70, 110)};
 }
 
+bool isItemGoal(std::string_view type) {
+    return type == TaskVO::NUT_TASK || type == TaskVO::BEE_TASK || type == TaskVO::FROG_TASK ||
+           type == TaskVO::CAGE_TASK;
+}
+
+/// The goal's own key among the goals that the bar knows.
+std::string goalKey(const TaskVO& goal) {
+    if (goal.taskType == TaskVO::COLOR_TASK)
+        return goal.taskType + "_" + std::to_string(goal.color());
+    if (isItemGoal(goal.taskType))
+        return goal.taskType;
+    return goal.taskType + "_" + goal.target.toText();
+}
+
 } // namespace
 
 void TasksBar::setUp() {
     HintedBar::setUp();
     name = "tasksBar";
+    Context::dispatcher().on(ScoreEvent::TASKS_UPDATE, this, &TasksBar::onTasksUpdate);
+    Context::dispatcher().on(ScreenEvent::RESIZE, this, &TasksBar::build);
+    build();
+}
+
+void TasksBar::build() {
+    disposeChildren();
+    _collectClip = nullptr;
+    tasksMap.clear();
+
     const ViewBuilder ui(this, "TasksBar");
     ui.place("support", make<Quad>(1, 1))->alpha = 0;
     _barSupport = ui.image("barSupport", "panels/uiBarsSupport");
@@ -64,14 +89,13 @@ void TasksBar::setUp() {
     AlignUtil::fit(ui.rectangle("taskIcon"), _icon, false);
     _iconScale = _icon->scaleX;
 
-    _txtAmount = ui.label("txtAmount");
+    _txtAmount = ui.label("txtAmount", fmt::format("{}/{}", task().achieved, task().amount));
     _taskCheck = add<Image>(ViewBuilder::texture("panels/checkedBox"));
     _taskCheck->alignPivot();
     _taskCheck->visible = false;
     LayoutManager::apply(_taskCheck, ui.key("check"));
 
-    Context::dispatcher().on(ScoreEvent::TASKS_UPDATE, this, &TasksBar::onTasksUpdate);
-    showCurrentAmount(0);
+    tasksMap[goalKey(task())] = _icon;
     updateTasks();
 }
 
@@ -94,16 +118,19 @@ void TasksBar::onTasksUpdate(const ScoreEvent& event) {
     };
 
     // Bees, frogs and cages fly their own clips.
-    const bool isSpecial = update.type == TaskVO::SPECIAL_TASK || update.type == TaskVO::COMBO_TASK;
-    if (update.type == TaskVO::NUT_TASK)
+    if (update.type == TaskVO::NUT_TASK) {
         fly(ViewBuilder::texture("bubble/nut" + std::to_string(update.color)), {.growScale = NUT_GROW_SCALE});
-    else if (update.type == TaskVO::COLOR_TASK)
+    } else if (update.type == TaskVO::COLOR_TASK) {
         fly(ViewBuilder::texture("bubble/components/carrot"), {.scale = CARROT_SCALE});
-    else if (isSpecial && update.type == task().taskType)
-        fly(_icon->texture(), {});
+    } else if (!isItemGoal(update.type)) {
+        const auto goal = tasksMap.find(update.type + "_" + update.target.toText());
+        if (goal != tasksMap.end())
+            fly(goal->second->texture(), {});
+    }
 }
 
-void TasksBar::flyItem(const Ref<DisplayObject>& item, Flight flight) {
+void TasksBar::flyItem(const Ref<DisplayObject>& flyingItem, Flight flight) {
+    const Ref<DisplayObject>& item = flyingItem;
     if (!item->parent())
         addChild(item);
     item->touchable = false;
@@ -152,10 +179,14 @@ void TasksBar::updateTasks() {
     Context::soundsManager().playSound("collect");
     const int achieved = task().achieved;
     killTweensOf(this);
-    tween(this, frames(FRAMES_PER_COUNT * std::max(0, achieved - _currentAmount)))
+    tween(this, frames(FRAMES_PER_COUNT * std::max(0, achieved - currentAmount)))
         .property(
-            "currentAmount", [this] { return _currentAmount; },
-            [this](double amount) { showCurrentAmount(static_cast<int>(amount)); }, achieved);
+            "currentAmount", [this] { return currentAmount; },
+            [this](double amount) {
+                currentAmount = static_cast<int>(amount);
+                showCurrentAmount();
+            },
+            achieved);
 
     if (task().isDone() && !_taskCheck->visible) {
         completeTweensOf(_taskCheck);
@@ -165,17 +196,18 @@ void TasksBar::updateTasks() {
     _taskCheck->visible = task().isDone();
 }
 
+// A tick that no longer holds goes at once, rather than at the next arrival.
 void TasksBar::setCurrentAmount(int amount) {
     killTweensOf(this);
-    showCurrentAmount(amount);
+    currentAmount = amount;
+    showCurrentAmount();
     if (amount < task().amount)
         _taskCheck->visible = false;
 }
 
-void TasksBar::showCurrentAmount(int amount) {
-    _currentAmount = amount;
-    _txtAmount->setText(fmt::format("{}/{}", amount, task().amount));
-    _txtAmount->visible = amount < task().amount;
+void TasksBar::showCurrentAmount() {
+    _txtAmount->setText(fmt::format("{}/{}", currentAmount, task().amount));
+    _txtAmount->visible = currentAmount < task().amount;
 }
 
 } // namespace lumbrook

@@ -2,6 +2,8 @@
 
 #include "single/view/bars/level/HintedBar.h"
 
+#include <map>
+
 namespace lumbrook {
 
 class AnimationClip;
@@ -21,23 +23,28 @@ public:
 
     /// Takes an item over from wherever it is shown and flies it to the goal's picture. An item without a parent is
     /// taken to lie in the bar's space. Disposing of the item ends the flight uncounted.
-    void flyItem(const Ref<DisplayObject>& item, Flight flight);
+    void flyItem(const Ref<DisplayObject>& flyingItem, Flight flight);
 
-    /// The count on show, which trails the goal's.
-    int currentAmount() const { return _currentAmount; }
+    /// Writes the count on show, and hides it once the goal is met.
+    void showCurrentAmount();
     /// Stops counting up and shows a count at once, as after an undo.
     void setCurrentAmount(int amount);
+
+    int currentAmount = 0; // The count on show, which trails the goal's.
+    /// The goal's picture, by "colorTask_" and the colour, or the goal's type, or the type, "_" and the target.
+    std::map<std::string, Ref<Image>, std::less<>> tasksMap;
 
 protected:
     void setUp() override;
     Ref<ToolTip> createToolTip() const override;
 
 private:
+    /// Builds the bar afresh, as the stage's size changes, and counts up to the goal.
+    void build();
     void onTasksUpdate(const ScoreEvent& event);
     void onArrival(DisplayObject& item, const Flight& flight);
     void celebrate(std::optional<double> growScale);
     void updateTasks();
-    void showCurrentAmount(int amount);
 
     Ref<DisplayObject> _barSupport;
     Ref<Image> _icon;
@@ -45,7 +52,6 @@ private:
     Ref<TextField> _txtAmount;
     Ref<AnimationClip> _collectClip;
     double _iconScale = 1;
-    int _currentAmount = 0;
 };
 
 } // namespace lumbrook

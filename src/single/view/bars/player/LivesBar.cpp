@@ -1,5 +1,6 @@
 #include "single/view/bars/player/LivesBar.h"
 
+#include "core/events/ScreenEvent.h"
 #include "core/ui/ViewBuilder.h"
 #include "core/utils/StringUtil.h"
 #include "platform/display/TextField.h"
@@ -29,6 +30,7 @@ void LivesBar::setUp() {
 
     Context::dispatcher().on(LifeEvent::LIVES_CHANGE, this, &LivesBar::onLivesChange);
     Context::dispatcher().on(LifeEvent::LIVES_TICK, this, &LivesBar::onTick);
+    Context::dispatcher().on(ScreenEvent::RESIZE, this, &LivesBar::onResize);
     onLivesChange();
 }
 
@@ -45,7 +47,14 @@ void LivesBar::onLivesChange() {
         removeChildren();
         addChild(state == INFINITE_LIVES_STATE ? _unlimitedGroup : _normalGroup);
     }
-    _txtLives->setText(std::to_string(lives.fullLives()));
+    if (state == NORMAL_STATE)
+        _txtLives->setText(std::to_string(lives.fullLives()));
+    onTick();
+}
+
+void LivesBar::onResize() {
+    release(_txtTimeLeft);
+    _txtTimeLeft = ViewBuilder(_normalGroup, "LivesBar").label("txtTimeLeft");
     onTick();
 }
 

@@ -24,6 +24,8 @@ protected:
 private:
     void onLivesChange();
     void onTick();
+    /// Makes the countdown afresh, on top of its group.
+    void onResize();
 
     Ref<Sprite> _normalGroup;
     Ref<Sprite> _unlimitedGroup;

@@ -14,9 +14,13 @@ namespace {
 constexpr Point STAGE_PADDING{6, 6};
 
 std::string describe(const HelperVO& helper) {
-    // The boosters that add shots or seconds say how many.
-    const int added = helper.params.extraMoves != 0 ? helper.params.extraMoves : helper.params.extraTime;
-    return lang("helper_" + helper.name + "_descr", added);
+    const std::string key = "helper_" + helper.name + "_descr";
+    // The boosters that add shots or seconds when they have run out say how many.
+    if (helper.name == HelpersModel::EXTRA_TIME)
+        return lang(key, helper.params.extraTime);
+    if (helper.name == HelpersModel::EXTRA_MOVES)
+        return lang(key, helper.params.extraMoves);
+    return lang(key);
 }
 
 } // namespace

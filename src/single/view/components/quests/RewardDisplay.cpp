@@ -14,9 +14,7 @@ namespace {
 
 constexpr double REWARDS_START_SCALE = 0.5;
 constexpr double REWARDS_SCALE = 1.2;
-constexpr double BUTTON_SCALE = 0.7;
 constexpr double BUTTON_BELOW_STAGE = 100;
-constexpr Duration BUTTON_RISE = frames(40);
 
 } // namespace
 
@@ -48,9 +46,10 @@ void RewardDisplay::setUp() {
     const auto button = ViewBuilder(this, "DailyQuestEndPanel")
                             .button("okButton", "panels/playButton", claim, lang("button_claimReward"));
     button->name = "claimButton";
-    button->setScale(BUTTON_SCALE);
+    if (_options.buttonScale)
+        button->setScale(*_options.buttonScale);
     button->setPosition({center.x - button->width() / 2, AlignUtil::STAGE_HEIGHT + BUTTON_BELOW_STAGE});
-    tween(button, BUTTON_RISE).y(center.y + _options.buttonY);
+    tween(button, _options.buttonRise).y(center.y + _options.buttonY);
 }
 
 } // namespace lumbrook

@@ -17,9 +17,11 @@ public:
         Duration flight;     // Of the rewards.
         double rewardsY = 0; // Both from the middle of the stage.
         double buttonY = 0;
-        std::optional<double> lightY; // From the middle of the stage; the rewards' place without one.
-        const char* lightBundle = {}; // Without one, the level endings' when loaded, else the map's.
-        bool isPivotAtBottom = false; // The rewards' pivot at their bottom centre, not their centre.
+        Duration buttonRise = frames(40);
+        std::optional<double> buttonScale = 0.7; // The layout's without one.
+        std::optional<double> lightY;            // From the middle of the stage; the rewards' place without one.
+        const char* lightBundle = {};            // Without one, the level endings' when loaded, else the map's.
+        bool isPivotAtBottom = false;            // The rewards' pivot at their bottom centre, not their centre.
     };
 
     /// `onClaim` runs at most once.

@@ -25,10 +25,10 @@ Ref<Button> addSocialButton(const ViewBuilder& ui, std::string_view element, std
     return button;
 }
 
-Ref<ScrollContainer> addScroller(const ViewBuilder& ui, std::string_view element) {
+Ref<ScrollContainer> addScroller(const ViewBuilder& ui, std::string_view element, double thumbEnd) {
     const Value& regions = LayoutManager::ask("ScrollBarPointer");
     const auto scroller = ui.place(element, make<ScrollContainer>());
-    scroller->setThumb(make<Scale3Image>(ViewBuilder::texture("panels/scrollerPointer"), regions[0].toNumber(),
+    scroller->setThumb(make<Scale3Image>(ViewBuilder::texture("panels/scrollerPointer"), thumbEnd,
                                          regions[1].toNumber(), Scale3Image::Direction::Vertical));
     return scroller;
 }

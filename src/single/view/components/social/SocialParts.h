@@ -17,8 +17,9 @@ Ref<Image> addPortrait(const ViewBuilder& ui, std::string_view element, const st
 Ref<Button> addSocialButton(const ViewBuilder& ui, std::string_view element, std::string_view textureName,
                             Action action, std::string text);
 
-/// An empty, vertically scrolling window with a floating bar.
-Ref<ScrollContainer> addScroller(const ViewBuilder& ui, std::string_view element);
+/// An empty, vertically scrolling window with a floating bar, whose thumb keeps `thumbEnd` units at its top and
+/// stretches the next "ScrollBarPointer" units.
+Ref<ScrollContainer> addScroller(const ViewBuilder& ui, std::string_view element, double thumbEnd = 10);
 
 /// The first `count` of some ranked people, with friends who could be invited, in random order, in the places left.
 std::vector<Ref<FriendVO>> filledUpWithInvitable(std::vector<Ref<FriendVO>> ranked, std::size_t count);

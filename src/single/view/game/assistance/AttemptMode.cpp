@@ -13,6 +13,7 @@
 #include "single/model/vos/LevelVO.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace lumbrook {
 
@@ -38,8 +39,11 @@ int drawPercent() {
 }
 
 bool isStuck(const RigSegment::EasyMode& rule, const AttemptHistory& history) {
-    const bool hasPaused = reaches(history.secondsSinceLast / SECONDS_PER_HOUR, rule.hoursAfterLastAttempt);
-    const bool hasTriedLong = reaches(history.secondsSinceFirst / SECONDS_PER_HOUR, rule.hoursAfterFirstAttempt);
+    const auto hasWaited = [](double seconds, std::optional<double> hours) {
+        return hours && seconds >= SECONDS_PER_HOUR * *hours;
+    };
+    const bool hasPaused = hasWaited(history.secondsSinceLast, rule.hoursAfterLastAttempt);
+    const bool hasTriedLong = hasWaited(history.secondsSinceFirst, rule.hoursAfterFirstAttempt);
     return (hasPaused && reaches(history.closeFailures, rule.closeAttempts)) ||
            (hasPaused && hasTriedLong && reaches(history.failures, rule.failedAttempts2)) ||
            reaches(history.failures, rule.failedAttempts);
@@ -57,6 +61,11 @@ bool drawsRigged(const RigSegment& segment, const AttemptHistory& history) {
         return holds(each.range, history.failures + 1) && holds(each.closeChance, closeRatio);
     });
     return entry != segment.attempts.end() && drawPercent() <= entry->rigChance * PERCENT;
+}
+
+/// Whole seconds between two times of the assistance's clock.
+double secondsBetween(double earlier, double later) {
+    return std::trunc((later - earlier) / MILLIS_PER_SECOND);
 }
 
 /// The last code serves all later attempts.
@@ -119,6 +128,11 @@ RigSegment findSegment(int levelNo, AttemptHistory& history) {
 } // namespace
 
 AttemptMode AttemptMode::choose(const LevelVO& level, bool isForcedEasy) {
+    LevelRecords& records = *Context::userModel().user();
+    for (PerLevel* counter : {&records.levelFails, &records.fuuuFactor, &records.levelWins}) {
+        if (!counter->has(level.number))
+            counter->set(level.number, 0);
+    }
     if (!level.enableRig)
         return {};
     const AttemptMode forced{Help::Easy, "api easy on"};
@@ -136,8 +150,8 @@ AttemptMode AttemptMode::choose(const LevelVO& level, bool isForcedEasy) {
         return forced;
 
     AttemptHistory history;
-    history.secondsSinceLast = last ? (now - last.toNumber()) / MILLIS_PER_SECOND : 0;
-    history.secondsSinceFirst = last && first ? (now - first.toNumber()) / MILLIS_PER_SECOND : 0;
+    history.secondsSinceLast = last ? secondsBetween(last.toNumber(), now) : 0;
+    history.secondsSinceFirst = last && first ? secondsBetween(first.toNumber(), now) : 0;
     const RigSegment segment = findSegment(level.number, history);
     const AttemptMode mode = draw(segment, SetupMap::IS_BUYER ? level.rigSettingsBuyer : level.rigSettings, history);
     // A stuck player's pause keeps counting until they win.

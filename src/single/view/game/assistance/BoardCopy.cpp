@@ -48,11 +48,12 @@ BoardCopy::BoardCopy(bool isFirstRowShorter, const std::vector<Piece>& pieces) :
 BoardCopy::Piece& BoardCopy::add(Piece piece) {
     if (piece.cells.empty())
         piece.cells = {piece.place};
+    piece.isHanger = isAnchor(piece.type);
     Piece& added = _pieces.emplace_back(std::move(piece));
     for (const GridPos cell : added.cells)
         _cells[cell] = &added;
-    if (isAnchor(added.type) || added.type == COLLECT_FROG_TYPE)
-        _hangers.push_back(&added);
+    if (added.isHanger || added.type == COLLECT_FROG_TYPE)
+        hangers.push_back(&added);
     return added;
 }
 
@@ -95,13 +96,57 @@ BoardCopy::Pieces BoardCopy::around(const Piece& piece) const {
     return found;
 }
 
-std::vector<GridPos> BoardCopy::emptyPlacesAround(GridPos place) const {
-    std::vector<GridPos> found;
-    for (const GridPos each : placesAround(place, isShorterRow(place.row))) {
-        const bool isInReach = each.row >= 0 && each.row <= lastBubbleRow + ROWS_IN_REACH_BELOW && each.column >= 0 &&
-                               each.column < Board::MAX_COLUMNS - isShorterRow(each.row);
-        if (isInReach && !at(each))
-            found.push_back(each);
+std::vector<BoardCopy::Neighbour> BoardCopy::getNeighbours(int row, int column, bool markAsChecked,
+                                                           bool includeEmptySpaces, bool emptySpacesOnly) {
+    std::vector<Neighbour> found;
+    for (const GridPos offset : isShorterRow(row) ? clockWiseEven : clockWiseOdd) {
+        const GridPos place{row + offset.row, column + offset.column};
+        const bool isInReach = place.row >= 0 && place.row <= lastBubbleRow + ROWS_IN_REACH_BELOW &&
+                               place.column >= 0 && place.column < Board::MAX_COLUMNS - isShorterRow(place.row);
+        if (!isInReach)
+            continue;
+        Piece* piece = at(place);
+        const bool isChecked = checkedDictionary.contains(place);
+        const bool isWanted = emptySpacesOnly      ? !piece
+                              : includeEmptySpaces ? !isChecked
+                                                   : piece && !piece->isPopped && !isChecked;
+        if (!isWanted)
+            continue;
+        found.push_back({place, piece});
+        if (markAsChecked) {
+            checkedDictionary.insert(place);
+            for (const GridPos cell : piece ? piece->cells : std::vector<GridPos>{})
+                checkedDictionary.insert(cell);
+        }
+    }
+    return found;
+}
+
+std::vector<BoardCopy::Neighbour> BoardCopy::getNeighboursByBubble(const Piece& piece, bool markAsChecked,
+                                                                   bool includeEmptySpaces, bool emptySpacesOnly) {
+    std::vector<Neighbour> found;
+    for (const GridPos cell : piece.cells) {
+        const std::vector<Neighbour> around =
+            getNeighbours(cell.row, cell.column, markAsChecked, includeEmptySpaces, emptySpacesOnly);
+        found.insert(found.end(), around.begin(), around.end());
+    }
+    return found;
+}
+
+BoardCopy::Pieces BoardCopy::getSameGroupNeighbours(int row, int column) const {
+    Pieces found = around(GridPos{row, column});
+    std::erase_if(found, [](const Piece* piece) { return piece->isPopped; });
+    return found;
+}
+
+BoardCopy::Pieces BoardCopy::getSameColoredNeighboursByPosition(int row, int column, int color, Pieces* list) const {
+    Pieces found;
+    for (Piece* piece : getSameGroupNeighbours(row, column)) {
+        if (piece->color != color || (list && std::ranges::count(*list, piece)))
+            continue;
+        found.push_back(piece);
+        if (list)
+            list->push_back(piece);
     }
     return found;
 }
@@ -110,8 +155,8 @@ BoardCopy::Pieces BoardCopy::flood(Pieces seeds, const Test& joins) {
     Pieces group;
     const auto admit = [&](const Pieces& candidates) {
         for (Piece* piece : candidates) {
-            if (!piece->isMarked && joins(*piece)) {
-                piece->isMarked = true;
+            if (!piece->isPopped && joins(*piece)) {
+                piece->isPopped = true;
                 group.push_back(piece);
             }
         }
@@ -122,35 +167,44 @@ BoardCopy::Pieces BoardCopy::flood(Pieces seeds, const Test& joins) {
     return group;
 }
 
-void BoardCopy::clearMarks() {
+void BoardCopy::unpopBubbles() {
     for (Piece& piece : _pieces)
-        piece.isMarked = false;
+        piece.isPopped = piece.isExplosionCounted = false;
+    checkedDictionary.clear();
 }
 
 int BoardCopy::checkNumOfMatches() {
     int matches = 0;
     for (Piece* piece : pieces()) {
-        if (piece->isMarked)
+        if (piece->isPopped)
             continue;
-        if (piece->type == BOMB_TYPE) {
-            flood({piece}, [](const Piece& other) { return other.type == BOMB_TYPE; });
+        if (piece->type == BOMB_TYPE && !piece->isExplosionCounted) {
+            markBombCluster(*piece);
             ++matches;
-        } else if (piece->type == LADYBUG_TYPE) {
+        } else if (piece->type == LADYBUG_TYPE && !piece->isExplosionCounted) {
             markLadybugChain(*piece);
             ++matches;
-        } else if (flood({piece}, predictedToMatch(piece->color)).size() >= 2) {
-            ++matches;
         }
+        if (piece->isPredictionMatchable() && flood({piece}, predictedToMatch(piece->color)).size() >= 2)
+            ++matches;
     }
-    clearMarks();
+    unpopBubbles();
     return matches;
 }
 
+void BoardCopy::markBombCluster(Piece& bomb) {
+    bomb.isExplosionCounted = true;
+    for (Piece* other : around(bomb)) {
+        if (other->type == BOMB_TYPE && !other->isExplosionCounted)
+            markBombCluster(*other);
+    }
+}
+
 void BoardCopy::markLadybugChain(Piece& ladybug) {
-    ladybug.isMarked = true;
+    ladybug.isExplosionCounted = true;
     for (const int step : {-2, -1, 1, 2}) {
         Piece* other = at({ladybug.place.row, ladybug.place.column + step});
-        if (other && other->type == LADYBUG_TYPE && !other->isMarked)
+        if (other && other->type == LADYBUG_TYPE && !other->isExplosionCounted)
             markLadybugChain(*other);
     }
 }
@@ -163,32 +217,39 @@ int BoardCopy::checkCageSingleMatchesNum() {
         for (const Piece* seed : around(*cage))
             singles += flood(around(seed->place), predictedToMatch(seed->color)).size() == 1;
     }
-    clearMarks();
+    unpopBubbles();
     return singles * SHOTS_FOR_A_SINGLE;
 }
 
-void BoardCopy::removeLoosePieces(bool topHolds) {
+BoardCopy::Pieces BoardCopy::checkForLooseBubbles(bool topHolds) {
     const auto anything = [](const Piece&) { return true; };
-    clearMarks();
+    unpopBubbles();
+    Pieces loose;
     for (int column = 0; topHolds && column < Board::MAX_COLUMNS; ++column) {
         if (Piece* top = at({0, column}))
             flood({top}, anything);
     }
 
     // The anchor that moves into the place of a loose one is passed over.
-    for (std::size_t i = 0; i < _hangers.size(); ++i) {
-        const Pieces held = flood(around(*_hangers[i]), anything);
-        if (held.size() == 1 && isAnchor(held.front()->type)) {
-            remove(*_hangers[i]);
-            _hangers.erase(_hangers.begin() + static_cast<std::ptrdiff_t>(i));
+    for (std::size_t i = 0; i < hangers.size(); ++i) {
+        const Pieces held = flood(around(*hangers[i]), anything);
+        if (held.size() == 1 && held.front()->isHanger) {
+            loose.push_back(hangers[i]);
+            hangers.erase(hangers.begin() + static_cast<std::ptrdiff_t>(i));
         }
     }
 
-    for (const Piece* piece : pieces()) {
-        if (!piece->isMarked)
-            remove(*piece);
+    for (Piece* piece : pieces()) {
+        if (!piece->isPopped && !std::ranges::count(loose, piece))
+            loose.push_back(piece);
     }
-    clearMarks();
+    unpopBubbles();
+    return loose;
+}
+
+void BoardCopy::removeLoosePieces(bool topHolds) {
+    for (const Piece* piece : checkForLooseBubbles(topHolds))
+        remove(*piece);
 }
 
 } // namespace lumbrook

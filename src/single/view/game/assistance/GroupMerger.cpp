@@ -24,9 +24,9 @@ BoardCopy::Pieces GroupMerger::checkMatchesToConnect() {
         Group* partner = mayRecolor(group) ? findPartner(group) : nullptr;
         if (!partner)
             continue;
-        for (Piece* piece : group.pieces) {
+        for (Piece* piece : group.bubbles) {
             piece->color = partner->color;
-            partner->pieces.push_back(piece);
+            partner->bubbles.push_back(piece);
             _groupAt[piece->place] = partner;
             recolored.push_back(piece);
         }
@@ -40,6 +40,7 @@ BoardCopy::Pieces GroupMerger::checkMatchesToConnect() {
 // Smallest first.
 std::vector<GroupMerger::Group*> GroupMerger::findGroups() {
     const int firstRowInView = _board.lastBubbleRow - (Board::VISIBLE_ROWS + 1);
+    _board.unpopBubbles();
     std::vector<Group*> groups;
     for (Piece* seed : _board.pieces()) {
         const int color = seed->color;
@@ -52,24 +53,26 @@ std::vector<GroupMerger::Group*> GroupMerger::findGroups() {
         };
         if (pieces.size() < 2 || (_options.offBoardOnly && std::ranges::any_of(pieces, reachesIntoView)))
             continue;
-        groups.push_back(&_groups.emplace_back(Group{color, pieces}));
+        const int id = static_cast<int>(_groups.size()) + 1;
+        groups.push_back(&_groups.emplace_back(Group{id, color, pieces, static_cast<int>(pieces.size())}));
         for (const Piece* piece : pieces)
             _groupAt[piece->place] = groups.back();
     }
-    _board.clearMarks();
-    std::ranges::stable_sort(groups, {}, [](const Group* group) { return group->pieces.size(); });
+    _board.unpopBubbles();
+    std::ranges::stable_sort(groups, {}, &Group::matchLength);
     return groups;
 }
 
 // A half bubble would go on showing, and matching, its own two colours.
 bool GroupMerger::mayRecolor(const Group& group) const {
-    return group.color != _options.keptColor &&
-           std::ranges::none_of(group.pieces, [](const Piece* piece) { return piece->type == BubbleTypes::HALF_TYPE; });
+    return group.color != _options.keptColor && std::ranges::none_of(group.bubbles, [](const Piece* piece) {
+               return piece->type == BubbleTypes::HALF_TYPE;
+           });
 }
 
 std::vector<GroupMerger::Group*> GroupMerger::neighboursOf(const Group& group) const {
     std::vector<Group*> neighbours;
-    for (const Piece* piece : group.pieces) {
+    for (const Piece* piece : group.bubbles) {
         for (const Piece* near : _board.around(*piece)) {
             const auto found = _groupAt.find(near->place);
             if (found != _groupAt.end() && found->second != &group && !std::ranges::count(neighbours, found->second))
@@ -82,9 +85,9 @@ std::vector<GroupMerger::Group*> GroupMerger::neighboursOf(const Group& group) c
 GroupMerger::Group* GroupMerger::findPartner(const Group& group) const {
     const std::vector<Group*> neighbours = neighboursOf(group);
     for (Group* candidate : neighbours) {
-        std::size_t mergedSize = group.pieces.size();
+        std::size_t mergedSize = group.bubbles.size();
         for (const Group* other : neighbours)
-            mergedSize += other->color == candidate->color ? other->pieces.size() : 0;
+            mergedSize += other->color == candidate->color ? other->bubbles.size() : 0;
         if (mergedSize <= LARGEST_MERGED_GROUP)
             return candidate;
     }

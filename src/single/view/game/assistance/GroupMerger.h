@@ -20,8 +20,10 @@ public:
 
 private:
     struct Group {
-        int color;
-        BoardCopy::Pieces pieces;
+        int id = 0; // In the order of discovery, from 1.
+        int color = 0;
+        BoardCopy::Pieces bubbles;
+        int matchLength = 0; // Its size when it was found.
     };
 
     std::vector<Group*> findGroups();

@@ -49,7 +49,8 @@ bool Pace::isRigActive() const {
 bool Pace::isClose() const {
     if (_isCageLevel)
         return matchesLeft <= movesLeft + CLOSE_ALLOWANCE + _cageDiff;
-    return _initialMoves != 0 && matchesLeftPercent() < 1.0 * (movesLeft + CLOSE_ALLOWANCE) / _initialMoves * PERCENT;
+    // Without starting shots, the allowance alone has no bound.
+    return _initialMoves == 0 || matchesLeftPercent() < 1.0 * (movesLeft + CLOSE_ALLOWANCE) / _initialMoves * PERCENT;
 }
 
 int Pace::matchesToRemove(int points) const {

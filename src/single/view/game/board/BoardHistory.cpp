@@ -79,7 +79,7 @@ void BoardHistory::restoreCounters(const BoardSnapshot& snapshot) {
     for (std::size_t i = 0; i < game.tasks.size(); ++i)
         game.tasks[i].achieved = snapshot.tasksAchieved[i];
     if (const GameScreen* screen = GameEffects::gameScreen(); screen && screen->taskBar())
-        screen->taskBar()->setCurrentAmount(game.tasks.front().achieved);
+        screen->taskBar()->setCurrentAmount(snapshot.taskAchieved());
     game.score = snapshot.score;
     game.consecutivePops = snapshot.consecutivePops;
     game.setBubblesLeft(snapshot.bubblesLeft);
@@ -88,9 +88,9 @@ void BoardHistory::restoreCounters(const BoardSnapshot& snapshot) {
 void BoardHistory::restoreLids(int fireMode) {
     const int present = _board.utils().fireMode().level();
     if (fireMode > present)
-        _board.dropSystem().coverPots();
+        _board.coverPots();
     else if (fireMode < present)
-        _board.dropSystem().unCoverPots();
+        _board.unCoverPots();
 }
 
 void BoardHistory::giveBack(const std::string& helper) {

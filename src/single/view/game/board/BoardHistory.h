@@ -25,6 +25,26 @@ struct BoardSnapshot {
     std::vector<BubbleObject> boardSnapshot; // One record for each bubble, a multi-cell one once.
     BubbleList droppedBubbles;
     std::string helper; // The booster that an undo gives back.
+
+    /// The first goal's count, which the goal bar shows again.
+    int taskAchieved() const { return tasksAchieved.empty() ? 0 : tasksAchieved.front(); }
+    // The launcher's loaded and next shots, when it had them.
+    std::optional<int> firstBubbleColorInCannon() const { return shotOf(launcher.first, &LauncherState::Shot::color); }
+    std::optional<BubbleTypes::Type> firstBubbleTypeInCannon() const {
+        return shotOf(launcher.first, &LauncherState::Shot::type);
+    }
+    std::optional<int> secondBubbleColorInCannon() const {
+        return shotOf(launcher.second, &LauncherState::Shot::color);
+    }
+    std::optional<BubbleTypes::Type> secondBubbleTypeInCannon() const {
+        return shotOf(launcher.second, &LauncherState::Shot::type);
+    }
+
+private:
+    template <class T>
+    static std::optional<T> shotOf(const std::optional<LauncherState::Shot>& shot, T LauncherState::Shot::*field) {
+        return shot ? std::optional<T>((*shot).*field) : std::nullopt;
+    }
 };
 
 /// The one step that the undo booster can take back.

@@ -9,10 +9,10 @@ namespace lumbrook {
 
 namespace {
 
-// The board's y, from the top of the play area.
-constexpr double RESTING_Y = 40.8;
-constexpr double SCROLLED_Y = 16.9; // Less a row's height for each row beyond the visible ones.
-constexpr double HANGING_Y = 39;
+constexpr double R = SetupMap::RATIO;
+// The top margin once rows lie beyond the visible ones, and how far below the margin the board may rest.
+constexpr double SCROLLED_TOP_OFFSET = -13;
+constexpr double MOST_BELOW_TOP = 2;
 
 constexpr double LIFT_SPEED = 2; // Units a frame.
 constexpr double SHORT_DROP = 42;
@@ -23,37 +23,49 @@ constexpr Duration SPRING_TIME = frames(90);
 
 } // namespace
 
-double BoardScroll::findBoardVerticalPosition(int lastBubbleRow) {
-    const int hiddenRows = lastBubbleRow - Board::VISIBLE_ROWS;
-    return SetupMap::BOARD_OFFSET.y +
-           (hiddenRows > 0 ? SCROLLED_Y - hiddenRows * Bubble::BUBBLE_SLOT_SIZE.y : RESTING_Y);
+double BoardScroll::findBoardVerticalPosition(const Board& board) {
+    const double margin = board.lastBubbleRow <= Board::VISIBLE_ROWS ? Board::TOP_VISIBLE_OFFSET : SCROLLED_TOP_OFFSET;
+    const double top = margin * R + SetupMap::BOARD_OFFSET.y;
+    return std::min(board.originalY + board.boardPosition * Bubble::BUBBLE_SLOT_SIZE.y + top, top + MOST_BELOW_TOP * R);
+}
+
+double BoardScroll::findBoardVerticalPosition(int lastBubbleRow, double originalY) {
+    const double margin = lastBubbleRow <= Board::VISIBLE_ROWS ? Board::TOP_VISIBLE_OFFSET : SCROLLED_TOP_OFFSET;
+    const double top = margin * R + SetupMap::BOARD_OFFSET.y;
+    const int boardPosition = std::min(Board::VISIBLE_ROWS - lastBubbleRow, static_cast<int>(SetupMap::BOARD_OFFSET.y));
+    return std::min(originalY + boardPosition * Bubble::BUBBLE_SLOT_SIZE.y + top, top + MOST_BELOW_TOP * R);
 }
 
 void BoardScroll::update(bool instantSet) {
     if (_board.isCageLevel()) {
-        _board.y = SetupMap::BOARD_OFFSET.y + HANGING_Y + _board.pivotY;
+        _board.y = _board.originalY + SetupMap::BOARD_OFFSET.y;
         return;
     }
     _board.lastBubbleRow = _board.grid().getLastRow();
-    const double target = findBoardVerticalPosition(_board.lastBubbleRow);
-    if (std::exchange(_target, target) == target && !instantSet)
+    const int target = Board::VISIBLE_ROWS - _board.lastBubbleRow;
+    if (_board.boardPosition == target && !instantSet)
         return;
+    const int change = _board.boardPosition - target;
+    _board.boardPosition = std::min(target, static_cast<int>(SetupMap::BOARD_OFFSET.y));
+    _target = findBoardVerticalPosition(_board);
 
     killTweensOf(&_board);
     if (instantSet)
-        _board.y = target;
-    else if (target < _board.y)
+        _board.y = _target;
+    else if (change > 0)
         liftBoard();
     else
         dropBoard();
 }
 
 void BoardScroll::liftBoard() {
-    tween(&_board, frames((_board.y - _target) / LIFT_SPEED)).y(_target);
+    tween(&_board, frames(std::abs(_board.y - _target) / LIFT_SPEED)).y(_target);
 }
 
 void BoardScroll::dropBoard() {
-    const double way = _target - _board.y;
+    const double way = std::abs(_target - _board.y);
+    if (way == 0)
+        return;
     if (way < SHORT_DROP) {
         tween(&_board, frames(way)).y(_target).ease(ease::LINEAR);
         return;
@@ -69,9 +81,13 @@ void BoardScroll::swingBoard() {
     const auto cage = std::ranges::find(bubbles, Bubble::CAGE_TYPE, &Bubble::type);
     if (cage == bubbles.end())
         return;
-    _board.pivotX = _board.grid().getCellPosition((*cage)->row(), (*cage)->column()).x;
-    _board.pivotY = -Bubble::BUBBLE_SLOT_SIZE.y;
-    _board.x += _board.pivotX;
+    const Point pivot{_board.grid().getCellPosition((*cage)->row(), (*cage)->column()).x, -Bubble::BUBBLE_SLOT_SIZE.y};
+    const Point shift = pivot - Point{_board.pivotX, _board.pivotY};
+    _board.pivotX = pivot.x;
+    _board.pivotY = pivot.y;
+    // It stays where it is on the screen.
+    _board.x += shift.x;
+    _board.originalY += shift.y;
     update(true);
 
     const LevelVO& level = _board.levelVO();

@@ -7,8 +7,10 @@ class Board;
 /// Moves the board on the screen: it keeps the lowest row in view or, in a cage level, swings around the cage.
 class BoardScroll {
 public:
-    /// The board's y on the stage while `lastBubbleRow` is its lowest row, outside cage levels.
-    static double findBoardVerticalPosition(int lastBubbleRow);
+    /// The board's y on the stage at its scroll position and for its lowest row, outside cage levels.
+    static double findBoardVerticalPosition(const Board& board);
+    /// The same once the board has scrolled to a lowest row.
+    static double findBoardVerticalPosition(int lastBubbleRow, double originalY);
 
     explicit BoardScroll(Board& board) : _board(board) {}
 

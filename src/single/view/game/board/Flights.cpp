@@ -23,6 +23,7 @@ constexpr double BUTTERFLY_START_SCALE = 0.5;
 constexpr double BUTTERFLY_FLIGHT_SCALE = 1.3;
 constexpr double BUTTERFLY_FPS = 24;
 constexpr int BUTTERFLY_TURNS = 3;
+constexpr int BUTTERFLY_TURNS_ON_THE_WAY = 4;
 
 bool isLeaving(const Bubble& bubble) {
     return bubble.toDrop || bubble.toPop || bubble.isDisposed();
@@ -45,6 +46,11 @@ void Flights::clear() {
     for (auto* clips : {&_fireflies, &_butterflies})
         for (const Ref<AnimationClip>& clip : std::exchange(*clips, {}))
             clip->dispose();
+}
+
+void Flights::forgetAll() {
+    _fireflies.clear();
+    _butterflies.clear();
 }
 
 Ref<AnimationClip> Flights::launch(std::string_view clipName, const Bubble& source, double scale) {
@@ -137,6 +143,7 @@ void Flights::flyButterflyAround(const Bubble& source, const Ref<Bubble>& target
     const Ref<AnimationClip> butterfly = launch("butterfly", source, BUTTERFLY_START_SCALE);
     if (!butterfly)
         return;
+    target->setButterflyCountdown(BUTTERFLY_TURNS_ON_THE_WAY);
     butterfly->playSequence("fly");
     _butterflies.push_back(butterfly);
     flyButterflyTo(butterfly, target);
@@ -168,6 +175,12 @@ void Flights::onButterflyFlyComplete(const Ref<AnimationClip>& butterfly, Bubble
     target.seatButterfly(butterfly, BUTTERFLY_TURNS);
 }
 
+void Flights::clearButterfly(const Ref<AnimationClip>& butterfly) {
+    std::erase(_butterflies, butterfly);
+    killTweensOf(butterfly);
+    butterfly->dispose();
+}
+
 void Flights::takeOffButterfly(const Ref<AnimationClip>& butterfly, double pace, Ease ease) {
     std::erase(_butterflies, butterfly);
     butterfly->reparent(_board.animationsContainer());
@@ -177,7 +190,7 @@ void Flights::takeOffButterfly(const Ref<AnimationClip>& butterfly, double pace,
     const Point aboveTheScreen{1.0 * MathUtil::randomInt(150, 400), -100};
     fly(butterfly, _board.globalToLocal(aboveTheScreen), pace, BUTTERFLY_FLIGHT_SCALE)
         .ease(ease)
-        .onComplete({butterfly, &Object::dispose});
+        .onComplete({this, [this, butterfly] { clearButterfly(butterfly); }});
 }
 
 } // namespace lumbrook

@@ -26,9 +26,13 @@ public:
     /// Sends a butterfly off the top of the screen, at a pace in frames per unit.
     void takeOffButterfly(const Ref<AnimationClip>& butterfly, double pace, Ease ease);
     bool areButterfliesFlying() const { return !_butterflies.empty(); }
+    /// A butterfly that has flown off is gone.
+    void clearButterfly(const Ref<AnimationClip>& butterfly);
 
     /// Removes everything that is still on its way to a bubble.
     void clear();
+    /// Lets go of the lists of what flies, leaving the clips as they are.
+    void forgetAll();
 
 protected:
     void onDispose() override;

@@ -45,15 +45,15 @@ Point findContact(Point point, Point heading, const Bubble& bubble) {
 void GuideLine::setUp() {
     Sprite::setUp();
     visible = false;
-    runtime().on(Event::ENTER_FRAME, this, &GuideLine::redraw);
+    runtime().on(Event::ENTER_FRAME, this, &GuideLine::redraw2);
 }
 
 void GuideLine::hide() {
     _isOn = false;
-    redraw();
+    redraw2();
 }
 
-void GuideLine::redraw() {
+void GuideLine::redraw2() {
     const std::size_t shownBefore = std::exchange(_dotCount, 0);
     if (_isOn && visible) {
         alpha = ShootSystem::instance()->activeBubble() ? FAINT : 1;
@@ -118,6 +118,7 @@ void GuideLine::addDot(Point stagePoint, double opacity) {
     if (_dotCount == _dots.size())
         _dots.emplace_back(add<Image>(_texture))->alignPivot();
     Image& dot = *_dots[_dotCount++];
+    setChildIndex(&dot, showOnLowestLayer ? 0 : numChildren() - 1);
     dot.setTexture(_texture);
     dot.setPosition(globalToLocal(stagePoint));
     dot.alpha = opacity;
@@ -143,7 +144,7 @@ void GuideLine::checkPredictBubble(double angle, double boardOffsetY) {
 
 void GuideLine::saveGhostTrial() {
     clearGhostTrial();
-    redraw();
+    redraw2();
     _ghostPoints.clear();
     for (std::size_t i = 0; i < _dotCount; ++i)
         _ghostPoints.push_back(_dots[i]->position());

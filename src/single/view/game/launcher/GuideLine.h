@@ -17,8 +17,6 @@ public:
     /// Allows and forbids the drawing, whatever `visible` says.
     void show() { _isOn = true; }
     void hide();
-    /// Draws the dots for the launcher's present aim. It does so by itself in every frame.
-    void redraw();
     /// Follows a shot at an angle over the assistance's copy of the board, from `boardOffsetY` above the launcher.
     /// The result is `bubbleStopPoint`.
     void checkPredictBubble(double angle, double boardOffsetY);
@@ -30,11 +28,14 @@ public:
     int color = 1;                        // Of the dots; 0 for a special shot.
     bool rocketAimGuide = false;          // A rocket flies through bubbles and ends at a wall.
     std::optional<Point> bubbleStopPoint; // On the stage: where the path followed last came to rest.
+    bool showOnLowestLayer = true;        // New dots go under the others; the launcher has them on top.
 
 protected:
     void setUp() override;
 
 private:
+    /// Draws the dots for the launcher's present aim, in every frame.
+    void redraw2();
     /// The corners of a path on the stage, from the launcher to its end.
     std::vector<Point> tracePath();
     void addDots(const std::vector<Point>& corners);

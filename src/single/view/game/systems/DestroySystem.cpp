@@ -14,9 +14,12 @@ void DestroySystem::setUp() {
 
 void DestroySystem::onBubbleDestroyed(const BoardEvent& event) {
     Bubble& bubble = *event.bubble;
-    _board.dropSystem().forget(bubble);
+    // A shot in the launcher, or one of the finale's, is no member of the board.
+    if (dynamic_cast<CannonBubble*>(&bubble) || bubble.row() < 0)
+        return;
     _board.grid().unregisterBubble(&bubble);
-    if (!event.silentDispose && !dynamic_cast<CannonBubble*>(&bubble))
+    _board.dropSystem().forget(bubble);
+    if (!event.silentDispose)
         _board.utils().checkTask(bubble);
 }
 

@@ -16,10 +16,6 @@ namespace {
 // Speeds are in units a second.
 constexpr Point GRAVITY{2, 1300};
 constexpr Point DOWNWARD_PUSH{0, 300};
-constexpr double VELOCITY_THRESHOLD = 630 * SetupMap::RATIO;
-constexpr double BALL_RADIUS = Bubble::BUBBLE_SLOT_SIZE.x / 3;
-constexpr PhysicsMaterial BALL_MATERIAL{.elasticity = 1.4, .friction = 1, .density = 1.3};
-constexpr int BALL_GROUP = 2;
 
 constexpr double WALL_THICKNESS = 10;
 constexpr double WALL_OVERHANG = 50;
@@ -32,43 +28,51 @@ enum PotIndex { OUTER_LEFT, INNER_LEFT, MIDDLE, INNER_RIGHT, OUTER_RIGHT };
 
 void DropSystem::setUp() {
     Object::setUp();
-    _world = make<PhysicsWorld>(GRAVITY);
-    _world->onContact(Pot::CB_TYPE_POT_COVER, Pot::CB_TYPE_BUBBLE,
-                      {this, [](PhysicsBody& lid, PhysicsBody&) { lid.userData<Pot>()->coverBonuce(); }});
-    _world->onContact(Pot::CB_TYPE_POT_EDGE, Pot::CB_TYPE_BUBBLE,
-                      {this, [](PhysicsBody& post, PhysicsBody&) { post.userData<Pot>()->potBonuce(); }});
 }
 
 void DropSystem::onDispose() {
     for (const Ref<Pot>& pot : std::exchange(_pots, {}))
         pot->dispose();
     _falling.clear();
-    _world->dispose();
+    if (_physicSpace)
+        std::exchange(_physicSpace, nullptr)->dispose();
     Object::onDispose();
 }
 
 void DropSystem::createPhysicSpace() {
-    if (!_pots.empty())
+    if (_physicSpace)
         return;
+    _physicSpace = make<PhysicsWorld>(GRAVITY);
     const Rectangle space = _board.boardSpace;
     const Rectangle wall{0, space.top() - WALL_OVERHANG, WALL_THICKNESS, space.height + WALL_OVERHANG};
     const auto bounds = make<PhysicsBody>(PhysicsBody::Kind::Static);
     bounds->addRectangle({space.x - WALL_THICKNESS, space.bottom(), space.width + 2 * WALL_THICKNESS, WALL_THICKNESS});
     bounds->addRectangle(wall.translated({space.left() - WALL_THICKNESS, 0}));
     bounds->addRectangle(wall.translated({space.right(), 0}));
-    _world->add(bounds);
+    _physicSpace->add(bounds);
     for (int id = 1; id <= Pot::COUNT; ++id)
-        _pots.push_back(make<Pot>(id, _world, space.bottom()));
+        _pots.push_back(make<Pot>(id, _physicSpace, space.bottom()));
+    _physicSpace->onContact(Pot::CB_TYPE_POT_COVER, Pot::CB_TYPE_BUBBLE,
+                            {this, &DropSystem::potCoverInteractionListener});
+    _physicSpace->onContact(Pot::CB_TYPE_POT_EDGE, Pot::CB_TYPE_BUBBLE, {this, &DropSystem::potInteractionListener});
+}
+
+void DropSystem::potCoverInteractionListener(PhysicsBody& lid, PhysicsBody&) {
+    if (Pot* pot = lid.userData<Pot>())
+        pot->coverBonuce();
+}
+
+void DropSystem::potInteractionListener(PhysicsBody& post, PhysicsBody&) {
+    if (Pot* pot = post.userData<Pot>())
+        pot->potBonuce();
 }
 
 Ref<PhysicsBody> DropSystem::dropBubble(Bubble& bubble, Point velocity, bool remaining) {
-    const auto body = make<PhysicsBody>(PhysicsBody::Kind::Dynamic, bubble.posGlobal(), bubble.rotation);
-    body->addCircle(BALL_RADIUS, BALL_MATERIAL);
-    body->setGroup(BALL_GROUP);
-    body->setCallbackType(Pot::CB_TYPE_BUBBLE);
+    forget(bubble); // It falls once, from where it is now.
+    bubble.createPhysicBody(_physicSpace.get());
+    const Ref<PhysicsBody>& body = bubble.physicBody();
     body->setForce(DOWNWARD_PUSH);
     body->setVelocity(velocity);
-    _world->add(body);
     _falling.push_back({ref(&bubble), remaining});
     return body;
 }
@@ -85,9 +89,9 @@ BubbleList DropSystem::droppedBubbles() const {
 }
 
 void DropSystem::update() {
-    if (_falling.empty())
+    if (_falling.empty() || !_physicSpace)
         return;
-    _world->step();
+    _physicSpace->step();
     for (const Falling& falling : _falling)
         if (falling.bubble->physicBody())
             steer(falling);
@@ -99,8 +103,8 @@ void DropSystem::steer(const Falling& falling) {
     Point velocity = body.velocity();
     // The finale's shots fly as fast as they were fired.
     if (!falling.remaining)
-        velocity = {std::clamp(velocity.x, -VELOCITY_THRESHOLD, VELOCITY_THRESHOLD),
-                    std::clamp(velocity.y, -VELOCITY_THRESHOLD, VELOCITY_THRESHOLD)};
+        velocity = {std::clamp(velocity.x, -velocityThreshold, velocityThreshold),
+                    std::clamp(velocity.y, -velocityThreshold, velocityThreshold)};
     const Rectangle room = _board.boardSpace.inflated(-WALL_MARGIN, 0);
     if (body.position().x < room.left()) {
         body.setPosition({room.left(), body.position().y});

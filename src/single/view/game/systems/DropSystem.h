@@ -1,5 +1,6 @@
 #pragma once
 
+#include "single/controller/SetupMap.h"
 #include "single/view/game/board/BoardGrid.h"
 
 namespace lumbrook {
@@ -12,10 +13,16 @@ class Pot;
 /// The physics world in which loose bubbles fall, and the pots that catch them. It works in stage coordinates.
 class DropSystem : public Object {
 public:
+    /// Units a second on each axis that a falling bubble may not exceed. The finale's shots may.
+    static constexpr double velocityThreshold = 630 * SetupMap::RATIO;
+
     explicit DropSystem(Board& board) : _board(board) {}
 
-    /// Builds the walls and the pots, once the board is laid out. Once is enough, however often it is called.
+    /// Builds the world, its walls and the pots, once the board is laid out. Once is enough, however often it is
+    /// called.
     void createPhysicSpace();
+    /// Null until createPhysicSpace().
+    PhysicsWorld* physicSpace() const { return _physicSpace.get(); }
     /// Gives a bubble a falling body where it stands. The speed of a `remaining` one, a shot of the finale, is not
     /// limited.
     Ref<PhysicsBody> dropBubble(Bubble& bubble, Point velocity, bool remaining = false);
@@ -45,11 +52,13 @@ private:
         bool remaining = false;
     };
 
+    void potCoverInteractionListener(PhysicsBody& lid, PhysicsBody& bubble);
+    void potInteractionListener(PhysicsBody& post, PhysicsBody& bubble);
     void steer(const Falling& falling);
     void checkPotFall();
 
     Board& _board;
-    Ref<PhysicsWorld> _world;
+    Ref<PhysicsWorld> _physicSpace;
     std::vector<Ref<Pot>> _pots;
     std::vector<Falling> _falling;
 };

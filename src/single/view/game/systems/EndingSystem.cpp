@@ -3,6 +3,7 @@
 #include "core/managers/LayersManager.h"
 #include "core/managers/LayoutManager.h"
 #include "core/utils/AlignUtil.h"
+#include "platform/clips/AnimationClip.h"
 #include "single/controller/Context.h"
 #include "single/controller/SetupMap.h"
 #include "single/events/GameEvent.h"
@@ -77,11 +78,10 @@ void EndingSystem::finishBoard() {
         _phase = Phase::Falling;
     Context::dispatcher().dispatch(GameEvent::GRAND_FINALE);
     const BubbleList bubbles = _board.grid().bubbles();
-    for (const Ref<Bubble>& bubble : bubbles)
-        bubble->changeBubbleVisibility(true);
+    _board.showAllBubbles();
     ShootSystem::instance()->locked = true;
     _board.gameIsEnding = true;
-    _board.dropSystem().unCoverAllPots();
+    _board.unCoverPots(true);
 
     for (const Ref<Bubble>& bubble : bubbles)
         if (!bubble->isDisposed())
@@ -96,15 +96,24 @@ void EndingSystem::emptyPool() {
     if (std::exchange(_isPoolEmptied, true))
         return;
     _board.cannon().swapArrows().visible = false;
-    const Action afterBanner(this, [this] {
-        addBubbleTime();
-        startShooting();
-    });
-    if (Context::gameModel().bubblesLeft() > 0 &&
-        GameEffects::playBanner("GrandFinale", SetupMap::RATIO, BANNER_LIMIT_MILLIS, afterBanner))
+    if (Context::gameModel().bubblesLeft() > 0)
+        _grandFinale = GameEffects::playBanner("GrandFinale", SetupMap::RATIO, BANNER_LIMIT_MILLIS,
+                                               {this, &EndingSystem::onGrandFinaleComplete});
+    if (_grandFinale)
         GameEffects::playSound("combo1");
     else
         startShooting();
+}
+
+void EndingSystem::onGrandFinaleComplete() {
+    removeGrandFinaleAnimation();
+    addBubbleTime();
+    startShooting();
+}
+
+void EndingSystem::removeGrandFinaleAnimation() {
+    // The banner has already taken itself and the dimming away.
+    release(_grandFinale);
 }
 
 void EndingSystem::addBubbleTime() {

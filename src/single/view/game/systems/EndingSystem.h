@@ -4,6 +4,7 @@
 
 namespace lumbrook {
 
+class AnimationClip;
 class Board;
 class DisplayObject;
 
@@ -31,6 +32,9 @@ private:
     void onTasksUpdate();
     void finishBoard();
     void emptyPool();
+    /// The finale's banner has played, or has had its time.
+    void onGrandFinaleComplete();
+    void removeGrandFinaleAnimation();
     void addBubbleTime();
     void startShooting();
 
@@ -38,6 +42,7 @@ private:
     Phase _phase = Phase::Playing;
     bool _isPoolEmptied = false; // Once for a board, however often the finale runs.
     Ref<DisplayObject> _bubbleTime;
+    Ref<AnimationClip> _grandFinale; // The banner, while it plays.
 };
 
 } // namespace lumbrook

@@ -32,6 +32,8 @@ constexpr Duration UNDO_GROWTH = frames(10);
 constexpr double UNDO_START_SCALE = 0.4;
 constexpr Point UNDO_START_OFFSET{-35, 0}; // From the middle of the booster's button.
 
+Owner current;
+
 void clearActiveHelper(std::string_view helper) {
     if (Context::gameModel().activeHelper() == helper)
         Context::gameModel().setActiveHelper({});
@@ -39,8 +41,13 @@ void clearActiveHelper(std::string_view helper) {
 
 } // namespace
 
+HelpersSystem* HelpersSystem::instance() {
+    return static_cast<HelpersSystem*>(current.get());
+}
+
 void HelpersSystem::setUp() {
     Object::setUp();
+    current = Owner(this);
     Context::dispatcher().on(HelperEvent::USE_HELPER, this, &HelpersSystem::onHelperUsed);
 }
 

@@ -13,6 +13,9 @@ struct HelperEvent;
 /// Carries out the boosters that act on the board, and reports each one back as used.
 class HelpersSystem : public Object {
 public:
+    /// Null outside a level.
+    static HelpersSystem* instance();
+
     explicit HelpersSystem(Board& board) : _board(board) {}
 
 protected:

@@ -45,6 +45,7 @@ void InputSystem::setUp() {
 }
 
 void InputSystem::onDispose() {
+    Context::soundsManager().stopSound("arrowAim");
     setMode(NORMAL_MODE);
     Object::onDispose();
 }
@@ -74,20 +75,34 @@ void InputSystem::onActivateHelper(const HelperEvent& event) {
 }
 
 void InputSystem::onTouchBoard(const TouchEvent& event) {
-    if (_mode != SMASH_MODE || disabled || _board.engineRunning())
+    if (_mode != SMASH_MODE || locked || disabled || _board.engineRunning())
         return;
     const Ref<Bubble> target = findTarget(event.touch);
-    if (event.touch.phase == TouchPhase::Hover)
+    if (!target)
+        return;
+    if (event.touch.phase == TouchPhase::Hover) {
         setHighlighted(target);
-    else if (target && event.touch.phase == TouchPhase::Began)
+    } else if (event.touch.phase == TouchPhase::Began) {
+        Context::soundsManager().stopSound("arrowAim");
+        GameEffects::playSound("arrowShoot");
+        BoardHistory& history = _board.utils().history();
+        history.save = history.createBoardSnapshot();
         onBubbleDown(target);
+        setHighlighted(nullptr);
+        // The undo gives the booster back.
+        if (history.save)
+            history.save->helper = H::SMASH;
+    }
 }
 
 Ref<Bubble> InputSystem::findTarget(const Touch& touch) const {
-    const std::optional<Rectangle> area = LevelTutorials::allowedShootingArea();
-    if (!area.value_or(_board.boardSpace).contains(touch.position))
-        return nullptr;
     const Point point = touch.locationIn(&_board);
+    // A tutorial's area is measured from the board's first column and from the top of the stage.
+    const std::optional<Rectangle> area = LevelTutorials::allowedShootingArea();
+    const Point inArea = point + Point{Bubble::BUBBLE_SLOT_SIZE.x, _board.y};
+    if (area && !(inArea.x >= area->left() && inArea.x <= area->right() && inArea.y >= area->top() &&
+                  inArea.y <= area->bottom()))
+        return nullptr;
     const int row = roundToInt(point.y / Bubble::BUBBLE_SLOT_SIZE.y);
     const int column = roundToInt((point.x - _board.grid().getCellPosition(row, 0).x) / Bubble::BUBBLE_SLOT_SIZE.x);
     const Ref<Bubble> bubble = _board.grid().bubbleAt(row, column);
@@ -99,22 +114,18 @@ void InputSystem::setHighlighted(Ref<Bubble> bubble) {
         return;
     if (_highlighted)
         _highlighted->removeHighlight();
-    Context::soundsManager().stopSound("arrowAim");
     _highlighted = std::move(bubble);
     if (_highlighted) {
+        Context::soundsManager().stopSound("arrowAim");
         GameEffects::playSound("arrowAim");
         _highlighted->highlight();
     }
 }
 
 void InputSystem::onBubbleDown(const Ref<Bubble>& bubble) {
-    if (isTweening(bubble))
+    if (_mode != SMASH_MODE || isTweening(bubble))
         return;
     setMode(WAITING_MODE);
-    GameEffects::playSound("arrowShoot");
-    BoardHistory& history = _board.utils().history();
-    history.save = history.createBoardSnapshot();
-    history.save->helper = H::SMASH;
     Context::dispatcher().dispatch(HelperEvent::USE_HELPER, {.helper = H::SMASH, .helperBubble = bubble});
 }
 

@@ -32,6 +32,8 @@ public:
 
     /// Set during a turn and a pause: no booster may start.
     bool disabled = true;
+    /// Set while the board's engine runs: the smash booster takes no target.
+    bool locked = false;
 
 protected:
     void setUp() override;

@@ -45,8 +45,9 @@ Ref<Bubble> build(Board& board, const BubbleObject& record) {
     return bubble;
 }
 
-/// Sorts the layers and lets the elements that act on their neighbours begin.
-void finishBuild(Board& board) {
+/// Sorts the layers and lets the elements that act on their neighbours begin. Protectors keep their layer, and so
+/// does a closer that an undo makes again.
+void finishBuild(Board& board, bool isUndo) {
     const BubbleList bubbles = board.grid().bubbles();
     for (const Bubble::Type type : {Bubble::LOCK_TYPE, Bubble::SPIDERS_TYPE, Bubble::TOAD_TYPE, Bubble::SPAWNER_TYPE,
                                     Bubble::FLOWER_TYPE, Bubble::PROTECTOR_TYPE, Bubble::CLOSER_TYPE}) {
@@ -56,7 +57,7 @@ void finishBuild(Board& board) {
             bubble->activateOnInit();
             if (type == Bubble::FLOWER_TYPE)
                 bubble->setOnBottomLayer();
-            else
+            else if (type != Bubble::PROTECTOR_TYPE && !(isUndo && type == Bubble::CLOSER_TYPE))
                 bubble->setOnTopLayer();
         }
     }
@@ -81,7 +82,7 @@ void applyLayout(Board& board) {
                 bubble->setState(slot.state());
         }
     }
-    finishBuild(board);
+    finishBuild(board, false);
 }
 
 void clearLayout(Board& board) {
@@ -101,7 +102,7 @@ void loadLayout(Board& board, const std::vector<BubbleObject>& records) {
     for (const BubbleObject& record : records)
         if (record.type != Bubble::PROTECTED_SPACE_TYPE) // Its protector makes it anew.
             build(board, record)->restore(record);
-    finishBuild(board);
+    finishBuild(board, true);
 }
 
 } // namespace lumbrook::RefillSystem

@@ -65,7 +65,7 @@ void ShootSystem::shoot(Point target) {
         history.save = history.createBoardSnapshot();
     attachedBubbleColor = Bubble::NO_COLOR;
     if (!cannon.canShoot(target))
-        return cannon.load();
+        return loadNextBubble();
     cannon.finishSwap();
     InputSystem::instance()->disabled = true;
 
@@ -75,7 +75,11 @@ void ShootSystem::shoot(Point target) {
     if (_board.levelVO().number >= FIRST_LEVEL_WITH_SHOT_TUTORIAL && !Context::gameModel().isQuest)
         LevelTutorials::trigger("shot");
     ++_board.utils().shootCount;
-    cannon.load();
+    loadNextBubble();
+}
+
+void ShootSystem::loadNextBubble() {
+    _board.cannon().load();
 }
 
 void ShootSystem::onFlightOver(const FlightEnd& end) {
@@ -160,9 +164,9 @@ void ShootSystem::updateLids() {
     int& pops = Context::gameModel().consecutivePops;
     if (!_board.scoredThisTurn) {
         pops = pops >= GameModel::INNER_LIDS_POPS ? GameModel::OUTER_LIDS_POPS : 0;
-        _board.dropSystem().unCoverPots();
+        _board.unCoverPots();
     } else if (++pops == GameModel::OUTER_LIDS_POPS || pops == GameModel::INNER_LIDS_POPS) {
-        _board.dropSystem().coverPots();
+        _board.coverPots();
     }
 }
 

@@ -47,6 +47,8 @@ protected:
     void onDispose() override;
 
 private:
+    /// The launcher fills its sling again, whether or not it fired.
+    void loadNextBubble();
     void onFlightOver(const FlightEnd& end);
     void dropBubbles();
     void executeBeforeNewBubbleActions();

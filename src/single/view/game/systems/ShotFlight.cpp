@@ -5,7 +5,6 @@
 #include "single/view/game/BoardUtils.h"
 #include "single/view/game/Cannon.h"
 #include "single/view/game/GameEffects.h"
-#include "single/view/game/elements/ElementCatalogue.h"
 #include "single/view/game/elements/cannonBubbles/CannonBubble.h"
 
 namespace lumbrook {
@@ -62,7 +61,7 @@ bool ShotFlight::checkForBubblesCollision() {
     else if (hit->is(Bubble::FEATHER_TYPE))
         hit->activate(nullptr);
     else
-        land(hit);
+        executeCollision(hit);
     return true;
 }
 
@@ -84,7 +83,7 @@ void ShotFlight::checkForCeilingCollision() {
             explode();
     } else if (!_board.isCageLevel()) {
         if (_board.globalToLocal(position).y < 0)
-            land(nullptr);
+            executeCollision(nullptr);
     } else if (_path.bounceOffCeiling(_board.boardSpace)) {
         followPath();
         _shot->speed.y = -_shot->speed.y;
@@ -114,31 +113,18 @@ void ShotFlight::lose() {
     finish({FlightEnd::Kind::Lost});
 }
 
-void ShotFlight::land(Ref<Bubble> hit) {
+void ShotFlight::executeCollision(Ref<Bubble> hit) {
     CellVO* cell = _board.grid().findNearestEmptySpot(_board.globalToLocal(_path.position()));
     if (!cell) {
         _shot->burst();
         return finish({FlightEnd::Kind::Landed});
     }
-    const Ref<Bubble> landed = attachBubble(*cell);
+    const Ref<Bubble> landed = _board.utils().attachBubble(_shot.get(), cell->row, cell->column);
     if (cell->isCageOccupied) {
         GameEffects::playSound("cageChainPop");
         landed->popSilently();
     }
     finish({FlightEnd::Kind::Landed, cell, std::move(hit), landed->color()});
-}
-
-Ref<Bubble> ShotFlight::attachBubble(const CellVO& cell) {
-    const int color = _shot->is(Bubble::NORMAL_TYPE) ? _shot->color() : Bubble::SPECIAL_COLOR;
-    _shot->dispose();
-    Ref<Bubble> bubble = ElementCatalogue::createElement(
-        _board, {.row = cell.row, .column = cell.column, .type = _shot->type(), .color = color});
-    bubble->setPosition(_board.globalToLocal(_path.position()));
-    // What goes off on the spot stays where it has stopped.
-    if (!bubble->is(Bubble::FIREBALL_TYPE, Bubble::METEORITE_TYPE))
-        bubble->moveBubble(cell.row, cell.column, cell.position);
-    _board.grid().registerBubble(bubble);
-    return bubble;
 }
 
 void ShotFlight::finish(const FlightEnd& end) {

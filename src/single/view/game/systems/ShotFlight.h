@@ -38,8 +38,8 @@ private:
     void pierce(Bubble& hit);
     void explode();
     void lose();
-    void land(Ref<Bubble> hit);
-    Ref<Bubble> attachBubble(const CellVO& cell);
+    /// The shot has stopped: it settles in the nearest free cell, if there is one.
+    void executeCollision(Ref<Bubble> hit);
     void finish(const FlightEnd& end);
 
     Board& _board;

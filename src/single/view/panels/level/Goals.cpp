@@ -27,20 +27,19 @@ void Goals::setUp() {
     const auto playVerdict = [this] {
         Context::soundsManager().playSound(_result.tasksDone ? "taskComplete" : "taskFailed");
     };
-    createRow("score", "scoreMode", isWon || _result.scoreDone).onStart({this, playVerdict});
-    createRow("mode", levels.getModeTexture(_result.levelNo), isWon || _result.tasksDone);
-
-    const ViewBuilder ui(this, "Goals");
     const int scoreGoal = levels.getLevelThreshold(1, _result.levelNo);
-    ui.label("txtScoreGoal", lang("goals_scoreGoal", langDigits(scoreGoal)));
-    ui.label("txtModeGoal", lang("goals_modeGoal_tasks"));
+    createRow("score", "scoreMode", lang("goals_scoreGoal", langDigits(scoreGoal)), isWon || _result.scoreDone)
+        .onStart({this, playVerdict});
+    createRow("mode", levels.getModeTexture(_result.levelNo), lang("goals_modeGoal_tasks"), isWon || _result.tasksDone);
 }
 
-Tween& Goals::createRow(const std::string& row, const std::string& icon, bool isMet) {
+// Holder, box, icon, text and stamp, from the bottom up.
+Tween& Goals::createRow(const std::string& row, const std::string& icon, const std::string& text, bool isMet) {
     const ViewBuilder ui(this, "Goals");
     ui.image(row + "Holder", "panels/tasksSupport");
     ui.image(row + "Box", "panels/goalBox");
     AlignUtil::fit(ui.rectangle(row + "Icon"), add<Image>(ViewBuilder::texture(icon)), false);
+    ui.label(row == "score" ? "txtScoreGoal" : "txtModeGoal", text);
 
     const auto stamp = ui.picture(row + "Status", isMet ? "panels/goalCompleted" : "panels/goalFailed");
     AlignUtil::pivotCenter(stamp);

@@ -17,7 +17,7 @@ protected:
 
 private:
     /// `row` begins the names of its layout entries. Returns the stamp's entrance.
-    Tween& createRow(const std::string& row, const std::string& icon, bool isMet);
+    Tween& createRow(const std::string& row, const std::string& icon, const std::string& text, bool isMet);
 
     GameEndData _result;
 };

@@ -120,7 +120,7 @@ bool LevelEndPanel::onOffline() {
 }
 
 void LevelEndPanel::onShare() {
-    Context::callsMap().shareLevelComplete(_result.levelNo);
+    Context::callsMap().shareLevelComplete(_result.levelNo, _result.score, _result.stars);
     close();
 }
 

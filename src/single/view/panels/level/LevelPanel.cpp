@@ -1,7 +1,10 @@
 #include "single/view/panels/level/LevelPanel.h"
 
+#include "core/events/PanelEvent.h"
+#include "core/managers/PopUpManager.h"
 #include "core/utils/AlignUtil.h"
 #include "platform/display/Image.h"
+#include "platform/tween/Tween.h"
 #include "single/controller/Context.h"
 #include "single/model/GameModel.h"
 #include "single/model/LevelsModel.h"
@@ -31,6 +34,7 @@ std::string questTitle(int questType) {
 
 ViewBuilder LevelPanel::createHeading(std::string layoutKey, const Heading& heading, Action onClose) {
     offsets = Point{0, Background::isStageTall() ? TALL_STAGE_OFFSET : 0};
+    Context::dispatcher().on(PanelEvent::PANEL_OPENED, this, &LevelPanel::onPanelStartOpening);
     const ViewBuilder own(this, std::move(layoutKey));
     if (!heading.isQuest)
         _highScores = own.place("highScores", make<HighScores>(heading.levelNo));
@@ -58,6 +62,7 @@ ViewBuilder LevelPanel::createHeading(std::string layoutKey, const Heading& head
 void LevelPanel::onPlaced() {
     // Centred by its frame, since the strip is as wide as the stage.
     x = AlignUtil::screenCenter().x - support->bounds().center().x * scaleX;
+    _centredY = y;
     y = offsets->y;
     if (!_highScores)
         return;
@@ -68,6 +73,19 @@ void LevelPanel::onPlaced() {
         strip->setWidth(stage.width + 2 * STRIP_BLEED);
         strip->x = stage.x - STRIP_BLEED - _highScores->x;
     }
+}
+
+void LevelPanel::onPanelStartOpening(const PanelEvent& event) {
+    if (event.panel.get() != this)
+        return;
+    Context::dispatcher().off(PanelEvent::PANEL_OPENED, this);
+    if (!transition || !transition->opening.y || _centredY <= 0)
+        return;
+    const PanelPose& start = transition->opening;
+    // This slide takes the height over from the standard one, which goes on with the fading.
+    y = offsets->y;
+    tweenFrom(this, PopUpManager::TRANSITION_DURATION)
+        .y(*start.y + start.stages.y * AlignUtil::STAGE_HEIGHT + _centredY);
 }
 
 } // namespace lumbrook

@@ -5,6 +5,7 @@
 namespace lumbrook {
 
 class HighScores;
+struct PanelEvent;
 
 /// What the panels before and after a level share. They hang from the top of the stage and leave its foot to the
 /// friends' scores; they show the level's picture and, unless it is a quest's, its stars.
@@ -24,9 +25,13 @@ protected:
     ViewBuilder createHeading(std::string layoutKey, const Heading& heading, Action onClose = {});
     void onPlaced() override;
     void onResize() override { onPlaced(); }
+    /// At the first opening: the panel rests at its offset below the stage's top rather than centred, and its slide
+    /// starts lower by as much as the centred panel lay below the top.
+    void onPanelStartOpening(const PanelEvent& event);
 
 private:
     Ref<HighScores> _highScores;
+    double _centredY = 0; // Where the panel would have rested, fitted and centred.
 };
 
 } // namespace lumbrook

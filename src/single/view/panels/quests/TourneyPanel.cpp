@@ -27,6 +27,8 @@ namespace {
 
 constexpr Duration FULL_FILL_DELAY = frames(20);
 constexpr Duration REWARDS_FLIGHT = frames(60);
+constexpr Duration CLAIM_BUTTON_RISE = frames(60);
+constexpr double SCROLL_THUMB_END = 25;
 constexpr double REWARDS_RISE = -20;
 constexpr double CLAIM_BUTTON_BELOW_CENTRE = 100;
 
@@ -49,7 +51,7 @@ void TourneyPanel::createChildren() {
     const auto data = initObj.get<TourneyPanelData>();
     const auto ui = createCommonChildren("TourneyPanel", lang("panel_tourney_title"));
     ui.image("holder", "panels/holderBg");
-    _scroller = addScroller(ui, "scrollContainer");
+    _scroller = addScroller(ui, "scrollContainer", SCROLL_THUMB_END);
     _group = _scroller->content().add<Group>(Group::VERTICAL_LAYOUT, ui.number("leaderboardGroup.gap"));
     _group->setPosition(ui.point("leaderboardGroup") - _scroller->position());
 
@@ -127,18 +129,24 @@ void TourneyPanel::onChestOpened() {
     Context::popUpManager().addBackgroundScreen();
     // The display lives on the top layer and owns what it grants, for the player may close the panel first.
     const auto display = std::make_shared<Weak<RewardDisplay>>();
-    const auto shown = make<RewardDisplay>(
-        _rewards,
-        RewardDisplay::Options{
-            .from = from, .flight = REWARDS_FLIGHT, .rewardsY = REWARDS_RISE, .buttonY = CLAIM_BUTTON_BELOW_CENTRE},
-        Action::detached([rewards = _rewards, display, panel = Weak<TourneyPanel>(ref(this))] {
-            claimPlace(rewards);
-            Context::popUpManager().removeBackgroundScreen();
-            if (const auto shownDisplay = display->lock())
-                shownDisplay->dispose();
-            if (const auto open = panel.lock())
-                open->close();
-        }));
+    const auto shown =
+        make<RewardDisplay>(_rewards,
+                            RewardDisplay::Options{.from = from,
+                                                   .flight = REWARDS_FLIGHT,
+                                                   .rewardsY = REWARDS_RISE,
+                                                   .buttonY = CLAIM_BUTTON_BELOW_CENTRE,
+                                                   .buttonRise = CLAIM_BUTTON_RISE,
+                                                   .buttonScale = std::nullopt,
+                                                   .lightY = 0,
+                                                   .lightBundle = "Level"},
+                            Action::detached([rewards = _rewards, display, panel = Weak<TourneyPanel>(ref(this))] {
+                                claimPlace(rewards);
+                                Context::popUpManager().removeBackgroundScreen();
+                                if (const auto shownDisplay = display->lock())
+                                    shownDisplay->dispose();
+                                if (const auto open = panel.lock())
+                                    open->close();
+                            }));
     *display = shown;
     Context::layersManager().addChild(shown, LayersManager::TOP_LAYER);
     closeButton->setEnabled(true);

@@ -41,6 +41,14 @@ void TourneySlot::onDispose() {
     Sprite::onDispose();
 }
 
+const std::string& TourneySlot::username() const {
+    return _user->username;
+}
+
+const std::string& TourneySlot::userId() const {
+    return _user->userId;
+}
+
 void TourneySlot::update(Ref<TourneyUserVO> user) {
     _user = std::move(user);
     show();
@@ -80,13 +88,22 @@ void TourneySlot::showChest(int rank) {
     _chest->name = "chest";
     _chest->gotoAndStop(1);
     _chest->touchable = true;
-    _chest->on(TouchEvent::TOUCH, this, [this](const TouchEvent& event) {
-        const Touch* touch = event.touchOn(_chest);
-        if (touch && touch->phase != TouchPhase::Ended)
-            showTooltip();
-        else
-            hideTooltip();
-    });
+    _chest->on(TouchEvent::TOUCH, this, &TourneySlot::onChestTouch);
+}
+
+// The tooltip is kept for the next touch, unless the finger or the pointer has left the chest.
+void TourneySlot::onChestTouch(const TouchEvent& event) {
+    const Touch* touch = event.touchOn(_chest);
+    if (touch && touch->phase != TouchPhase::Ended) {
+        showTooltip();
+        return;
+    }
+    hideTooltip();
+    if (!touch) {
+        if (_tooltip)
+            _tooltip->dispose();
+        _tooltip = nullptr;
+    }
 }
 
 void TourneySlot::removeChest() {

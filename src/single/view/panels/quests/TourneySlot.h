@@ -9,6 +9,7 @@ class AnimationClip;
 class DailyQuestTooltip;
 class Image;
 class TextField;
+struct TouchEvent;
 struct TourneyUserVO;
 
 /// One row of the tournament's standings. The first three places carry the chest they win, which shows its rewards
@@ -19,6 +20,8 @@ public:
 
     /// Shows another record in the same row.
     void update(Ref<TourneyUserVO> user);
+    const std::string& username() const;
+    const std::string& userId() const;
     /// Null after the third place, or without the clip.
     const Ref<AnimationClip>& chest() const { return _chest; }
 
@@ -32,6 +35,7 @@ private:
     void removeChest();
     void showTooltip();
     void hideTooltip();
+    void onChestTouch(const TouchEvent& event);
 
     Ref<TourneyUserVO> _user;
     std::string _photoPath;

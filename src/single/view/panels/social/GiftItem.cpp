@@ -1,24 +1,24 @@
 #include "single/view/panels/social/GiftItem.h"
 
+#include "core/ui/Button.h"
+#include "core/ui/ViewBuilder.h"
+#include "core/utils/AlignUtil.h"
 #include "single/controller/Navigation.h"
 #include "single/model/HelpersModel.h"
-#include "single/model/vos/HelperVO.h"
-#include "single/view/components/social/SocialParts.h"
 
 namespace lumbrook {
 
 void GiftItem::setUp() {
-    Sprite::setUp();
+    const std::string& gift = _vo->name;
     const ViewBuilder ui(this, "GiftItem");
     ui.picture("support", "panels/giftItem");
-    ui.picture("helperIcon", "helpers/" + _gift->name + "Big");
-    ui.label("txtHelper", lang("helper_" + _gift->name));
-    sendButton = ui.button("sendButton", "panels/inviteAllButton", {this, &GiftItem::onSend}, lang("button_sendGift"));
-}
-
-void GiftItem::onSend() {
-    if (_gift->name == HelpersModel::LIFE_GIFT)
-        openPanel(OpenPanelEvent::SEND_LIVES_PANEL);
+    const auto picture = add<Image>(ViewBuilder::texture("helpers/" + gift + "Big"));
+    picture->name = "helperIcon";
+    AlignUtil::fit(ui.rectangle("helperIcon"), picture);
+    ui.label("txtHelper", lang("helper_" + gift));
+    const Action pickFriends(this, [] { openPanel(OpenPanelEvent::SEND_LIVES_PANEL); });
+    sendButton = ui.button("sendButton", "panels/inviteAllButton",
+                           gift == HelpersModel::LIFE_GIFT ? pickFriends : nullptr, lang("button_sendGift"));
 }
 
 } // namespace lumbrook

@@ -7,20 +7,19 @@ namespace lumbrook {
 class Button;
 struct HelperVO;
 
-/// One booster that the player may give, with the button that sends it. Only lives have friends to pick from.
+/// One booster that the player may give to friends, in the gifts inbox.
 class GiftItem : public Sprite {
 public:
-    explicit GiftItem(Ref<HelperVO> gift) : _gift(std::move(gift)) {}
+    explicit GiftItem(Ref<HelperVO> vo) : _vo(std::move(vo)) {}
 
+    /// Only lives have a picker of friends; for any other booster it does nothing.
     Ref<Button> sendButton;
 
 protected:
     void setUp() override;
 
 private:
-    void onSend();
-
-    Ref<HelperVO> _gift;
+    Ref<HelperVO> _vo;
 };
 
 } // namespace lumbrook

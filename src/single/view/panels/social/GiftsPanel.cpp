@@ -27,7 +27,9 @@ void GiftsPanel::createChildren() {
     };
     _sendTab = addTab("sendTab");
     _receivedTab = addTab("receivedTab");
+    // Its place is given on the panel; it lives in the tab, to move with it.
     _giftsNotification = ui.into(_receivedTab).place("giftsNotification", make<GiftsNotification>());
+    _giftsNotification->setPosition(_receivedTab->globalToLocal(localToGlobal(ui.point("giftsNotification"))));
     _tabs = make<RadioGroup>(std::vector{_sendTab, _receivedTab}, Action(this, &GiftsPanel::showSelectedTab), SEND_TAB);
     _holder = ui.image("holder", "panels/holder");
 

@@ -1,5 +1,6 @@
 #include "single/view/panels/social/MessageItem.h"
 
+#include "core/utils/AlignUtil.h"
 #include "core/utils/StringUtil.h"
 #include "single/controller/Context.h"
 #include "single/events/HelperEvent.h"
@@ -23,7 +24,9 @@ void MessageItem::setUp() {
     const ViewBuilder ui(this, "MessageItem");
     ui.image("support", "panels/messageItem");
     addPortrait(ui, "photo", Context::friendsModel().getFriendPhoto(_message->senderId));
-    ui.picture("helperIcon", "helpers/" + _message->gift);
+    const auto picture = add<Image>(ViewBuilder::texture("helpers/" + _message->gift));
+    picture->name = "helperIcon";
+    AlignUtil::fit(ui.rectangle("helperIcon"), picture, false);
     ui.label("txtMessage", lang("panel_gifts_message", shortened(_message->senderName, NAME_LETTERS),
                                 lang("helper_" + _message->gift)));
     ui.label("txtQuestion", lang("panel_gifts_question"));

@@ -12,7 +12,7 @@ class MessageItem : public Sprite {
 public:
     explicit MessageItem(Ref<MessageVO> message) : _message(std::move(message)) {}
 
-    /// Sets the action button for the gift as it stands now.
+    /// Shows what can be done with the gift now.
     void updateButton();
 
 protected:

@@ -18,11 +18,6 @@ constexpr int NAME_LETTERS = 30;
 } // namespace
 
 void PassedFriendPanel::createChildren() {
-    if (Context::screensManager().currentScreenName() == GameApp::GAME_SCREEN) {
-        delayedCall(SILENT_CLOSE_DELAY, closeAction());
-        return;
-    }
-
     const auto passed = initObj.get<PassedFriendData>();
     const auto ui = createCommonChildren("PassedFriendPanel", lang("panel_info_passFriend_title"));
     ui.image("holder", "panels/holderBg");
@@ -38,6 +33,12 @@ void PassedFriendPanel::createChildren() {
         close();
     });
     addSocialButton(ui, "shareButton", "panels/facebookButton", share, lang("button_share"));
+    // Over a level it would hide the board: it goes without a word.
+    if (Context::screensManager().currentScreenName() == GameApp::GAME_SCREEN) {
+        visible = false;
+        delayedCall(SILENT_CLOSE_DELAY, closeAction());
+        return;
+    }
     announceContentReady();
 }
 

@@ -10,29 +10,34 @@ namespace lumbrook {
 
 namespace {
 
-/// The furthest that a finger may move in a tap.
-constexpr int TOUCH_THRESHOLD = 16;
 constexpr double DISABLED_ALPHA = 0.7;
 constexpr int NAME_LETTERS = 22;
 
 } // namespace
 
-SendLifeItem::SendLifeItem(Ref<FriendVO> who)
-    : _friend(std::move(who)), _isDisabled(!FriendsModel::canSendLife(_friend)) {}
-
 void SendLifeItem::setUp() {
     name = "receiver_" + _friend->firstName();
     touchGroup = true;
     const ViewBuilder ui(this, "SendLifeItem");
-    ui.image("support", "panels/sendLifeItem")->alpha = _isDisabled ? DISABLED_ALPHA : 1;
+    _support = ui.image("support", "panels/sendLifeItem");
     addPortrait(ui, "photo", _friend->photoPath);
     ui.label("txtReceiver", lang("panel_sendLives_receiver", shortened(_friend->username, NAME_LETTERS)));
     ui.label("txtExtraLife", lang("panel_sendLives_extraLife"));
-    ui.picture("life", _isDisabled ? "panels/maxLivesButtonSmall" : "helpers/life");
+    _life = ui.picture("life", "helpers/life");
     _checkBox = ui.toggle("selectedButton", "panels/uncheckedBoxBlank", "panels/checkedBox");
-    _checkBox->setEnabled(!_isDisabled);
-    if (!_isDisabled)
-        on(TouchEvent::TOUCH, this, &SendLifeItem::onTouch);
+    on(TouchEvent::TOUCH, this, &SendLifeItem::onTouch);
+}
+
+void SendLifeItem::setDisabled(bool isDisabled) {
+    _isDisabled = isDisabled;
+    _checkBox->setEnabled(!isDisabled);
+    _support->alpha = isDisabled ? DISABLED_ALPHA : 1;
+    // Both pictures take the place and the size that the layout gives.
+    _life->setTexture(ViewBuilder::texture(isDisabled ? "panels/maxLivesButtonSmall" : "helpers/life"));
+}
+
+const std::string& SendLifeItem::username() const {
+    return _friend->username;
 }
 
 const std::string& SendLifeItem::userId() const {
@@ -49,6 +54,8 @@ void SendLifeItem::setSelected(bool isSelected) {
 }
 
 void SendLifeItem::onTouch(const TouchEvent& event) {
+    if (_isDisabled)
+        return;
     if (const Touch* press = event.touchOn(this, TouchPhase::Began))
         _touchStart = press->locationIn(this);
     const Touch* release = event.touchOn(this, TouchPhase::Ended);

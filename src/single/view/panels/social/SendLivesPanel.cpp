@@ -16,16 +16,10 @@ namespace lumbrook {
 
 namespace {
 
-/// In random order, those who can get a life first, and no more than one request can take.
-FriendsModel::Friends chooseFriends() {
-    if (isLoginLimited())
-        return {};
-    FriendsModel::Friends friends = ArrayUtil::shuffle(Context::friendsModel().gameFriends());
-    std::ranges::stable_partition(friends, &FriendsModel::canSendLife);
-    const int most =
-        std::clamp(Context::config()["SEND_LIVES_MAX_FRIENDS"].intOr(CallsMap::MAX_FRIENDS), 1, CallsMap::MAX_FRIENDS);
-    friends.resize(std::min<std::size_t>(friends.size(), most));
-    return friends;
+/// No more than one request can take.
+int mostShown() {
+    return std::clamp(Context::config()["SEND_LIVES_MAX_FRIENDS"].intOr(CallsMap::MAX_FRIENDS), 1,
+                      CallsMap::MAX_FRIENDS);
 }
 
 } // namespace
@@ -34,22 +28,19 @@ void SendLivesPanel::createChildren() {
     const auto ui = createCommonChildren("SendLivesPanel", lang("panel_sendLives_title"));
     ui.label("txtSubtitle", lang("panel_sendLives_subtitle"));
     ui.image("holder", "panels/holderBg");
-    _livesGroup =
-        addScroller(ui, "scrollContainer")->content().add<Group>(Group::VERTICAL_LAYOUT, ui.number("livesGroup.gap"));
+    _scroller = addScroller(ui, "scrollContainer");
+    _livesGroup = _scroller->content().add<Group>(Group::VERTICAL_LAYOUT, ui.number("livesGroup.gap"));
     _selectAllButton = ui.toggle("selectAllButton", "panels/selectAllButtonUnchecked", "panels/selectAllButtonChecked",
                                  {this, &SendLivesPanel::onSelectAll}, lang("button_selectAll"));
     _sendButton =
         ui.button("sendButton", "panels/playButton", {this, &SendLivesPanel::onSend}, lang("button_sendGift"));
-    _txtNoFriends =
-        ui.label("txtNoFriends", lang(isLoginLimited() ? "panel_gifts_fbFullFeatures" : "panel_sendLives_noFriends"));
+    _txtNoFriends = ui.label("txtNoFriends", lang("panel_sendLives_noFriends"));
+    _reloginButton = addSocialButton(ui, "facebookButton", "panels/facebookButton", {this, &SendLivesPanel::onRelogin},
+                                     lang("btn_fbFullFeatures"));
     // The heart stands between the squirrel and the owl, or over the button that asks for the friends.
-    if (isLoginLimited())
-        _reloginButton = addSocialButton(ui, "facebookButton", "panels/facebookButton",
-                                         {this, &SendLivesPanel::onRelogin}, lang("btn_fbFullFeatures"));
-    else
-        _noFriendsScene = {ui.decoration("noFriendsChar3", "panels/char3"),
-                           ui.decoration("noFriendsChar4", "panels/char4")};
-    _noFriendsScene.push_back(ui.picture("noFriendsPicture", "helpers/lives_big"));
+    _noFriendsChars = {ui.decoration("noFriendsChar3", "panels/char3"),
+                       ui.decoration("noFriendsChar4", "panels/char4")};
+    _noFriendsPicture = ui.picture("noFriendsPicture", "helpers/lives_big");
 
     fill();
     Context::dispatcher().on(UserEvent::FRIENDS_CHANGE, this, &SendLivesPanel::fill);
@@ -57,35 +48,59 @@ void SendLivesPanel::createChildren() {
 }
 
 void SendLivesPanel::fill() {
-    _livesGroup->disposeChildren();
+    for (const Ref<SendLifeItem>& item : _allItems)
+        item->dispose();
     _allItems.clear();
-    for (const Ref<FriendVO>& who : chooseFriends())
-        _allItems.emplace_back(_livesGroup->add<SendLifeItem>(who))
-            ->on(Event::CHANGE, this, &SendLivesPanel::updateControls);
+    const bool isLimited = isLoginLimited();
+    if (!isLimited) {
+        for (const Ref<FriendVO>& who : Context::friendsModel().gameFriends()) {
+            const auto item = _allItems.emplace_back(make<SendLifeItem>(who));
+            item->setDisabled(!FriendsModel::canSendLife(who));
+            item->on(Event::CHANGE, this, &SendLivesPanel::updateControls);
+        }
+    }
+
+    const bool isEmpty = _allItems.empty();
+    _txtNoFriends->visible = isEmpty;
+    _txtNoFriends->setText(lang(isEmpty && isLimited ? "panel_gifts_fbFullFeatures" : "panel_sendLives_noFriends"));
+    _reloginButton->visible = isEmpty && isLimited;
+    for (const Ref<DisplayObject>& part : _noFriendsChars)
+        part->visible = isEmpty && !isLimited;
+    _noFriendsPicture->visible = isEmpty;
+    chooseShown();
 
     const int mode = FriendsModel::SELECT_ALL_FRIENDS_MODE;
-    _txtNoFriends->visible = _allItems.empty();
-    for (const Ref<DisplayObject>& part : _noFriendsScene)
-        part->visible = _allItems.empty();
-    _selectAllButton->visible = mode != FriendsModel::NO_SELECT_ALL && !_allItems.empty();
+    _selectAllButton->visible = mode != FriendsModel::NO_SELECT_ALL && !_txtNoFriends->visible;
     _selectAllButton->setSelected(mode == FriendsModel::SELECT_ALL_CHECKED);
     onSelectAll();
 }
 
+// In random order, those who can get a life first.
+void SendLivesPanel::chooseShown() {
+    _livesGroup->removeChildren();
+    _shownItems = ArrayUtil::shuffle(_allItems);
+    std::ranges::stable_partition(_shownItems, [](const Ref<SendLifeItem>& item) { return !item->isDisabled(); });
+    _shownItems.resize(std::min<std::size_t>(_shownItems.size(), mostShown()));
+    for (const Ref<SendLifeItem>& item : _shownItems)
+        _livesGroup->addChild(item);
+    updateControls();
+    _scroller->setScrollPosition(_scroller->scrollPosition());
+}
+
 void SendLivesPanel::onSelectAll() {
-    for (const Ref<SendLifeItem>& item : _allItems)
+    for (const Ref<SendLifeItem>& item : _shownItems)
         item->setSelected(_selectAllButton->isSelected());
     updateControls();
 }
 
 void SendLivesPanel::updateControls() {
-    _selectAllButton->setSelected(std::ranges::all_of(_allItems, &SendLifeItem::isSelected));
+    _selectAllButton->setSelected(std::ranges::all_of(_shownItems, &SendLifeItem::isSelected));
     _sendButton->setEnabled(!tickedIds().empty());
 }
 
 std::vector<std::string> SendLivesPanel::tickedIds() const {
     std::vector<std::string> ids;
-    for (const Ref<SendLifeItem>& item : _allItems) {
+    for (const Ref<SendLifeItem>& item : _shownItems) {
         if (item->isSelected() && !item->isDisabled())
             ids.push_back(item->userId());
     }
@@ -95,6 +110,12 @@ std::vector<std::string> SendLivesPanel::tickedIds() const {
 void SendLivesPanel::onSend() {
     Context::friendsModel().sendLife(tickedIds());
     close();
+}
+
+void SendLivesPanel::onDispose() {
+    for (const Ref<SendLifeItem>& item : _allItems)
+        item->dispose();
+    Panel::onDispose();
 }
 
 void SendLivesPanel::onRelogin() {

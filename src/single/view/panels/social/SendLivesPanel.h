@@ -5,28 +5,35 @@
 namespace lumbrook {
 
 class Group;
+class ScrollContainer;
 class SendLifeItem;
 
 /// Lets the player tick friends and send each of them a life.
 class SendLivesPanel : public Panel {
 protected:
     void createChildren() override;
+    void onDispose() override;
 
 private:
     void fill();
+    void chooseShown();
     void onSelectAll();
     void updateControls();
     std::vector<std::string> tickedIds() const;
     void onSend();
     void onRelogin();
 
-    std::vector<Ref<SendLifeItem>> _allItems;
+    std::vector<Ref<SendLifeItem>> _allItems;   // One for each friend, shown or not.
+    std::vector<Ref<SendLifeItem>> _shownItems; // In the order shown.
+    Ref<ScrollContainer> _scroller;
     Ref<Group> _livesGroup;
     Ref<Button> _selectAllButton;
     Ref<Button> _sendButton;
     Ref<TextField> _txtNoFriends;
-    Ref<Button> _reloginButton;                      // Only after a limited login, which lists no friends.
-    std::vector<Ref<DisplayObject>> _noFriendsScene; // A heart, and the squirrel and the owl beside it.
+    Ref<Button> _reloginButton; // Only after a limited login, which lists no friends.
+    // A heart, and the squirrel and the owl beside it.
+    Ref<DisplayObject> _noFriendsPicture;
+    std::vector<Ref<DisplayObject>> _noFriendsChars;
 };
 
 } // namespace lumbrook

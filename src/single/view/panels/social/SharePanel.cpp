@@ -1,6 +1,7 @@
 #include "single/view/panels/social/SharePanel.h"
 
 #include "core/utils/AlignUtil.h"
+#include "platform/display/TextField.h"
 #include "single/controller/CallsMap.h"
 #include "single/controller/Context.h"
 #include "single/view/components/social/SocialParts.h"
@@ -17,6 +18,7 @@ void SharePanel::createChildren() {
     _data = initObj.get<ShareData>();
     const auto ui = createCommonChildren("SharePanel", lang(_data.title));
     ui.label("txtSubtitle", lang(_data.subtitle, _data.subtitleParam));
+    const Ref<TextField> footer = ui.label("txtFooter", lang(_data.footer, _data.footerParam));
     ui.decoration("holder", "panels/boosterHolder");
     if (!_data.picture.empty())
         createPicture(ui);
@@ -24,9 +26,9 @@ void SharePanel::createChildren() {
     ui.decoration("char4", "panels/char4");
 
     if (Context::isFBConnected()) {
-        ui.label("txtFooter", lang(_data.footer, _data.footerParam));
         addSocialButton(ui, "shareButton", "panels/facebookButton", {this, &SharePanel::onShare}, lang("button_share"));
     } else {
+        footer->visible = false;
         ui.button("continueButton", "panels/playOnButton", closeAction(), lang("button_continue"));
     }
     announceContentReady();

@@ -17,6 +17,7 @@ namespace {
 
 constexpr double ROW_HEIGHT = 88;
 constexpr int MOST_ROWS_BELOW = 9;
+constexpr int MOST_ROWS = 10; // Without the player.
 constexpr int STAR_COUNT = 3;
 constexpr double STAR_OFFSETS[STAR_COUNT]{-70, 0, 85}; // From the stage's middle.
 constexpr double RIGHT_PARTS_INSET = 100;              // The header's and the close button's middle, from the right.
@@ -40,22 +41,12 @@ constexpr double LAST_PLACE_LIFT = 20;
 
 void TopPassedPanel::createChildren() {
     const auto result = initObj.get<GameEndData>();
-    FriendsModel::Friends scores = Context::friendsModel().getTopScoresProvider(result.levelNo, true, true);
-    const auto mine =
-        std::ranges::find_if(scores, [](const Ref<FriendVO>& who) { return FriendsModel::isMyself(*who); });
-    if (mine == scores.end()) {
-        delayedCall(SILENT_CLOSE_DELAY, closeAction());
-        return;
-    }
-    const auto place = static_cast<int>(mine - scores.begin());
-    scores.resize(std::min<std::size_t>(scores.size(), place + 1 + MOST_ROWS_BELOW));
-
-    add<Quad>(AlignUtil::STAGE_WIDTH, AlignUtil::STAGE_HEIGHT, 0)->alpha = SHADE_ALPHA;
     _column = add<Sprite>();
-    _column->x = AlignUtil::screenCenter().x;
     createTop(result.stars);
     announceContentReady();
-    createRows(scores, result.levelNo, place);
+    createRows(Context::friendsModel().getTopScoresProvider(result.levelNo, true, true), result.levelNo);
+    _column->x = AlignUtil::screenCenter().x;
+    addChildAt(make<Quad>(AlignUtil::STAGE_WIDTH, AlignUtil::STAGE_HEIGHT, 0), 0)->alpha = SHADE_ALPHA;
 }
 
 // It covers the stage, whatever it holds.
@@ -89,26 +80,44 @@ void TopPassedPanel::createTop(int stars) {
     }
 }
 
-// The list starts as it was before the climb: the player last and without a number.
-void TopPassedPanel::createRows(const std::vector<Ref<FriendVO>>& scores, int level, int place) {
-    for (const Ref<FriendVO>& who : scores) {
-        if (who == scores[place])
-            continue;
-        const int index = _column->numChildren();
-        const auto row = _column->add<TopPassedSlot>(who, level);
-        row->y = index * ROW_HEIGHT;
-        row->setRank(index + 1);
-        if (index >= place)
-            _toPass.push_back(row);
+// Everyone above the player and at most nine below. The list starts as it was before the climb: the others one
+// place higher, the player last and without a number.
+void TopPassedPanel::createRows(std::vector<Ref<FriendVO>> scores, int level) {
+    const auto mine =
+        std::ranges::find_if(scores, [](const Ref<FriendVO>& who) { return FriendsModel::isMyself(*who); });
+    const bool isPlayerShown = mine != scores.end();
+    const auto place = static_cast<int>(mine - scores.begin());
+    scores.resize(std::min<std::size_t>(scores.size(), isPlayerShown ? place + 1 + MOST_ROWS_BELOW : MOST_ROWS));
+    if (!isPlayerShown) {
+        visible = false;
+        delayedCall(SILENT_CLOSE_DELAY, closeAction());
     }
-    const int lastIndex = _column->numChildren();
-    _mine = _column->add<TopPassedSlot>(scores[place], level);
-    _mine->y = lastIndex * ROW_HEIGHT;
-    _mine->setRank(_toPass.empty() ? place + 1 : 0);
+    std::vector<Ref<TopPassedSlot>> rows;
+    for (const Ref<FriendVO>& who : scores) {
+        const int index = static_cast<int>(rows.size());
+        const auto row = _column->add<TopPassedSlot>(index + 1, who, level);
+        row->y = index * ROW_HEIGHT;
+        rows.push_back(row);
+    }
+    if (!isPlayerShown)
+        return;
+
+    _mine = rows[place];
+    _mine->y = (std::ssize(rows) - 1) * ROW_HEIGHT;
+    _column->addChild(_mine);
+    _mine->setRank(0);
+    for (std::size_t below = place + 1; below < rows.size(); ++below) {
+        rows[below]->y -= ROW_HEIGHT;
+        rows[below]->setRank(rows[below]->rank() - 1);
+        _toPass.push_back(rows[below]);
+    }
+    const int rowsBelow = static_cast<int>(_toPass.size());
+    if (rowsBelow == 0)
+        _mine->setRank(_mine->setRank());
 
     _column->y = -_column->height();
     tween(_column, MOVE)
-        .y(columnTarget(place, lastIndex - place) + SetupMap::TOP_OFFSET)
+        .y(columnTarget(_mine->setRank() - 1, rowsBelow) + SetupMap::TOP_OFFSET)
         .ease(ease::LINEAR)
         .delay(START_DELAY);
     delayedCall(START_DELAY, {this, &TopPassedPanel::passNext});

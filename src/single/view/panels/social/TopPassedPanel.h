@@ -15,7 +15,7 @@ protected:
 
 private:
     void createTop(int stars);
-    void createRows(const std::vector<Ref<FriendVO>>& scores, int level, int place);
+    void createRows(std::vector<Ref<FriendVO>> scores, int level);
     double columnTarget(int place, int rowsBelow) const;
     void passNext();
 

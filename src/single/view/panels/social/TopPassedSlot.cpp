@@ -1,6 +1,10 @@
 #include "single/view/panels/social/TopPassedSlot.h"
 
+#include "core/managers/AssetsManager.h"
+#include "core/utils/AlignUtil.h"
 #include "core/utils/StringUtil.h"
+#include "platform/display/Image.h"
+#include "single/controller/Context.h"
 #include "single/model/social/FriendsModel.h"
 #include "single/view/components/social/SocialParts.h"
 
@@ -15,8 +19,13 @@ constexpr int NAME_LETTERS = 16;
 void TopPassedSlot::setUp() {
     const ViewBuilder ui(this, "TopScoreSlot");
     ui.picture("support", FriendsModel::isMyself(*_friend) ? "topPassedSlotActive" : "topPassedSlot");
-    addPortrait(ui, "pictureHolder", _friend->photoPath);
+    // A silhouette, shrunk into its box, until the photo comes to take its size.
+    const auto picture = add<Image>(ViewBuilder::texture("anonymous"));
+    picture->name = "pictureHolder";
+    AlignUtil::fit(ui.rectangle("pictureHolder"), picture, true, ui.number("pictureHolder.fit"));
+    Context::assetsManager().loadPhoto(_friend->photoPath, picture);
     _txtRank = ui.label("txtRank");
+    setRank(_rank);
     ui.label("txtName", shortened(FriendsModel::shownFirstName(*_friend), NAME_LETTERS));
     ui.label("txtScore", langDigits(_friend->highScores.at(_level)));
     alignPivot();
