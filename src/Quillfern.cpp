@@ -4,11 +4,19 @@
 #include "platform/display/Stage.h"
 #include "platform/display/Texture.h"
 #include "platform/services/Services.h"
+#include "single/controller/Context.h"
 
 namespace lumbrook {
 
+void Quillfern::init() {
+    Context::registerEnvironment(Context::MOBILE_ENVIRONMENT);
+    GameBase::init();
+}
+
 void Quillfern::showPreloading() {
-    currentStage().splash = Texture::fromFile(services().files->package.locate("/assets/graphics/splash.jpg"));
+    if (!_preloadingNeeded)
+        return;
+    currentStage().splash = Texture::fromFile(services().files->package.locate(SplashScreen));
 }
 
 } // namespace lumbrook

@@ -156,7 +156,7 @@ TEST_F(BakeTest, ClipsMoveAsWritten) {
         EXPECT_NEAR(clip->bounds().center().x, centre, 0.01) << "frame " << frame;
         EXPECT_NEAR(clip->width(), width, 0.01) << "frame " << frame;
     }
-    clip->playSequence("open", false);
+    clip->setSequence("open", false);
     EXPECT_EQ(clip->currentFrame(), 5);
 }
 

@@ -31,15 +31,16 @@ inline void keepFrameworkStatics(KeptStatics& kept) {
               Panel::PANEL_SLIDE_IN_EASING_PARAMS, Panel::PANEL_SLIDE_OUT_EASING, Panel::PANEL_SLIDE_OUT_EASING_PARAMS);
     kept.keep(PopUpManager::BACKGROUND_SCREEN_COLOR, PopUpManager::BACKGROUND_SCREEN_ALPHA,
               PopUpManager::PANEL_OPEN_SOUND, PopUpManager::PANEL_CLOSE_SOUND, PopUpManager::SOUND_VOLUME,
-              PopUpManager::SOUNDS_MANAGER, PopUpManager::GENERIC_ALERT);
+              PopUpManager::SOUNDS_MANAGER, PopUpManager::GENERIC_ALERT, PopUpManager::TRANSITION_DURATION);
     kept.keep(ScreensManager::DISPLAY_MODE, ScreensManager::LOADING_POLICY, StorageManager::UNIDENTIFIED_ACCOUNT,
               Screen::SCREEN_FADE_TIME);
     kept.keep(AssetsManager::BASE_PATH, AssetsManager::GRAPHICS_REV, AssetsManager::DATA_REV,
               AssetsManager::EXPERIMENT_DATA_REV, SoundsManager::SOUNDS_REV);
-    kept.keep(Button::DEFAULT_SOUND, Button::DEFAULT_SOUNDS_MANAGER, Button::DEFAULT_STYLE, CustomCursor::CURSORS_LAYER,
-              LinearProgress::TWEEN_DURATION, ToolTip::DEFAULT_PADDING, ToolTip::DEFAULT_PARENT, ToolTip::DEFAULT_ALIGN,
-              ToolTip::DEFAULT_OFFSET, TweenedTextField::VARIABLE_TWEEN_DURATION,
-              TweenedTextField::FIXED_TWEEN_DURATION);
+    kept.keep(Button::DEFAULT_SOUND, Button::DEFAULT_SOUNDS_MANAGER, Button::DEFAULT_STYLE, Button::MAX_DRAG_DIST,
+              Button::DEFAULT_EFFECT, CustomCursor::CURSORS_LAYER, LinearProgress::TWEEN_DURATION,
+              ToolTip::DEFAULT_PADDING, ToolTip::DEFAULT_PARENT, ToolTip::DEFAULT_ALIGN, ToolTip::DEFAULT_OFFSET,
+              TweenedTextField::VARIABLE_TWEEN_DURATION, TweenedTextField::FIXED_TWEEN_DURATION);
+    kept.keep(ToolTip::TOOLTIP_FADE_TIME, ToolTip::TOOLTIP_DELAY, ToolTip::TOOLTIP_FADE_EASING);
     kept.keep(TouchSheet::MIN_DRAG_DISTANCE, TouchSheet::MIN_THROW_DISTANCE, TouchSheet::THROW_INERTIA_DELAY,
               TouchSheet::ROUND_COORDINATES);
     kept.keep(ServiceCaller::API_PATH, ServiceCaller::ROUTER_FILE, ServiceCaller::BATCH_ENDPOINT, ServiceCaller::KEY,

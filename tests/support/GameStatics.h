@@ -38,6 +38,7 @@ namespace lumbrook {
 /// server's answer, and the session's flags.
 inline void keepGameStatics(KeptStatics& kept) {
     keepFrameworkStatics(kept);
+    kept.keep(SetupMap::VERSION, CallsMap::USE_ENDPOINT_ALIASES, SetupMap::ASKED_FOR_NOTIFY);
     kept.keep(SetupMap::SETTINGS, SetupMap::API_CHOICE, SetupMap::CONTACT_US_MAIL, SetupMap::AUTO_WIN_EVERY_LEVEL,
               SetupMap::SEND_STATS, SetupMap::OPTIMIZE_LOADING_TIME, SetupMap::SHOW_FPS);
     kept.keep(SetupMap::STAGE_HEIGHT_MOBILE_LANDSCAPE, SetupMap::TOP_OFFSET, SetupMap::IS_TABLET,

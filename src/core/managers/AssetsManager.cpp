@@ -58,10 +58,15 @@ void prepareRun(AnimationClip& clip, const ClipOptions& options, std::function<v
     });
 }
 
+/// The callback at a run's end, with a copy of its parameters.
+std::function<void()> endOf(ParamsAction onComplete, const ClipOptions& options) {
+    return [onComplete = std::move(onComplete), params = options.onCompleteParams] { onComplete(params); };
+}
+
 /// Whoever waits for a clip that does not exist goes on without it.
-void skipRun(Action onComplete, const ClipOptions& options) {
+void skipRun(ParamsAction onComplete, const ClipOptions& options) {
     if (!options.loop)
-        runtime().post(std::move(onComplete));
+        runtime().post(Action::detached(endOf(std::move(onComplete), options)));
 }
 
 } // namespace
@@ -536,28 +541,28 @@ bool AssetsManager::hasAnimationClip(std::string_view animation, std::string_vie
     return findBundle(animation, bundle) != nullptr;
 }
 
-void AssetsManager::playAnimationClipSequence(Ptr<AnimationClip> clip, std::string_view sequence, Action onComplete,
-                                              ClipOptions options) {
+void AssetsManager::playAnimationClipSequence(Ptr<AnimationClip> clip, std::string_view sequence,
+                                              ParamsAction onComplete, ClipOptions options) {
     if (!clip) {
         skipRun(std::move(onComplete), options);
         return;
     }
-    prepareRun(*clip, options, std::move(onComplete));
+    prepareRun(*clip, options, endOf(std::move(onComplete), options));
     if (sequence.empty())
         clip->play();
     else
-        clip->playSequence(sequence);
+        clip->setSequence(sequence);
 }
 
 void AssetsManager::addAnimationClip(const Ref<AnimationClip>& clip, Ptr<Sprite> container, Point position,
-                                     Action onComplete, ClipOptions options) {
+                                     ParamsAction onComplete, ClipOptions options) {
     if (!clip || !container) {
         skipRun(std::move(onComplete), options);
         return;
     }
-    prepareRun(*clip, options, [clip = clip.get(), onComplete] {
+    prepareRun(*clip, options, [clip = clip.get(), end = endOf(std::move(onComplete), options)] {
         clip->dispose();
-        onComplete();
+        end();
     });
     clip->gotoAndPlay(options.startFrom);
     clip->setPosition(position);

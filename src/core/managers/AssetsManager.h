@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/utils/ParamsAction.h"
 #include "platform/clips/SkeletonLibrary.h"
 #include "platform/data/Bytes.h"
 #include "platform/display/Geometry.h"
@@ -27,9 +28,10 @@ class TextureAtlas;
 
 /// How a clip is played.
 struct ClipOptions {
-    double fps = 0;    // 0 leaves the clip's own rate.
-    int startFrom = 1; // For addAnimationClip().
-    bool loop = false; // A looping clip never calls back.
+    ParamsAction::Params onCompleteParams; // What the callback at the end is given.
+    double fps = 0;                        // 0 leaves the clip's own rate.
+    int startFrom = 1;                     // For addAnimationClip().
+    bool loop = false;                     // A looping clip never calls back.
 };
 
 /// A file of an asset list: its name (the file's, without folder, query and extension), its extension and its whole
@@ -104,11 +106,11 @@ public:
                                            bool firstRun = false) const;
     bool hasAnimationClip(std::string_view animation, std::string_view bundle = {}) const;
     /// Plays a sequence, or without one plays on. For a null clip `onComplete` runs in the next frame.
-    static void playAnimationClipSequence(Ptr<AnimationClip> clip, std::string_view sequence, Action onComplete = {},
-                                          ClipOptions options = {});
+    static void playAnimationClipSequence(Ptr<AnimationClip> clip, std::string_view sequence,
+                                          ParamsAction onComplete = {}, ClipOptions options = {});
     /// Plays a clip on top of a container and disposes of it at its end. A null clip is treated as above.
     static void addAnimationClip(const Ref<AnimationClip>& clip, Ptr<Sprite> container, Point position,
-                                 Action onComplete = {}, ClipOptions options = {});
+                                 ParamsAction onComplete = {}, ClipOptions options = {});
 
     /// The texture that a part of the animation shows by that name. The bundle defaults to the one named like the
     /// animation. Null when the bundle, the animation or the texture is missing.

@@ -105,7 +105,7 @@ void LayoutManager::position(Ptr<DisplayObject> target, const Source& source, Po
     target->setPosition(target->position() + offset);
 }
 
-void LayoutManager::scale(Ptr<DisplayObject> target, const Source& source, bool scaleOnly) {
+void LayoutManager::scale(Ptr<DisplayObject> target, const Source& source, std::optional<Point>, bool scaleOnly) {
     if (!target)
         return;
     const Value& entry = source._entry;

@@ -48,8 +48,9 @@ public:
     /// and on an object that has no size yet. A null target is ignored.
     static void apply(Ptr<DisplayObject> target, const Source& source);
     static void position(Ptr<DisplayObject> target, const Source& source, Point offset = {});
-    /// With `scaleOnly` the entry's width and height are ignored.
-    static void scale(Ptr<DisplayObject> target, const Source& source, bool scaleOnly = false);
+    /// With `scaleOnly` the entry's width and height are ignored. The offset changes nothing.
+    static void scale(Ptr<DisplayObject> target, const Source& source, std::optional<Point> offset = {},
+                      bool scaleOnly = false);
     /// Sizes the target to the entry's width and height, each grown by the offset.
     static void dimension(Ptr<DisplayObject> target, const Source& source, Point offset = {});
     /// Rounds the target's size and position to whole numbers, halves going upwards.

@@ -138,8 +138,11 @@ void PopUpManager::openPanel(Ptr<Panel> panel) {
 
 void PopUpManager::playOpening(Panel& panel) {
     const auto announce = [&panel] { panel.dispatch(PanelEvent::ON_OPEN_TRANSITION_COMPLETE, {.panel = ref(&panel)}); };
-    panel._motion =
-        posed(tweenFrom(&panel, TRANSITION_DURATION), panel.transition->opening).onComplete({&panel, announce}).ref();
+    const auto& [opening, closing] = *panel.transition;
+    panel.openTransition = posed(tweenFrom(&panel, TRANSITION_DURATION), opening).onComplete({&panel, announce}).ref();
+    // It takes the panel's state when it is played.
+    if (closing)
+        panel.closeTransition = posed(tween(&panel, TRANSITION_DURATION), *closing).paused().ref();
     if (!panel.sounds && !PANEL_OPEN_SOUND.empty() && !PANEL_CLOSE_SOUND.empty())
         panel.sounds = PanelSounds{PANEL_OPEN_SOUND, PANEL_CLOSE_SOUND};
     if (panel.sounds)
@@ -147,9 +150,12 @@ void PopUpManager::playOpening(Panel& panel) {
 }
 
 void PopUpManager::finishMotion(Panel& panel) {
-    if (const auto motion = std::exchange(panel._motion, nullptr); motion && motion->isPlaying()) {
-        motion->seek(motion->duration());
-        motion->kill();
+    for (auto* motion : {&panel.openTransition, &panel.closeTransition}) {
+        if (const auto held = std::exchange(*motion, nullptr)) {
+            if (held->isPlaying())
+                held->seek(held->duration());
+            held->kill();
+        }
     }
 }
 
@@ -165,19 +171,25 @@ void PopUpManager::closePanel(Ptr<Panel> panel, bool remove) {
     releaseLock(*panel);
     if (panel->_isBeingCreated || panel->isDisposed())
         return; // One that is still in init() is removed when that has returned.
-    if (std::exchange(panel->_isOpen, false) && panel->transition)
+    if (std::exchange(panel->_isOpen, false) && (panel->closeTransition || panel->openTransition))
         playClosing(*panel, remove);
     else if (remove)
         removePanel(panel);
 }
 
 void PopUpManager::playClosing(Panel& panel, bool remove) {
-    const auto& [opening, closing] = *panel.transition;
-    finishMotion(panel);
-    // The mirrored ease makes it the opening played backwards.
-    panel._motion = posed(tween(&panel, TRANSITION_DURATION), closing.value_or(opening))
-                        .ease(closing ? ease::QUAD_OUT : ease::QUAD_IN)
-                        .ref();
+    const bool hasOwnClosing = panel.closeTransition != nullptr;
+    if (hasOwnClosing) {
+        if (const auto opening = panel.openTransition; opening && opening->isPlaying()) {
+            opening->seek(opening->duration());
+            opening->kill();
+        }
+        panel.closeTransition->restart();
+    } else {
+        // A panel still on its way in snaps open first, then takes the whole time to go back.
+        panel.openTransition->seek(panel.openTransition->duration());
+        panel.openTransition->reverse();
+    }
     // Timed apart from the tween, which the panel's own tweens could displace.
     const auto finish = [this, &panel, remove] {
         if (remove)
@@ -187,7 +199,7 @@ void PopUpManager::playClosing(Panel& panel, bool remove) {
     };
     delayedCall(TRANSITION_DURATION, {this, finish}).in(&panel);
     panel.dispatch(PanelEvent::ON_CLOSE_TRANSITION_START, {.panel = ref(&panel)});
-    playSound(closing ? PANEL_CLOSE_SOUND : panel.sounds.value_or(PanelSounds()).close);
+    playSound(hasOwnClosing ? PANEL_CLOSE_SOUND : panel.sounds.value_or(PanelSounds()).close);
 }
 
 void PopUpManager::closeAllPanels() {
@@ -213,8 +225,8 @@ void PopUpManager::removePanel(Ptr<Panel> panel) {
 
 void PopUpManager::onResize() {
     for (const auto& panel : std::vector(_panels)) {
-        if (panel->_motion && panel->_motion->isPlaying())
-            Ref<Tween>(panel->_motion)->complete();
+        if (const auto opening = panel->openTransition; opening && opening->isPlaying())
+            opening->complete();
         place(*panel, true);
         panel->onResize();
     }
@@ -239,9 +251,9 @@ void PopUpManager::addBackgroundScreen(double alpha) {
 }
 
 void PopUpManager::removeBackgroundScreen() {
-    if (_lockCount == 0)
+    if (!_dimmer)
         return;
-    if (--_lockCount == 0) {
+    if (_lockCount == 0 || --_lockCount == 0) {
         _dimmer->removeFromParent();
         return;
     }

@@ -52,7 +52,7 @@ public:
     static constexpr PanelTransition PANEL_FADE{{.alpha = 0}};
     static constexpr PanelTransition PANEL_SLIDE_LEFT{{.x = 0, .stages = {-1, 0}, .alpha = 0}};
     static constexpr PanelTransition PANEL_SLIDE_RIGHT{{.x = 100, .stages = {1, 0}, .alpha = 0}};
-    static constexpr Duration TRANSITION_DURATION = seconds(0.3);
+    static inline Duration TRANSITION_DURATION = seconds(0.3);
 
     static inline Color BACKGROUND_SCREEN_COLOR = 0;
     static inline double BACKGROUND_SCREEN_ALPHA = 0.5;

@@ -7,6 +7,10 @@ namespace lumbrook {
 
 /// One user's record in the users file: a plain object of which each key belongs to one model.
 using UserStorageRecord = Value;
+/// The users file: the device's flags, the active user, and a UserStorageRecord for each user.
+using UsersFile = Value;
+/// The cached game data, with its revision, the version it was stored under and additionalData.
+using GameDataCache = Value;
 
 /// What survives a restart: a record for each user who has played on the device, and the cached game data.
 ///
@@ -17,7 +21,7 @@ class StorageManager : public Object {
 public:
     static inline std::string UNIDENTIFIED_ACCOUNT = "unidentified";
 
-    const Value& data() const { return _data; }
+    const UsersFile& data() const { return _data; }
     /// Writes the users file, unless writing is suspended: during a frame once, at its end, for all of its flushes.
     /// A failure is logged, and the next flush tries again.
     void flushData();
@@ -59,8 +63,8 @@ protected:
 private:
     void storeAndFlush(std::string_view key, Value value);
 
-    Value _data = Value::object();
-    Value _cache = Value::object();
+    UsersFile _data = Value::object();
+    GameDataCache _cache = Value::object();
     bool _isFlushingSuspended = false;
     bool _isFlushDue = false;
 };

@@ -33,8 +33,8 @@ Button::State Button::stateOf(std::string_view id) {
     return found == STATE_IDS.end() ? UP_STATE : static_cast<State>(found - STATE_IDS.begin());
 }
 
-Ref<Button> Button::createButton(Ref<Texture> skin, Action action, std::string label, const LabelStyle& labelStyle,
-                                 const std::optional<ButtonEffects>& effects) {
+Ref<Button> Button::createButton(Ref<Texture> skin, ParamsAction action, std::string label,
+                                 const LabelStyle& labelStyle, const std::optional<ButtonEffects>& effects) {
     const auto button = make<Button>(std::move(skin));
     button->action = std::move(action);
     button->setLabelStyle(labelStyle);
@@ -43,7 +43,7 @@ Ref<Button> Button::createButton(Ref<Texture> skin, Action action, std::string l
     return button;
 }
 
-Ref<Button> Button::createToggleButton(Ref<Texture> normalSkin, Ref<Texture> selectedSkin, Action action,
+Ref<Button> Button::createToggleButton(Ref<Texture> normalSkin, Ref<Texture> selectedSkin, ParamsAction action,
                                        std::string label, const LabelStyle& labelStyle, std::string selectedLabel,
                                        const std::optional<LabelStyle>& selectedLabelStyle,
                                        const std::optional<ButtonEffects>& effects) {
@@ -56,7 +56,7 @@ Ref<Button> Button::createToggleButton(Ref<Texture> normalSkin, Ref<Texture> sel
     return button;
 }
 
-Ref<Button> Button::createStatesButton(const StateSkins& skins, Action action, std::string label,
+Ref<Button> Button::createStatesButton(const StateSkins& skins, ParamsAction action, std::string label,
                                        const StateLabelStyles& labelStyles) {
     const auto button = make<Button>();
     button->setEffects({});
@@ -83,7 +83,7 @@ const TextStyle* Button::labelStyle(State state) const {
     return found == _labelStyles.end() ? nullptr : &found->second;
 }
 
-Button::Button(Ref<Texture> skin) : _skins{std::move(skin)} {}
+Button::Button(Ref<Texture> skin, std::string label) : _skins{std::move(skin)}, _label(std::move(label)) {}
 
 void Button::setUp() {
     Sprite::setUp();
@@ -96,6 +96,7 @@ void Button::setUp() {
 void Button::onDispose() {
     release(_pulse);
     action = {};
+    actionParams.clear();
     rawTouch = {};
     Sprite::onDispose();
 }
@@ -212,7 +213,7 @@ void Button::completePress() {
         setSelected(!_isSelected);
     else
         showState(UP_STATE);
-    action();
+    action(ParamsAction::Params(actionParams));
     dispatch(Event::TRIGGERED);
 }
 
@@ -226,9 +227,7 @@ void Button::showState(State state) {
     _state = state;
     showSkin();
     applyEffect();
-    // Styling anew would undo what an owner did to the field, so it is left to buttons whose styles differ.
-    if (_labelStyles.size() > 1)
-        renderLabel();
+    renderLabel();
 }
 
 void Button::showSkin() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/utils/Alignment.h"
+#include "core/utils/ParamsAction.h"
 #include "core/vos/TextStyle.h"
 #include "platform/data/Value.h"
 #include "platform/display/Image.h"
@@ -70,7 +71,7 @@ public:
     static inline Weak<SoundsManager> DEFAULT_SOUNDS_MANAGER;
     static inline TextStyle DEFAULT_STYLE{.size = 14, .bold = true};
     /// How far beyond its edges a finger may stray before the press is cancelled.
-    static constexpr double MAX_DRAG_DIST = 50;
+    static inline double MAX_DRAG_DIST = 50;
     /// Brighter when hovered and pressed, a unit lower while pressed, and half transparent when disabled.
     static inline ButtonEffects DEFAULT_EFFECT{
         .up = ButtonEffect{.vars = ButtonEffect::Vars{.x = 0, .y = 0, .scaleX = 1, .scaleY = 1, .alpha = 1}},
@@ -79,21 +80,24 @@ public:
         .disabled = ButtonEffect{.vars = ButtonEffect::Vars{.alpha = 0.5}}};
 
     /// Without effects, those of DEFAULT_EFFECT.
-    static Ref<Button> createButton(Ref<Texture> skin, Action action = {}, std::string label = {},
+    static Ref<Button> createButton(Ref<Texture> skin, ParamsAction action = {}, std::string label = {},
                                     const LabelStyle& labelStyle = {},
                                     const std::optional<ButtonEffects>& effects = {});
-    static Ref<Button> createToggleButton(Ref<Texture> normalSkin, Ref<Texture> selectedSkin, Action action = {},
+    static Ref<Button> createToggleButton(Ref<Texture> normalSkin, Ref<Texture> selectedSkin, ParamsAction action = {},
                                           std::string label = {}, const LabelStyle& labelStyle = {},
                                           std::string selectedLabel = {},
                                           const std::optional<LabelStyle>& selectedLabelStyle = {},
                                           const std::optional<ButtonEffects>& effects = {});
     /// A push button with a skin and a label style of its own in each unselected state, and no effects.
-    static Ref<Button> createStatesButton(const StateSkins& skins, Action action = {}, std::string label = {},
+    static Ref<Button> createStatesButton(const StateSkins& skins, ParamsAction action = {}, std::string label = {},
                                           const StateLabelStyles& labelStyles = {});
 
-    explicit Button(Ref<Texture> skin = nullptr);
+    /// The label shows from the next change of state, label or style on.
+    explicit Button(Ref<Texture> skin = nullptr, std::string label = {});
 
-    Action action;
+    ParamsAction action;
+    /// What `action` is given.
+    ParamsAction::Params actionParams;
     /// Sees every touch event first, also while the button is disabled.
     Callback<void(const TouchEvent&, Button&)> rawTouch;
     std::string data; // For the owner's use.

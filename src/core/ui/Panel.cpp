@@ -32,7 +32,9 @@ Action Panel::closeAction() {
 void Panel::onDispose() {
     Sprite::onDispose();
     initObj = {};
-    _motion.reset();
+    openTransition.reset();
+    closeTransition.reset();
+    transition.reset();
     std::exchange(_onClose, {})();
 }
 
@@ -61,7 +63,7 @@ ViewBuilder Panel::createCommonChildren(std::string layoutKey, std::string title
 }
 
 void Panel::announceContentReady() {
-    _isReady = true;
+    ready = true;
     dispatch(PanelEvent::ON_CONTENT_READY, {.panel = ref(this)});
 }
 

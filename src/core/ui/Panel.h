@@ -76,6 +76,11 @@ public:
     std::optional<Point> offsets = Point(); // From the centred position; the position itself when not centred.
     std::optional<PanelSounds> sounds;
     std::optional<PanelTransition> transition;
+    // Made by the PopUpManager at each opening from the transition: the opening slide, and the closing one when the
+    // transition has a closing pose of its own (without one the opening plays backwards). Null without a transition.
+    Ref<Tween> openTransition;
+    Ref<Tween> closeTransition;
+    bool ready = false; // The content has been announced ready.
 
     /// Builds the content. A screen that embeds a panel calls this itself.
     virtual void init();
@@ -86,7 +91,6 @@ public:
     /// close(), for a button.
     Action closeAction();
 
-    bool isReady() const { return _isReady; }
     bool isClosing() const { return _isClosing; }
 
 protected:
@@ -115,11 +119,9 @@ private:
     friend class PopUpManager;
 
     Action _onClose;
-    bool _isReady = false;
     bool _isClosing = false;
 
     // The PopUpManager's notes.
-    Ref<Tween> _motion;
     bool _isBeingCreated = false;
     bool _isOpen = false;
     bool _holdsLock = false;

@@ -28,9 +28,9 @@ public:
     /// A text, or a function that gives it anew at each update().
     using Text = std::variant<std::string, Callback<std::string()>>;
 
-    static constexpr Duration TOOLTIP_FADE_TIME = seconds(0.2);
-    static constexpr Duration TOOLTIP_DELAY = seconds(0.7);
-    static constexpr Ease TOOLTIP_FADE_EASING = ease::LINEAR;
+    static inline Duration TOOLTIP_FADE_TIME = seconds(0.2);
+    static inline Duration TOOLTIP_DELAY = seconds(0.7);
+    static inline Ease TOOLTIP_FADE_EASING = ease::LINEAR;
     // The background's texture and the text style's layout key.
     static constexpr std::string_view DEFAULT_SCALE9_TEXTURE = "toolTip";
     static constexpr std::string_view DEFAULT_STYLE = "ToolTip.txtTip";

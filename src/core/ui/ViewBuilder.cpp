@@ -68,13 +68,13 @@ Ref<TextField> ViewBuilder::label(std::string_view element, std::string text) co
     return field;
 }
 
-Ref<Button> ViewBuilder::button(std::string_view element, std::string_view textureName, Action action,
+Ref<Button> ViewBuilder::button(std::string_view element, std::string_view textureName, ParamsAction action,
                                 std::string text) const {
     return attachButton(element, Button::createButton(texture(textureName), std::move(action)), std::move(text));
 }
 
 Ref<Button> ViewBuilder::toggle(std::string_view element, std::string_view textureName,
-                                std::string_view selectedTextureName, Action action, std::string text) const {
+                                std::string_view selectedTextureName, ParamsAction action, std::string text) const {
     auto made = Button::createToggleButton(texture(textureName), texture(selectedTextureName), std::move(action));
     return attachButton(element, std::move(made), std::move(text));
 }

@@ -52,10 +52,10 @@ public:
     /// The entry is the text's style and box.
     Ref<TextField> label(std::string_view element, std::string text = {}) const;
     /// The entry's `label` is the text's style. Its width and height stretch the skin and leave the text as it is.
-    Ref<Button> button(std::string_view element, std::string_view textureName, Action action,
+    Ref<Button> button(std::string_view element, std::string_view textureName, ParamsAction action,
                        std::string text = {}) const;
     Ref<Button> toggle(std::string_view element, std::string_view textureName, std::string_view selectedTextureName,
-                       Action action = {}, std::string text = {}) const;
+                       ParamsAction action = {}, std::string text = {}) const;
     /// The meter lies at the entry's `meter`, or else in the middle of the bar.
     Ref<LinearProgress> progress(std::string_view element, std::string_view barTextureName,
                                  std::string_view meterTextureName, bool tweened = false) const;

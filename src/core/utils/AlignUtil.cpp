@@ -301,17 +301,22 @@ Tween& AlignUtil::flyPath(Target target, Point destination, FlyOptions options) 
     } else {
         flight.scale(options.scale);
     }
-    const auto start = [target, onStart = std::move(options.onStart)] {
+    const auto start = [target, onStart = std::move(options.onStart), params = std::move(options.onStartParams)] {
         target->visible = true;
-        onStart();
+        onStart(params.isNone() ? ParamsAction::Params() : ParamsAction::Params{params});
     };
-    return flight.onStart({target.get(), start}).onComplete(std::move(options.onComplete));
+    const auto end = [onComplete = std::move(options.onComplete), params = std::move(options.onCompleteParams)] {
+        onComplete(params);
+    };
+    return flight.onStart({target.get(), start}).onComplete({target.get(), end});
 }
 
 Tween& AlignUtil::flyBalisticPath(Target target, Point destination, FlyOptions options) {
     const Point start = target ? target->position() : Point();
     const Point way = destination - start;
     options.points = {start + way * 0.5 + Point{way.y, -way.x} * options.curvature};
+    options.onStart = {};
+    options.onStartParams = {};
     return flyPath(target, destination, std::move(options));
 }
 

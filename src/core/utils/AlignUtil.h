@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/utils/Alignment.h"
+#include "core/utils/ParamsAction.h"
 #include "platform/display/Geometry.h"
 #include "platform/runtime/Callback.h"
 #include "platform/tween/Duration.h"
@@ -18,9 +19,11 @@ class Tween;
 /// How AlignUtil::flyPath() flies.
 struct FlyOptions {
     double scale = 1; // At the destination.
-    Action onComplete;
-    Action onStart;
-    Duration duration; // FLY_PATH_DURATION when left at 0.
+    ParamsAction onComplete;
+    ParamsAction::Params onCompleteParams; // What onComplete is given.
+    ParamsAction onStart;
+    Value onStartParams; // Given to onStart as its one parameter, when there is one.
+    Duration duration;   // FLY_PATH_DURATION when left at 0.
     Duration delay;
     std::vector<Point> points; // To pass through; without any, one is picked at random around the midpoint.
     bool from = false;         // Flies from the destination to where the target stands.

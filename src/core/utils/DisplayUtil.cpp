@@ -69,11 +69,11 @@ Action finish(Ptr<DisplayObject> target, bool destroy, std::function<void(Displa
 
 } // namespace
 
-Ref<TextField> DisplayUtil::createTextField(double size, Color color, int width, int height, HAlign align, bool bold) {
-    const auto field =
-        createTextFieldFromStyle({.size = size, .color = color, .bold = bold, .width = width, .height = height});
-    field->hAlign = align;
-    return field;
+Ref<TextField> DisplayUtil::createTextField(const std::string& font, double size, Color color, int width, int height,
+                                            const Value* filters, const std::string& align, bool bold, double alpha) {
+    return createTextFieldFromStyle(
+        TextStyle::createStyle(font, size, color, filters, align, bold,
+                               Rectangle{0, 0, static_cast<double>(width), static_cast<double>(height)}, {}, alpha));
 }
 
 Ref<TextField> DisplayUtil::createTextFieldFromStyle(const TextStyle& style, std::string text) {

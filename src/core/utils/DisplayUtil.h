@@ -58,9 +58,11 @@ public:
     /// When not empty, every device counts as AMAZON_SYSTEM.
     static inline std::string PLATFORM_FORCED;
 
-    /// An untouchable field whose text shrinks to fit.
-    static Ref<TextField> createTextField(double size, Color color, int width, int height,
-                                          HAlign align = HAlign::Center, bool bold = false);
+    /// An untouchable field whose text shrinks to fit. `filters`, an object, supplies the glow and shadow fields of
+    /// TextStyle by name.
+    static Ref<TextField> createTextField(const std::string& font, double size, Color color, int width, int height,
+                                          const Value* filters = nullptr, const std::string& align = "center",
+                                          bool bold = false, double alpha = 1);
     /// An untouchable field, styled and placed.
     static Ref<TextField> createTextFieldFromStyle(const TextStyle& style, std::string text = {});
 

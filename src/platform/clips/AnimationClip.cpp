@@ -115,7 +115,7 @@ bool AnimationClip::hasSequence(std::string_view sequence) const {
     return findSequence(sequence) != nullptr;
 }
 
-void AnimationClip::playSequence(std::string_view sequence, bool playing) {
+void AnimationClip::setSequence(std::string_view sequence, bool playing) {
     _sequence = findSequence(sequence);
     if (!_sequence && !sequence.empty())
         runtime().noteMissing(Content::Clip, fmt::format("{}:{}", _data->name, sequence));

@@ -41,7 +41,7 @@ public:
     bool hasSequence(std::string_view sequence) const;
     /// Chooses a sequence and goes to its start (its end when reversed), playing or stopped. An unknown one is
     /// recorded as missing and stands for the whole timeline, so that whoever waits for the end still gets it.
-    void playSequence(std::string_view sequence, bool playing = true);
+    void setSequence(std::string_view sequence, bool playing = true);
     /// Empty while the whole timeline is chosen.
     std::string_view currentSequence() const;
 

@@ -12,11 +12,12 @@ namespace lumbrook {
 
 class Scheduler;
 
-/// An exception that reached the edge of a frame.
+/// An error that reached the edge of a frame: an exception, or an error event that nobody listened to.
 struct UncaughtErrorEvent : Event {
     static constexpr EventType<UncaughtErrorEvent> UNCAUGHT_ERROR{"uncaughtError"};
 
-    std::string message;
+    std::string message;    // What the exception says.
+    std::string errorEvent; // The type of the error event, when that is what went uncaught.
 };
 
 /// The kinds of content that the game can ask for in vain.

@@ -10,7 +10,10 @@ struct AppleSignInEvent : Event {
     static constexpr EventType<AppleSignInEvent> SUCCESS{"appleSignInSuccess"};
     static constexpr EventType<AppleSignInEvent> ERROR{"appleSignInError"};
 
-    std::string user; // The credential's user identifier. Never log it.
+    // The credential. Each part is a secret: never store or log it.
+    std::string user; // The user identifier.
+    std::string identityToken;
+    std::string authorizationCode;
 };
 
 /// Sign in with Apple. A request ends in one AppleSignInEvent, in a later frame.

@@ -100,7 +100,8 @@ List AssetsMap::join(std::initializer_list<List> lists) {
 
 std::string AssetsMap::getDataFilePath() {
     const std::string_view extension = SetupMap::OPTIMIZE_LOADING_TIME ? ".bin" : ".json";
-    return fmt::format("/assets/mobileData{}{}", SetupMap::IS_NEW_PLAYER_BIN ? "_new" : "", extension);
+    const std::string_view file = SetupMap::IS_NEW_PLAYER_BIN ? "/assets/mobileData_new" : "/assets/mobileData";
+    return fmt::format("{}{}", file, extension);
 }
 
 List AssetsMap::getStartAssets() {

@@ -32,15 +32,19 @@ using OnAnswer = CallsMap::OnAnswer;
 constexpr int MILLIS_PER_HOUR = 3'600'000;
 
 void direct(const std::string& endpoint, Fields fields, OnAnswer onAnswer = {}, Action onError = {}) {
-    Context::serviceCaller().callAPI(endpoint, Value::object(fields), std::move(onAnswer), std::move(onError));
+    Context::serviceCaller().callAPI(CallsMap::endpointName(endpoint), Value::object(fields), std::move(onAnswer),
+                                     std::move(onError));
 }
 
-void queue(const std::string& endpoint, Fields fields, OnAnswer onAnswer = {}, Action onError = {}) {
-    Context::serviceCaller().postAPI(endpoint, Value::object(fields), false, std::move(onAnswer), std::move(onError));
+void queue(const std::string& endpoint, Fields fields, OnAnswer onAnswer = {}, Action onError = {},
+           bool postponeCall = false) {
+    Context::serviceCaller().postAPI(CallsMap::endpointName(endpoint), Value::object(fields), postponeCall,
+                                     std::move(onAnswer), std::move(onError));
 }
 
 void queueWithoutParams(const std::string& endpoint, OnAnswer onAnswer = {}, Action onError = {}) {
-    Context::serviceCaller().postAPI(endpoint, {}, false, std::move(onAnswer), std::move(onError));
+    Context::serviceCaller().postAPI(CallsMap::endpointName(endpoint), {}, false, std::move(onAnswer),
+                                     std::move(onError));
 }
 
 const std::string& userId() {
@@ -62,6 +66,17 @@ Value orEmpty(const CallsMap::Reward& reward) {
 }
 
 } // namespace
+
+std::string CallsMap::aliasOf(std::string_view endpoint) {
+    constexpr std::size_t ALIAS_DIGITS = 8;
+    return "e" + digest::md5(endpoint).substr(0, ALIAS_DIGITS);
+}
+
+std::string CallsMap::endpointName(std::string_view endpoint) {
+    // The batch goes out under the name that the calls in it use.
+    ServiceCaller::BATCH_ENDPOINT = USE_ENDPOINT_ALIASES ? aliasOf(BATCH_ENDPOINT) : BATCH_ENDPOINT;
+    return USE_ENDPOINT_ALIASES ? aliasOf(endpoint) : std::string(endpoint);
+}
 
 void CallsMap::setUp() {
     Object::setUp();
@@ -115,7 +130,7 @@ void CallsMap::verifyPayment(const ProductVO& product, const PaymentData& paymen
     params.set("packageId", product.id);
     params.set("currency", product.currency);
     const char* endpoint = DisplayUtil::getPlatform() == "iOS" ? "verifyInAppPayment" : "verifyPayment";
-    Context::serviceCaller().callAPI(endpoint, params, onAnswer, onError);
+    Context::serviceCaller().callAPI(endpointName(endpoint), params, onAnswer, onError);
 }
 
 void CallsMap::spinSlots(bool paid, int slotType, OnAnswer onAnswer, Action onError) {
@@ -218,7 +233,7 @@ void CallsMap::useGift(std::string_view helper) {
 
 void CallsMap::acceptGift(std::string_view helper, std::string_view requestId) {
     // Postponed, so that both calls leave in one batch.
-    Context::serviceCaller().postAPI("addHelper", Value::object({{"helper", helper}}), true);
+    queue("addHelper", {{"helper", helper}}, {}, {}, true);
     queue("deleteMessages", {{"requests", Value::list({requestId})}});
 }
 
@@ -298,7 +313,8 @@ void CallsMap::startTreasureClimb(int seed, int cooldownTimer, OnAnswer onAnswer
     queue("startClimb", {{"seed", seed}, {"cooldownTimer", cooldownTimer}}, onAnswer, onError);
 }
 
-void CallsMap::registerTreasureClimbLevelEntry() {
+// The server knows the climb's step already, so the id stays at home.
+void CallsMap::registerTreasureClimbLevelEntry(int /*questId*/) {
     queue("registerClimbLevelEntry", {});
 }
 
@@ -311,7 +327,8 @@ void CallsMap::saveTreasureClimbFailure(int questId, bool isCloseAttempt) {
     queue("failClimb", {{"questId", questId}, {"isCloseAttempt", isCloseAttempt}});
 }
 
-void CallsMap::startChest(int chestId, OnAnswer onAnswer, Action onError) {
+// The server sets the chests' time itself and answers with it.
+void CallsMap::startChest(int chestId, int /*cooldownTimer*/, OnAnswer onAnswer, Action onError) {
     queue("startChests", {{"id", chestId}}, onAnswer, onError);
 }
 

@@ -26,6 +26,13 @@ public:
     static constexpr const char* PUBLISH_PERMISSION = "publish_actions";
     /// {apple_login, facebook_login, guest_login}, each {iOS, Android}: which logins the start screen offers.
     static inline Value THIRD_PARTY_LOGIN;
+    /// Sends every endpoint, the batch's too, under its short alias (aliasOf()) rather than its plain name.
+    static inline bool USE_ENDPOINT_ALIASES = false;
+    static constexpr const char* BATCH_ENDPOINT = "processCalls";
+    /// "e" and the first eight hex digits of the name's MD5.
+    static std::string aliasOf(std::string_view endpoint);
+    /// The name under which an endpoint goes out now.
+    static std::string endpointName(std::string_view endpoint);
 
     // Direct calls.
     void initGame(OnAnswer onAnswer, Action onError);
@@ -79,10 +86,10 @@ public:
     void saveTreasureHuntProgress(int questId, OnAnswer onAnswer, const Reward& rewards);
     void saveTreasureHuntFailure(int questId, bool isCloseAttempt);
     void startTreasureClimb(int seed, int cooldownTimer, OnAnswer onAnswer = {}, Action onError = {});
-    void registerTreasureClimbLevelEntry();
+    void registerTreasureClimbLevelEntry(int questId);
     void saveTreasureClimbProgress(int questId, OnAnswer onAnswer, const Reward& rewards);
     void saveTreasureClimbFailure(int questId, bool isCloseAttempt);
-    void startChest(int chestId, OnAnswer onAnswer, Action onError = {});
+    void startChest(int chestId, int cooldownTimer, OnAnswer onAnswer, Action onError = {});
     void saveChestsProgress(int chestId, OnAnswer onAnswer, const Reward& rewards, bool endChest = false);
     void startTourney(int league, int seed, OnAnswer onAnswer, Action onError = {});
     void saveTourneyProgress(int stars, int rank, const Reward& reward);

@@ -1,6 +1,7 @@
 #include "single/controller/Context.h"
 
 #include "core/managers/StorageManager.h"
+#include "core/utils/DisplayUtil.h"
 #include "platform/display/Stage.h"
 #include "platform/net/Network.h"
 #include "platform/services/Services.h"
@@ -30,12 +31,12 @@ Stage& Context::stage() {
     return currentStage();
 }
 
-const Value& Context::config() {
-    static const Value none;
+const GameConfig& Context::config() {
+    static const GameConfig none;
     return _instance ? _instance->_config : none;
 }
 
-void Context::registerConfig(Value config) {
+void Context::registerConfig(GameConfig config) {
     _instance->_config = std::move(config);
 }
 
@@ -57,6 +58,11 @@ bool Context::isOnline() {
 
 bool Context::isTablet() {
     return SetupMap::IS_TABLET;
+}
+
+bool Context::isPhone() {
+    const Point screen = stage().deviceSize();
+    return DisplayUtil::getMobileDeviceType(screen.x, screen.y) == DisplayUtil::PHONE;
 }
 
 bool Context::isLandscape() {

@@ -8,10 +8,18 @@ namespace lumbrook {
 
 class Stage;
 
+/// The CONFIG object of the game data: the switches and numbers that the server's content gives every feature, each
+/// read by its owner under its key ("FULL_BIN_LEVEL", "KEYS", ...).
+using GameConfig = Value;
+
 /// The service locator: how any part of the game reaches the managers, the models and the global dispatcher.
-/// GameApp owns the one instance. Until it exists only hasInstance(), config() and isOnline() may be called.
+/// GameApp owns the one instance. Until it exists only hasInstance(), config(), isOnline(), environment() and
+/// registerEnvironment() may be called.
 class Context {
 public:
+    static constexpr const char* WEB_ENVIRONMENT = "webEnvironment";
+    static constexpr const char* MOBILE_ENVIRONMENT = "mobileEnvironment";
+
     /// Makes every manager and model and applies the tunables.
     explicit Context(GameApp& root);
     ~Context();
@@ -25,10 +33,16 @@ public:
     static GameApp& root() { return _instance->_root; }
     static EventDispatcher& dispatcher();
     static Stage& stage();
+    /// The device's own stage. On a desktop the window has one stage, which carries the display and the shell's
+    /// events ("startApp", "exitApp") alike.
+    static Stage& nativeStage() { return stage(); }
 
     /// The CONFIG object of the game data; absent until the data has been handed out.
-    static const Value& config();
-    static void registerConfig(Value config);
+    static const GameConfig& config();
+    static void registerConfig(GameConfig config);
+    /// The kind of runtime the game was started in; the shell registers it before anything else.
+    static void registerEnvironment(std::string environment) { _environment = std::move(environment); }
+    static const std::string& environment() { return _environment; }
 
     static AssetsManager& assetsManager() { return *instances().assetsManager; }
     static LayersManager& layersManager() { return *instances().layersManager; }
@@ -43,6 +57,7 @@ public:
     static StatsController& xPromoStatsController() { return *instances().xPromoStatsController; }
     static ServiceCaller& serviceCaller() { return *instances().serviceCaller; }
     static LoadController& loadController() { return *instances().loadController; }
+    static EventsMap& eventsMap() { return *instances().eventsMap; }
     static AdManager& adManager() { return *instances().adManager; }
 
     static UserModel& userModel() { return *instances().userModel; }
@@ -66,20 +81,28 @@ public:
 
     /// The player has no account on the server yet.
     static bool isUnidentified();
+    static bool getIsUnidentified() { return isUnidentified(); }
     static bool isRegisteredGuest();
     static bool isFBConnected();
     static bool isOnline();
     static bool isTablet();
+    /// By the diagonal of the whole screen. The layout goes by isTablet(), which has a rule of its own.
+    static bool isPhone();
     static bool isLandscape();
+    /// The game always runs as the phone application, also on a tablet.
+    static constexpr bool isMobile() { return true; }
+    /// The device's screen is of phone size.
+    static bool isPhone();
 
 private:
     static const InjectorMap& instances() { return _instance->_instances; }
 
     static inline Context* _instance = nullptr;
+    static inline std::string _environment;
 
     GameApp& _root;
     InjectorMap _instances;
-    Value _config;
+    GameConfig _config;
 };
 
 } // namespace lumbrook

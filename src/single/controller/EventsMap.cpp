@@ -23,6 +23,7 @@
 #include "single/view/alerts/system/UpdateAppAlert.h"
 #include "single/view/panels/PermanentHelperPanel.h"
 #include "single/view/panels/PlainPanel.h"
+#include "single/view/panels/ProfilePanel.h"
 #include "single/view/panels/level/LevelEndPanel.h"
 #include "single/view/panels/level/LevelStartPanel.h"
 #include "single/view/panels/map/CampUpgradePanel.h"
@@ -109,7 +110,7 @@ constexpr Route<OpenPanelEvent> PANELS[] = {
 
     // The map.
     {OpenPanelEvent::CAMP_UPGRADE_PANEL, create<CampUpgradePanel>},
-    {OpenPanelEvent::PROFILE_PANEL, create<PlainPanel>},
+    {OpenPanelEvent::PROFILE_PANEL, create<ProfilePanel>},
     {OpenPanelEvent::UNLOCK_PANEL, create<UnlockPanel>},
 
     // The shop.
@@ -190,11 +191,16 @@ std::vector<std::string_view> EventsMap::panelIds() {
     return idsOf(PANELS);
 }
 
+EventsMap::EventsMap(EventDispatcher* dispatcher) : _dispatcher(dispatcher) {
+    if (!_dispatcher)
+        throw std::invalid_argument("EventsManager: Invalid dispatcher");
+}
+
 void EventsMap::setUp() {
     for (const auto& route : ALERTS)
-        _dispatcher.on(route.id, this, [&route](const OpenAlertEvent& request) { open(route, request); });
+        _dispatcher->on(route.id, this, [&route](const OpenAlertEvent& request) { open(route, request); });
     for (const auto& route : PANELS)
-        _dispatcher.on(route.id, this, [&route](const OpenPanelEvent& request) { open(route, request); });
+        _dispatcher->on(route.id, this, [&route](const OpenPanelEvent& request) { open(route, request); });
 }
 
 } // namespace lumbrook

@@ -13,7 +13,8 @@ class EventDispatcher;
 /// that belongs to it. Nothing else constructs a panel.
 class EventsMap : public Object {
 public:
-    explicit EventsMap(EventDispatcher& dispatcher) : _dispatcher(dispatcher) {}
+    /// Throws std::invalid_argument without a dispatcher.
+    explicit EventsMap(EventDispatcher* dispatcher);
 
     static std::vector<std::string_view> alertIds();
     static std::vector<std::string_view> panelIds();
@@ -22,7 +23,7 @@ protected:
     void setUp() override;
 
 private:
-    EventDispatcher& _dispatcher;
+    EventDispatcher* _dispatcher;
 };
 
 } // namespace lumbrook

@@ -6,14 +6,15 @@
 
 namespace lumbrook {
 
-void FunnelController::funnel(std::string_view step, bool sendOnce) {
+bool FunnelController::funnel(std::string_view step, bool sendOnce) {
     const bool isNewcomer = SetupMap::FIRST_SESSION || SetupMap::FIRST_RUN;
     const bool isNeverSent = step == "cloudsHide" || step == "cloudsRemoved";
     if (!isNewcomer || !Context::hasInstance() || isNeverSent || sentOnce.contains(step))
-        return;
+        return false;
     Context::statsController().funnelStat(step, "startup");
     if (sendOnce)
         sentOnce.emplace(step);
+    return false;
 }
 
 } // namespace lumbrook

@@ -26,7 +26,8 @@ public:
     static inline std::set<std::string, std::less<>> sentOnce;
 
     /// `sendOnce` keeps the step from being sent again in this run.
-    static void funnel(std::string_view step, bool sendOnce = false);
+    /// Always false on a phone; no caller reads it.
+    static bool funnel(std::string_view step, bool sendOnce = false);
 };
 
 } // namespace lumbrook

@@ -72,11 +72,11 @@ void InjectorMap::createManagers(GameApp& root) {
     storageManager = map<MobileStorageManager>(SetupMap::STORAGE_NAME);
     soundsManager = map<SoundsManager>();
     langManager = map<LangManager>();
-    eventsMap = map<EventsMap>(root);
+    eventsMap = map<EventsMap>(&root);
     soundsMap = map<SoundsMap>();
     callsMap = map<CallsMap>();
-    statsController = map<StatsController>();
-    xPromoStatsController = map<StatsController>();
+    statsController = map<StatsController>(StatsController::DEFAULT_NAME);
+    xPromoStatsController = map<StatsController>(StatsController::XPROMO_NAME);
     serviceCaller = map<ServiceCaller>(storageManager, isServerDisabled);
     loadController = map<LoadController>();
     adManager = map<AdManager>();

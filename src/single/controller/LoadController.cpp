@@ -56,9 +56,9 @@ void readContentLocation(const Value& answer) {
     SetupMap::REMOTE_BASE_PATH = assetsPath == "." ? "." : assetsPath + StringUtil::getMajorVersion(SetupMap::VERSION);
 }
 
-void startStats(std::string tokenEndpoint, std::string relayEndpoint) {
+void startStats(std::string tokenEndpoint, std::string relayEndpoint, bool isBrowserAwsCompat) {
     StatsController& stats = Context::statsController();
-    stats.initStats(std::move(tokenEndpoint), std::move(relayEndpoint), false,
+    stats.initStats(std::move(tokenEndpoint), std::move(relayEndpoint), isBrowserAwsCompat,
                     {&stats, &StatsController::startOnlinePinging});
 }
 
@@ -77,11 +77,15 @@ void LoadController::startLoadingChain() {
     Context::userModel().setUserId(Context::storageManager().activeUser());
     Context::callsMap().startFacebookAPI();
     AppleSignInManager::instance().startAppleAPI();
+    ServiceCaller::USE_SIGNATURE = false;
+    ServiceCaller::USE_MESSAGE_ID = false;
+    ServiceCaller::USE_CIPHER = false;
+    CallsMap::USE_ENDPOINT_ALIASES = false;
 
     if (Context::isUnidentified()) {
         const Settings& settings = SetupMap::SETTINGS;
         startStats(settings.statsHost + "/getToken/" + settings.statsToken,
-                   settings.statsHost + "/postStat/" + settings.statsToken);
+                   settings.statsHost + "/postStat/" + settings.statsToken, false);
         SetupMap::FIRST_SESSION = true;
     }
 
@@ -105,9 +109,10 @@ void LoadController::checkAuthentication() {
 }
 
 void LoadController::loadInitEndpoint() {
-    if (!isIdle())
+    if (!_loadingFinished)
         return;
     FunnelController::funnel("initServiceStart");
+    _loadingFinished = false;
     _state = State::AwaitingAnswer;
     Context::callsMap().initGame({this, &LoadController::onInitAnswer}, {this, &LoadController::onInitFailure});
 }
@@ -138,9 +143,10 @@ void LoadController::continueWithAnswer() {
     GameDataLoader::chooseVariant(starredLevel);
 
     const Value config = _initData["config"];
-    startStats(config["awsInitEndpoint"].toText(), config["awsRelayEndpoint"].toText());
+    const bool isBrowserAwsCompat = config["isBrowserAWSCompat"].toBool();
+    startStats(config["awsInitEndpoint"].toText(), config["awsRelayEndpoint"].toText(), isBrowserAwsCompat);
     Context::xPromoStatsController().initStats(config["awsXpromoInitEndpoint"].toText(),
-                                               config["awsXpromoRelayEndpoint"].toText(), false);
+                                               config["awsXpromoRelayEndpoint"].toText(), isBrowserAwsCompat);
     CallsMap::THIRD_PARTY_LOGIN = config["third_party_login"];
 
     FunnelController::funnel("funnelInit", true);
@@ -206,7 +212,7 @@ void LoadController::onStoredCallsOutcome(const ServiceEvent& event) {
 }
 
 void LoadController::askAgain() {
-    _state = State::Idle;
+    _loadingFinished = true; // Lets the init call of the login through.
     Context::callsMap().finalizeLogin();
 }
 
@@ -223,7 +229,7 @@ void LoadController::collect(int starredLevel) {
 void LoadController::onStartScreenShown() {
     FunnelController::funnel("showProgressBar");
     Context::dispatcher().off(ScreenEvent::ON_SHOW, this);
-    Context::stage().dispatch(GameBase::START_APP);
+    Context::nativeStage().dispatch(GameBase::START_APP);
     Context::assetsManager().loadAssets(
         SetupMap::FIRST_RUN ? AssetsMap::getFirstRunAssets() : AssetsMap::getCommonAssets(),
         {this, &LoadController::onAssetsLoaded}, {this, &LoadController::onAssetsProgress});
@@ -244,14 +250,15 @@ void LoadController::onAssetsLoaded() {
 }
 
 void LoadController::finish() {
-    if (_state != State::Collecting || !_gameData->data() || !_assetsLoaded)
+    if (_loadingFinished || _state != State::Collecting || !_gameData->data() || !_assetsLoaded)
         return;
+    _gameData->markVariant(SetupMap::IS_NEW_PLAYER_BIN);
     FunnelController::funnel(FunnelController::FUNNEL_LOADING_COMPLETE);
     SetupMap::loadData(_gameData->data(), _initData);
-    _state = State::Idle;
     _hasMerged = false;
 
     if (Context::isUnidentified()) {
+        _loadingFinished = true;
         ServerErrorAlert::openOnce(
             {.error = "alert_serverError_gameData", .callback = {this, &LoadController::loadInitEndpoint}});
         return;
@@ -259,19 +266,23 @@ void LoadController::finish() {
     Context::callsMap().getGrantedPermissions();
     Context::soundsMap().loadSounds();
     Context::crossPromotionModel().preloadPromoImages();
+    _loadingFinished = true;
     giveControls();
 }
 
 void LoadController::giveControls() {
     logDebug("LoadController.giveControls");
     // After a login in the middle of play the player stays where they are.
-    if (Context::screensManager().currentScreenName() != GameApp::START_SCREEN)
+    const std::string screen = Context::screensManager().currentScreenName();
+    if (screen == GameApp::GAME_SCREEN || screen == GameApp::MAP_SCREEN || screen == GameApp::TREASURE_HUNT_SCREEN)
         return;
     StartScreen& startScreen = Context::root().startScreen();
-    if (Context::isFBConnected() || !Context::isOnline() || AppleSignInManager::instance().isAppleAuthenticated())
+    if (Context::isFBConnected() || !Context::isOnline() || AppleSignInManager::instance().isAppleAuthenticated()) {
+        logDebug("LoadController.giveControls moveToMap");
         startScreen.moveToMap();
-    else
+    } else {
         startScreen.showButtons();
+    }
 }
 
 } // namespace lumbrook

@@ -26,13 +26,14 @@ public:
     void loadMissingAnimationsInBackground() {}
 
     /// No run is under way.
-    bool isIdle() const { return _state == State::Idle; }
+    bool isIdle() const { return _loadingFinished; }
 
 protected:
     void setUp() override;
 
 private:
-    enum class State { Idle, AwaitingAnswer, Merging, Collecting };
+    /// Where a run of the chain is.
+    enum class State { AwaitingAnswer, Merging, Collecting };
 
     void checkAuthentication();
     void onInitAnswer(const Value& answer);
@@ -52,7 +53,8 @@ private:
     void finish();
     void giveControls();
 
-    State _state = State::Idle;
+    bool _loadingFinished = true; // No run is under way.
+    State _state = State::AwaitingAnswer;
     Value _initData; // LOCAL_CACHE on an offline start.
     Ref<GameDataLoader> _gameData;
     Timer _authenticationTimer;

@@ -6,6 +6,7 @@
 #include "core/managers/PopUpManager.h"
 #include "core/managers/ScreensManager.h"
 #include "core/managers/SoundsManager.h"
+#include "core/managers/StorageManager.h"
 #include "core/service/ServiceCaller.h"
 #include "core/ui/CustomCursor.h"
 #include "core/ui/LinearProgress.h"
@@ -13,8 +14,10 @@
 #include "core/ui/TouchSheet.h"
 #include "core/utils/AlignUtil.h"
 #include "core/utils/DisplayUtil.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/services/Services.h"
 #include "platform/services/TrackingService.h"
+#include "single/controller/CallsMap.h"
 #include "single/controller/Context.h"
 #include "single/model/CrossPromotionModel.h"
 #include "single/model/LivesModel.h"
@@ -38,16 +41,12 @@ constexpr double NOTCHED_SCREEN_RATIO = 0.5;
 constexpr int NOTCH_HEIGHT = 50;
 constexpr double MAP_CULLING_MARGIN = 100; // Map levels stay shown this far beyond the stage.
 
-void onCallRetryError(const Action& retry) {
-    ServerErrorAlert::openOnce({.type = retry ? ServerErrorAlert::SIMPLE_ERROR : ServerErrorAlert::FATAL_ERROR,
-                                .error = "alert_serverError_service",
-                                .callback = retry,
-                                .holdTillSuccess = true});
-}
+constexpr int DEBUG_BUILD_NUMBERS = 1'000'000; // The largest build number that a "debug" build draws.
 
 void setUpScreensAndPopUps() {
     ScreensManager::LOADING_POLICY = ScreensManager::LOAD_AND_UNLOAD;
     ScreensManager::DISPLAY_MODE = ScreensManager::DISPLAY_LIST_MODE;
+    PopUpManager::BACKGROUND_SCREEN_COLOR = 0;
     PopUpManager::BACKGROUND_SCREEN_ALPHA = 0.7;
     PopUpManager::SOUNDS_MANAGER = ref(&Context::soundsManager());
     Panel::PANEL_FADE_TIME = 0.1;
@@ -74,14 +73,32 @@ void setUpWidgets() {
 
 } // namespace
 
-void SetupMap::basicSetup(const Settings& settings) {
+void SetupMap::basicSetup(const Settings& settings, std::string apiChoice) {
     SETTINGS = settings;
-    CONTACT_US_MAIL = settings.supportMail;
-    REMOTE_BASE_PATH = settings.contentPath;
-    AssetsManager::BASE_PATH = ".";
+    API_CHOICE = std::move(apiChoice);
+    VERSION = API_CHOICE == "debug"
+                  ? "v4.0." + std::to_string(static_cast<int>(runtime().random() * (DEBUG_BUILD_NUMBERS + 1)))
+                  : "v15.0.57";
+
     ServiceCaller::API_PATH = settings.apiPath;
     ServiceCaller::KEY = settings.signingKey;
+    ServiceCaller::USE_SIGNATURE = false;
+    ServiceCaller::USE_MESSAGE_ID = false;
+    ServiceCaller::USE_CIPHER = false;
+    CallsMap::USE_ENDPOINT_ALIASES = false;
     ServiceCaller::CIPHER_KEY = settings.cipherKey;
+
+    REMOTE_BASE_PATH = API_CHOICE == "local" ? "." : settings.contentPath;
+    AssetsManager::BASE_PATH = ".";
+    STAGE_HEIGHT_MOBILE_LANDSCAPE = 1280;
+    CONTACT_US_MAIL = settings.supportMail;
+
+    DEBUG = true;
+    SHOW_FPS = false;
+    OPTIMIZE_LOADING_TIME = true;
+    AUTO_WIN_EVERY_LEVEL = false;
+    SEND_STATS = true;
+    HAS_MERGED = false;
 }
 
 void SetupMap::gameSetup() {
@@ -114,7 +131,12 @@ void SetupMap::gameSetup() {
 }
 
 void SetupMap::genericSetup() {
-    ServiceCaller::showCallbackError = {&Context::dispatcher(), &onCallRetryError};
+    StorageManager::UNIDENTIFIED_ACCOUNT = "unidentified";
+    ServiceCaller::BATCH_ENDPOINT = "processCalls";
+    ServiceCaller::ROUTER_FILE = "";
+    ServiceCaller::MAX_RETRIES = 3;
+    ServiceCaller::RETRY_TIMEOUT = 2000;
+    ServiceCaller::showCallbackError = {&Context::dispatcher(), [](const Action& retry) { onCallRetryError(retry); }};
     setUpScreensAndPopUps();
     setUpWidgets();
     TutorialsModel::TUTORIALS_ENABLED = true;
@@ -136,6 +158,15 @@ void SetupMap::authoriseIDFA(Action callback, Action onFailCallback) {
                                         service->requestIdentifier({service, keepIdentifier});
                                         callback();
                                     }});
+}
+
+void SetupMap::onCallRetryError(Action callback, bool holdTillSuccess) {
+    if (API_CHOICE == "local")
+        return;
+    ServerErrorAlert::openOnce({.type = callback ? ServerErrorAlert::SIMPLE_ERROR : ServerErrorAlert::FATAL_ERROR,
+                                .error = "alert_serverError_service",
+                                .callback = std::move(callback),
+                                .holdTillSuccess = holdTillSuccess});
 }
 
 bool SetupMap::useFirstRunAtlas() {

@@ -14,7 +14,8 @@ namespace lumbrook {
 class SetupMap {
 public:
     // The build.
-    static inline const std::string VERSION = "v15.0.57";
+    /// "v15.0." and the build number; a "debug" build takes a new one at each start.
+    static inline std::string VERSION = "v15.0.57";
     static inline const std::string GAME_NAME = "lumbrook";
     static inline const std::string STORAGE_NAME = "com.vornik.LumbrookSO";
     static inline const std::string REGISTERED_GUEST_PREFIX = "GUEST";
@@ -64,10 +65,13 @@ public:
     static inline bool IS_BUYER = false;
     static inline bool INITIAL_PING = true;
     static inline bool HAS_MERGED = false;
+    /// The player has been asked for leave to notify in this run.
+    static inline bool ASKED_FOR_NOTIFY = false;
     static inline bool IS_NEW_PLAYER_BIN = false;
 
-    /// Runs before anything else.
-    static void basicSetup(const Settings& settings);
+    /// Runs before anything else. `apiChoice` is "live", "dev", "debug" or "local"; the server's address is a setting
+    /// whatever the choice.
+    static void basicSetup(const Settings& settings, std::string apiChoice = "live");
     /// These two run once the managers and models exist.
     static void gameSetup();
     static void genericSetup();
@@ -76,6 +80,10 @@ public:
     /// in its place) the player's state comes from the users file.
     static void loadData(const Value& gameData, const Value& initData);
     static void updateLevelsData(const Value& gameData);
+
+    /// What the game-server client does when a batch has failed MAX_RETRIES times in a row: the server-error alert,
+    /// with a retry when there is a callback, unless one is open already or the server is a developer's own.
+    static void onCallRetryError(Action callback = {}, bool holdTillSuccess = true);
 
     /// Asks for leave to use the advertising identifier. Where the system has no such thing, neither action runs.
     static void authoriseIDFA(Action callback = {}, Action onFailCallback = {});

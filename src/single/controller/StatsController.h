@@ -43,6 +43,13 @@ public:
     static constexpr const char* BUY_AFTER_COINS_PURCHASE = "buyAfterCoinsPurchase";
     static constexpr const char* BUY_AFTER_CASH_PURCHASE = "buyAfterCashPurchase";
 
+    /// The names of the two instances: the game's own, and the one of clicks on promoted games.
+    static constexpr const char* DEFAULT_NAME = "default";
+    static constexpr const char* XPROMO_NAME = "xPromo";
+
+    explicit StatsController(std::string name = DEFAULT_NAME) : _name(std::move(name)) {}
+    const std::string& name() const { return _name; }
+
     /// The game's name and the platform, as in "lumbrook_ios".
     static std::string gameID();
 
@@ -99,6 +106,7 @@ private:
     void addAttemptEvent(std::string_view type, Value data, bool wasRigged, bool easyMode, bool sendImmediatly = true);
     void addRewards(const RewardsObject& reward, std::string_view awardType, bool sendImmediatly);
 
+    std::string _name;
     std::string _tokenEndpoint;
     std::string _relayEndpoint;
     Value _scratch;

@@ -1,5 +1,7 @@
 #include "single/model/ProfileModel.h"
 
+#include "core/managers/ScreensManager.h"
+
 #include "core/managers/StorageManager.h"
 #include "single/controller/CallsMap.h"
 #include "single/controller/Context.h"
@@ -16,6 +18,7 @@
 #include "single/model/UserModel.h"
 #include "single/model/shop/DealsModel.h"
 #include "single/model/vos/QuestOverData.h"
+#include "single/view/GameApp.h"
 
 namespace lumbrook {
 
@@ -166,7 +169,7 @@ void ProfileModel::grantGateBoosters(const LockVO& lock) {
     for (const LockVO::Gift& gift : lock.helpers) {
         Context::helpersModel().addLocalGift(gift.name, gift.amount);
         Context::callsMap().addHelpers(gift.name, gift.amount);
-        if (Context::gameModel().started())
+        if (Context::screensManager().currentScreenName() == GameApp::GAME_SCREEN)
             Context::dispatcher().dispatch(GameEvent::ACTIVE_BOOSTER);
     }
 }

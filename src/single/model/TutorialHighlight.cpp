@@ -41,7 +41,8 @@ TutorialHighlight TutorialsModel::processBubble(const Value& entry, std::string_
                                  .rows = fields["rows"].intOr(0)};
     };
     if (entry.isText())
-        return fromFields(LayoutManager::ask("TutorialObjects_Portrait." + entry.toText()));
+        return fromFields(LayoutManager::ask(
+            (Context::isLandscape() ? "TutorialObjects." : "TutorialObjects_Portrait.") + entry.toText()));
     if (!entry.isList())
         return fromFields(entry);
 

@@ -5,11 +5,13 @@
 #include "core/managers/AssetsManager.h"
 #include "core/managers/ScreensManager.h"
 #include "core/ui/Button.h"
+#include "core/utils/AlignUtil.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/Stage.h"
 #include "single/controller/Context.h"
 #include "single/controller/FunnelController.h"
 #include "single/controller/LoadController.h"
+#include "single/controller/SetupMap.h"
 #include "single/view/components/LoadingIndicator.h"
 #include "single/view/components/StatsOverlay.h"
 #include "single/view/screens/CampScreen.h"
@@ -78,6 +80,8 @@ void GameApp::onAddedToStage() {
     FunnelController::funnel(FunnelController::FUNNEL_INIT_PRELOADER);
     off(Event::ADDED_TO_STAGE, this);
     _context = std::make_unique<Context>(*this);
+    if (SetupMap::SHOW_FPS)
+        showStats();
     _loadingIndicator = make<LoadingIndicator>();
     on(ScreenEvent::LOAD_SCREEN, this, &GameApp::showLoading);
     on(ScreenEvent::SCREEN_READY, this, &GameApp::hideLoading);
@@ -111,13 +115,21 @@ void GameApp::hideLoading() {
     _loadingIndicator->hide();
 }
 
+void GameApp::showStats() {
+    constexpr double STATS_SCALE = 1.5;
+    if (!_stats)
+        _stats = add<StatsOverlay>();
+    _stats->setScale(STATS_SCALE);
+    _stats->setPosition({(AlignUtil::STAGE_WIDTH - _stats->width()) / 2, 0});
+}
+
 void GameApp::onKeyDown(const KeyboardEvent& event) {
     if (event.key == Key::Back)
         pressBackButton(*this);
     else if (event.key == Key::F && event.ctrlKey && _stats)
         release(_stats);
     else if (event.key == Key::F && event.ctrlKey)
-        _stats = add<StatsOverlay>();
+        showStats();
 }
 
 } // namespace lumbrook

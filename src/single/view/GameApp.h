@@ -33,6 +33,9 @@ public:
     void hideLoading();
     LoadingIndicator& loadingIndicator() const { return *_loadingIndicator; }
 
+    /// The developer's frame statistics, centred at the top of the stage.
+    void showStats();
+
 protected:
     void setUp() override;
     void onDispose() override;

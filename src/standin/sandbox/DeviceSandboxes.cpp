@@ -54,7 +54,9 @@ void askToNotify(SandboxHost& host, NotificationService& service) {
 void AppleSignInSandbox::signIn() {
     const auto onChoice = [this](const std::string& choice) {
         if (choice == "allow")
-            dispatch(AppleSignInEvent::SUCCESS, {.user = "sandbox.apple.user"});
+            dispatch(AppleSignInEvent::SUCCESS, {.user = "sandbox.apple.user",
+                                                 .identityToken = "sandbox.identity",
+                                                 .authorizationCode = "sandbox.code"});
         else
             dispatch(AppleSignInEvent::ERROR);
     };

@@ -50,7 +50,8 @@ Value Backend::inspect(const std::string& userId) {
     return _features.initAnswer(unsaved);
 }
 
-Value Backend::route(std::string_view endpoint, const std::string& userId, const Value& data) {
+Value Backend::route(std::string_view sent, const std::string& userId, const Value& data) {
+    const std::string endpoint = _features.resolve(sent);
     if (endpoint == "processCalls")
         return processBatch(identify(userId), data);
     if (!data.isObject())
@@ -117,7 +118,7 @@ Value Backend::processBatch(const std::string& userId, const Value& calls) {
 
 // The game would send a refused batch again for ever, so one bad call is refused alone, with an answer that says why.
 Value Backend::processQueued(const std::string& userId, const Value& queued) {
-    const std::string name = queued["endpoint"].toText();
+    const std::string name = _features.resolve(queued["endpoint"].toText());
     const Features::Endpoint* endpoint = _features.find(name);
     try {
         return endpoint ? call(*endpoint, userId, queued["params"]) : Value(true);

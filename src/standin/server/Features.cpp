@@ -1,5 +1,7 @@
 #include "standin/server/Features.h"
 
+#include "platform/data/Digest.h"
+
 namespace lumbrook::standin {
 
 Features::Features() {
@@ -16,6 +18,23 @@ Features::Features() {
     addTournament(*this);
     addDailyQuest(*this);
     addTreasures(*this);
+}
+
+std::string Features::aliasOf(std::string_view endpoint) {
+    constexpr std::size_t ALIAS_DIGITS = 8;
+    return "e" + digest::md5(endpoint).substr(0, ALIAS_DIGITS);
+}
+
+std::string Features::resolve(std::string_view endpoint) const {
+    for (const std::string_view own : {"processCalls", "single/initGame", "single/mergeGuestToFb"}) {
+        if (endpoint == aliasOf(own))
+            return std::string(own);
+    }
+    for (const auto& [name, _] : _endpoints) {
+        if (endpoint == aliasOf(name))
+            return name;
+    }
+    return std::string(endpoint);
 }
 
 const Features::Endpoint* Features::find(std::string_view endpoint) const {

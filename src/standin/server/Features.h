@@ -47,6 +47,10 @@ public:
         };
     }
 
+    /// The short name under which a game may send an endpoint: "e" and the first eight hex digits of the name's MD5.
+    static std::string aliasOf(std::string_view endpoint);
+    /// The plain name of an endpoint sent under its alias; any other name as it is.
+    std::string resolve(std::string_view endpoint) const;
     /// Null for an endpoint that nobody serves.
     const Endpoint* find(std::string_view endpoint) const;
     Value initAnswer(Player& player) const;

@@ -289,6 +289,10 @@ TEST_F(AssetsManagerTest, ClipsCallBackOnceAtTheEndOfARun) {
     AssetsManager::playAnimationClipSequence(clip, "pull", note("pulled"));
     runtime().step(AMPLE_FRAMES);
     EXPECT_EQ(clip->currentFrame(), 4);
+    AssetsManager::playAnimationClipSequence(
+        clip, "pull", {root, [&](const ParamsAction::Params& params) { log.push_back(params.at(1).toText()); }},
+        {.onCompleteParams = {Value("pulled"), Value("with")}});
+    runtime().step(AMPLE_FRAMES);
 
     AssetsManager::addAnimationClip(clip, root, {3, 4},
                                     {root, [&] { log.push_back(clip->isDisposed() ? "gone" : "there"); }});
@@ -296,7 +300,7 @@ TEST_F(AssetsManagerTest, ClipsCallBackOnceAtTheEndOfARun) {
     runtime().step(AMPLE_FRAMES);
     AssetsManager::addAnimationClip(assets->createAnimationClip("lever", "lever", true), root, {}, note("skipped"));
     runtime().step();
-    EXPECT_THAT(log, ElementsAre("looped", "pulled", "gone", "skipped"));
+    EXPECT_THAT(log, ElementsAre("looped", "pulled", "with", "gone", "skipped"));
     EXPECT_THAT(runtime().missing().at(Content::Clip), ElementsAre("FirstRun/lever"));
 }
 

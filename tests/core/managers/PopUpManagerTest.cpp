@@ -5,6 +5,7 @@
 #include "core/ui/Button.h"
 #include "core/ui/GenericAlert.h"
 #include "platform/display/Quad.h"
+#include "platform/tween/Tween.h"
 #include "support/ViewTest.h"
 
 namespace lumbrook {
@@ -101,6 +102,38 @@ TEST_F(PopUpManagerTest, APanelSlidesInAndLeavesTheWayItCame) {
     runtime().step();
     EXPECT_EQ(stack(), "");
     EXPECT_THAT(log, ElementsAre("panelOpened a 0", "first", "panelClosed a 0"));
+}
+
+TEST_F(PopUpManagerTest, TheOpeningIsMadeAtEachOpeningAndPlaysBackUnlessThereIsAClosingPose) {
+    const auto slide = open("slide");
+    const auto own = open("own", {.transition = PanelTransition{{.alpha = 0}, PanelPose{.scale = 0}}});
+    const auto still = popUps->createPanel<BoxPanel>({.id = "still"});
+    ASSERT_TRUE(slide->openTransition && own->openTransition && own->closeTransition);
+    EXPECT_EQ(slide->closeTransition, nullptr);
+    EXPECT_EQ(still->openTransition, nullptr);
+    EXPECT_TRUE(slide->ready && still->ready);
+    EXPECT_FALSE(own->closeTransition->isPlaying());
+
+    runtime().step(TRANSITION_FRAMES);
+    const auto opening = slide->openTransition;
+    slide->close();
+    own->close();
+    EXPECT_TRUE(opening->isPlaying() && opening->isReversed());
+    EXPECT_TRUE(own->closeTransition->isPlaying());
+    runtime().step(TRANSITION_FRAMES / 2);
+    EXPECT_GT(slide->y, 590);
+    EXPECT_LT(own->scaleX, 1);
+    EXPECT_EQ(own->alpha, 1);
+}
+
+TEST_F(PopUpManagerTest, TheTransitionsTakeTheDurationSetAtTheirStart) {
+    PopUpManager::TRANSITION_DURATION = frames(6);
+    const auto panel = open("a", {.lockBackground = false});
+    runtime().step(6);
+    EXPECT_EQ(panel->position(), (Point{260, 590}));
+    panel->close();
+    runtime().step(6);
+    EXPECT_TRUE(panel->isDisposed());
 }
 
 TEST_F(PopUpManagerTest, SidewaysSlidesStartBeyondTheStagesEdges) {

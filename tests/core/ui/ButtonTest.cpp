@@ -49,6 +49,38 @@ TEST_F(ButtonTest, APressShowsSoundsAndTriggers) {
     EXPECT_EQ(button->parent(), nullptr);
 }
 
+TEST_F(ButtonTest, ItsActionIsGivenItsParametersWhenItTakesThem) {
+    button->actionParams = {Value("rocket"), Value(3)};
+    button->action = {root, [this](const ParamsAction::Params& params) {
+                          log.push_back(fmt::format("{} {}", params.at(0).toText(), params.at(1).intOr(0)));
+                      }};
+    tap(button);
+    button->action = note("without");
+    tap(button);
+    EXPECT_THAT(log, ElementsAre("rocket 3", "without"));
+}
+
+TEST_F(ButtonTest, TheDragMarginIsReadAtEveryMove) {
+    Button::MAX_DRAG_DIST = 10;
+    stage->touch(TouchPhase::Began, {5, 5});
+    stage->touch(TouchPhase::Moved, {111, 5});
+    stage->touch(TouchPhase::Ended, {5, 5});
+    EXPECT_THAT(log, IsEmpty());
+}
+
+TEST_F(ButtonTest, AConstructedLabelShowsFromTheNextChangeOn) {
+    const auto plain = root->addChild(make<Button>(skin, "Later"));
+    plain->y = 200;
+    EXPECT_EQ(plain->labelField(), nullptr);
+    stage->touch(TouchPhase::Began, {5, 205});
+    ASSERT_NE(plain->labelField(), nullptr);
+    EXPECT_EQ(plain->labelField()->text(), "Later");
+    // Each change of state styles the label anew.
+    plain->labelField()->x = 77;
+    stage->touch(TouchPhase::Ended, {5, 205});
+    EXPECT_EQ(plain->labelField()->x, 0);
+}
+
 TEST_F(ButtonTest, StrayingTooFarCancelsThePressForGood) {
     struct Case {
         double x;

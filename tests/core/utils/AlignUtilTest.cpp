@@ -128,5 +128,28 @@ TEST_F(AlignUtilTest, AFlightPassesItsWaypointInEitherDirection) {
     EXPECT_EQ(box->bounds(), (Rectangle{100, 0, 200, 100}));
 }
 
+TEST_F(AlignUtilTest, AFlightHandsItsCallbacksTheirParameters) {
+    std::vector<std::string> heard;
+    const auto note = [&](std::string name) {
+        return ParamsAction(root, [&heard, name](const ParamsAction::Params& params) {
+            std::string line = name;
+            for (const Value& param : params)
+                line += ' ' + param.toText();
+            heard.push_back(line);
+        });
+    };
+    AlignUtil::flyPath(box, {100, 0},
+                       {.onComplete = note("landed"),
+                        .onCompleteParams = {Value("coins"), Value(5)},
+                        .onStart = note("off"),
+                        .onStartParams = Value("whoosh"),
+                        .duration = frames(10)});
+    AlignUtil::flyBalisticPath(
+        box, {0, 0},
+        {.onComplete = note("back"), .onStart = note("again"), .duration = frames(10), .delay = frames(20)});
+    runtime().step(40);
+    EXPECT_THAT(heard, testing::ElementsAre("off whoosh", "landed coins 5", "back"));
+}
+
 } // namespace
 } // namespace lumbrook

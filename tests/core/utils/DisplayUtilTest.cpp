@@ -36,6 +36,21 @@ TEST_F(DisplayUtilTest, TellsThePlatformFromTheDevice) {
     EXPECT_EQ(DisplayUtil::getPlatformInfo().model, "");
 }
 
+TEST_F(DisplayUtilTest, APlainFieldTakesItsLookFromTheArguments) {
+    const Value glow = Value::object({{"glowStrength", 2}, {"glowColor", 0xFF0000}});
+    const auto field = DisplayUtil::createTextField("Merge Pro Bold", 20, 0x00FF00, 120, 40, &glow, "left", true, 0.5);
+    EXPECT_EQ(field->bounds(), (Rectangle{0, 0, 120, 40}));
+    EXPECT_EQ(field->text(), "");
+    EXPECT_EQ(field->fontSize, 20);
+    EXPECT_EQ(field->color, 0x00FF00u);
+    EXPECT_EQ(field->hAlign, HAlign::Left);
+    EXPECT_TRUE(field->bold && field->autoScale);
+    EXPECT_EQ(field->alpha, 0.5);
+    EXPECT_TRUE(field->glow);
+    EXPECT_FALSE(field->touchable);
+    EXPECT_FALSE(DisplayUtil::createTextField("Merge Pro Bold", 20, 0, 120, 40)->glow);
+}
+
 TEST_F(DisplayUtilTest, TouchActionsReceiveTheirParams) {
     const auto target = root->add<Quad>(100, 100);
     std::vector<Value::List> received;

@@ -1,4 +1,7 @@
 #include "core/utils/LogUtil.h"
+#include "core/utils/DisplayUtil.h"
+#include "platform/data/Json.h"
+#include "platform/data/Url.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "support/ViewTest.h"
@@ -28,6 +31,29 @@ TEST_F(LogUtilTest, DumpIndentsEachLevelAndSkipsItsOwnKey) {
     LogUtil::CONSOLE_LOGGING = false;
     LogUtil::log("hidden");
     EXPECT_EQ(testing::internal::GetCapturedStderr().find("hidden"), std::string::npos);
+}
+
+TEST_F(LogUtilTest, AReportGoesOutOnlyWithTheSwitchAnEndpointAndNoFilteredText) {
+    const auto sent = [this](const Value& report) {
+        const std::size_t before = http->requests.size();
+        LogUtil::logRemotely(report, "u1");
+        return http->requests.size() > before;
+    };
+    const Value merge = Value::object({{"type", "Merge Error"}});
+    const Value products = Value::object({{"type", "IAB Products Failed"}, {"errorData", "none"}});
+    LogUtil::REMOTE_LOGGING_ENDPOINT = "http://logs/report";
+    EXPECT_FALSE(sent(merge));
+    LogUtil::REMOTE_LOGGING = true;
+    LogUtil::REMOTE_ERRORS_FILTER = {"IAB"};
+    EXPECT_FALSE(sent(products));
+    ASSERT_TRUE(sent(merge));
+    const Value form = url::decodeForm(http->requests.back().body);
+    EXPECT_EQ(http->requests.back().url, "http://logs/report");
+    EXPECT_EQ(json::parse(form["log"].toText()), merge);
+    EXPECT_EQ(form["userId"].toText(), "u1");
+    EXPECT_EQ(form["platform"].toText(), DisplayUtil::getPlatform());
+    LogUtil::REMOTE_LOGGING_ENDPOINT.clear();
+    EXPECT_FALSE(sent(merge));
 }
 
 TEST_F(LogUtilTest, TheOverlayShowsTheLatestFiftyLinesOnlyWhenEnabled) {

@@ -48,7 +48,7 @@ protected:
 
 TEST_F(ClipsTest, ARunEndsOnItsLastFrameAndCompletesOnce) {
     EXPECT_THAT(framesOver(2), ElementsAre(1, 1));
-    clip->playSequence("step");
+    clip->setSequence("step");
     EXPECT_THAT(framesOver(5), ElementsAre(2, 3, 4, 4, 4));
     EXPECT_EQ(completions, 1);
     EXPECT_FALSE(clip->isPlaying());
@@ -62,7 +62,7 @@ TEST_F(ClipsTest, ARunEndsOnItsLastFrameAndCompletesOnce) {
 
 TEST_F(ClipsTest, ASeekStaysInTheChosenSequence) {
     clip->loop = true;
-    clip->playSequence("step", false);
+    clip->setSequence("step", false);
     clip->seekAndPlay(3);
     EXPECT_THAT(framesOver(4), ElementsAre(3, 4, 2, 3));
     clip->seekAndPlay(5);
@@ -72,7 +72,7 @@ TEST_F(ClipsTest, ASeekStaysInTheChosenSequence) {
 
 TEST_F(ClipsTest, ALoopNeverCompletesAndReverseRunsBackwards) {
     clip->loop = clip->reverse = true;
-    clip->playSequence("step");
+    clip->setSequence("step");
     EXPECT_THAT(framesOver(6), ElementsAre(4, 3, 2, 4, 3, 2));
     EXPECT_EQ(completions, 0);
     clip->loop = false;
@@ -88,7 +88,7 @@ TEST_F(ClipsTest, ASlowClipMovesBetweenItsFrames) {
 }
 
 TEST_F(ClipsTest, AnUnknownSequenceIsRecordedAndStillCompletes) {
-    clip->playSequence("dance");
+    clip->setSequence("dance");
     runtime().step(5);
     EXPECT_EQ(completions, 1);
     EXPECT_THAT(runtime().missing().at(Content::Clip), ElementsAre("walk:dance"));

@@ -179,7 +179,16 @@ TEST_F(IphoneCallsTest, AppleSignInIsStoredAndSucceedsAgainWithoutAsking) {
     AppleSignInManager::instance().loginUserApple();
     services().appleSignIn->dispatch(AppleSignInEvent::ERROR);
     EXPECT_TRUE(stored("appleSignIn").isAbsent());
-    services().appleSignIn->dispatch(AppleSignInEvent::SUCCESS, {.user = "someone"});
+    services().appleSignIn->dispatch(
+        AppleSignInEvent::SUCCESS,
+        {.user = "someone", .identityToken = "secret-identity", .authorizationCode = "secret-code"});
+    EXPECT_EQ(stored("appleSignIn"), Value::object({{"user", "someone"}}));
+    settleFiles();
+    for (const auto& file : std::filesystem::recursive_directory_iterator(options.dataFolder)) {
+        if (file.is_regular_file()) {
+            EXPECT_EQ(readFile(file.path()).find("secret-"), std::string::npos) << file.path();
+        }
+    }
 
     AppleSignInManager::disposeInstance();
     AppleSignInManager::instance().loginUserApple();

@@ -2,7 +2,9 @@
 #include "core/managers/AssetsManager.h"
 #include "core/service/ServiceCaller.h"
 #include "core/utils/AlignUtil.h"
+#include "core/utils/LogUtil.h"
 #include "platform/data/Json.h"
+#include "platform/data/Url.h"
 #include "platform/display/Stage.h"
 #include "platform/net/Network.h"
 #include "single/controller/AssetsMap.h"
@@ -141,16 +143,22 @@ TEST_F(LoadingTest, ASocialPlayerWithoutTheServiceStillStarts) {
     EXPECT_EQ(http->count("initGame"), 1);
 }
 
-TEST_F(LoadingTest, ALaterRunLeavesThePlayerOnTheirScreen) {
+struct LaterRunTest : GameTest, testing::WithParamInterface<const char*> {};
+
+// Only play on the map, a board or a treasure hunt keeps a later run from handing over; offline, that is to the map.
+TEST_P(LaterRunTest, HandsOverUnlessThePlayerIsAtPlay) {
     start(3);
-    changeScreen(GameApp::STORY_SCREEN);
-    ASSERT_TRUE(reachScreen(GameApp::STORY_SCREEN));
+    changeScreen(GetParam());
+    ASSERT_TRUE(reachScreen(GetParam()));
     services().network->setCondition(Network::Condition::Down);
     Context::loadController().loadInitEndpoint();
     runtime().step(120);
     EXPECT_TRUE(Context::loadController().isIdle());
-    EXPECT_EQ(Context::screensManager().currentScreenName(), GameApp::STORY_SCREEN);
+    EXPECT_TRUE(reachScreen(GameApp::MAP_SCREEN));
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, LaterRunTest, testing::Values(GameApp::STORY_SCREEN, GameApp::CAMP_SCREEN),
+                         [](const auto& each) { return std::string(each.param); });
 
 TEST_F(LoadingTest, ScreensChangeEvenWithoutTheClouds) {
     start(3);
@@ -170,6 +178,20 @@ TEST_F(LoadingTest, CloudsShownAgainWhileOpeningStayOn) {
     clouds.show();
     runtime().step(200);
     EXPECT_TRUE(clouds.parent() && Context::screensManager().isIndicatorReady);
+}
+
+// A hide asked for while the clouds close waits for them; a second show meanwhile changes nothing.
+TEST_F(LoadingTest, AHideWaitsForTheCloudsToCloseAndASecondShowLeavesItWaiting) {
+    start(3);
+    LoadingIndicator& clouds = Context::root().loadingIndicator();
+    clouds.show();
+    clouds.hide();
+    clouds.show();
+    runtime().step(5);
+    EXPECT_TRUE(clouds.isShown() && !clouds.animationComplete());
+    ASSERT_TRUE(stepUntil([&] { return !clouds.isShown(); }));
+    EXPECT_TRUE(clouds.animationComplete());
+    EXPECT_TRUE(stepUntil([&] { return !clouds.parent(); }));
 }
 
 TEST_F(LoadingTest, TheCloudsFollowTheStagesSize) {
@@ -224,6 +246,27 @@ INSTANTIATE_TEST_SUITE_P(Screens, StageSizeTest,
                          testing::Values(StageCase{1536, 2048, {960, 1280}, 0}, StageCase{720, 1280, {747, 1329}, 0},
                                          StageCase{1080, 2340, {747, 1620}, 50}),
                          [](const auto& each) { return std::to_string(each.param.screenHeight); });
+
+TEST_F(LoadingTest, APhoneIsToldByTheDiagonalOfItsWholeScreen) {
+    start();
+    EXPECT_TRUE(Context::isPhone());
+    services().device->screenDpi = 100; // 720 by 1280 pixels are then almost 15 inches across.
+    EXPECT_FALSE(Context::isPhone());
+}
+
+TEST_F(LoadingTest, AnUncaughtErrorEventIsReportedWithThePlayersId) {
+    start();
+    LogUtil::REMOTE_LOGGING = true;
+    LogUtil::REMOTE_LOGGING_ENDPOINT = "http://logs.invalid/report";
+    runtime().dispatch(UncaughtErrorEvent::UNCAUGHT_ERROR, {.message = "thrown"});
+    EXPECT_EQ(http->count("logs.invalid"), 0);
+    runtime().dispatch(UncaughtErrorEvent::UNCAUGHT_ERROR, {.errorEvent = "ioError"});
+    ASSERT_EQ(http->count("logs.invalid"), 1);
+    const Value form = url::decodeForm(http->requests.back().body);
+    EXPECT_EQ(json::parse(form["log"].toText()),
+              Value::object({{"type", "Uncaught ErrorEvent"}, {"event", "ioError"}}));
+    EXPECT_EQ(form["userId"].toText(), Context::userModel().userId());
+}
 
 } // namespace
 } // namespace lumbrook

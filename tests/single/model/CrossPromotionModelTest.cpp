@@ -116,7 +116,7 @@ TEST_F(CrossPromotionTest, WithoutGamesThePlaceholderGoesToTheCurrentGame) {
     runtime().step(30);
     openPanel(OpenPanelEvent::CROSS_PROMOTION_PANEL, CrossPromotionData{CrossPromotionModel::MORE_GAMES_SLOT});
     const auto panel = [] { return Context::popUpManager().getPanel<CrossPromotionPanel>(); };
-    ASSERT_TRUE(stepUntil([&] { return panel() && panel()->isReady(); }));
+    ASSERT_TRUE(stepUntil([&] { return panel() && panel()->ready; }));
     runtime().step(30);
     const Point middle = panel()->childByName("picture")->boundsIn(nullptr).center();
     Context::stage().touch(TouchPhase::Began, middle);

@@ -7,6 +7,7 @@
 #include "platform/display/render/Surface.h"
 #include "platform/display/text/TextLayout.h"
 #include "single/events/TutorialEvent.h"
+#include "single/model/KeysModel.h"
 #include "single/model/LivesModel.h"
 #include "single/model/TutorialsModel.h"
 #include "single/model/UserModel.h"
@@ -54,6 +55,8 @@ protected:
         changeScreen(GameApp::MAP_SCREEN);
         ASSERT_TRUE(reachScreen(GameApp::MAP_SCREEN));
         helper("movesBonus").amount = helper("guide").amount = helper("bombs").amount = 0;
+        // A key found by a lesson's shot flies to the bar and holds the board meanwhile: not what is tested here.
+        Context::keysModel().manualDisable = true;
         for (const Ref<TutorialVO>& row : tutorials().tutorials())
             row->viewed = false; // Level 1's too, which the guest has won.
     }

@@ -1,7 +1,10 @@
 #include "single/view/GameApp.h"
 #include "core/events/ScreenEvent.h"
+#include "core/utils/AlignUtil.h"
+#include "platform/display/KeyboardEvent.h"
 #include "platform/display/Stage.h"
 #include "single/controller/Context.h"
+#include "single/view/components/StatsOverlay.h"
 #include "support/GameTest.h"
 
 namespace lumbrook {
@@ -21,6 +24,25 @@ TEST_F(GameAppTest, RestoredTexturesLayTheScreensOutAgainAndShowTheRoot) {
     currentStage().dispatch(Stage::TEXTURES_RESTORED);
     EXPECT_EQ(resizes, 1);
     EXPECT_TRUE(Context::root().visible);
+}
+
+TEST_F(GameAppTest, CtrlFShowsTheFrameStatisticsLargerAtTheTopCentreAndHidesThem) {
+    start(3);
+    const auto overlay = [] {
+        Ref<StatsOverlay> found;
+        for (const Ref<DisplayObject>& child : Context::root().children())
+            found = found ? found : as<StatsOverlay>(child);
+        return found;
+    };
+    currentStage().dispatch(KeyboardEvent::KEY_DOWN, {.key = Key::F, .ctrlKey = true});
+    const Ref<StatsOverlay> shown = overlay();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_DOUBLE_EQ(shown->scaleX, 1.5);
+    EXPECT_DOUBLE_EQ(shown->x + shown->width() / 2, AlignUtil::STAGE_WIDTH / 2.0);
+    EXPECT_DOUBLE_EQ(shown->y, 0);
+
+    currentStage().dispatch(KeyboardEvent::KEY_DOWN, {.key = Key::F, .ctrlKey = true});
+    EXPECT_EQ(overlay(), nullptr);
 }
 
 } // namespace

@@ -39,15 +39,16 @@ void AppleSignInManager::startAppleAPI() {
 }
 
 void AppleSignInManager::loginUserApple() {
+    if (!services().appleSignIn)
+        return;
     if (isAppleAuthenticated())
         Context::dispatcher().dispatch(AppleSignInManagerEvent::ON_APPLE_SIGN_IN_SUCCESS);
-    else if (services().appleSignIn)
-        services().appleSignIn->signIn();
     else
-        onError();
+        services().appleSignIn->signIn();
 }
 
 void AppleSignInManager::onSuccess(const AppleSignInEvent& event) {
+    _credential = event;
     _user = event.user;
     Context::storageManager().userData().set(STORAGE_KEY, Value::object({{"user", _user}}));
     Context::storageManager().flushData();
@@ -57,6 +58,7 @@ void AppleSignInManager::onSuccess(const AppleSignInEvent& event) {
 void AppleSignInManager::onError() {
     Context::dispatcher().dispatch(AppleSignInManagerEvent::ON_APPLE_SIGN_IN_FAIL);
     _user.clear();
+    _credential.reset();
 }
 
 } // namespace lumbrook

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "platform/runtime/Object.h"
+#include "platform/services/AppleSignInService.h"
 
+#include <optional>
 #include <string>
 
 namespace lumbrook {
-
-struct AppleSignInEvent;
 
 /// Sign in with Apple. It only lets later launches skip the start screen's buttons: the game server never hears of
 /// it, and the user id stays as it is.
@@ -30,6 +30,8 @@ private:
     void onError();
 
     std::string _user;
+    /// Of the last sign-in of this run. Held in memory only, never written or logged.
+    std::optional<AppleSignInEvent> _credential;
 };
 
 } // namespace lumbrook

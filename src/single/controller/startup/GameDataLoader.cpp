@@ -94,6 +94,11 @@ void GameDataLoader::loadFullBin() {
     download({this, [](const Value& data) { SetupMap::updateLevelsData(data); }}, {});
 }
 
+void GameDataLoader::markVariant(bool isNewPlayerBin) {
+    if (_data)
+        _data.set(NEW_PLAYER_MARK, isNewPlayerBin);
+}
+
 void GameDataLoader::download(Callback<void(Value)> onData, Action onFailure) {
     const auto onArrival = [onData, onFailure, isForNewPlayer = SetupMap::IS_NEW_PLAYER_BIN](const Bytes& bytes) {
         FunnelController::funnel("binDlEnd");

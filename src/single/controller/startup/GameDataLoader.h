@@ -6,6 +6,9 @@
 
 namespace lumbrook {
 
+/// The game data as one object: the layout, the texts, the levels, the configuration and the rest, by key.
+using GameDataFile = Value;
+
 /// Obtains the game data: from the content server when the cached copy is out of date, otherwise or on failure from
 /// the cache, and in the last resort from the package. New players get a smaller file until they have come far enough.
 class GameDataLoader : public Object {
@@ -20,15 +23,18 @@ public:
     /// Replaces the levels of the new-player file with those of the full one, if that is due.
     void loadFullBin();
 
+    /// Notes in the held data which of the two files it is, so that the cached copy comes back as what it is.
+    void markVariant(bool isNewPlayerBin);
+
     /// Absent until it has been obtained.
-    const Value& data() const { return _data; }
+    const GameDataFile& data() const { return _data; }
 
 private:
     void download(Callback<void(Value)> onData, Action onFailure);
     void loadLocalCopy();
     void hold(Value data);
 
-    Value _data;
+    GameDataFile _data;
     Action _onLoaded;
 };
 

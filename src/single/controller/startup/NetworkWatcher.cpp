@@ -61,7 +61,8 @@ void refreshServices() {
 } // namespace
 
 void NetworkWatcher::setUp() {
-    services().network->on(Event::CHANGE, this, &NetworkWatcher::onNetworkChanged);
+    if (services().network)
+        services().network->on(Event::CHANGE, this, &NetworkWatcher::onNetworkChanged);
 }
 
 void NetworkWatcher::onNetworkChanged() {

@@ -1,6 +1,7 @@
 #include "single/controller/startup/NotificationSetup.h"
 
 #include "core/utils/DisplayUtil.h"
+#include "platform/runtime/Log.h"
 #include "platform/services/NotificationService.h"
 #include "platform/services/Services.h"
 #include "single/controller/Context.h"
@@ -17,17 +18,26 @@ constexpr const char* PUSH_SERVICE = "onesignal";
 
 void NotificationSetup::initNotifications() {
     const NotificationChannel channel{"Fizzlewick", "Fizzlewick Channel"};
-    if (const auto& push = services().push; push && push->supports(PUSH_SERVICE)) {
-        push->configure({.service = PUSH_SERVICE,
-                         .appId = Context::config()["ONE_SIGNAL_APP_ID"].toText(),
-                         .channel = channel,
-                         .showWhileActive = true});
-        _isPushConfigured = true;
-        checkPush();
+    // Without notifications the game goes on as it is; neither service may stop the other.
+    try {
+        if (const auto& push = services().push; push && push->supports(PUSH_SERVICE)) {
+            push->configure({.service = PUSH_SERVICE,
+                             .appId = Context::config()["ONE_SIGNAL_APP_ID"].toText(),
+                             .channel = channel,
+                             .showWhileActive = true});
+            _isPushConfigured = true;
+            checkPush();
+        }
+    } catch (const std::exception& error) {
+        logWarning("Push notifications could not be set up: {}", error.what());
     }
-    if (const auto& local = services().notifications) {
-        local->configure(channel);
-        checkLocal();
+    try {
+        if (const auto& local = services().notifications) {
+            local->configure(channel);
+            checkLocal();
+        }
+    } catch (const std::exception& error) {
+        logWarning("Local notifications could not be set up: {}", error.what());
     }
 }
 
@@ -60,7 +70,7 @@ void NotificationSetup::checkLocal() {
 }
 
 void NotificationSetup::askOnce(NotificationService& asked, NotificationService* watched, void (*check)()) {
-    if (!SetupMap::FIRST_SESSION || std::exchange(ASKED_FOR_NOTIFY, true))
+    if (!SetupMap::FIRST_SESSION || std::exchange(SetupMap::ASKED_FOR_NOTIFY, true))
         return;
     if (watched) {
         Object* owner = &Context::dispatcher();

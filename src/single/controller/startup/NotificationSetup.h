@@ -20,7 +20,6 @@ private:
     /// Asks through `asked`, and runs `check` when `watched` next reports a change.
     static void askOnce(NotificationService& asked, NotificationService* watched, void (*check)());
 
-    static inline bool ASKED_FOR_NOTIFY = false;
     static inline bool _isPushConfigured = false;
 };
 

@@ -13,6 +13,7 @@
 #include "platform/runtime/Runtime.h"
 #include "single/ads/AdManager.h"
 #include "single/controller/AutoPopController.h"
+#include "single/controller/CallsMap.h"
 #include "single/controller/Context.h"
 #include "single/controller/SoundsMap.h"
 #include "single/controller/startup/NotificationSetup.h"
@@ -83,6 +84,7 @@ void loadGameData(const Value& data) {
     SetupMap::updateLevelsData(data);
     Context::helpersModel().loadHelpers(data["HELPERS"]);
     Context::tutorialsModel().loadTutorials(data["TUTORIALS"]);
+    Context::callsMap().loadPolicyFiles(data["POLICY_FILES"]);
     HelpersModel::ENABLE_LIFE_GIFT = true;
 }
 
@@ -190,7 +192,7 @@ void deriveSessionState() {
 
 void SetupMap::loadData(const Value& gameData, const Value& initData) {
     loadGameData(gameData);
-    if (!dataLoaded)
+    if (!dataLoaded && SetupMap::API_CHOICE != "local")
         NotificationSetup::initNotifications();
     if (initData.isObject())
         loadServedPlayer(initData);

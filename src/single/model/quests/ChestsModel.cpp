@@ -104,10 +104,11 @@ bool ChestsModel::startRun(const Value& record) {
     _currentQuest = 1;
     _cooldown = Context::profileModel().elapsedTime() + _runSeconds;
     _introDisplayed = false;
-    Context::callsMap().startChest(_gate->id, {this, [this](const Value& answer) {
-                                                   if (const int left = answer["cooldownTimer"].toInt(); left > 0)
-                                                       _cooldown = Context::profileModel().elapsedTime() + left;
-                                               }});
+    Context::callsMap().startChest(_gate->id, _runSeconds,
+                                   {this, [this](const Value& answer) {
+                                        if (const int left = answer["cooldownTimer"].toInt(); left > 0)
+                                            _cooldown = Context::profileModel().elapsedTime() + left;
+                                    }});
     return true;
 }
 

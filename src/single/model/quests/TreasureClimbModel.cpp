@@ -38,7 +38,7 @@ void TreasureClimbModel::sendFailure(int step, bool fuuu) {
 
 void TreasureClimbModel::registerQuestAttempt() {
     SeededQuestModel::registerQuestAttempt();
-    Context::callsMap().registerTreasureClimbLevelEntry();
+    Context::callsMap().registerTreasureClimbLevelEntry(currentQuest());
 }
 
 void TreasureClimbModel::sendProgress(int step, const std::optional<RewardsObject>& claim) {

@@ -29,12 +29,11 @@ void LoadingIndicator::setUp() {
 }
 
 void LoadingIndicator::show() {
-    _isHideWanted = false;
     if (_isShown || !Context::assetsManager().hasArmature("loadingAnim"))
         return;
     FunnelController::funnel("startCloudAnimation", true);
     _isShown = true;
-    _isClosed = false;
+    _animationComplete = false;
     Context::screensManager().isIndicatorReady = false;
 
     // Starting afresh also ends an opening that is under way, which would otherwise take the cover off.
@@ -46,11 +45,15 @@ void LoadingIndicator::show() {
 }
 
 void LoadingIndicator::hide() {
+    killDelayedCalls(this, &LoadingIndicator::hide);
     if (!_isShown)
         return;
-    _isHideWanted = !_isClosed;
-    if (_isHideWanted)
+    // Until the clouds have closed, asked again now and then.
+    if (!_animationComplete) {
+        delayedCall(PAUSE, {this, &LoadingIndicator::hide});
         return;
+    }
+    killDelayedCalls(this, &LoadingIndicator::closeClouds);
     FunnelController::funnel("endCloudAnimation", true);
     _isShown = false;
     release(_spinner);
@@ -86,15 +89,19 @@ void LoadingIndicator::closeClouds() {
 }
 
 void LoadingIndicator::onClosed() {
-    _isClosed = true;
+    _animationComplete = true;
     Context::screensManager().isIndicatorReady = true;
-    if (_isHideWanted)
-        hide();
+}
+
+void LoadingIndicator::onOpened() {
+    _animationComplete = true;
+    Context::screensManager().isIndicatorReady = true;
+    removeFromParent();
 }
 
 void LoadingIndicator::openClouds() {
     tween(_shade, PAUSE).alpha(0);
-    AssetsManager::playAnimationClipSequence(_clouds, "open", {_shade, [this] { removeFromParent(); }});
+    AssetsManager::playAnimationClipSequence(_clouds, "open", {_shade, [this] { onOpened(); }});
 }
 
 } // namespace lumbrook

@@ -14,6 +14,8 @@ public:
 
     /// True from show() until the clouds are about to open.
     bool isShown() const { return _isShown; }
+    /// The clouds' last run, closing or opening, has ended.
+    bool animationComplete() const { return _animationComplete; }
 
 protected:
     /// The cover follows the stage's size, also while it covers a change.
@@ -25,13 +27,13 @@ private:
     void closeClouds();
     void openClouds();
     void onClosed();
+    void onOpened();
 
     Ref<AnimationClip> _clouds;
     Ref<AnimationClip> _spinner;
     Ref<DisplayObject> _shade; // Lasts for one showing, and so owns its callbacks.
     bool _isShown = false;
-    bool _isClosed = false;
-    bool _isHideWanted = false;
+    bool _animationComplete = false;
 };
 
 } // namespace lumbrook

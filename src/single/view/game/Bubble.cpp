@@ -364,7 +364,7 @@ void Bubble::seatButterfly(const Ref<AnimationClip>& butterfly, int turns) {
     tween(_butterfly, BUTTERFLY_SETTLING)
         .scale(1)
         .onComplete({this, [this] {
-                         _butterfly->playSequence("idle", false);
+                         _butterfly->setSequence("idle", false);
                          delayedCall(butterflyRest(), {this, &Bubble::playButterflyIdleAnimation});
                      }});
 }
@@ -372,7 +372,7 @@ void Bubble::seatButterfly(const Ref<AnimationClip>& butterfly, int turns) {
 void Bubble::playButterflyIdleAnimation() {
     _butterfly->loop = false;
     _butterfly->setFps(BUTTERFLY_IDLE_FPS);
-    _butterfly->playSequence("idle");
+    _butterfly->setSequence("idle");
     delayedCall(butterflyRest(), {this, &Bubble::playButterflyIdleAnimation});
 }
 

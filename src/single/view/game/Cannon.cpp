@@ -204,7 +204,7 @@ void Cannon::snapElastic(double fps) {
     if (!_elastic)
         return;
     _elastic->setFps(fps);
-    _elastic->playSequence("shot");
+    _elastic->setSequence("shot");
 }
 
 void Cannon::showGuide() {

@@ -135,7 +135,7 @@ void Pot::addAnimation() {
 void Pot::onDropAnimComplete() {
     _animation->setFps(IDLE_FPS);
     _animation->loop = true;
-    _animation->playSequence("idle", false);
+    _animation->setSequence("idle", false);
     _animation->alpha = 0;
     _animation->visible = false;
 }
@@ -170,7 +170,7 @@ void Pot::dropToPot() {
     _animation->visible = true;
     _animation->setFps(CATCH_FPS);
     _animation->loop = false;
-    _animation->playSequence("drop");
+    _animation->setSequence("drop");
 }
 
 void Pot::addCover() {

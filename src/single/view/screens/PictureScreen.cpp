@@ -12,6 +12,15 @@
 
 namespace lumbrook {
 
+namespace {
+
+// Phones are always portrait.
+std::string layoutKey() {
+    return Context::isLandscape() ? "StoryScreen" : "StoryScreen_Portrait";
+}
+
+} // namespace
+
 std::vector<std::string> PictureScreen::getRequiredAssets(const InitObj&) {
     return AssetsMap::join({AssetsMap::getCommonAssets(), getAssetsToUnload()});
 }
@@ -20,7 +29,7 @@ void PictureScreen::show(const InitObj& startObj) {
     Screen::show(startObj);
     _picture = addChild(createPicture());
     const auto leave = [] { changeScreen(GameApp::MAP_SCREEN, MapShowData{.centerOnLevel = -1}); };
-    _closeButton = ViewBuilder(this, "StoryScreen").button("closeButton", "panels/closeButton", {this, leave});
+    _closeButton = ViewBuilder(this, layoutKey()).button("closeButton", "panels/closeButton", {this, leave});
     layOut();
     Context::dispatcher().on(ScreenEvent::RESIZE, this, &PictureScreen::layOut);
 }
@@ -38,8 +47,8 @@ void PictureScreen::layOut() {
     AlignUtil::centerMiddle(AlignUtil::stageRect(), _picture);
 
     // The button keeps the distance from the right edge that it has in the layout.
-    const double fromRight =
-        LayoutManager::getDefaultLayoutSize().x - LayoutManager::askPoint("StoryScreen.closeButton").x;
+    const double fromRight = LayoutManager::getDefaultLayoutSize(Context::isLandscape()).x -
+                             LayoutManager::askPoint(layoutKey() + ".closeButton").x;
     _closeButton->setPosition(
         {AlignUtil::STAGE_WIDTH - fromRight, LayoutManager::askPoint(closeButtonEntry()).y + SetupMap::TOP_OFFSET});
 }

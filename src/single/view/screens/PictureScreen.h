@@ -14,7 +14,7 @@ public:
 protected:
     virtual Ref<DisplayObject> createPicture() = 0;
     /// The layout entry that places the close button, before it is moved to keep its distance from the right edge.
-    virtual std::string_view closeButtonEntry() const { return "StoryScreen.closeButton"; }
+    virtual std::string_view closeButtonEntry() const { return "StoryScreen_Portrait.closeButton"; }
 
     void layOut();
     const Ref<DisplayObject>& picture() const { return _picture; }

@@ -126,7 +126,7 @@ void TreasureScreen::build() {
     if (_chestAnimation) {
         _chestAnimation->name = "treasureChest";
         _chestAnimation->loop = true;
-        _chestAnimation->playSequence("idle");
+        _chestAnimation->setSequence("idle");
         _chestAnimation->setPosition(ui.point(fmt::format("treasure{}", mapId())) * _mobileScale);
         _chestAnimation->setScale(_kind.chestScale);
         _chestAnimation->on(TouchEvent::TOUCH, this, &TreasureScreen::onChestTouch);
@@ -147,7 +147,8 @@ void TreasureScreen::build() {
 void TreasureScreen::placeControls() {
     const std::string key = fmt::format("{}.closeButton", _kind.layout);
     LayoutManager::apply(_closeButton, key);
-    const double fromRight = LayoutManager::getDefaultLayoutSize().x - LayoutManager::askPoint(key).x;
+    const double fromRight =
+        LayoutManager::getDefaultLayoutSize(Context::isLandscape()).x - LayoutManager::askPoint(key).x;
     _closeButton->x = AlignUtil::STAGE_WIDTH - fromRight;
     _closeButton->y += SetupMap::TOP_OFFSET;
     _settingsPanel2->setPosition({0, static_cast<double>(AlignUtil::STAGE_HEIGHT)});
@@ -255,7 +256,7 @@ void TreasureScreen::startEnd() {
         return showRewards();
     _chestAnimation->loop = false;
     _chestAnimation->on(Event::COMPLETE, this, &TreasureScreen::showRewards);
-    _chestAnimation->playSequence(CHEST_OPENING);
+    _chestAnimation->setSequence(CHEST_OPENING);
     Context::soundsManager().playSound("questReward");
 }
 
@@ -273,7 +274,7 @@ void TreasureScreen::showRewards() {
     if (_rewardAnimation) {
         _rewardAnimation->name = "treasureWon";
         _rewardAnimation->touchable = false;
-        _rewardAnimation->playSequence("idle");
+        _rewardAnimation->setSequence("idle");
         layers.addChild(_rewardAnimation, LayersManager::TOP_LAYER);
         _rewardAnimation->y += _mobileOffsetY;
         _rewardAnimation->x = center.x - _rewardAnimation->width();

@@ -20,6 +20,8 @@
 #include "single/view/panels/tutorial/TutorialPanel.h"
 #include "support/LevelScreenTest.h"
 
+#include <algorithm>
+
 namespace lumbrook {
 
 namespace {
@@ -166,9 +168,8 @@ TEST_F(LevelPanelsTest, TheStartPanelSlidesFromBelowItsCentredPlaceToItsOffset) 
     ASSERT_DOUBLE_EQ(panel->y, panel->offsets->y);
     EXPECT_DOUBLE_EQ(panel->alpha, 1);
 
-    // Lower than the standard start, 100 below the stage, by the offset at least: the centred panel lay below it.
-    EXPECT_GE(start, AlignUtil::STAGE_HEIGHT + 100 + panel->offsets->y);
-    EXPECT_GT(start, AlignUtil::STAGE_HEIGHT + 100);
+    // Lower than the standard start, 100 below the stage, by as much as the centred panel lay below the top.
+    EXPECT_DOUBLE_EQ(start, AlignUtil::STAGE_HEIGHT + 100 + std::max(0.0, panel->centredY()));
 }
 
 TEST_F(LevelPanelsTest, EachGoalsStampLiesOverItsText) {

@@ -55,9 +55,11 @@ TEST_F(CampTest, ADragEndsAtThePicturesEdge) {
 
 TEST_F(CampTest, TheCloseButtonKeepsItsDistanceFromTheRightEdgeAtTheHeightOfItsOwnEntry) {
     startOnMap(5);
+    // A phone is always portrait, so both read the portrait entry.
     LayoutManager::LAYOUT_DATA.edit("StoryScreen_Portrait").edit("closeButton").set("y", 40);
-    const double fromRight = LayoutManager::getDefaultLayoutSize().x - 622;
-    for (const auto& [screen, y] : {std::pair(GameApp::CAMP_SCREEN, 40), {GameApp::STORY_SCREEN, 14}}) {
+    LayoutManager::LAYOUT_DATA.edit("StoryScreen").edit("closeButton").set("y", 90);
+    const double fromRight = LayoutManager::getDefaultLayoutSize(false).x - 622;
+    for (const auto& [screen, y] : {std::pair(GameApp::CAMP_SCREEN, 40), {GameApp::STORY_SCREEN, 40}}) {
         show(screen);
         const auto button = find("closeButton");
         ASSERT_TRUE(button) << screen;
@@ -70,7 +72,7 @@ TEST_F(CampTest, TheStoryIsLaidOutAgainInANewLanguage) {
     show(GameApp::STORY_SCREEN);
     AlignUtil::STAGE_WIDTH += 100;
     Context::dispatcher().dispatch(UserEvent::LOCALE_CHANGE);
-    const double fromRight = LayoutManager::getDefaultLayoutSize().x - 622;
+    const double fromRight = LayoutManager::getDefaultLayoutSize(false).x - 622;
     EXPECT_EQ(find("closeButton")->x, AlignUtil::STAGE_WIDTH - fromRight);
 }
 

@@ -40,7 +40,7 @@ void ServerErrorAlert::close(Action onClose) {
         Alert::close(std::move(onClose));
     delayedCall(RETRY_DELAY, _data.callback);
     if (_data.type == FATAL_ERROR)
-        Context::stage().dispatch(GameBase::EXIT_APP);
+        Context::nativeStage().dispatch(GameBase::EXIT_APP);
 }
 
 void ServerErrorAlert::onResponse(const ServiceEvent& event) {

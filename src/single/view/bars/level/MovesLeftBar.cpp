@@ -16,6 +16,11 @@ namespace lumbrook {
 
 namespace {
 
+// Phones are always portrait.
+std::string layoutKey() {
+    return Context::isLandscape() ? "MovesLeftBar" : "MovesLeftBar_Portrait";
+}
+
 constexpr Duration INCREASE_TIME = frames(30);
 
 /// Hands out a booster's shots bit by bit. It only ever adds, so that a shot fired meanwhile stays spent.
@@ -33,7 +38,7 @@ struct MovesGrant : Object {
 void MovesLeftBar::setUp() {
     Sprite::setUp();
     _picture = add<Image>(ViewBuilder::texture("bars/movesBar"));
-    _txtMovesLeft = ViewBuilder(this, "MovesLeftBar").label("txtMovesLeft");
+    _txtMovesLeft = ViewBuilder(this, layoutKey()).label("txtMovesLeft");
     updateText();
     Context::dispatcher().on(ScreenEvent::RESIZE, this, &MovesLeftBar::onResize);
 
@@ -46,7 +51,7 @@ void MovesLeftBar::onResize() {
     _picture->setTexture(ViewBuilder::texture("bars/movesBar"));
     _picture->readjustSize();
     release(_txtMovesLeft);
-    _txtMovesLeft = ViewBuilder(this, "MovesLeftBar_Portrait").label("txtMovesLeft");
+    _txtMovesLeft = ViewBuilder(this, layoutKey()).label("txtMovesLeft");
     updateText();
 }
 

@@ -80,7 +80,8 @@ void TasksBar::build() {
     _collectClip = nullptr;
     tasksMap.clear();
 
-    const ViewBuilder ui(this, "TasksBar");
+    // Phones are always portrait.
+    const ViewBuilder ui(this, Context::isLandscape() ? "TasksBar" : "TasksBar_Portrait");
     ui.place("support", make<Quad>(1, 1))->alpha = 0;
     _barSupport = ui.image("barSupport", "panels/uiBarsSupport");
 

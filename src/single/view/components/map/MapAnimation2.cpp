@@ -137,7 +137,7 @@ void MapAnimation2::playIdle(bool loops) {
     _animation->loop = loops;
     for (const char* sequence : ArrayUtil::shuffle<const char*>({"idle", "idle2", "idle3"}))
         if (_animation->hasSequence(sequence))
-            return _animation->playSequence(sequence);
+            return _animation->setSequence(sequence);
     _animation->play();
 }
 

@@ -92,7 +92,7 @@ void MapGate::setUp() {
     _styleFontSize = _txtTimer->fontSize;
     _chest = addClip("gate_chest", CHEST_POSITION);
     if (_chest)
-        _chest->playSequence("idle");
+        _chest->setSequence("idle");
 
     updateCountdown();
     Context::dispatcher().on(ProfileEvent::MAP_LOCK_COOLDOWN_TICK, this, &MapGate::updateCountdown);

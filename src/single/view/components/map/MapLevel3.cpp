@@ -173,7 +173,7 @@ void MapLevel3::addHighlight(bool addGoo) {
     if (_highlight) {
         _highlight->setFps(HIGHLIGHT_FPS);
         // Neighbours would otherwise pulse in step.
-        _highlight->playSequence("idle", false);
+        _highlight->setSequence("idle", false);
         _highlight->seekAndPlay(MathUtil::randomInt(1, HIGHLIGHT_LAST_START_FRAME));
     }
     addChild(_txtLevel);
@@ -327,7 +327,7 @@ void MapLevel3::addChest(int id, bool showChest, std::vector<RewardEntry> chestR
 void MapLevel3::dropChest() {
     if (!chest || isDisposed())
         return;
-    chest->playSequence("drop");
+    chest->setSequence("drop");
     chest->visible = true;
     Context::soundsManager().playSound("chestDrop");
 }

@@ -74,7 +74,7 @@ void ChestAward::setUp() {
         _rewardAnimation->name = "treasureWon";
         _rewardAnimation->touchable = false;
         _rewardAnimation->loop = false;
-        _rewardAnimation->playSequence("idle", false);
+        _rewardAnimation->setSequence("idle", false);
         _rewardAnimation->visible = false;
         addChild(_rewardAnimation);
         _rewardsContainer->y = _rewardAnimation->y + REWARDS_BELOW_LIGHT;
@@ -95,7 +95,7 @@ void ChestAward::setUp() {
 
 void ChestAward::open() {
     _clip->on(Event::COMPLETE, this, &ChestAward::showRewards);
-    _clip->playSequence("open");
+    _clip->setSequence("open");
     Context::soundsManager().playSound("questReward");
 }
 
@@ -106,7 +106,7 @@ void ChestAward::showRewards() {
     const Point center = AlignUtil::screenCenter();
     if (_rewardAnimation) {
         _rewardAnimation->visible = true;
-        _rewardAnimation->playSequence("idle");
+        _rewardAnimation->setSequence("idle");
     }
     _claimButton = ViewBuilder(this, "DailyQuestEndPanel")
                        .button("okButton", "panels/playButton", {this, &ChestAward::claim}, lang("button_claimReward"));

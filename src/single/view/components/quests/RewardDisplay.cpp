@@ -32,7 +32,7 @@ void RewardDisplay::setUp() {
     if (const auto light = addChild(assets.createAnimationClip("treasureWon", bundle))) {
         light->touchable = false;
         light->setPosition(_options.lightY ? center + Point{0, *_options.lightY} : place);
-        light->playSequence("idle");
+        light->setSequence("idle");
     }
 
     const auto row = addChild(TreasureHuntRewardItem::createRow(_rewards));

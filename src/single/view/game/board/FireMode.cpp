@@ -74,7 +74,7 @@ void FireMode::addLights() {
             if (!light)
                 return;
             light->loop = true;
-            light->playSequence(i == 0 ? "light1" : "light2");
+            light->setSequence(i == 0 ? "light1" : "light2");
             light->x = isLeft ? _board.boardSpace.left() : _board.boardSpace.right();
             light->y = SetupMap::BOARD_OFFSET.y + std::max(0, i - 1) * LIGHT_HEIGHT;
             light->scaleX = isLeft ? -1 : 1;

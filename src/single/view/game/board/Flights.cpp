@@ -97,7 +97,7 @@ int Flights::flyFireflyAround(const Bubble& source, const Ref<Bubble>& target) {
     const Ref<AnimationClip> firefly = launch("fireflies", source, FIREFLY_START_SCALE);
     if (!firefly)
         return 0;
-    firefly->playSequence(fmt::format("fly{}", target->color()));
+    firefly->setSequence(fmt::format("fly{}", target->color()));
     _fireflies.push_back(firefly);
 
     const Action watchTarget(this, [this, firefly, target] {
@@ -144,7 +144,7 @@ void Flights::flyButterflyAround(const Bubble& source, const Ref<Bubble>& target
     if (!butterfly)
         return;
     target->setButterflyCountdown(BUTTERFLY_TURNS_ON_THE_WAY);
-    butterfly->playSequence("fly");
+    butterfly->setSequence("fly");
     _butterflies.push_back(butterfly);
     flyButterflyTo(butterfly, target);
 }
@@ -186,7 +186,7 @@ void Flights::takeOffButterfly(const Ref<AnimationClip>& butterfly, double pace,
     butterfly->reparent(_board.animationsContainer());
     butterfly->loop = true;
     butterfly->setFps(BUTTERFLY_FPS);
-    butterfly->playSequence("fly");
+    butterfly->setSequence("fly");
     const Point aboveTheScreen{1.0 * MathUtil::randomInt(150, 400), -100};
     fly(butterfly, _board.globalToLocal(aboveTheScreen), pace, BUTTERFLY_FLIGHT_SCALE)
         .ease(ease)

@@ -152,7 +152,7 @@ void Element::startSequence(std::string_view sequence, bool loops, bool isPlayin
         return;
     _afterSequence = std::move(then);
     _clip->loop = loops;
-    _clip->playSequence(sequence, isPlaying);
+    _clip->setSequence(sequence, isPlaying);
 }
 
 void Element::startIdling(FrameRange first, FrameRange later) {

@@ -36,7 +36,7 @@ void Character::play(std::string_view sequence, double fps, Action then, bool ba
     _then = std::move(then);
     _clip->reverse = backwards;
     _clip->setFps(fps);
-    _clip->playSequence(sequence);
+    _clip->setSequence(sequence);
 }
 
 void Character::idle() {

@@ -10,6 +10,10 @@ struct PanelEvent;
 /// What the panels before and after a level share. They hang from the top of the stage and leave its foot to the
 /// friends' scores; they show the level's picture and, unless it is a quest's, its stars.
 class LevelPanel : public Panel {
+public:
+    /// Where the panel would have rested, fitted and centred, before its first opening moved it to its offset.
+    double centredY() const { return _centredY; }
+
 protected:
     struct Heading {
         int levelNo = 0;

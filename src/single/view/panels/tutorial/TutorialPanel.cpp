@@ -380,7 +380,7 @@ void TutorialPanel::createAnimation() {
     if (slides.isList() && !slides.items().empty()) {
         for (const Value& slide : slides.items())
             _slides.emplace_back(slide["id"].textOr(""), slide["dur"].intOr(0));
-        _animation->playSequence(_slides.front().first, false);
+        _animation->setSequence(_slides.front().first, false);
         showSlide(0);
         delayedCall(ANIMATION_START_DELAY, {this, [this] { _animation->play(); }});
         delayedCall(ANIMATION_START_DELAY + frames(_slides.front().second), {this, &TutorialPanel::fadeAnimationOut});
@@ -406,7 +406,7 @@ void TutorialPanel::fadeAnimationOut() {
                          } else {
                              _slide = (_slide + 1) % _slides.size();
                              showSlide(_slide);
-                             _animation->playSequence(_slides[_slide].first);
+                             _animation->setSequence(_slides[_slide].first);
                              delayedCall(frames(_slides[_slide].second), {this, &TutorialPanel::fadeAnimationOut});
                          }
                          tween(_animation, FADE_DURATION).alpha(1);

@@ -10,7 +10,7 @@ namespace lumbrook {
 void Rocket::launch() {
     SpecialShot::launch();
     if (_clip)
-        _clip->playSequence("launch");
+        _clip->setSequence("launch");
 }
 
 int Rocket::activate(CellVO*) {

@@ -26,7 +26,7 @@ void SpecialShot::setUp() {
     _bubble->visible = false;
     _clip->setPosition(_bubble->position());
     _clip->loop = true;
-    _clip->playSequence("idle");
+    _clip->setSequence("idle");
     runtime().on(Event::ENTER_FRAME, this, &SpecialShot::followAim);
 }
 

@@ -81,7 +81,7 @@ void MultiBubble::flyToTasksBar(AnimationClip& clip, double arrivalScale, Point 
     if (!screen || !screen->taskBar())
         return onArrival();
     clip.loop = true;
-    clip.playSequence("flight");
+    clip.setSequence("flight");
     screen->taskBar()->flyItem(ref(&clip), {.scale = arrivalScale, .onComplete = onArrival, .targetOffset = landing});
 }
 

@@ -1,0 +1,52 @@
+#include "single/controller/SetupMap.h"
+#include "core/managers/PopUpManager.h"
+#include "core/service/ServiceCaller.h"
+#include "platform/display/Stage.h"
+#include "single/controller/CallsMap.h"
+#include "single/view/alerts/system/ServerErrorAlert.h"
+#include "support/GameTest.h"
+
+namespace lumbrook {
+namespace {
+
+using SetupMapTest = GameTest;
+
+TEST_F(SetupMapTest, TheServerChoiceGivesTheVersionAndTheContentPath) {
+    prepare();
+    Settings settings;
+    settings.contentPath = "https://content.test";
+    ServiceCaller::USE_SIGNATURE = true;
+    CallsMap::USE_ENDPOINT_ALIASES = true;
+
+    SetupMap::basicSetup(settings);
+    EXPECT_EQ(SetupMap::API_CHOICE, "live");
+    EXPECT_EQ(SetupMap::VERSION, "v15.0.57");
+    EXPECT_EQ(SetupMap::REMOTE_BASE_PATH, "https://content.test");
+    EXPECT_FALSE(ServiceCaller::USE_SIGNATURE || CallsMap::USE_ENDPOINT_ALIASES);
+
+    SetupMap::basicSetup(settings, "local");
+    EXPECT_EQ(SetupMap::REMOTE_BASE_PATH, ".");
+    EXPECT_EQ(SetupMap::VERSION, "v15.0.57");
+
+    SetupMap::basicSetup(settings, "debug");
+    EXPECT_THAT(SetupMap::VERSION, testing::MatchesRegex("v4\\.0\\.[0-9]+"));
+    EXPECT_LE(std::stoi(SetupMap::VERSION.substr(5)), 1'000'000);
+    EXPECT_EQ(SetupMap::REMOTE_BASE_PATH, "https://content.test");
+}
+
+TEST_F(SetupMapTest, ARetryFailureWithoutARetryIsFatalAndADevelopersServerShowsNone) {
+    start(3);
+    SetupMap::API_CHOICE = "local";
+    SetupMap::onCallRetryError();
+    EXPECT_THAT(openPanels(), testing::IsEmpty());
+
+    SetupMap::API_CHOICE = "live";
+    SetupMap::onCallRetryError();
+    SetupMap::onCallRetryError();
+    ASSERT_THAT(openPanels(), testing::ElementsAre("serverErrorAlert"));
+    Context::popUpManager().getPanel<ServerErrorAlert>()->close();
+    EXPECT_TRUE(currentStage().isExitRequested());
+}
+
+} // namespace
+} // namespace lumbrook

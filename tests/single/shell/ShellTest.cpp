@@ -1,0 +1,66 @@
+#include "core/events/ScreenEvent.h"
+#include "platform/display/Stage.h"
+#include "single/GameBase.h"
+#include "single/controller/Context.h"
+#include "single/controller/SetupMap.h"
+#include "support/GameTest.h"
+
+namespace lumbrook {
+namespace {
+
+using ShellTest = GameTest;
+
+TEST_F(ShellTest, ThePhoneEnvironmentIsRegisteredAndTheSplashGoesForGood) {
+    start(3);
+    EXPECT_EQ(Context::environment(), Context::MOBILE_ENVIRONMENT);
+    EXPECT_EQ(currentStage().splash, nullptr);
+    currentStage().dispatch(GameBase::START_APP);
+    EXPECT_EQ(currentStage().splash, nullptr);
+}
+
+struct TabletCase {
+    int screenWidth;
+    bool wasTablet;
+    bool isTablet;
+};
+
+struct TabletTest : GameTest, testing::WithParamInterface<TabletCase> {};
+
+// At 320 dots an inch, 1100 pixels are 550 at the reference density: the smallest tablet.
+TEST_P(TabletTest, AScreenMakesATabletButNeverUnmakesOne) {
+    options.screenWidth = GetParam().screenWidth;
+    options.screenHeight = 1600;
+    prepare();
+    SetupMap::IS_TABLET = GetParam().wasTablet;
+    launch->startApplication();
+    EXPECT_EQ(SetupMap::IS_TABLET, GetParam().isTablet);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TabletTest,
+                         testing::Values(TabletCase{1100, false, true}, TabletCase{1098, false, false},
+                                         TabletCase{720, true, true}),
+                         [](const auto& each) {
+                             return std::to_string(each.param.screenWidth) + (each.param.wasTablet ? "Kept" : "");
+                         });
+
+struct ExitingCase {
+    const char* platform;
+    bool keepsTheGame;
+};
+
+struct ExitingTest : GameTest, testing::WithParamInterface<ExitingCase> {};
+
+TEST_P(ExitingTest, TheGameIsTakenDownExceptWhereTheSystemEndsItItself) {
+    options.platform = GetParam().platform;
+    start(3);
+    currentStage().dispatch(Stage::EXITING);
+    EXPECT_EQ(Context::hasInstance(), GetParam().keepsTheGame);
+}
+
+INSTANTIATE_TEST_SUITE_P(Platforms, ExitingTest,
+                         testing::Values(ExitingCase{"iOS", true}, ExitingCase{"Android", false},
+                                         ExitingCase{"Amazon", false}),
+                         [](const auto& each) { return std::string(each.param.platform); });
+
+} // namespace
+} // namespace lumbrook
