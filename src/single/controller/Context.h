@@ -91,8 +91,6 @@ public:
     static bool isLandscape();
     /// The game always runs as the phone application, also on a tablet.
     static constexpr bool isMobile() { return true; }
-    /// The device's screen is of phone size.
-    static bool isPhone();
 
 private:
     static const InjectorMap& instances() { return _instance->_instances; }
