@@ -4,7 +4,12 @@
 #include "single/view/bars/level/TasksBar.h"
 #include "single/view/game/GameEffects.h"
 #include "single/view/game/elements/ElementCatalogue.h"
+#include "single/view/game/elements/blocks/Protector.h"
+#include "single/view/game/elements/changing/Half.h"
 #include "single/view/game/elements/changing/Mystery.h"
+#include "single/view/game/elements/creatures/Fly.h"
+#include "single/view/game/elements/creatures/Racoon.h"
+#include "single/view/game/elements/creatures/Spawner.h"
 #include "single/view/game/elements/taskBubbles/Frog.h"
 #include "single/view/screens/GameScreen.h"
 
@@ -112,6 +117,17 @@ TEST_F(Elements, AHalfsSuccessorShowsOnlyOnceTheChangeIsDone) {
     EXPECT_EQ(at(0, 0)->color(), 2);
     EXPECT_FALSE(at(0, 0)->asset()->visible);
     EXPECT_TRUE(stepUntil([] { return at(0, 0)->asset()->visible; }, 48));
+}
+
+TEST_F(Elements, AHalfKeepsItsColoursInOrderThroughAnUndo) {
+    play({"H42 1"});
+    const auto colorsAt = [] { return dynamic_cast<const Half&>(*at(0, 0)).colors(); };
+    EXPECT_EQ(colorsAt(), (std::vector{2, 4}));
+    shootAt(1, 0, 3);
+    ASSERT_TRUE(undo());
+    comeToRest();
+    EXPECT_EQ(colorsAt(), (std::vector{2, 4}));
+    EXPECT_EQ(at(0, 0)->color(), 2);
 }
 
 TEST_F(Elements, UndoEndsEffectsThatAreStillUnderWay) {
@@ -237,6 +253,39 @@ TEST_F(Elements, FlyTakesAShotThatPassesNear) {
     finishTurn();
     EXPECT_EQ(picture(), "- 2");
     EXPECT_TRUE(fly->isDisposed());
+}
+
+TEST_F(Elements, AFlyTellsWhereItStandsAndWhereItsPictureIsOnTheStage) {
+    play({"u1 2"});
+    at(0, 0)->pop();
+    const auto& fly = dynamic_cast<const Fly&>(*board().flies.at(0));
+    step(10);
+    EXPECT_EQ(fly.posLocal(), fly.position());
+    EXPECT_EQ(fly.pos(), fly.parent()->localToGlobal(fly.position()));
+    EXPECT_NE(fly.pos(), Point());
+}
+
+TEST_F(Elements, ARacoonCountsItsTurnsDownAndASpawnerCountsOn) {
+    play({"BBB2 - a2"});
+    const auto counts = [] {
+        return std::pair(dynamic_cast<const Racoon&>(*at(0, 0)).cycleCounter(),
+                         dynamic_cast<const Spawner&>(*at(0, 2)).cycleCounter());
+    };
+    EXPECT_EQ(counts(), std::pair(3, 0));
+    for (const auto& [column, after] : {std::pair{10, std::pair(2, 1)}, std::pair{8, std::pair(1, 2)}}) {
+        shootAt(0, column, 5);
+        EXPECT_EQ(counts(), after);
+    }
+}
+
+TEST_F(Elements, AProtectorCountsToFourAndStartsAgainAtOne) {
+    play({"zzz 1 1"});
+    const auto count = [] { return dynamic_cast<const Protector&>(*at(0, 0)).cycleCounter(); };
+    EXPECT_EQ(count(), 3);
+    for (const auto& [column, after] : {std::pair{10, 4}, std::pair{8, 1}}) {
+        shootAt(0, column, 5);
+        EXPECT_EQ(count(), after);
+    }
 }
 
 TEST_F(Elements, MysteriesHideEachElementAtItsRate) {

@@ -203,6 +203,19 @@ TEST_F(LauncherTest, ARainbowPopsEveryGroupItTouchesAndARocketAllInItsWay) {
     EXPECT_EQ(game().bubblesLeft(), 20);
 }
 
+TEST_F(LauncherTest, AFireballTurnsItsPictureOverAtAWallAndARocketDoesNot) {
+    for (const auto& [booster, turnsOver] : {std::pair{"fairy", true}, std::pair{"rocket", false}}) {
+        SCOPED_TRACE(booster);
+        play({"1 - - - - - - - - - 1"});
+        use(booster);
+        fire(30);
+        const Ref<CannonBubble> shot = ShootSystem::instance()->activeBubble();
+        const double scaleBefore = shot->scaleX;
+        ASSERT_TRUE(stepUntil([&] { return shot->speed.x < 0; }));
+        EXPECT_EQ(shot->scaleX, turnsOver ? -scaleBefore : scaleBefore);
+    }
+}
+
 TEST_F(LauncherTest, UndoRestoresTheBoardTheLauncherEveryGoalAndABite) {
     goals = {{.taskType = "colorTask", .target = 1, .amount = 9}, {.taskType = "colorTask", .target = 2, .amount = 9}};
     settings.set("presetColors", "1,3,2");

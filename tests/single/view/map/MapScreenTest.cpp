@@ -19,6 +19,7 @@
 #include "single/view/components/map/MapGate.h"
 #include "single/view/components/map/MapSideButtons.h"
 #include "single/view/map/MapTest.h"
+#include "single/view/panels/social/GiftItem.h"
 
 namespace lumbrook {
 
@@ -546,6 +547,36 @@ TEST_F(MapScreenTest, TheMorePanelOffersGiftsAndGamesByTheMapsSwitches) {
         EXPECT_EQ(find("button_gifts")->alpha, isOn ? 0.5 : 1);
         Context::popUpManager().closeAllPanels();
         ASSERT_TRUE(stepUntil([] { return find("button_games") == nullptr; }));
+    }
+}
+
+TEST_F(MapScreenTest, ALevelsHighlightCanBeGivenAndTakenFromOutside) {
+    startOnMap(30);
+    MapLevel3& next = level(31);
+    const auto isLit = [&] { return next.childByName("highlight") != nullptr; };
+    ASSERT_TRUE(isLit());
+    next.disposeHighlight();
+    EXPECT_FALSE(isLit());
+    next.addHighlight();
+    EXPECT_TRUE(isLit());
+    next.removeHighlight();
+    EXPECT_TRUE(stepUntil([&] { return !isLit(); }));
+}
+
+TEST_F(MapScreenTest, OnlyTheGiftOfLivesOpensThePickerOfFriends) {
+    startOnMap(30);
+    for (const auto& [gift, opens] : {std::pair{"life", true}, std::pair{"rocket", false}}) {
+        SCOPED_TRACE(gift);
+        const auto item = Context::root().add<GiftItem>(std::make_shared<HelperVO>(HelperVO{.name = gift}));
+        ASSERT_TRUE(item->sendButton);
+        const Point center = item->sendButton->boundsIn(nullptr).center();
+        Context::stage().touch(TouchPhase::Began, center);
+        Context::stage().touch(TouchPhase::Ended, center);
+        step(SLIDE_FRAMES);
+        EXPECT_EQ(std::ranges::count(openPanels(), "sendLivesPanel"), opens ? 1 : 0);
+        Context::popUpManager().closeAllPanels();
+        item->dispose();
+        step(SLIDE_FRAMES);
     }
 }
 

@@ -63,6 +63,13 @@ public:
     void dropChest();
     void removeChest();
 
+    /// The pulsing ring of a level not yet won, with its tag for a hard level and, above the lowest rows, its goo.
+    void addHighlight(bool addGoo = true);
+    /// Bursts the ring, then disposes of it.
+    void removeHighlight();
+    /// At once, unless the level waits for its win to be shown.
+    void disposeHighlight();
+
 protected:
     void onDispose() override;
 
@@ -70,10 +77,7 @@ private:
     void placeMyself();
     void createButton();
     void onPress();
-    void addHighlight(bool addGoo);
     void addGooTrail();
-    void removeHighlight();
-    void disposeHighlight();
     void removeHighlightMarks();
     void onChestTouch(const TouchEvent& event);
     void showChestTooltip();

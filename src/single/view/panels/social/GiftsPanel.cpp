@@ -25,11 +25,12 @@ void GiftsPanel::createChildren() {
     const auto addTab = [&ui](const std::string& element) {
         return ui.toggle(element, "panels/giftsTab", "panels/giftsTabActive", {}, lang("panel_gifts_" + element));
     };
-    const std::vector tabs{addTab("sendTab"), addTab("receivedTab")};
+    _sendTab = addTab("sendTab");
+    _receivedTab = addTab("receivedTab");
     // Its place is given on the panel; it lives in the tab, to move with it.
-    const auto badge = ui.into(tabs[RECEIVED_TAB]).place("giftsNotification", make<GiftsNotification>());
-    badge->setPosition(tabs[RECEIVED_TAB]->globalToLocal(localToGlobal(ui.point("giftsNotification"))));
-    _tabs = make<RadioGroup>(tabs, Action(this, &GiftsPanel::showSelectedTab), SEND_TAB);
+    _giftsNotification = ui.into(_receivedTab).place("giftsNotification", make<GiftsNotification>());
+    _giftsNotification->setPosition(_receivedTab->globalToLocal(localToGlobal(ui.point("giftsNotification"))));
+    _tabs = make<RadioGroup>(std::vector{_sendTab, _receivedTab}, Action(this, &GiftsPanel::showSelectedTab), SEND_TAB);
     _holder = ui.image("holder", "panels/holder");
 
     _sendPage = add<Sprite>();
@@ -47,12 +48,12 @@ void GiftsPanel::onDispose() {
 
 void GiftsPanel::createSendPage(const ViewBuilder& ui) {
     const HelpersModel::Helpers gifts = Context::helpersModel().giftHelpers();
-    const auto row = make<Group>(Group::HORIZONTAL_LAYOUT, ui.number("giftsGroup.gap"));
+    _giftsGroup = make<Group>(Group::HORIZONTAL_LAYOUT, ui.number("giftsGroup.gap"));
     for (const Ref<HelperVO>& gift : gifts) {
         if (gift->name != HelpersModel::LIFE_GIFT || HelpersModel::ENABLE_LIFE_GIFT)
-            row->add<GiftItem>(gift);
+            _giftsGroup->add<GiftItem>(gift);
     }
-    ui.place("giftsGroup", row);
+    ui.place("giftsGroup", _giftsGroup);
     if (HelpersModel::ENABLE_LIFE_GIFT && gifts.size() == 1 && gifts.front()->name == HelpersModel::LIFE_GIFT) {
         ui.decoration("char3", "panels/char3");
         ui.decoration("char4", "panels/char4");
@@ -60,11 +61,10 @@ void GiftsPanel::createSendPage(const ViewBuilder& ui) {
 }
 
 void GiftsPanel::createReceivedPage(const ViewBuilder& ui) {
-    _messagesGroup = addScroller(ui, "messagesScroller")
-                         ->content()
-                         .add<Group>(Group::VERTICAL_LAYOUT, ui.number("messagesGroup.gap"));
-    _noMessagesScene = {ui.decoration("noMessagesPicture", "panels/noMessages"),
-                        ui.label("txtNoMessages", lang("panel_gifts_noMessages")),
+    _messagesScroller = addScroller(ui, "messagesScroller");
+    _messagesGroup = _messagesScroller->content().add<Group>(Group::VERTICAL_LAYOUT, ui.number("messagesGroup.gap"));
+    _txtNoMessages = ui.label("txtNoMessages", lang("panel_gifts_noMessages"));
+    _noMessagesScene = {ui.decoration("noMessagesPicture", "panels/noMessages"), _txtNoMessages,
                         ui.decoration("noMessagesChar3", "panels/char3"),
                         ui.decoration("noMessagesChar4", "panels/char4")};
     fillMessages();

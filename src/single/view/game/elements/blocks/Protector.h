@@ -19,6 +19,8 @@ public:
     void activate();
     void drop() override;
     BubbleObject toObject() const override;
+    /// Its count over the turns; at 4 it shields.
+    int cycleCounter() const { return _cycleCounter; }
 
 protected:
     void setUp() override;

@@ -10,6 +10,9 @@ public:
     Rocket(Ptr<Sprite> container, Point position) : SpecialShot(container, position, ROCKET_TYPE) {}
 
     void launch() override;
+    /// Only a fireball and a meteorite turn their picture over at a bounce; a rocket explodes facing the way it flew.
+    void bounceOffWall() override {}
+    void bounceOffCeiling() override {}
     int activate(CellVO* landed = nullptr) override;
 };
 

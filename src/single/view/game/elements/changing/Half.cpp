@@ -21,7 +21,8 @@ void showImage(const Ref<Bubble>& bubble, bool isShown) {
 
 } // namespace
 
-Half::Half(const BubbleObject& record) : Element(record), _color1(record.colors.at(0)), _color2(record.colors.at(1)) {
+Half::Half(const BubbleObject& record)
+    : Element(record), _colors(record.colors), _color1(_colors.at(0)), _color2(_colors.at(1)) {
     setColor(_color1);
 }
 
@@ -31,7 +32,7 @@ std::string Half::getAssetName() const {
 
 BubbleObject Half::toObject() const {
     BubbleObject record = Element::toObject();
-    record.colors = {_color1, _color2};
+    record.colors = _colors;
     return record;
 }
 

@@ -11,6 +11,8 @@ public:
 
     int color1() const override { return _color1; }
     int color2() const override { return _color2; }
+    /// Both colours in ascending order, as the half was built; its undo record keeps them.
+    const std::vector<int>& colors() const { return _colors; }
     /// Instead of popping, it leaves a plain bubble of the colour it has not matched with.
     void explode(int matchLength) override;
     using Element::activate;
@@ -27,6 +29,7 @@ private:
     void onCleared();
     void onTimeout();
 
+    std::vector<int> _colors;
     int _color1;
     int _color2;
     bool _isActivated = false;

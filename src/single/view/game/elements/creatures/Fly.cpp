@@ -24,10 +24,12 @@ Fly::Fly(int x, int y, Point movementBounds) : _movementBounds(movementBounds) {
 
 void Fly::setUp() {
     Sprite::setUp();
-    tween(addChild(GameEffects::createImage("bubble/fly")), WING_BEAT)
-        .scaleX(FOLDED_WIDTH)
-        .repeat(Animation::FOREVER)
-        .yoyo();
+    _image = addChild(GameEffects::createImage("bubble/fly"));
+    tween(_image, WING_BEAT).scaleX(FOLDED_WIDTH).repeat(Animation::FOREVER).yoyo();
+}
+
+Point Fly::pos() const {
+    return _image ? localToGlobal(_image->position()) : Point();
 }
 
 void Fly::move() {

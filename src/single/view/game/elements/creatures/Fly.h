@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
 
 namespace lumbrook {
@@ -16,12 +17,17 @@ public:
 
     /// Sets off from where it stands.
     void move();
+    /// Where it stands in its container.
+    Point posLocal() const { return position(); }
+    /// Where its picture stands on the stage; the stage's origin while it has none.
+    Point pos() const;
 
 protected:
     void setUp() override;
 
 private:
     Point _movementBounds;
+    Ref<Image> _image;
 
     void repeatMove();
 };

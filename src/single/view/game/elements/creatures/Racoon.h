@@ -20,6 +20,8 @@ public:
     void activate();
     void pop(int matchLength) override;
     BubbleObject toObject() const override;
+    /// The turns left until it eats a shot.
+    int cycleCounter() const { return _cycleCounter; }
 
 protected:
     void setUp() override;

@@ -19,6 +19,8 @@ public:
         Element::drop();
     }
     BubbleObject toObject() const override;
+    /// The turns it has counted towards its next bubble.
+    int cycleCounter() const { return _cycleCounter; }
 
 protected:
     std::string getAssetName() const override;
