@@ -115,8 +115,10 @@ void ServiceCaller::call(const std::string& url, Callback<void(const Bytes&)> on
                           }));
 }
 
-ServiceCaller::ServiceCaller(Ref<StorageManager> storage, Callback<bool()> isDisabled, bool isMobile)
-    : _storage(std::move(storage)), _isDisabled(std::move(isDisabled)), _isMobile(isMobile) {}
+ServiceCaller::ServiceCaller(Callback<UserStorageRecord*()> soGetter, Action soFlush, Callback<bool()> isDisabled,
+                             bool isMobile)
+    : _soGetter(std::move(soGetter)), _soFlush(std::move(soFlush)), _isDisabled(std::move(isDisabled)),
+      _isMobile(isMobile) {}
 
 void ServiceCaller::callAPI(const std::string& endpoint, const Value& params, ResponseCallback responseCallback,
                             Action errorCallback, const std::string& apiPath, bool isFullPath) {
@@ -226,13 +228,16 @@ void ServiceCaller::storeQueue() {
     Value stored = Value::list();
     for (const auto& call : _queue)
         stored.push(call->toStored());
-    _storage->userData().set(QUEUE_KEY, std::move(stored));
+    if (UserStorageRecord* record = _soGetter())
+        record->set(QUEUE_KEY, std::move(stored));
 
     // The queue follows the active user. A copy left with the one before would be sent again on their return.
-    const std::string previousHolder = std::exchange(_queueHolder, _storage->activeUser());
-    if (!previousHolder.empty() && previousHolder != _queueHolder)
-        _storage->recordOf(previousHolder).set(QUEUE_KEY, Value::list());
-    _storage->flushData();
+    if (_storage) {
+        const std::string previousHolder = std::exchange(_queueHolder, _storage->activeUser());
+        if (!previousHolder.empty() && previousHolder != _queueHolder)
+            _storage->recordOf(previousHolder).set(QUEUE_KEY, Value::list());
+    }
+    _soFlush();
 }
 
 void ServiceCaller::setCallsQueue(const Value& stored) {
@@ -244,7 +249,8 @@ void ServiceCaller::setCallsQueue(const Value& stored) {
         _queue.push_back(same != known.end() ? std::move(*same)
                                              : std::make_shared<ServiceCall>(ServiceCall::fromStored(item)));
     }
-    _queueHolder = _storage->activeUser();
+    if (_storage)
+        _queueHolder = _storage->activeUser();
 }
 
 void ServiceCaller::executePostsFromDisk(const Value& stored) {

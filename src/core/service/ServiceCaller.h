@@ -8,6 +8,7 @@
 namespace lumbrook {
 
 class StorageManager;
+using UserStorageRecord = Value;
 
 /// Receives a server's parsed answer, which is never none.
 using ResponseCallback = Callback<void(const Value&)>;
@@ -45,8 +46,14 @@ public:
                      const Value& variables = {}, HttpHeaders headers = {}, const std::string& method = "POST",
                      const std::string& returnFormat = "text");
 
-    /// While `isDisabled` gives true, queued calls wait.
-    ServiceCaller(Ref<StorageManager> storage, Callback<bool()> isDisabled, bool isMobile = true);
+    /// `soGetter` gives the active user's record, in which the queue is kept, and `soFlush` writes the users file.
+    /// While `isDisabled` gives true, queued calls wait. Away from phones (`isMobile` false) a failed batch is retried.
+    ServiceCaller(Callback<UserStorageRecord*()> soGetter, Action soFlush, Callback<bool()> isDisabled,
+                  bool isMobile = false);
+
+    /// Lets the queue follow the active user of `storage`: storing it in one user's record empties the copy left in
+    /// the record it was stored in before.
+    void followActiveUser(Ref<StorageManager> storage) { _storage = std::move(storage); }
 
     void setUserId(std::string userId) { _userId = std::move(userId); }
     /// A queued call's "token" parameter is a credential and is never stored: it is asked of this source on sending.
@@ -97,7 +104,9 @@ private:
     void settleBatch(const Value& answer);
     void scheduleRetry();
 
-    Ref<StorageManager> _storage;
+    Callback<UserStorageRecord*()> _soGetter;
+    Action _soFlush;
+    Ref<StorageManager> _storage; // Unset: the queue stays with whichever record the getter gives.
     Callback<bool()> _isDisabled;
     bool _isMobile;
     Callback<Value()> _tokenSource;

@@ -77,7 +77,11 @@ void InjectorMap::createManagers(GameApp& root) {
     callsMap = map<CallsMap>();
     statsController = map<StatsController>(StatsController::DEFAULT_NAME);
     xPromoStatsController = map<StatsController>(StatsController::XPROMO_NAME);
-    serviceCaller = map<ServiceCaller>(storageManager, isServerDisabled);
+    const Ref<StorageManager> storage = storageManager;
+    serviceCaller =
+        map<ServiceCaller>(Callback<UserStorageRecord*()>(&root, [storage] { return &storage->getUserData(); }),
+                           Action(&root, [storage] { storage->flushData(); }), isServerDisabled, true);
+    serviceCaller->followActiveUser(storageManager);
     loadController = map<LoadController>();
     adManager = map<AdManager>();
 }

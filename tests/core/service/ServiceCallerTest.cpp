@@ -27,7 +27,10 @@ protected:
 
     void restart(bool isMobile = true) {
         storage = make<MobileStorageManager>("users");
-        caller = make<ServiceCaller>(storage, Callback<bool()>(owner, [this] { return isOffline; }), isMobile);
+        caller = make<ServiceCaller>(Callback<UserStorageRecord*()>(owner, [this] { return &storage->getUserData(); }),
+                                     Action(owner, [this] { storage->flushData(); }),
+                                     Callback<bool()>(owner, [this] { return isOffline; }), isMobile);
+        caller->followActiveUser(storage);
         caller->setUserId("ann");
         reloadQueue();
     }
@@ -199,6 +202,24 @@ TEST_F(ServiceCallerTest, AwayFromPhonesAFailedBatchIsRetriedAndThenOfferedToThe
     retry();
     http->answer("[1]");
     EXPECT_THAT(heard, ElementsAre("a=1"));
+}
+
+TEST_F(ServiceCallerTest, KeepsItsQueueInTheRecordItIsGivenAndRetriesUnlessMadeForAPhone) {
+    Value record = Value::object();
+    int flushes = 0;
+    const auto own =
+        make<ServiceCaller>(Callback<UserStorageRecord*()>(owner, [&] { return &record; }),
+                            Action(owner, [&] { ++flushes; }), Callback<bool()>(owner, [] { return false; }));
+    own->postAPI("a", {}, true);
+    own->postAPI("b", {}, true);
+    EXPECT_EQ(endpointsOf(record["callsQueue"]), "ab");
+    EXPECT_EQ(flushes, 2);
+    EXPECT_EQ(endpointsOnDisk(), "");
+
+    own->executePostCalls();
+    http->fail();
+    runtime().step(3 * FRAMES_PER_SECOND);
+    EXPECT_EQ(http->requests.size(), 2U);
 }
 
 TEST_F(ServiceCallerTest, RemoteReportsNeedTheSwitchAndAnEndpointAndPassTheFilter) {

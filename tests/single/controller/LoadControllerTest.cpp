@@ -33,7 +33,9 @@ struct LoadingTest : GameTest {
         coinsLeft = userData["coins"].toInt() - coins;
         userData.set("coins", coinsLeft);
         file->userData().set("userData", userData);
-        const auto caller = make<ServiceCaller>(file, Callback<bool()>::detached([] { return true; }));
+        const auto caller = make<ServiceCaller>(
+            Callback<UserStorageRecord*()>::detached([file] { return &file->userData(); }),
+            Action::detached([file] { file->flushData(); }), Callback<bool()>::detached([] { return true; }), true);
         caller->postAPI("removeCoins", Value::object({{"amount", coins}}));
     }
 
