@@ -253,9 +253,9 @@ void ServiceCaller::setCallsQueue(const Value& stored) {
         _queueHolder = _storage->activeUser();
 }
 
-void ServiceCaller::executePostsFromDisk(const Value& stored) {
-    if (!stored.isNone())
-        setCallsQueue(stored);
+void ServiceCaller::executePostsFromDisk(ResponseCallback /*callback*/, const Value& queue) {
+    if (!queue.isNone())
+        setCallsQueue(queue);
 }
 
 void ServiceCaller::onDispose() {

@@ -75,8 +75,8 @@ public:
 
     /// Replaces the queue with a stored one: the "callsQueue" of a user's record.
     void setCallsQueue(const Value& stored);
-    /// The same, but keeps the queue when none is stored.
-    void executePostsFromDisk(const Value& stored);
+    /// The same, but keeps the queue when none is stored. Nothing is sent here, so `callback` is never called.
+    void executePostsFromDisk(ResponseCallback callback, const Value& queue = {});
     bool hasCallsInQueue() const { return !_queue.empty(); }
     int queuedCallCount() const { return static_cast<int>(_queue.size()); }
 

@@ -190,7 +190,7 @@ void LoadController::mergeOffline() {
     _state = State::Merging;
     _hasMerged = true;
     if (!Context::serviceCaller().hasCallsInQueue())
-        Context::serviceCaller().executePostsFromDisk(storedCalls());
+        Context::serviceCaller().executePostsFromDisk({}, storedCalls());
     delayedCall(STORED_CALLS_DELAY, {this, &LoadController::sendStoredCalls});
 }
 

@@ -216,6 +216,13 @@ TEST_F(ServiceCallerTest, KeepsItsQueueInTheRecordItIsGivenAndRetriesUnlessMadeF
     EXPECT_EQ(flushes, 2);
     EXPECT_EQ(endpointsOnDisk(), "");
 
+    own->executePostsFromDisk(noteAnswer("disk"));
+    EXPECT_EQ(own->queuedCallCount(), 2);
+    own->executePostsFromDisk(noteAnswer("disk"), Value::list({Value::object({{"endpoint", "c"}})}));
+    EXPECT_EQ(own->queuedCallCount(), 1);
+    EXPECT_TRUE(heard.empty());
+    EXPECT_EQ(http->requests.size(), 0U);
+
     own->executePostCalls();
     http->fail();
     runtime().step(3 * FRAMES_PER_SECOND);

@@ -104,7 +104,7 @@ void loadStoredPlayer() {
     SoundsManager::SOUNDS_REV = 0;
     SetupMap::IS_BUYER = storage.isBuyer();
     if (!Context::serviceCaller().hasCallsInQueue())
-        Context::serviceCaller().executePostsFromDisk(record["callsQueue"]);
+        Context::serviceCaller().executePostsFromDisk({}, record["callsQueue"]);
 }
 
 void loadAccount(const Value& answer) {
