@@ -261,6 +261,10 @@ void ServiceCaller::executePostsFromDisk(ResponseCallback /*callback*/, const Va
 void ServiceCaller::onDispose() {
     _queue.clear();
     _pending.clear();
+    _soGetter = {};
+    _soFlush = {};
+    _isDisabled = {};
+    _storage = nullptr;
     Object::onDispose();
 }
 

@@ -227,6 +227,12 @@ TEST_F(ServiceCallerTest, KeepsItsQueueInTheRecordItIsGivenAndRetriesUnlessMadeF
     http->fail();
     runtime().step(3 * FRAMES_PER_SECOND);
     EXPECT_EQ(http->requests.size(), 2U);
+
+    own->dispose();
+    EXPECT_FALSE(own->hasCallsInQueue());
+    own->postAPI("d", {}, true);
+    EXPECT_EQ(endpointsOf(record["callsQueue"]), "ab");
+    EXPECT_EQ(flushes, 2);
 }
 
 TEST_F(ServiceCallerTest, RemoteReportsNeedTheSwitchAndAnEndpointAndPassTheFilter) {
