@@ -53,6 +53,19 @@ TEST_F(BoardToolboxTest, EveryDropRunsItsFollowUpOnceAndEachShotIsCounted) {
     EXPECT_EQ(utils().shootCount, before + 2);
 }
 
+TEST_F(BoardToolboxTest, TheToolboxKnowsTheLowestRowAndWhereAShotMayStay) {
+    play({"1 - 1", "2 2", "- - -", "- 3"});
+    EXPECT_FALSE(utils().isShorterRow(0));
+    EXPECT_TRUE(utils().isShorterRow(3));
+    EXPECT_EQ(utils().getLastRow(), 3);
+    const Point empty = utils().getCellPosition(0, 1);
+    const CellVO* spot = utils().findNearestEmptySpot(empty);
+    ASSERT_NE(spot, nullptr);
+    EXPECT_EQ((GridPos{spot->row, spot->column}), (GridPos{0, 1}));
+    utils().unregisterBubble(at(3, 1));
+    EXPECT_EQ(utils().getLastRow(), 1);
+}
+
 TEST_F(BoardToolboxTest, AdjacentCellsStartWithTheCellAndGoRoundInTheirRowsOrder) {
     play({"1 1 1", "2 2", "3 3 3"});
     struct Case {
