@@ -160,5 +160,30 @@ TEST(AttemptMode, FollowsTheSegmentAndTheLevelsCodes) {
         EXPECT_EQ(AttemptMode::draw(segment, each.codes, each.history).help, each.help) << &each - cases;
 }
 
+TEST(AttemptMode, DrawsForEasyThenForRiggingWhateverDecidesTheAttempt) {
+    const auto segment = fromValue<RigSegment>(json::parse(R"({
+        "attempts": [{"range": [5, 9], "closeChance": [0, 1], "rigChance": 1}],
+        "easyMode": {"failedAttempts": 8, "attempts": [{"range": [1, 2], "easyModeChance": 0},
+                                                       {"range": [1, 3], "easyModeChance": 0}]}})"));
+    // How many numbers of the runtime's source one choice used up.
+    const auto drawsOf = [&](const AttemptHistory& history, std::string_view codes) {
+        double next = 0;
+        {
+            const Runtime run;
+            AttemptMode::draw(segment, codes, history);
+            next = runtime().random();
+        }
+        const Runtime run;
+        for (int used = 0; used < 5; ++used) {
+            if (runtime().random() == next)
+                return used;
+        }
+        return -1;
+    };
+    EXPECT_EQ(drawsOf({0, 0, 1}, ""), 1) << "no entry holds the first attempt, and still one draw";
+    EXPECT_EQ(drawsOf({0, 0, 1}, "r"), 1) << "the level's code overrides the draw, which is made all the same";
+    EXPECT_EQ(drawsOf({8, 0, 2}, ""), 3) << "two easy draws that fail, then the rigged one";
+}
+
 } // namespace
 } // namespace lumbrook

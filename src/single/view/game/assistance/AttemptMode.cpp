@@ -55,12 +55,16 @@ bool drawsEasy(const RigSegment::EasyMode& rule, const AttemptHistory& history) 
     });
 }
 
+/// One draw is made whenever the segment has rules for rigging, before any of them is looked at.
 bool drawsRigged(const RigSegment& segment, const AttemptHistory& history) {
+    if (segment.attempts.empty())
+        return false;
+    const int drawn = drawPercent();
     const double closeRatio = history.failures > 0 ? 1.0 * history.closeFailures / history.failures : 0;
     const auto entry = std::ranges::find_if(segment.attempts, [&](const RigSegment::RigChance& each) {
         return holds(each.range, history.failures + 1) && holds(each.closeChance, closeRatio);
     });
-    return entry != segment.attempts.end() && drawPercent() <= entry->rigChance * PERCENT;
+    return entry != segment.attempts.end() && drawn <= entry->rigChance * PERCENT;
 }
 
 /// Whole seconds between two times of the assistance's clock.
@@ -161,10 +165,15 @@ AttemptMode AttemptMode::choose(const LevelVO& level, bool isForcedEasy) {
 }
 
 AttemptMode AttemptMode::draw(const RigSegment& segment, std::string_view codes, const AttemptHistory& history) {
-    if (lumbrook::isStuck(segment.easyMode, history)) {
-        return drawsEasy(segment.easyMode, history) ? AttemptMode{Help::Easy, "easy [easy]", true, history}
-                                                    : AttemptMode{Help::Rigged, "rigged [easy]", true, history};
+    // The draws are made in this order whatever they decide: the easy walk, then the rigged draw.
+    const bool isStuck = lumbrook::isStuck(segment.easyMode, history);
+    const bool isEasy = isStuck && drawsEasy(segment.easyMode, history);
+    const bool isRigged = drawsRigged(segment, history);
+    if (isStuck) {
+        return isEasy ? AttemptMode{Help::Easy, "easy [easy]", true, history}
+                      : AttemptMode{Help::Rigged, "rigged [easy]", true, history};
     }
+    // The level's own code overrides the draw.
     const std::string_view code = codeAfter(history.failures, codes);
     if (code == "e")
         return {Help::Easy, "easy [forced]", false, history};
@@ -172,7 +181,7 @@ AttemptMode AttemptMode::draw(const RigSegment& segment, std::string_view codes,
         return {Help::Rigged, "rigged [forced]", false, history};
     if (code == "nr")
         return {Help::None, "unrigged [forced]", false, history};
-    if (drawsRigged(segment, history))
+    if (isRigged)
         return {Help::Rigged, "rigged [normal]", false, history};
     return {.history = history};
 }
