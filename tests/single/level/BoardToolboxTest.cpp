@@ -53,6 +53,41 @@ TEST_F(BoardToolboxTest, EveryDropRunsItsFollowUpOnceAndEachShotIsCounted) {
     EXPECT_EQ(utils().shootCount, before + 2);
 }
 
+TEST_F(BoardToolboxTest, TheToolboxKnowsTheLowestRowAndWhereAShotMayStay) {
+    play({"1 - 1", "2 2", "- - -", "- 3"});
+    EXPECT_FALSE(utils().isShorterRow(0));
+    EXPECT_TRUE(utils().isShorterRow(3));
+    EXPECT_EQ(utils().getLastRow(), 3);
+    const Point empty = utils().getCellPosition(0, 1);
+    const CellVO* spot = utils().findNearestEmptySpot(empty);
+    ASSERT_NE(spot, nullptr);
+    EXPECT_EQ((GridPos{spot->row, spot->column}), (GridPos{0, 1}));
+    utils().unregisterBubble(at(3, 1));
+    EXPECT_EQ(utils().getLastRow(), 1);
+}
+
+TEST_F(BoardToolboxTest, AdjacentCellsStartWithTheCellAndGoRoundInTheirRowsOrder) {
+    play({"1 1 1", "2 2", "3 3 3"});
+    struct Case {
+        GridPos cell;
+        std::vector<GridPos> adjacent;
+    };
+    const std::vector<Case> cases{
+        // A full row at the top: nothing above it.
+        {{0, 1}, {{0, 1}, {0, 2}, {1, 1}, {1, 0}, {0, 0}}},
+        // A shorter row leans right.
+        {{1, 0}, {{1, 0}, {1, 1}, {2, 1}, {2, 0}, {0, 0}, {0, 1}}},
+        // A full row leans left, and the spare row below counts.
+        {{2, 1}, {{2, 1}, {2, 2}, {3, 1}, {3, 0}, {2, 0}, {1, 0}, {1, 1}}},
+    };
+    for (const Case& c : cases) {
+        std::vector<GridPos> found;
+        for (const CellVO* cell : board().getAdjacentCells(*grid().cell(c.cell.row, c.cell.column)))
+            found.push_back({cell->row, cell->column});
+        EXPECT_EQ(found, c.adjacent) << c.cell.row << "_" << c.cell.column;
+    }
+}
+
 TEST_F(BoardToolboxTest, TheCellsBelowAreMarkedOnceAndMayBeOnlyThoseWithBubbles) {
     play({"1 1", "2"});
     const CellVO& top = *grid().cell(0, 1);

@@ -8,6 +8,7 @@
 #include "single/view/game/BoardUtils.h"
 #include "single/view/game/Bubble.h"
 #include "single/view/game/Cannon.h"
+#include "single/view/game/Pot.h"
 #include "single/view/game/RigUtils.h"
 #include "single/view/game/systems/DestroySystem.h"
 #include "single/view/game/systems/DropSystem.h"
@@ -26,6 +27,9 @@ constexpr double HIGHEST_DRAWN_Y = -130;
 constexpr Duration BEFORE_SWING = frames(2);
 constexpr double LAUNCHER_CLEARANCE = 60 * SetupMap::RATIO;
 constexpr double WALL_TOLERANCE = 1;
+
+static_assert(Board::CB_TYPE_BUBBLE == Pot::CB_TYPE_BUBBLE && Board::CB_TYPE_POT_EDGE == Pot::CB_TYPE_POT_EDGE &&
+              Board::CB_TYPE_POT_COVER == Pot::CB_TYPE_POT_COVER);
 
 } // namespace
 
@@ -157,6 +161,38 @@ std::vector<CellVO*> Board::getBelowCells(const CellVO& cell, bool markAsChecked
             below.push_back(candidate);
     }
     return below;
+}
+
+std::vector<CellVO*> Board::getAdjacentCells(const CellVO& cell) {
+    return _grid.getAdjacentCells(cell.row, cell.column);
+}
+
+Ref<PhysicsBody> Board::dropBubble(Bubble& bubble, Point velocity, bool remaining) {
+    return _dropSystem->dropBubble(bubble, velocity, remaining);
+}
+
+BubbleList Board::droppedBubbles() const {
+    return _dropSystem->droppedBubbles();
+}
+
+const std::vector<Ref<Pot>>& Board::pots() const {
+    return _dropSystem->pots();
+}
+
+void Board::checkPotFall() {
+    _dropSystem->checkPotFall();
+}
+
+void Board::checkGameEnding() {
+    _endingSystem->checkGameEnding();
+}
+
+void Board::finishBoard() {
+    _endingSystem->finishBoard();
+}
+
+void Board::emptyPool() {
+    _endingSystem->emptyPool();
 }
 
 void Board::onMainLoop() {

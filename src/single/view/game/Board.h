@@ -11,7 +11,9 @@ class BoardUtils;
 class Cannon;
 class DropSystem;
 class EndingSystem;
+class PhysicsBody;
 class PhysicsWorld;
+class Pot;
 
 /// The bubbles of one attempt at a level, and the owner of the systems that play it.
 class Board : public Sprite {
@@ -26,6 +28,10 @@ public:
     static constexpr bool UNDO_ENABLED = true;
     /// Where the first cell of the first row is on the stage before any scrolling. Game writes it.
     static inline Point BOARD_POSITION;
+    // The tags of the falling world's bodies: a falling bubble, a pot's edge, a pot's lid.
+    static constexpr int CB_TYPE_BUBBLE = 1;
+    static constexpr int CB_TYPE_POT_EDGE = 2;
+    static constexpr int CB_TYPE_POT_COVER = 3;
 
     /// The level must be parsed. Falling bubbles move into `frame`.
     Board(Ref<LevelVO> level, Ref<Sprite> frame);
@@ -72,6 +78,23 @@ public:
     /// The two cells under a cell that the grid has. Marking skips cells marked before and marks the others;
     /// `onlyWithBubbles` leaves out the empty ones, which are marked all the same.
     std::vector<CellVO*> getBelowCells(const CellVO& cell, bool markAsChecked = false, bool onlyWithBubbles = false);
+    /// The cell itself, then those of its neighbours that the grid has, clockwise from the east.
+    std::vector<CellVO*> getAdjacentCells(const CellVO& cell);
+    /// Lets a bubble fall from where it stands; it joins the end of the falling ones.
+    Ref<PhysicsBody> dropBubble(Bubble& bubble, Point velocity, bool remaining = false);
+    /// What falls, in the order in which it started to fall.
+    BubbleList droppedBubbles() const;
+    /// What holds bubbles up besides the top row.
+    BubbleList& hangers() { return _grid.hangers; }
+    /// The five pots, by their ids from left to right; empty until the board starts.
+    const std::vector<Ref<Pot>>& pots() const;
+    /// Lets the pots catch what has come down to them.
+    void checkPotFall();
+    /// Ends the level when it is won or lost.
+    void checkGameEnding();
+    /// The finale of a won level, and the emptying of the launcher's pool into the pots.
+    void finishBoard();
+    void emptyPool();
 
     Rectangle boardSpace;                  // The play area on the stage; its sides are the walls.
     std::vector<Ref<DisplayObject>> flies; // They stop a shot that comes near.

@@ -65,6 +65,46 @@ BoardGrid& BoardUtils::grid() const {
     return _board.grid();
 }
 
+bool BoardUtils::isShorterRow(int row) const {
+    return grid().isShorterRow(row);
+}
+
+Point BoardUtils::getCellPosition(int row, int column) const {
+    return grid().getCellPosition(row, column);
+}
+
+int BoardUtils::getLastRow() const {
+    return grid().getLastRow();
+}
+
+void BoardUtils::registerBubble(Ptr<Bubble> bubble) {
+    grid().registerBubble(bubble);
+}
+
+void BoardUtils::unregisterBubble(Ptr<Bubble> bubble) {
+    grid().unregisterBubble(bubble);
+}
+
+void BoardUtils::addRow(int rowId) {
+    grid().addRow(rowId);
+}
+
+CellVO* BoardUtils::findNearestEmptySpot(Point point) const {
+    return grid().findNearestEmptySpot(point);
+}
+
+BubbleList BoardUtils::findNearestBubbles(Point point) const {
+    return grid().findNearestBubbles(point);
+}
+
+bool BoardUtils::isShootLocationPermitted(Point target) const {
+    return _board.cannon().isShootLocationPermitted(target);
+}
+
+bool BoardUtils::isBottomShootLocationPermitted(Point target) const {
+    return _board.cannon().isBottomShootLocationPermitted(target);
+}
+
 void BoardUtils::cancelEffects() {
     for (Queue* queue : {&_pendingAnimationsInQueue, &_animationsInQueue}) {
         for (const Ref<DisplayObject>& entry : std::exchange(*queue, {})) {

@@ -48,6 +48,23 @@ public:
     /// [-1, row, -1, 1] for a row without one.
     std::vector<std::array<int, 4>> getBoardBubble() const;
 
+    // The grid's geometry and registry, and the launcher's aiming band, for those that hold only the toolbox.
+    bool isShorterRow(int row) const;
+    /// The centre of a cell, on the board.
+    Point getCellPosition(int row, int column) const;
+    /// The lowest row that holds a bubble; 0 on an empty board.
+    int getLastRow() const;
+    void registerBubble(Ptr<Bubble> bubble);
+    void unregisterBubble(Ptr<Bubble> bubble);
+    void addRow(int rowId);
+    /// The empty cell nearest a point of the board, within two rings; null when none.
+    CellVO* findNearestEmptySpot(Point point) const;
+    /// The bubbles in and around the cell at a point of the board.
+    BubbleList findNearestBubbles(Point point) const;
+    /// Whether a touch at a point of the stage may aim, or aim from below the launcher.
+    bool isShootLocationPermitted(Point target) const;
+    bool isBottomShootLocationPermitted(Point target) const;
+
     /// The cell and its neighbours, the cell first. Marking returns only bubbles not marked yet and marks them,
     /// until uncheckBubbles(); it returns no empty spaces.
     std::vector<Neighbour> getNeighbours(int row, int column, bool markAsChecked = false,

@@ -300,8 +300,11 @@ TEST_F(GameScreenTest, ABoostersTooltipHangsFromAboveItsButtonOnTheScreen) {
     EXPECT_NEAR(shown.y, expected, 1e-6);
     EXPECT_GE(shown.left(), 0);
     EXPECT_LE(shown.right(), currentStage().stageWidth());
+    const Ref<HelperToolTip> toolTip = as<HelperToolTip>(*tip);
+    EXPECT_EQ(toolTip->helperName(), button.data);
     currentStage().touch(TouchPhase::Ended, button.localToGlobal(button.localBounds().center()));
-    EXPECT_FALSE((*tip)->parent());
+    EXPECT_FALSE(toolTip->parent());
+    EXPECT_EQ(toolTip->helperName(), "");
 }
 
 TEST_F(GameScreenTest, ABoostersTooltipGivesWayOnlyToTheTutorialsThatHideIt) {

@@ -375,6 +375,13 @@ TEST_F(LevelPanelsTest, AGoalTooLongForItsLineStaysInItsBoxOrIsToldAsOverflowing
             EXPECT_LT(field->width(), boxWidth) << "a short text keeps room that the strip needs";
         }
     }
+
+    // A new screen size builds the goals again from scratch.
+    const Ref<DisplayObject> first = items.front();
+    Context::dispatcher().dispatch(ScreenEvent::RESIZE);
+    ASSERT_EQ(items.size(), std::size(cases));
+    EXPECT_NE(items.front(), first);
+    EXPECT_TRUE(first->isDisposed());
 }
 
 // The level's goals stand for a moment and go by themselves, or at a touch; but not at the touch that brought them.

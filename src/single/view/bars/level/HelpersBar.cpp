@@ -177,7 +177,7 @@ void HelpersBar::onHelperTouch(const TouchEvent& event, Button& button) {
     const Touch* touch = event.touchOn(&button);
     if (!touch || touch->phase == TouchPhase::Ended) {
         if (_toolTip)
-            _toolTip->removeFromParent(); // Kept for the next touch.
+            _toolTip->clear(); // Kept for the next touch.
     } else if (touch->phase == TouchPhase::Began || touch->phase == TouchPhase::Hover) {
         // Placed in the bar's space, it then moves onto the screen, so that the bar's width never counts it.
         if (!_toolTip)

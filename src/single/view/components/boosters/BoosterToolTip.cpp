@@ -41,10 +41,16 @@ void BoosterToolTip::createChildren() {
     _txtUnlock = ui.label("txtUnlock");
 }
 
+void BoosterToolTip::clear() {
+    _helperName.clear();
+    removeFromParent();
+}
+
 void BoosterToolTip::update(const std::string& helperName, Point pos) {
     const auto helper = Context::helpersModel().getHelper(helperName);
     if (!helper)
         return;
+    _helperName = helperName;
     const bool isLocked = Context::userModel().nextLevel() < helper->minLevel;
     _txtTitle->setText(lang("helper_" + helperName));
     _txtBody->setText(describe(*helper));

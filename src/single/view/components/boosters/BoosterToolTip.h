@@ -15,6 +15,10 @@ public:
 
     /// Describes a booster, with the anchor at a point of the parent as far as the stage allows.
     void update(const std::string& helperName, Point pos);
+    /// Forgets the booster and takes the box off the display.
+    void clear();
+    /// The booster described; empty once cleared.
+    const std::string& helperName() const { return _helperName; }
 
 protected:
     void setUp() override;
@@ -24,6 +28,7 @@ protected:
 
 private:
     std::string _layoutKey;
+    std::string _helperName;
     Ref<TextField> _txtTitle;
     Ref<TextField> _txtBody;
     Ref<TextField> _txtUnlock;

@@ -135,7 +135,7 @@ void DropSystem::checkPotFall() {
             } else if (pot->holds(point)) {
                 forget(*bubble);
                 if (_falling.empty())
-                    _board.endingSystem().checkGameEnding();
+                    _board.checkGameEnding();
                 bubble->dropToPot(*pot);
                 break;
             }

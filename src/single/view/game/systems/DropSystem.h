@@ -32,6 +32,8 @@ public:
     bool isAnythingFalling() const { return !_falling.empty(); }
     /// Moves everything on by a frame and lets the pots catch.
     void update();
+    /// Lets each pot catch what has come down to it, in the order in which things started to fall.
+    void checkPotFall();
 
     /// From left to right; empty before createPhysicSpace().
     const std::vector<Ref<Pot>>& pots() const { return _pots; }
@@ -55,7 +57,6 @@ private:
     void potCoverInteractionListener(PhysicsBody& lid, PhysicsBody& bubble);
     void potInteractionListener(PhysicsBody& post, PhysicsBody& bubble);
     void steer(const Falling& falling);
-    void checkPotFall();
 
     Board& _board;
     Ref<PhysicsWorld> _physicSpace;

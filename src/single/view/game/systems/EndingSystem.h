@@ -21,6 +21,10 @@ public:
     bool isEndingInitiated() const { return _phase != Phase::Playing; }
     /// Takes away the bar of the finale's shots, if it shows.
     void removeBubbleTime();
+    /// The grand finale: the whole board falls, then the shots left follow it.
+    void finishBoard();
+    /// Once for a board: the shots left in the launcher fall into the pots.
+    void emptyPool();
 
 protected:
     void setUp() override;
@@ -30,8 +34,6 @@ private:
     enum class Phase { Playing, Won, Falling, Shooting, Over };
 
     void onTasksUpdate();
-    void finishBoard();
-    void emptyPool();
     /// The finale's banner has played, or has had its time.
     void onGrandFinaleComplete();
     void removeGrandFinaleAnimation();

@@ -146,7 +146,7 @@ void ShootSystem::unlockShooting() {
     _board.utils().unlockFreeze();
     GameModel& game = Context::gameModel();
     game.consecutiveDrops = std::exchange(game.droppedInTurn, false) ? game.consecutiveDrops + 1 : 0;
-    _board.endingSystem().checkGameEnding();
+    _board.checkGameEnding();
 
     if (!_board.gameIsEnding)
         updateLids();

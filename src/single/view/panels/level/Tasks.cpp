@@ -1,5 +1,6 @@
 #include "single/view/panels/level/Tasks.h"
 
+#include "core/events/ScreenEvent.h"
 #include "core/ui/ViewBuilder.h"
 #include "core/utils/AlignUtil.h"
 #include "platform/display/Image.h"
@@ -35,8 +36,18 @@ Tasks::Tasks(int levelNo, const std::string& layout)
 
 void Tasks::setUp() {
     Group::setUp();
+    createItems();
+    Context::dispatcher().on(ScreenEvent::RESIZE, this, &Tasks::onResize);
+}
+
+void Tasks::createItems() {
     for (const TaskVO& task : Context::levelsModel().getTasks(_levelNo))
         addChild(createTaskItem(task));
+}
+
+void Tasks::onResize() {
+    disposeChildren();
+    createItems();
 }
 
 } // namespace lumbrook

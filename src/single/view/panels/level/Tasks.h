@@ -16,6 +16,10 @@ protected:
     void setUp() override;
 
 private:
+    /// Builds the items again from scratch, at the sizes of the new screen.
+    void onResize();
+    void createItems();
+
     int _levelNo;
 };
 
