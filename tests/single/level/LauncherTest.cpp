@@ -55,6 +55,43 @@ TEST_F(LauncherTest, AimsAtTheFingerOrAwayFromItWithinItsLimits) {
     }
 }
 
+TEST_F(LauncherTest, APullFromBelowAimsAwayFromTheFingerAndTurnsAtTheLimitsOfTheWholeCircle) {
+    play({"1 2 3"});
+    const std::tuple<bool, Point, double> cases[] = {
+        {false, {0, 200}, 21},     {false, {-200, 10}, 21},  {false, {200, 10}, 159},
+        {true, {0, 200}, 90},      {true, {-100, 100}, 135}, {true, {100, -100}, 159},
+        {true, {-100, -100}, 159}, {true, {-200, 10}, 159},  {true, {200, 10}, 21},
+    };
+    for (const auto& [fromBelow, offset, degrees] : cases) {
+        cannon().aimFromBottom = fromBelow;
+        cannon().aim(cannon().origin() + offset);
+        EXPECT_NEAR(MathUtil::radiansToDegrees(cannon().angle()), degrees, 1e-6) << offset.x << " " << offset.y;
+    }
+}
+
+TEST_F(LauncherTest, ARefusedShotReturnsNothingAndOnlyForgetsTheLastLandingsColour) {
+    play({"1 2 3"});
+    const Point leftOfTheBoard = board().localToGlobal({0, 0}) + Point{-200, 0};
+    ShootSystem::instance()->attachedBubbleColor = 3;
+    const Ref<CannonBubble> loadedBefore = cannon().firstBubble();
+    EXPECT_FALSE(cannon().shoot(leftOfTheBoard));
+    EXPECT_EQ(ShootSystem::instance()->attachedBubbleColor, 0);
+    EXPECT_EQ(cannon().firstBubble(), loadedBefore);
+    EXPECT_EQ(game().bubblesLeft(), 20);
+
+    ShootSystem::instance()->attachedBubbleColor = 3;
+    const Ref<CannonBubble> shot = cannon().shoot(aimPoint(90));
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot, loadedBefore);
+    EXPECT_EQ(cannon().activeBubble(), shot);
+    EXPECT_EQ(ShootSystem::instance()->attachedBubbleColor, 0);
+    EXPECT_EQ(game().bubblesLeft(), 19);
+    // While it is out nothing else leaves, until the launcher loads again.
+    EXPECT_FALSE(cannon().shoot(aimPoint(90)));
+    cannon().load();
+    EXPECT_FALSE(cannon().activeBubble());
+}
+
 TEST_F(LauncherTest, ASlipOfTheLiftingFingerDoesNotSpoilTheAim) {
     play({"1 2 3"});
     currentStage().touch(TouchPhase::Began, aimPoint(60));
@@ -131,6 +168,27 @@ TEST_F(LauncherTest, SpecialShotsQueueUpAndAMeteoritePushesTheLoadedOneBack) {
     EXPECT_THAT(fired, testing::ElementsAre("fireball", "fireball", "fireball", "bubble"));
     EXPECT_EQ(game().bubblesLeft(), 18);
     EXPECT_EQ(game().activeHelper(), "");
+}
+
+TEST_F(LauncherTest, AQueuedSpecialShotHoldsThePresetColoursBackUntilTheLauncherTakesIt) {
+    settings.set("presetColors", "1,1,2,3");
+    play({"1 2 3"});
+    cannon().loadSpecial(Bubble::FIREBALL_TYPE, 3, false);
+    ASSERT_EQ(cannon().presetBubbles().size(), 3u);
+    EXPECT_EQ(cannon().presetBubbles().front(), ColorDealer::Preset(Bubble::FIREBALL_TYPE));
+    std::vector<std::pair<Bubble::Type, int>> fired;
+    for (int column = 4; column < 9; ++column) {
+        shootAt(0, column);
+        fired.emplace_back(cannon().shotBubble()->type(), cannon().shotBubble()->color());
+        // The draw that the special shot takes the place of counts as a colour 0.
+        if (column == 4) {
+            EXPECT_EQ(cannon().lastUsed(), 0);
+        }
+    }
+    using Fired = std::pair<Bubble::Type, int>;
+    EXPECT_EQ(fired[2], Fired(Bubble::FIREBALL_TYPE, Bubble::SPECIAL_COLOR));
+    EXPECT_EQ(fired[3], Fired(Bubble::NORMAL_TYPE, 2));
+    EXPECT_EQ(fired[4], Fired(Bubble::NORMAL_TYPE, 3));
 }
 
 TEST_F(LauncherTest, AMeteoritePushesTheLoadedShotOverTheOneBehindIt) {

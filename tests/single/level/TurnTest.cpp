@@ -1,5 +1,8 @@
+#include "core/events/AssetEvent.h"
+#include "core/managers/AssetsManager.h"
 #include "core/managers/LayoutManager.h"
 #include "platform/physics/PhysicsBody.h"
+#include "single/view/game/Frame.h"
 #include "single/view/game/Pot.h"
 #include "single/view/game/board/Flights.h"
 #include "single/view/game/elements/ElementCatalogue.h"
@@ -216,6 +219,33 @@ TEST_F(TurnTest, ACoveredPotTakesNoBallUntilItsLidStartsToGo) {
     step(1);
     EXPECT_TRUE(ball->isDisposed());
     EXPECT_EQ(game().score, points("pot1"));
+}
+
+TEST_F(TurnTest, RestoredTexturesEmptyTheFallingLayerAtOnceAndOnceMoreLater) {
+    play({"1 2 3"});
+    const Ref<Bubble> ball = at(0, 0);
+    ball->drop();
+    const auto& frame = static_cast<const Frame&>(*board().frame());
+    ASSERT_EQ(ball->parent(), &frame);
+    const Ref<Sprite> firstContainer = frame.container();
+
+    Context::assetsManager().dispatch(AssetEvent::TEXTURES_RESTORED);
+    EXPECT_TRUE(ball->isDisposed());
+    EXPECT_TRUE(firstContainer->isDisposed());
+    ASSERT_EQ(frame.numChildren(), 1);
+    EXPECT_EQ(frame.childAt(0), frame.container());
+    step(1);
+    EXPECT_TRUE(board().droppedBubbles().empty());
+
+    const Ref<Bubble> late = at(0, 1);
+    late->drop();
+    const Ref<Sprite> secondContainer = frame.container();
+    step(static_cast<int>(Frame::RESTORE_AGAIN.frames) - 2);
+    EXPECT_FALSE(secondContainer->isDisposed());
+    step(3);
+    EXPECT_TRUE(late->isDisposed());
+    EXPECT_TRUE(secondContainer->isDisposed());
+    EXPECT_EQ(frame.numChildren(), 1);
 }
 
 TEST_F(TurnTest, AFallingBallKeepsOffTheSidesAndOnlyAFinaleShotFliesFasterThanTheLimit) {

@@ -33,9 +33,9 @@ static_assert(Board::CB_TYPE_BUBBLE == Pot::CB_TYPE_BUBBLE && Board::CB_TYPE_POT
 
 } // namespace
 
-Board::Board(Ref<LevelVO> level, Ref<Sprite> frame)
-    : _level(std::move(level)), _frame(std::move(frame)), _isCageLevel(_level->mode == GameModel::CAGE_MODE),
-      _grid(createCellMatrix()), _scroll(*this) {}
+Board::Board(Ref<LevelVO> level)
+    : _level(std::move(level)), _isCageLevel(_level->mode == GameModel::CAGE_MODE), _grid(createCellMatrix()),
+      _scroll(*this) {}
 
 BoardGrid Board::createCellMatrix() const {
     if (_level->layout.empty())
@@ -48,10 +48,15 @@ void Board::setUp() {
     touchable = false;
     _utils = make<BoardUtils>(*this);
     _dropSystem = make<DropSystem>(*this);
+    _refillSystem = make<RefillSystem>(*this);
+    _systems = {_utils,
+                _dropSystem,
+                _refillSystem,
+                make<DestroySystem>(*this),
+                make<InputSystem>(*this),
+                make<HelpersSystem>(*this)};
     _endingSystem = make<EndingSystem>(*this);
-    _systems = {
-        _utils,       _dropSystem, make<DestroySystem>(*this), make<InputSystem>(*this), make<HelpersSystem>(*this),
-        _endingSystem};
+    _systems.push_back(_endingSystem);
     on(BoardEvent::START_ENGINE, this, &Board::startEngine);
     Context::dispatcher().on(GameEvent::GAME_STARTED, this, &Board::startBoard);
 
@@ -65,7 +70,7 @@ void Board::setUp() {
 }
 
 void Board::createBoard() {
-    RefillSystem::applyLayout(*this);
+    _refillSystem->applyLayout();
     if (_isCageLevel)
         delayedCall(BEFORE_SWING, {this, &Board::alignPivotAroundCage});
 }
@@ -100,7 +105,8 @@ void Board::unCoverPots(bool isFinal) {
         _dropSystem->unCoverPots();
 }
 
-void Board::initShootSystem(Ref<Cannon> cannon) {
+void Board::initShootSystem(Ref<Sprite> frame, Ref<Cannon> cannon) {
+    _frame = std::move(frame);
     _cannon = std::move(cannon);
     _systems.push_back(make<ShootSystem>(*this));
 }

@@ -14,6 +14,7 @@ class EndingSystem;
 class PhysicsBody;
 class PhysicsWorld;
 class Pot;
+class RefillSystem;
 
 /// The bubbles of one attempt at a level, and the owner of the systems that play it.
 class Board : public Sprite {
@@ -33,8 +34,8 @@ public:
     static constexpr int CB_TYPE_POT_EDGE = 2;
     static constexpr int CB_TYPE_POT_COVER = 3;
 
-    /// The level must be parsed. Falling bubbles move into `frame`.
-    Board(Ref<LevelVO> level, Ref<Sprite> frame);
+    /// The level must be parsed.
+    explicit Board(Ref<LevelVO> level);
 
     /// A new grid for the level's layout; one without cells when the layout is empty.
     BoardGrid createCellMatrix() const;
@@ -44,11 +45,16 @@ public:
     const LevelVO::Layout& levelData() const { return _level->layout; }
     bool isCageLevel() const { return _isCageLevel; }
     BoardGrid& grid() { return _grid; }
+    /// The rows of cells, each indexed by column; a shorter row lacks the last column.
+    std::deque<std::vector<CellVO>>& cellMatrix() { return _grid.cellMatrix(); }
     const std::map<GridPos, Ref<Bubble>>& bubbleDictionary() const { return _grid.bubbleDictionary(); }
     BoardUtils& utils() const { return *_utils; }
     DropSystem& dropSystem() const { return *_dropSystem; }
     EndingSystem& endingSystem() const { return *_endingSystem; }
+    /// What builds the board's items, from the layout and again for an undo.
+    RefillSystem& refillSystem() const { return *_refillSystem; }
     Cannon& cannon() const { return *_cannon; }
+    /// The layer above the launcher into which falling bubbles move; null until the launcher is made.
     const Ref<Sprite>& frame() const { return _frame; }
     /// The world in which loose bubbles fall; null until the board starts.
     PhysicsWorld* physicSpace() const;
@@ -59,8 +65,8 @@ public:
     /// Puts that layer back above bubbles that were added since.
     void raiseAnimations();
 
-    /// Takes the launcher, which completes the board.
-    void initShootSystem(Ref<Cannon> cannon);
+    /// Takes the falling layer and the launcher, which completes the board. The launcher calls it as it is made.
+    void initShootSystem(Ref<Sprite> frame, Ref<Cannon> cannon);
     /// Scrolls so that the lowest row is in view.
     void setBoardPosition(bool instantSet = false);
     /// Shows every bubble of the board, also those far above the view.
@@ -131,6 +137,7 @@ private:
     Ref<Cannon> _cannon;
     Ref<BoardUtils> _utils;
     Ref<DropSystem> _dropSystem;
+    Ref<RefillSystem> _refillSystem;
     Ref<EndingSystem> _endingSystem;
     std::vector<Ref<Object>> _systems;
     int _frameCount = 0;

@@ -27,6 +27,8 @@
 #include "single/view/game/launcher/Character.h"
 #include "single/view/game/launcher/GuideLine.h"
 #include "single/view/game/launcher/SwapArrows.h"
+#include "single/view/game/systems/InputSystem.h"
+#include "single/view/game/systems/ShootSystem.h"
 #include "single/view/screens/GameScreen.h"
 
 namespace lumbrook {
@@ -83,6 +85,10 @@ Ref<Image> addPicture(Sprite& container, const std::string& name) {
 
 void Cannon::setUp() {
     Sprite::setUp();
+    Context::dispatcher().on(GameEvent::BUBBLES_LEFT_CHANGE, this, &Cannon::onBubblesLeftChange);
+    currentStage().on(KeyboardEvent::KEY_DOWN, this, &Cannon::onKeyDown);
+    currentStage().on(MouseEvent::RIGHT_CLICK, this, &Cannon::swapBubbles);
+    _board.initShootSystem(std::exchange(_frame, nullptr), ref(this));
     const LevelVO& level = _board.levelVO();
     const auto colorCount = static_cast<int>(level.colors.size());
     if (const auto* length = std::ranges::find(COLOR_CYCLE_LENGTHS, colorCount, &std::pair<int, int>::first);
@@ -91,9 +97,6 @@ void Cannon::setUp() {
     _dealer = ColorDealer(COLOR_CYCLE_LENGTH, level.currentPresetColors);
     _nextPosition = LayoutManager::askPoint("Cannon.nextBubble");
     createParts();
-    Context::dispatcher().on(GameEvent::BUBBLES_LEFT_CHANGE, this, &Cannon::onBubblesLeftChange);
-    currentStage().on(KeyboardEvent::KEY_DOWN, this, &Cannon::onKeyDown);
-    currentStage().on(MouseEvent::RIGHT_CLICK, this, &Cannon::swapBubbles);
     load();
 }
 
@@ -154,11 +157,16 @@ bool Cannon::isBottomShootLocationPermitted(Point target) const {
 }
 
 void Cannon::aim(Point touchPos) {
-    const Point pull = aimFromBottom ? touchPos - origin() : origin() - touchPos;
-    double degrees = MathUtil::radiansToDegrees(std::atan2(pull.y, pull.x));
-    if (degrees < -90)
-        degrees += 360;
-    setAngle(lockedAngle.value_or(std::clamp(degrees, ANGLE_LIMIT.x, ANGLE_LIMIT.y)));
+    const Point toLauncher = origin() - touchPos;
+    double degrees = MathUtil::radiansToDegrees(std::atan2(toLauncher.y, toLauncher.x));
+    // Pulled from below, the shot goes away from the finger.
+    if (aimFromBottom)
+        degrees += 180;
+    if (degrees < ANGLE_LIMIT.x && degrees >= -90)
+        degrees = ANGLE_LIMIT.x;
+    else if (degrees > ANGLE_LIMIT.y || degrees < -90)
+        degrees = ANGLE_LIMIT.y;
+    setAngle(lockedAngle.value_or(degrees));
 }
 
 void Cannon::setAngle(double degrees) {
@@ -167,24 +175,31 @@ void Cannon::setAngle(double degrees) {
 }
 
 bool Cannon::canShoot(Point touchPos) const {
-    return _firstBubble && movesLeft() > 0 && _activity != Activity::Loading &&
+    return _firstBubble && !_activeBubble && movesLeft() > 0 && _activity != Activity::Loading &&
            (isShootLocationPermitted(touchPos) || (aimFromBottom && isBottomShootLocationPermitted(touchPos)));
 }
 
 Ref<CannonBubble> Cannon::shoot(Point touchPos) {
+    ShootSystem::instance()->attachedBubbleColor = Bubble::NO_COLOR;
+    if (!canShoot(touchPos))
+        return nullptr;
     GameModel& game = Context::gameModel();
     game.movesBoughtThisTurn = game.outOfMovesPanelShown = false;
+    InputSystem::instance()->disabled = true;
+    finishSwap();
     moveSlingshotParts(this);
-    aim(touchPos);
-    _guide->saveGhostTrial();
+    game.setBubblesLeft(movesLeft() - 1);
 
-    _shotBubble = std::exchange(_firstBubble, nullptr);
-    _shotBubble->angle = _angle;
-    _shotBubble->speed = CannonBubble::speedOf(_angle);
-    _shotBubble->launch();
+    _activeBubble = _shotBubble = _firstBubble;
     snapElastic(ELASTIC_FPS);
     playSound(shotSound(_shotBubble->type()));
-    game.setBubblesLeft(movesLeft() - 1);
+    aim(touchPos);
+    _guide->saveGhostTrial();
+    _shotBubble->angle = _angle;
+    _shotBubble->speed = CannonBubble::speedOf(_angle);
+    // A special shot turns its picture to the angle it has just been given.
+    _shotBubble->launch();
+    _firstBubble = nullptr;
 
     if (LevelTutorials::endsWithShot()) {
         LevelTutorials::close(true);
@@ -235,24 +250,27 @@ void Cannon::load() {
         return;
     }
     _guide->rocketAimGuide = false;
-    if (movesLeft() == 0) {
+    _activeBubble = nullptr;
+    if (movesLeft() > 0) {
+        if (!_isAutoShooting)
+            showGuide();
+        if (!_firstBubble)
+            loadFirst();
+        if (!_secondBubble && movesLeft() > 1)
+            loadSecond();
+        else if (movesLeft() <= 1)
+            release(_secondBubble);
+    } else {
         // A bubble behind the sling stays in its place until shots come back.
         Context::dispatcher().dispatch(GameEvent::ACTIVE_BOOSTER);
         hideGuide();
-        return checkColors();
     }
-    if (!_isAutoShooting)
-        showGuide();
-    if (!_firstBubble)
-        loadFirst();
-    if (!_secondBubble && movesLeft() > 1)
-        loadSecond();
-    else if (movesLeft() <= 1)
-        release(_secondBubble);
     checkColors();
+    if (_secondBubble && _dealer.queuedSpecial())
+        convertSecond();
 
     // A special shot stays the booster in use until a plain bubble follows it.
-    if (_firstBubble->is(Bubble::NORMAL_TYPE))
+    if (_firstBubble && _firstBubble->is(Bubble::NORMAL_TYPE))
         Context::gameModel().setActiveHelper({});
 }
 
@@ -268,12 +286,15 @@ void Cannon::loadFirst() {
 }
 
 void Cannon::loadSecond() {
-    if (_queuedSpecials.empty()) {
-        replaceSecond(Bubble::NORMAL_TYPE, getRandomColor());
-    } else {
-        replaceSecond(_queuedSpecials.front(), Bubble::SPECIAL_COLOR);
-        _queuedSpecials.pop_front();
-    }
+    replaceSecond(Bubble::NORMAL_TYPE, getRandomColor());
+    _secondBubble->visible = _activity != Activity::Loading;
+}
+
+void Cannon::convertSecond() {
+    const Bubble::Type type = *_dealer.queuedSpecial();
+    _dealer.presetBubbles.pop_front();
+    replaceSecond(type, Bubble::SPECIAL_COLOR);
+    // The end of a load that is under way shows it; without one nothing would.
     _secondBubble->visible = _activity != Activity::Loading;
 }
 
@@ -296,10 +317,14 @@ void Cannon::onBubblesLeftChange(const GameEvent& event) {
     }
     if (!event.bubblesLeftIncrease || event.previousBubblesLeft > 1)
         return;
+    _activeBubble = nullptr;
     load();
     // Even a single shot that comes back offers a choice of two.
     if (_firstBubble && !_secondBubble)
         loadSecond();
+    for (const Ref<CannonBubble>& bubble : {_firstBubble, _secondBubble})
+        if (bubble)
+            bubble->visible = true;
 }
 
 void Cannon::removeFirstBubble() {
@@ -380,7 +405,7 @@ void Cannon::loadSpecial(Bubble::Type type, int qty, bool addMoves) {
     if (qty > 1 && _secondBubble)
         replaceSecond(type, Bubble::SPECIAL_COLOR);
     if (qty > 2)
-        _queuedSpecials.insert(_queuedSpecials.begin(), qty - 2, type);
+        _dealer.presetBubbles.insert(_dealer.presetBubbles.begin(), qty - 2, type);
     if (movesLeft() > 0) {
         _firstBubble->visible = true;
         if (_secondBubble)
@@ -426,7 +451,7 @@ LauncherState Cannon::state() const {
     const auto describe = [](const Ref<CannonBubble>& bubble) {
         return bubble ? std::optional(LauncherState::Shot{bubble->type(), bubble->color()}) : std::nullopt;
     };
-    return {describe(_firstBubble), describe(_secondBubble), _queuedSpecials, _dealer};
+    return {describe(_firstBubble), describe(_secondBubble), _dealer};
 }
 
 void Cannon::restore(const LauncherState& state) {
@@ -438,7 +463,6 @@ void Cannon::restore(const LauncherState& state) {
         replaceFirst(state.first->type, state.first->color);
     if (state.second)
         replaceSecond(state.second->type, state.second->color);
-    _queuedSpecials = state.queuedSpecials;
     _dealer = state.dealer;
     if (_firstBubble && !_firstBubble->is(Bubble::NORMAL_TYPE, Bubble::METEORITE_TYPE))
         Context::gameModel().setActiveHelper(_firstBubble->type());

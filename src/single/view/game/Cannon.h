@@ -25,13 +25,23 @@ public:
     /// level's number of colours; a number without a length of its own keeps the last level's.
     static inline int COLOR_CYCLE_LENGTH = 5;
 
-    explicit Cannon(Board& board) : _board(board) {}
+    /// Completes the board, which takes the launcher and the layer `frame` into which its bubbles fall.
+    Cannon(Board& board, Ref<Sprite> frame) : _board(board), _frame(std::move(frame)) {}
 
     // Each may be null.
     const Ref<CannonBubble>& firstBubble() const { return _firstBubble; }
     const Ref<CannonBubble>& secondBubble() const { return _secondBubble; }
     /// The one fired last, which can still be read after it has landed.
     const Ref<CannonBubble>& shotBubble() const { return _shotBubble; }
+    /// The one being fired, from the shot until the load that follows it or until shots come back.
+    const Ref<CannonBubble>& activeBubble() const { return _activeBubble; }
+
+    /// The level's preset colours still to come, with the special shots queued at their head.
+    std::deque<ColorDealer::Preset>& presetBubbles() { return _dealer.presetBubbles; }
+    /// The colours dealt lately, the oldest first; the last of them, and how often in a row it came.
+    std::deque<int>& lastUsedColors() { return _dealer.lastUsedColors; }
+    int& lastUsed() { return _dealer.lastUsed; }
+    int& inARow() { return _dealer.inARow; }
 
     GuideLine& guide() const { return *_guide; }
     SwapArrows& swapArrows() const { return *_swapArrows; }
@@ -51,7 +61,8 @@ public:
 
     /// Whether shoot() would fire towards a point of the stage.
     bool canShoot(Point touchPos) const;
-    /// Takes a move and lets the first bubble go.
+    /// Takes a move and lets the first bubble go towards a point of the stage. Null when it refuses: no shots left,
+    /// a bubble already out or on its way into the sling, or a point outside the aiming band.
     Ref<CannonBubble> shoot(Point touchPos);
     /// Fills the places that a shot has emptied.
     void load();
@@ -93,6 +104,8 @@ private:
     void replaceSecond(BubbleTypes::Type type, int color);
     void loadFirst();
     void loadSecond();
+    /// Makes the next bubble the special shot queued at the head of the presets.
+    void convertSecond();
     void onLoaded();
     void onSwapped();
     int getRandomColor();
@@ -102,6 +115,7 @@ private:
     void shootRemaining();
 
     Board& _board;
+    Ref<Sprite> _frame; // Until the board has it.
     Ref<Sprite> _parts; // What a tutorial borrows.
     Ref<Sprite> _sling; // What turns with the aim.
     Ref<AnimationClip> _elastic;
@@ -115,7 +129,7 @@ private:
     Ref<CannonBubble> _firstBubble;
     Ref<CannonBubble> _secondBubble;
     Ref<CannonBubble> _shotBubble;
-    std::deque<BubbleTypes::Type> _queuedSpecials;
+    Ref<CannonBubble> _activeBubble;
     ColorDealer _dealer;
 
     enum class Activity { None, Loading, Swapping };

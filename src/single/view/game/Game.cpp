@@ -12,6 +12,7 @@
 #include "single/view/game/BoardUtils.h"
 #include "single/view/game/Bubble.h"
 #include "single/view/game/Cannon.h"
+#include "single/view/game/Frame.h"
 #include "single/view/game/GameEffects.h"
 #include "single/view/game/RigUtils.h"
 #include "single/view/game/systems/InputSystem.h"
@@ -51,11 +52,10 @@ void Game::clear() {
 
 void Game::onStartGame(const GameEvent& event) {
     clear();
-    const auto frame = make<Sprite>();
-    _board = add<Board>(Context::levelsModel().getLevel(event.level), frame);
-    _cannon = add<Cannon>(*_board);
+    _board = add<Board>(Context::levelsModel().getLevel(event.level));
+    const auto frame = make<Frame>();
+    _cannon = add<Cannon>(*_board, frame);
     addChild(frame);
-    _board->initShootSystem(_cannon);
     onResize();
     _board->setBoardPosition();
     _board->utils().reset();

@@ -48,9 +48,9 @@ bool BoardHistory::undo() {
     for (const Ref<Bubble>& falling : _board.dropSystem().droppedBubbles())
         if (!ArrayUtil::arrayContainsValue(snapshot.droppedBubbles, falling))
             falling->disposeSilently();
-    RefillSystem::clearLayout(_board);
+    _board.refillSystem().clearLayout();
     _board.utils().cancelEffects();
-    RefillSystem::loadLayout(_board, snapshot.boardSnapshot);
+    _board.refillSystem().loadLayout(snapshot.boardSnapshot);
     _board.setBoardPosition(true);
     _board.mosquitosToAdd = snapshot.mosquitosToAdd;
     _board.scoredThisTurn = snapshot.scoredThisTurn;

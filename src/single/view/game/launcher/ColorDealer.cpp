@@ -6,45 +6,61 @@
 
 namespace lumbrook {
 
-ColorDealer::ColorDealer(int colorCycleLength, const std::vector<int>& presetBubbles)
-    : _colorCycleLength(static_cast<std::size_t>(colorCycleLength)),
-      _presetBubbles(presetBubbles.begin(), presetBubbles.end()) {}
+ColorDealer::ColorDealer(int colorCycleLength, const std::vector<int>& presets)
+    : presetBubbles(presets.begin(), presets.end()), _colorCycleLength(static_cast<std::size_t>(colorCycleLength)) {}
 
 int ColorDealer::deal(const std::vector<int>& available, int advice, int queuedPair) {
     std::vector<int> others = available;
-    std::erase(others, _lastUsed);
+    std::erase(others, lastUsed);
     std::vector<int> overdue = available;
-    std::erase_if(overdue, [&](int color) { return std::ranges::count(_lastUsedColors, color) > 0; });
+    std::erase_if(overdue, [&](int color) { return std::ranges::count(lastUsedColors, color) > 0; });
 
     std::optional<int> color;
-    if (_lastUsedColors.size() + 1 >= _colorCycleLength)
+    if (lastUsedColors.size() + 1 >= _colorCycleLength)
         color = ArrayUtil::getRandomElement(overdue);
     if (advice != 0 && (ArrayUtil::arrayContainsValue(others, advice) || !color))
         color = advice;
     if (!color) {
         if (queuedPair != 0) {
-            _inARow = MAX_IN_ROW;
-            _lastUsed = queuedPair;
+            inARow = MAX_IN_ROW;
+            lastUsed = queuedPair;
         }
-        color = ArrayUtil::getRandomElement(_inARow >= MAX_IN_ROW && !others.empty() ? others : available);
+        if (inARow >= MAX_IN_ROW && !others.empty()) {
+            inARow = 0;
+            color = ArrayUtil::getRandomElement(others);
+        } else {
+            color = ArrayUtil::getRandomElement(available);
+        }
     }
-    if (!_presetBubbles.empty()) {
-        if (_presetBubbles.front() != 0)
-            color = _presetBubbles.front();
-        _presetBubbles.pop_front();
+    if (!presetBubbles.empty()) {
+        if (const int* preset = std::get_if<int>(&presetBubbles.front())) {
+            if (*preset != 0)
+                color = *preset;
+            presetBubbles.pop_front();
+        } else {
+            color = 0;
+        }
     }
 
     const int dealt = color.value_or(1);
-    _lastUsedColors.push_back(dealt);
-    if (_lastUsedColors.size() >= _colorCycleLength)
-        _lastUsedColors.pop_front();
-    _inARow = std::exchange(_lastUsed, dealt) == dealt ? _inARow + 1 : 1;
+    lastUsedColors.push_back(dealt);
+    if (lastUsedColors.size() >= _colorCycleLength)
+        lastUsedColors.pop_front();
+    inARow = std::exchange(lastUsed, dealt) == dealt ? inARow + 1 : 1;
     return dealt;
 }
 
 void ColorDealer::swapLastTwo() {
-    if (_lastUsedColors.size() >= 2)
-        std::iter_swap(_lastUsedColors.end() - 1, _lastUsedColors.end() - 2);
+    if (lastUsedColors.size() >= 2)
+        std::iter_swap(lastUsedColors.end() - 1, lastUsedColors.end() - 2);
+}
+
+std::optional<BubbleTypes::Type> ColorDealer::queuedSpecial() const {
+    if (presetBubbles.empty())
+        return std::nullopt;
+    if (const auto* type = std::get_if<BubbleTypes::Type>(&presetBubbles.front()))
+        return *type;
+    return std::nullopt;
 }
 
 } // namespace lumbrook

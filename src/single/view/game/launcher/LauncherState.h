@@ -16,8 +16,7 @@ struct LauncherState {
 
     std::optional<Shot> first;
     std::optional<Shot> second;
-    std::deque<BubbleTypes::Type> queuedSpecials;
-    ColorDealer dealer;
+    ColorDealer dealer; // With the presets and the specials queued among them.
 };
 
 } // namespace lumbrook

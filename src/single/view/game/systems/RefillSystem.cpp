@@ -6,7 +6,7 @@
 #include "single/view/game/Bubble.h"
 #include "single/view/game/elements/ElementCatalogue.h"
 
-namespace lumbrook::RefillSystem {
+namespace lumbrook {
 
 namespace {
 
@@ -69,26 +69,26 @@ void finishBuild(Board& board, bool isUndo) {
 
 } // namespace
 
-void applyLayout(Board& board) {
-    const LevelVO& level = board.levelVO();
+void RefillSystem::applyLayout() {
+    const LevelVO& level = _board.levelVO();
     for (int row = 0; row < std::ssize(level.layout); ++row) {
         for (int column = 0; column < std::ssize(level.layout[row]); ++column) {
             const SlotVO& slot = level.layout[row][column];
-            const CellVO* cell = board.grid().cell(row, column);
+            const CellVO* cell = _board.grid().cell(row, column);
             if (slot.type().empty() || !cell || cell->bubble)
                 continue;
-            const Ref<Bubble> bubble = build(board, describe(slot, {row, column}, level));
+            const Ref<Bubble> bubble = build(_board, describe(slot, {row, column}, level));
             if (slot.state() != Bubble::NO_STATE)
                 bubble->setState(slot.state());
         }
     }
-    finishBuild(board, false);
+    finishBuild(_board, false);
 }
 
-void clearLayout(Board& board) {
+void RefillSystem::clearLayout() {
     // Not only what is in the grid: a bubble that is waiting to pop has already left it.
-    BubbleList bubbles = board.grid().bubbles();
-    for (const Ref<DisplayObject>& child : board.children())
+    BubbleList bubbles = _board.grid().bubbles();
+    for (const Ref<DisplayObject>& child : _board.children())
         bubbles.push_back(as<Bubble>(child));
     for (const Ref<Bubble>& bubble : bubbles) {
         if (bubble) {
@@ -98,11 +98,11 @@ void clearLayout(Board& board) {
     }
 }
 
-void loadLayout(Board& board, const std::vector<BubbleObject>& records) {
+void RefillSystem::loadLayout(const std::vector<BubbleObject>& records) {
     for (const BubbleObject& record : records)
         if (record.type != Bubble::PROTECTED_SPACE_TYPE) // Its protector makes it anew.
-            build(board, record)->restore(record);
-    finishBuild(board, true);
+            build(_board, record)->restore(record);
+    finishBuild(_board, true);
 }
 
-} // namespace lumbrook::RefillSystem
+} // namespace lumbrook

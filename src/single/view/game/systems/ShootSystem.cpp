@@ -63,13 +63,9 @@ void ShootSystem::shoot(Point target) {
     BoardHistory& history = _board.utils().history();
     if (Board::UNDO_ENABLED)
         history.save = history.createBoardSnapshot();
-    attachedBubbleColor = Bubble::NO_COLOR;
-    if (!cannon.canShoot(target))
-        return loadNextBubble();
-    cannon.finishSwap();
-    InputSystem::instance()->disabled = true;
-
     _activeBubble = cannon.shoot(target);
+    if (!_activeBubble)
+        return loadNextBubble();
     _flight =
         make<ShotFlight>(_board, _activeBubble, Callback<void(const FlightEnd&)>(this, &ShootSystem::onFlightOver));
     if (_board.levelVO().number >= FIRST_LEVEL_WITH_SHOT_TUTORIAL && !Context::gameModel().isQuest)
