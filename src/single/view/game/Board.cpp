@@ -198,7 +198,9 @@ void Board::finishBoard() {
 }
 
 void Board::emptyPool() {
-    _endingSystem->emptyPool();
+    // Once for a board, however often the finale runs.
+    if (!std::exchange(_isPoolEmptied, true))
+        ShootSystem::instance()->emptyPool();
 }
 
 void Board::onMainLoop() {

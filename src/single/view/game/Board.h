@@ -143,6 +143,7 @@ private:
     int _frameCount = 0;
     bool _playing = false;
     bool _engineRunning = false;
+    bool _isPoolEmptied = false;
 };
 
 } // namespace lumbrook

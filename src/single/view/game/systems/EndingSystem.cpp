@@ -1,21 +1,12 @@
 #include "single/view/game/systems/EndingSystem.h"
 
-#include "core/managers/LayersManager.h"
-#include "core/managers/LayoutManager.h"
-#include "core/utils/AlignUtil.h"
-#include "platform/clips/AnimationClip.h"
 #include "single/controller/Context.h"
-#include "single/controller/SetupMap.h"
 #include "single/events/GameEvent.h"
 #include "single/events/ScoreEvent.h"
 #include "single/model/GameModel.h"
-#include "single/view/bars/level/BubbleTimeBar.h"
 #include "single/view/game/Board.h"
 #include "single/view/game/BoardUtils.h"
 #include "single/view/game/Bubble.h"
-#include "single/view/game/Cannon.h"
-#include "single/view/game/GameEffects.h"
-#include "single/view/game/launcher/SwapArrows.h"
 #include "single/view/game/systems/DropSystem.h"
 #include "single/view/game/systems/InputSystem.h"
 #include "single/view/game/systems/ShootSystem.h"
@@ -27,18 +18,12 @@ namespace {
 constexpr Duration RETRY = frames(20);
 constexpr Duration BEFORE_FINALE = frames(60);
 constexpr Duration BOARD_FALL_TIME = frames(120);
-constexpr int BANNER_LIMIT_MILLIS = 3000;
 
 } // namespace
 
 void EndingSystem::setUp() {
     Object::setUp();
     Context::dispatcher().on(ScoreEvent::TASKS_UPDATE, this, &EndingSystem::onTasksUpdate);
-}
-
-void EndingSystem::onDispose() {
-    release(_bubbleTime);
-    Object::onDispose();
 }
 
 void EndingSystem::onTasksUpdate() {
@@ -87,46 +72,13 @@ void EndingSystem::finishBoard() {
         if (!bubble->isDisposed())
             bubble->drop();
     if (bubbles.empty())
-        emptyPool();
+        _board.emptyPool();
     else
-        delayedCall(BOARD_FALL_TIME, {this, &EndingSystem::emptyPool});
+        delayedCall(BOARD_FALL_TIME, {this, [this] { _board.emptyPool(); }});
 }
 
-void EndingSystem::emptyPool() {
-    if (std::exchange(_isPoolEmptied, true))
-        return;
-    _board.cannon().swapArrows().visible = false;
-    if (Context::gameModel().bubblesLeft() > 0)
-        _grandFinale = GameEffects::playBanner("GrandFinale", SetupMap::RATIO, BANNER_LIMIT_MILLIS,
-                                               {this, &EndingSystem::onGrandFinaleComplete});
-    if (_grandFinale)
-        GameEffects::playSound("combo1");
-    else
-        startShooting();
-}
-
-void EndingSystem::onGrandFinaleComplete() {
-    removeGrandFinaleAnimation();
-    addBubbleTime();
-    startShooting();
-}
-
-void EndingSystem::removeGrandFinaleAnimation() {
-    // The banner has already taken itself and the dimming away.
-    release(_grandFinale);
-}
-
-void EndingSystem::addBubbleTime() {
-    _bubbleTime = make<BubbleTimeBar>();
-    _bubbleTime->alignPivot(0.5, 0);
-    _bubbleTime->setPosition(
-        {AlignUtil::screenCenter().x, LayoutManager::askPoint("GameScreen.bubbleTimeBar").y + SetupMap::TOP_OFFSET});
-    Context::layersManager().addChild(_bubbleTime, LayersManager::TOP_LAYER);
-}
-
-void EndingSystem::startShooting() {
+void EndingSystem::noteAutoShooting() {
     _phase = Phase::Shooting;
-    _board.cannon().autoShoot();
 }
 
 void EndingSystem::checkFinaleOver() {
@@ -138,12 +90,8 @@ void EndingSystem::checkFinaleOver() {
         return;
     _phase = Phase::Over;
     killDelayedCalls(this);
-    removeBubbleTime();
+    ShootSystem::instance()->removeBubbleTime();
     game.performGameEnding();
-}
-
-void EndingSystem::removeBubbleTime() {
-    release(_bubbleTime);
 }
 
 } // namespace lumbrook

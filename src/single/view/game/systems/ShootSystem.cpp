@@ -1,6 +1,13 @@
 #include "single/view/game/systems/ShootSystem.h"
 
+#include "core/managers/LayersManager.h"
+#include "core/managers/LayoutManager.h"
+#include "core/utils/AlignUtil.h"
+#include "platform/clips/AnimationClip.h"
 #include "single/controller/Context.h"
+#include "single/controller/SetupMap.h"
+#include "single/view/bars/level/BubbleTimeBar.h"
+#include "single/view/game/launcher/SwapArrows.h"
 #include "single/model/GameModel.h"
 #include "single/view/game/Board.h"
 #include "single/view/game/BoardUtils.h"
@@ -26,6 +33,7 @@ constexpr int FIRST_LEVEL_WITH_SHOT_TUTORIAL = 38;
 constexpr Duration OBSTACLES_RETRY = frames(15);
 constexpr Duration UNLOCK_RETRY = frames(20);
 constexpr Duration BEFORE_PROGRESS_CHECK = frames(15);
+constexpr int BANNER_LIMIT_MILLIS = 3000;
 
 Owner current;
 
@@ -43,6 +51,7 @@ void ShootSystem::setUp() {
 }
 
 void ShootSystem::onDispose() {
+    removeBubbleTime();
     release(_input);
     release(_flight);
     release(_matching);
@@ -99,8 +108,43 @@ void ShootSystem::multicolorMatch(const Bubble& newBubble) {
     _matching->multicolorMatch(newBubble);
 }
 
+void ShootSystem::emptyPool() {
+    _board.cannon().swapArrows().visible = false;
+    if (Context::gameModel().bubblesLeft() > 0)
+        _grandFinale = GameEffects::playBanner("GrandFinale", SetupMap::RATIO, BANNER_LIMIT_MILLIS,
+                                               {this, &ShootSystem::onGrandFinaleComplete});
+    if (_grandFinale)
+        GameEffects::playSound("combo1");
+    else
+        startShooting();
+}
+
+void ShootSystem::onGrandFinaleComplete() {
+    removeGrandFinaleAnimation();
+    addBubbleTime();
+    startShooting();
+}
+
+void ShootSystem::removeGrandFinaleAnimation() {
+    // The banner has already taken itself and the dimming away.
+    release(_grandFinale);
+}
+
+void ShootSystem::addBubbleTime() {
+    _bubbleTime = make<BubbleTimeBar>();
+    _bubbleTime->alignPivot(0.5, 0);
+    _bubbleTime->setPosition(
+        {AlignUtil::screenCenter().x, LayoutManager::askPoint("GameScreen.bubbleTimeBar").y + SetupMap::TOP_OFFSET});
+    Context::layersManager().addChild(_bubbleTime, LayersManager::TOP_LAYER);
+}
+
+void ShootSystem::startShooting() {
+    _board.endingSystem().noteAutoShooting();
+    _board.cannon().autoShoot();
+}
+
 void ShootSystem::removeBubbleTime() {
-    _board.endingSystem().removeBubbleTime();
+    release(_bubbleTime);
 }
 
 void ShootSystem::dropBubbles() {

@@ -6,6 +6,8 @@
 namespace lumbrook {
 
 class AimInput;
+class AnimationClip;
+class DisplayObject;
 class Board;
 class Bubble;
 class CannonBubble;
@@ -36,7 +38,10 @@ public:
     bool multicolorMatchCheck(const Bubble& newBubble) const;
     /// Pops that match.
     void multicolorMatch(const Bubble& newBubble);
-    /// Takes away the bar of the finale's shots, which the ending shows.
+    /// The finale of a won level, once the board has fallen: with shots left its banner plays over the dimmed
+    /// screen and the bar of the finale's shots shows, and then the launcher fires them all into the pots.
+    void emptyPool();
+    /// Takes away the bar of the finale's shots, if it shows.
     void removeBubbleTime();
     /// The obstacles' turn, once the board is quiet; the end of the turn follows.
     void executeBeforeNewBubbleActions();
@@ -56,6 +61,11 @@ private:
     void dropAndUnlockShooting();
     void unlockShooting();
     void updateLids();
+    /// The finale's banner has played, or has had its time.
+    void onGrandFinaleComplete();
+    void removeGrandFinaleAnimation();
+    void addBubbleTime();
+    void startShooting();
 
     Board& _board;
     Ref<AimInput> _input;
@@ -63,6 +73,8 @@ private:
     Ref<MatchingSystem> _matching;
     Ref<CannonBubble> _activeBubble;
     bool _disabled = true;
+    Ref<AnimationClip> _grandFinale; // The banner, while it plays.
+    Ref<DisplayObject> _bubbleTime;
 };
 
 } // namespace lumbrook
