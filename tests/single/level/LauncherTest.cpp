@@ -223,6 +223,20 @@ TEST_F(LauncherTest, AShotThatTheLauncherRefusesStillTakesTheStepThatTheUndoGive
     EXPECT_EQ(utils().history().save->bubblesLeft, 19);
 }
 
+TEST_F(LauncherTest, OneSnapshotAtATimeAndAnUndoUsesItUp) {
+    play({"1 2 3"});
+    EXPECT_FALSE(utils().undo());
+    shootAt(0, 5);
+    ASSERT_TRUE(utils().save());
+    EXPECT_EQ(utils().save()->bubblesLeft, 20);
+    utils().createBoardSnapshot();
+    EXPECT_EQ(utils().save()->bubblesLeft, 19);
+    EXPECT_TRUE(utils().undo());
+    EXPECT_FALSE(utils().save());
+    EXPECT_FALSE(utils().undo());
+    EXPECT_EQ(game().bubblesLeft(), 19);
+}
+
 TEST_F(LauncherTest, AGiftOfSeveralSpecialShotsPutsOneMoveIntoTheUndo) {
     play({"1 2 3"});
     shootAt(0, 5);

@@ -347,6 +347,19 @@ bool BoardUtils::isBoardSettled() const {
     return isCalm() && !ShootSystem::instance()->activeBubble();
 }
 
+void BoardUtils::createBoardSnapshot() {
+    if (Board::UNDO_ENABLED)
+        _history.save = _history.createBoardSnapshot();
+}
+
+const std::vector<Ref<AnimationClip>>& BoardUtils::butterflies() const {
+    return _flights->butterflies();
+}
+
+const std::vector<Ref<AnimationClip>>& BoardUtils::fireflies() const {
+    return _flights->fireflies();
+}
+
 bool BoardUtils::canButterfliesLand() const {
     return isCalm() && !_board.dropSystem().isAnythingFalling();
 }

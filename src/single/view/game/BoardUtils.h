@@ -11,6 +11,7 @@
 
 namespace lumbrook {
 
+class AnimationClip;
 class CannonBubble;
 class DisplayObject;
 class Flights;
@@ -31,6 +32,15 @@ public:
     BoardGrid& grid() const;
     Flights& flights() const { return *_flights; }
     BoardHistory& history() { return _history; }
+    /// The one step that the undo can take back; none at the start and after an undo.
+    std::optional<BoardSnapshot>& save() { return _history.save; }
+    /// Takes a new snapshot for the undo, over the last one, when the undo is enabled.
+    void createBoardSnapshot();
+    /// Puts the board back as the snapshot has it and uses the snapshot up. False when there is none.
+    bool undo() { return _history.undo(); }
+    /// The butterflies and fireflies in flight.
+    const std::vector<Ref<AnimationClip>>& butterflies() const;
+    const std::vector<Ref<AnimationClip>>& fireflies() const;
     FireMode& fireMode() { return _fireMode; }
     /// The scope of the work that a shot sets off. It ends with the level, and with an undo.
     Object* effects() const { return _effects.get(); }

@@ -388,7 +388,7 @@ void Cannon::loadSpecial(Bubble::Type type, int qty, bool addMoves) {
     if (addMoves) {
         // The undo takes back the one shot that the gift stands for.
         Context::gameModel().setBubblesLeft(movesLeft() + qty);
-        if (std::optional<BoardSnapshot>& save = _board.utils().history().save)
+        if (std::optional<BoardSnapshot>& save = _board.utils().save())
             save->bubblesLeft += 1;
     }
     if (!_firstBubble)

@@ -53,7 +53,7 @@ bool endsWithShot() {
 
 bool waitsForButterflies(Board& board) {
     const Ref<TutorialVO> tutorial = butterflyTutorial(board);
-    return tutorial && !tutorial->viewed && board.utils().flights().areButterfliesFlying();
+    return tutorial && !tutorial->viewed && !board.utils().butterflies().empty();
 }
 
 void pointAtButterflies(Board& board) {

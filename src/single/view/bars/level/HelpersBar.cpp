@@ -50,7 +50,7 @@ bool isLocked(const HelperVO& helper) {
 
 bool canUndo() {
     BoardUtils* utils = BoardUtils::instance();
-    return utils && utils->history().save;
+    return utils && utils->save();
 }
 
 /// While one of these is on screen, the tooltips of unlocked boosters stay hidden.

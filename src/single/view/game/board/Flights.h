@@ -26,6 +26,9 @@ public:
     /// Sends a butterfly off the top of the screen, at a pace in frames per unit.
     void takeOffButterfly(const Ref<AnimationClip>& butterfly, double pace, Ease ease);
     bool areButterfliesFlying() const { return !_butterflies.empty(); }
+    /// The clips in flight.
+    const std::vector<Ref<AnimationClip>>& butterflies() const { return _butterflies; }
+    const std::vector<Ref<AnimationClip>>& fireflies() const { return _fireflies; }
     /// A butterfly that has flown off is gone.
     void clearButterfly(const Ref<AnimationClip>& butterfly);
 

@@ -96,7 +96,7 @@ void HelpersSystem::undo() {
                                 reportUsed(H::UNDO);
                                 clearActiveHelper(H::UNDO);
                             }});
-    if (!_board.utils().history().undo())
+    if (!_board.utils().undo())
         return;
     const Action resume(this, &HelpersSystem::removeUndoAnimation);
     const Ref<AnimationClip> banner = GameEffects::playBanner("Undo", SetupMap::RATIO, UNDO_BANNER_MILLIS, resume);

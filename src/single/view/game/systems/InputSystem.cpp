@@ -85,13 +85,12 @@ void InputSystem::onTouchBoard(const TouchEvent& event) {
     } else if (event.touch.phase == TouchPhase::Began) {
         Context::soundsManager().stopSound("arrowAim");
         GameEffects::playSound("arrowShoot");
-        BoardHistory& history = _board.utils().history();
-        history.save = history.createBoardSnapshot();
+        _board.utils().createBoardSnapshot();
         onBubbleDown(target);
         setHighlighted(nullptr);
         // The undo gives the booster back.
-        if (history.save)
-            history.save->helper = H::SMASH;
+        if (std::optional<BoardSnapshot>& save = _board.utils().save())
+            save->helper = H::SMASH;
     }
 }
 

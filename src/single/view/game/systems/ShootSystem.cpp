@@ -6,9 +6,8 @@
 #include "platform/clips/AnimationClip.h"
 #include "single/controller/Context.h"
 #include "single/controller/SetupMap.h"
-#include "single/view/bars/level/BubbleTimeBar.h"
-#include "single/view/game/launcher/SwapArrows.h"
 #include "single/model/GameModel.h"
+#include "single/view/bars/level/BubbleTimeBar.h"
 #include "single/view/game/Board.h"
 #include "single/view/game/BoardUtils.h"
 #include "single/view/game/Cannon.h"
@@ -17,6 +16,7 @@
 #include "single/view/game/RigUtils.h"
 #include "single/view/game/board/BoardSearch.h"
 #include "single/view/game/elements/cannonBubbles/CannonBubble.h"
+#include "single/view/game/launcher/SwapArrows.h"
 #include "single/view/game/systems/AimInput.h"
 #include "single/view/game/systems/DropSystem.h"
 #include "single/view/game/systems/EndingSystem.h"
@@ -69,9 +69,7 @@ void ShootSystem::shoot(Point target) {
     if (_activeBubble || locked)
         return;
     // The step that the undo takes back is taken before the launcher is asked, and stands even when it refuses.
-    BoardHistory& history = _board.utils().history();
-    if (Board::UNDO_ENABLED)
-        history.save = history.createBoardSnapshot();
+    _board.utils().createBoardSnapshot();
     _activeBubble = cannon.shoot(target);
     if (!_activeBubble)
         return loadNextBubble();
