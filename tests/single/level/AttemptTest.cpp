@@ -2,14 +2,19 @@
 #include "platform/tween/Scheduler.h"
 #include "platform/tween/Tween.h"
 #include "single/events/GameEvent.h"
+#include "single/events/HelperEvent.h"
 #include "single/events/OpenAlertEvent.h"
 #include "single/events/ScoreEvent.h"
 #include "single/model/LivesModel.h"
 #include "single/model/UserModel.h"
 #include "single/model/quests/DailyQuestModel.h"
 #include "single/model/quests/TreasureHuntModel.h"
+#include "single/view/game/Game.h"
+#include "single/view/game/GameEffects.h"
 #include "single/view/game/Pot.h"
 #include "single/view/game/systems/EndingSystem.h"
+#include "single/view/panels/tutorial/TutorialPanel.h"
+#include "single/view/screens/GameScreen.h"
 #include "support/LevelTest.h"
 
 namespace lumbrook {
@@ -101,6 +106,26 @@ TEST_F(AttemptTest, EachLookThatFindsTheLevelWonRunsTheFinaleAndOnlyTheFirstFire
     EXPECT_EQ(finales, 2);
     ASSERT_TRUE(reachEnd());
     EXPECT_EQ(game().bubblesLeft(), 0);
+}
+
+TEST_F(AttemptTest, TheBoosterHintFadesInWhereItsLayoutPutsItAndGoesWithTheBoosterOrTheLevel) {
+    play({"1 2 3"});
+    Game& view = *GameEffects::gameScreen()->getGame();
+    const TutorialVO hint{.id = "boosterHint", .type = TutorialsModel::SIMPLE_CLICK_TUTORIAL, .text = "tutorial.empty"};
+    view.showHelperPanel(hint);
+    ASSERT_TRUE(view.helperPanel());
+    step(60);
+    EXPECT_EQ(Context::popUpManager().panelsNo(), 1);
+    EXPECT_EQ(view.helperPanel()->position(), Point());
+    Context::dispatcher().dispatch(HelperEvent::HELPER_USED, HelperEvent{.helper = "rocket"});
+    EXPECT_FALSE(view.helperPanel());
+    EXPECT_TRUE(stepUntil([] { return Context::popUpManager().panelsNo() == 0; }));
+
+    view.showHelperPanel(hint);
+    const Ref<TutorialPanel> open = view.helperPanel();
+    view.clear();
+    EXPECT_FALSE(view.helperPanel());
+    EXPECT_TRUE(stepUntil([&] { return open->isDisposed(); }));
 }
 
 TEST_F(AttemptTest, TheLastShotMayStillWin) {

@@ -2,10 +2,13 @@
 
 #include "core/events/ScreenEvent.h"
 #include "core/managers/LayoutManager.h"
+#include "core/managers/PopUpManager.h"
 #include "core/utils/AlignUtil.h"
 #include "single/controller/Context.h"
 #include "single/controller/SetupMap.h"
 #include "single/events/GameEvent.h"
+#include "single/events/HelperEvent.h"
+#include "single/events/OpenPanelEvent.h"
 #include "single/events/ScoreEvent.h"
 #include "single/model/LevelsModel.h"
 #include "single/view/game/Board.h"
@@ -17,6 +20,7 @@
 #include "single/view/game/RigUtils.h"
 #include "single/view/game/systems/InputSystem.h"
 #include "single/view/game/systems/ShootSystem.h"
+#include "single/view/panels/tutorial/TutorialPanel.h"
 
 namespace lumbrook {
 
@@ -36,6 +40,7 @@ void Game::setUp() {
     dispatcher.on(GameEvent::RESUME_GAME, this, &Game::onResumeGame);
     dispatcher.on(ScoreEvent::SCORE_UPDATE, this, &Game::onScoreUpdate);
     dispatcher.on(ScreenEvent::RESIZE, this, &Game::onResize);
+    dispatcher.on(HelperEvent::HELPER_USED, this, &Game::closeHelperPanel);
 }
 
 void Game::onDispose() {
@@ -44,10 +49,27 @@ void Game::onDispose() {
 }
 
 void Game::clear() {
+    closeHelperPanel();
     // The board goes first, so that nothing that follows it counts for anything.
     release(_board);
     release(_cannon);
     disposeChildren();
+}
+
+void Game::showHelperPanel(const TutorialVO& hint) {
+    closeHelperPanel();
+    _helperPanel = Context::popUpManager().createPanel<TutorialPanel>({
+        .id = std::string(OpenPanelEvent::TUTORIAL_PANEL.name),
+        .transition = PopUpManager::PANEL_FADE,
+        .initObj = hint,
+        .centerOnScreen = false,
+        .fitToScreen = false,
+    });
+}
+
+void Game::closeHelperPanel() {
+    if (const Ref<TutorialPanel> panel = std::exchange(_helperPanel, nullptr))
+        panel->close();
 }
 
 void Game::onStartGame(const GameEvent& event) {

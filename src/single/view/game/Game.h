@@ -6,8 +6,10 @@ namespace lumbrook {
 
 class Board;
 class Cannon;
+class TutorialPanel;
 struct GameEvent;
 struct ScoreEvent;
+struct TutorialVO;
 
 /// The level inside the game screen. On "startGame" it builds the board, the launcher and the layer of falling
 /// bubbles, and lays them out. It has to lie unscaled at the stage's origin.
@@ -19,8 +21,13 @@ public:
     /// On a screen taller than the usual phone's, how far the launcher and the pots stand lower, on the bottom bar.
     static double lowering();
 
-    /// Disposes of the level.
+    /// Disposes of the level, and closes the booster hint.
     void clear();
+    /// Opens the hint of a booster in play, a tutorial panel that fades in where its own layout puts it. It closes
+    /// once a booster has been used, or with the level.
+    void showHelperPanel(const TutorialVO& hint);
+    /// The hint on screen; null when none is open.
+    const Ref<TutorialPanel>& helperPanel() const { return _helperPanel; }
 
 protected:
     void setUp() override;
@@ -32,9 +39,11 @@ private:
     void onPauseGame(const GameEvent& event);
     void onResumeGame();
     void onScoreUpdate(const ScoreEvent& event);
+    void closeHelperPanel();
 
     Ref<Board> _board;
     Ref<Cannon> _cannon;
+    Ref<TutorialPanel> _helperPanel;
 };
 
 } // namespace lumbrook
