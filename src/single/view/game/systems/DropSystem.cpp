@@ -78,13 +78,13 @@ Ref<PhysicsBody> DropSystem::dropBubble(Bubble& bubble, Point velocity, bool rem
 }
 
 void DropSystem::forget(const Bubble& bubble) {
-    std::erase_if(_falling, [&](const Falling& falling) { return falling.bubble.get() == &bubble; });
+    std::erase_if(_falling, [&](const Falling& falling) { return falling.graphic.get() == &bubble; });
 }
 
 BubbleList DropSystem::droppedBubbles() const {
     BubbleList bubbles;
     for (const Falling& falling : _falling)
-        bubbles.push_back(falling.bubble);
+        bubbles.push_back(falling.graphic);
     return bubbles;
 }
 
@@ -93,13 +93,13 @@ void DropSystem::update() {
         return;
     _physicSpace->step();
     for (const Falling& falling : _falling)
-        if (falling.bubble->physicBody())
+        if (falling.graphic->physicBody())
             steer(falling);
     checkPotFall();
 }
 
 void DropSystem::steer(const Falling& falling) {
-    PhysicsBody& body = *falling.bubble->physicBody();
+    PhysicsBody& body = *falling.graphic->physicBody();
     Point velocity = body.velocity();
     // The finale's shots fly as fast as they were fired.
     if (!falling.remaining)
@@ -115,13 +115,13 @@ void DropSystem::steer(const Falling& falling) {
     }
     body.setVelocity(velocity);
 
-    falling.bubble->setPosition(_board.frame()->globalToLocal(body.position()));
-    falling.bubble->rotation = body.rotation();
+    falling.graphic->setPosition(_board.frame()->globalToLocal(body.position()));
+    falling.graphic->rotation = body.rotation();
 }
 
 void DropSystem::checkPotFall() {
     for (const Falling& falling : std::vector(_falling)) {
-        const Ref<Bubble>& bubble = falling.bubble;
+        const Ref<Bubble>& bubble = falling.graphic;
         if (!bubble->physicBody()) {
             forget(*bubble);
             bubble->dispose();

@@ -49,8 +49,10 @@ protected:
     void onDispose() override;
 
 private:
+    /// What goes with a falling body: the bubble it carries, and whether it is one of the finale's shots, which
+    /// fly faster than anything else may fall.
     struct Falling {
-        Ref<Bubble> bubble;
+        Ref<Bubble> graphic;
         bool remaining = false;
     };
 
