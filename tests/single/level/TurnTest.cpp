@@ -1,8 +1,10 @@
 #include "core/events/AssetEvent.h"
 #include "core/managers/AssetsManager.h"
 #include "core/managers/LayoutManager.h"
+#include "platform/clips/AnimationClip.h"
 #include "platform/physics/PhysicsBody.h"
 #include "single/view/game/Frame.h"
+#include "single/view/game/Game.h"
 #include "single/view/game/Pot.h"
 #include "single/view/game/board/Flights.h"
 #include "single/view/game/elements/ElementCatalogue.h"
@@ -199,6 +201,30 @@ TEST_F(TurnTest, APotTakesABallWhoseCentreIsStrictlyInsideItsEntryZone) {
     };
     for (const auto& [pot, point, holds] : cases)
         EXPECT_EQ(pots[pot]->holds(point), holds) << pot << " " << point.x << " " << point.y;
+}
+
+TEST_F(TurnTest, EachPotsCatchClipStandsAtTheCornerOfItsBellyScaledUpAndNarrowerTowardsTheMiddle) {
+    play({"1 2"});
+    const auto& pots = board().dropSystem().pots();
+    constexpr double R = SetupMap::RATIO;
+    std::vector<Point> sizes;
+    for (const Ref<Pot>& pot : pots) {
+        const Ref<AnimationClip>& clip = pot->animation();
+        ASSERT_TRUE(clip);
+        const Rectangle belly = LayoutManager::askRectangle(fmt::format("GameScreen.fill{}", pot->id()));
+        const Point corner = belly.position() + SetupMap::BOARD_OFFSET + Point{0, Game::lowering()};
+        EXPECT_EQ(clip->position(), corner);
+        sizes.push_back({clip->width(), clip->height()});
+    }
+    for (const int outer : {0, 4}) {
+        EXPECT_DOUBLE_EQ(pots[outer]->animation()->scaleX, R);
+        EXPECT_DOUBLE_EQ(pots[outer]->animation()->scaleY, R);
+    }
+    const std::tuple<int, double, double> shrinks[] = {{1, 10, 0}, {2, 20, 5}, {3, 10, 0}};
+    for (const auto& [pot, narrower, shorter] : shrinks) {
+        EXPECT_NEAR(sizes[0].x - sizes[pot].x, narrower * R, 1e-6) << pot;
+        EXPECT_NEAR(sizes[0].y - sizes[pot].y, shorter * R, 1e-6) << pot;
+    }
 }
 
 TEST_F(TurnTest, ACoveredPotTakesNoBallUntilItsLidStartsToGo) {

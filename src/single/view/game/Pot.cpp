@@ -43,6 +43,13 @@ constexpr double FRICTION = 0.1;
 constexpr PhysicsMaterial POST_MATERIAL{.elasticity = 0.4, .friction = FRICTION};
 constexpr int POST_SIDES = 40;
 
+/// How much narrower and shorter than the outer pots' each pot's catch clip is, to be multiplied by R.
+struct CatchClipShrink {
+    double width = 0;
+    double height = 0;
+};
+constexpr CatchClipShrink CATCH_CLIP_SHRINKS[Pot::COUNT] = {{}, {10}, {20, 5}, {10}, {}};
+
 constexpr double CATCH_FPS = 15;
 constexpr double IDLE_FPS = 20;
 constexpr double LID_FADE_FRAMES = 10;
@@ -123,9 +130,16 @@ void Pot::addPictures() {
 }
 
 void Pot::addAnimation() {
-    _animation = addToBackdrop(GameEffects::createBasicClip("pot", "Vorividev"), mouth());
+    _animation = addToBackdrop(GameEffects::createBasicClip("pot", "Vorividev"), placeOf("fill", _id).position());
     if (!_animation)
         return;
+    // Drawn for the outer pots from the corner of their belly; the inner ones are narrower, the middle one also lower.
+    _animation->setScale(R);
+    const CatchClipShrink& shrink = CATCH_CLIP_SHRINKS[_id - 1];
+    if (shrink.width != 0)
+        _animation->setWidth(_animation->width() - shrink.width * R);
+    if (shrink.height != 0)
+        _animation->setHeight(_animation->height() - shrink.height * R);
     _animation->alpha = 0;
     _animation->visible = false;
     _animation->setFps(CATCH_FPS);

@@ -24,6 +24,10 @@ public:
     /// `floor` is the bottom of the play area on the stage.
     Pot(int id, Ref<PhysicsWorld> world, double floor);
 
+    /// 1 to 5, from left to right.
+    int id() const { return _id; }
+    /// The catch's clip; null when it could not be made.
+    const Ref<AnimationClip>& animation() const { return _animation; }
     int score() const { return _score; }
     void setScore(int score);
     /// Whether a bubble at a point of the stage has gone in, were the pot open.
