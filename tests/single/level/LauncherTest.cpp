@@ -174,21 +174,40 @@ TEST_F(LauncherTest, AQueuedSpecialShotHoldsThePresetColoursBackUntilTheLauncher
     settings.set("presetColors", "1,1,2,3");
     play({"1 2 3"});
     cannon().loadSpecial(Bubble::FIREBALL_TYPE, 3, false);
-    ASSERT_EQ(cannon().presetBubbles().size(), 3u);
-    EXPECT_EQ(cannon().presetBubbles().front(), ColorDealer::Preset(Bubble::FIREBALL_TYPE));
-    std::vector<std::pair<Bubble::Type, int>> fired;
-    for (int column = 4; column < 9; ++column) {
+    using Preset = ColorDealer::Preset;
+    EXPECT_THAT(cannon().presetBubbles(), testing::ElementsAre(Preset(Bubble::FIREBALL_TYPE), Preset(2), Preset(3)));
+
+    // While the type stands at the head every draw gives 0, until the load makes the next bubble of it.
+    fire(90);
+    EXPECT_THAT(cannon().presetBubbles(), testing::ElementsAre(Preset(2), Preset(3)));
+    EXPECT_EQ(cannon().lastUsed(), 0);
+    EXPECT_TRUE(cannon().secondBubble()->is(Bubble::FIREBALL_TYPE));
+    finishTurn();
+
+    // Then the fireballs' colours, which are never on the board, draw the presets.
+    std::vector<std::pair<Bubble::Type, int>> fired{{cannon().shotBubble()->type(), cannon().shotBubble()->color()}};
+    for (int column = 5; column < 8; ++column) {
         shootAt(0, column);
         fired.emplace_back(cannon().shotBubble()->type(), cannon().shotBubble()->color());
-        // The draw that the special shot takes the place of counts as a colour 0.
-        if (column == 4) {
-            EXPECT_EQ(cannon().lastUsed(), 0);
-        }
     }
     using Fired = std::pair<Bubble::Type, int>;
-    EXPECT_EQ(fired[2], Fired(Bubble::FIREBALL_TYPE, Bubble::SPECIAL_COLOR));
-    EXPECT_EQ(fired[3], Fired(Bubble::NORMAL_TYPE, 2));
-    EXPECT_EQ(fired[4], Fired(Bubble::NORMAL_TYPE, 3));
+    EXPECT_EQ(fired[0], Fired(Bubble::FIREBALL_TYPE, Bubble::SPECIAL_COLOR));
+    EXPECT_EQ(fired[1], Fired(Bubble::FIREBALL_TYPE, 2));
+    EXPECT_EQ(fired[2], Fired(Bubble::FIREBALL_TYPE, 3));
+    EXPECT_TRUE(cannon().presetBubbles().empty());
+}
+
+TEST_F(LauncherTest, AnUndoBringsASpecialShotBackMatchingEveryColour) {
+    play({"1 2 3"});
+    cannon().loadSpecial(Bubble::RAINBOW_TYPE, 2);
+    cannon().checkColors();
+    ASSERT_TRUE(cannon().firstBubble()->is(Bubble::RAINBOW_TYPE));
+    EXPECT_THAT(cannon().firstBubble()->color(), testing::AllOf(testing::Ge(1), testing::Le(3)));
+    EXPECT_THAT(cannon().secondBubble()->color(), testing::AllOf(testing::Ge(1), testing::Le(3)));
+    shootAt(0, 5);
+    undo();
+    ASSERT_TRUE(cannon().firstBubble()->is(Bubble::RAINBOW_TYPE));
+    EXPECT_EQ(cannon().firstBubble()->color(), Bubble::SPECIAL_COLOR);
 }
 
 TEST_F(LauncherTest, AMeteoritePushesTheLoadedShotOverTheOneBehindIt) {

@@ -435,9 +435,20 @@ void Cannon::checkPoolColors() {
     if (_isAutoShooting || !_firstBubble)
         return;
     const std::vector<int> available = _board.utils().getAvailableColors();
-    for (const Ref<CannonBubble>& bubble : {_firstBubble, _secondBubble})
-        if (bubble && bubble->is(Bubble::NORMAL_TYPE) && !ArrayUtil::arrayContainsValue(available, bubble->color()))
-            bubble->recolor(getRandomColor());
+    // A special shot's colour is never on the board, so it draws one too, which it keeps under its own picture.
+    const auto redraw = [&](CannonBubble& bubble) {
+        if (ArrayUtil::arrayContainsValue(available, bubble.color()))
+            return false;
+        if (bubble.is(Bubble::NORMAL_TYPE))
+            bubble.recolor(getRandomColor());
+        else
+            bubble.setColor(getRandomColor());
+        return true;
+    };
+    if (redraw(*_firstBubble))
+        updateGuideLineColor();
+    if (_secondBubble)
+        redraw(*_secondBubble);
 }
 
 void Cannon::updateGuideLineColor() {
@@ -459,10 +470,14 @@ void Cannon::restore(const LauncherState& state) {
     _activity = Activity::None;
     release(_firstBubble);
     release(_secondBubble);
+    // A special shot comes back with the colour that matches every other.
+    const auto colorOf = [](const LauncherState::Shot& shot) {
+        return shot.type == Bubble::NORMAL_TYPE ? shot.color : Bubble::SPECIAL_COLOR;
+    };
     if (state.first)
-        replaceFirst(state.first->type, state.first->color);
+        replaceFirst(state.first->type, colorOf(*state.first));
     if (state.second)
-        replaceSecond(state.second->type, state.second->color);
+        replaceSecond(state.second->type, colorOf(*state.second));
     _dealer = state.dealer;
     if (_firstBubble && !_firstBubble->is(Bubble::NORMAL_TYPE, Bubble::METEORITE_TYPE))
         Context::gameModel().setActiveHelper(_firstBubble->type());
