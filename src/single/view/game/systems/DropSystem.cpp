@@ -165,15 +165,21 @@ void DropSystem::unCoverPots() {
 }
 
 void DropSystem::unCoverAllPots() {
-    if (!_pots[OUTER_LEFT]->isCovered())
+    if (_pots.empty())
         return;
-    const int score = _pots[_pots[INNER_LEFT]->isCovered() ? MIDDLE : INNER_LEFT]->score();
+    // The side pots pay what the pots inside the lids paid.
+    std::optional<int> score;
+    if (_pots[INNER_LEFT]->isCovered())
+        score = _pots[MIDDLE]->score();
+    else if (_pots[OUTER_LEFT]->isCovered())
+        score = _pots[INNER_LEFT]->score();
     for (const PotIndex side : {OUTER_LEFT, INNER_LEFT, INNER_RIGHT, OUTER_RIGHT}) {
-        _pots[side]->setScore(score);
+        if (score)
+            _pots[side]->setScore(*score);
         _pots[side]->removeCover();
     }
-    FireMode& fireMode = _board.utils().fireMode();
-    fireMode.showFireMode(fireMode.level());
+    if (BoardUtils* utils = BoardUtils::instance(); utils && utils->fireMode().level() > 0)
+        utils->fireMode().showFireMode(utils->fireMode().level());
 }
 
 } // namespace lumbrook
