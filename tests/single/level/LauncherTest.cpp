@@ -1,9 +1,11 @@
 #include "core/managers/LayoutManager.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/MouseEvent.h"
+#include "single/events/GameEvent.h"
 #include "single/model/HelpersModel.h"
 #include "single/view/game/Pot.h"
 #include "single/view/game/launcher/GuideLine.h"
+#include "single/view/game/launcher/SwapArrows.h"
 #include "single/view/game/systems/InputSystem.h"
 #include "support/LevelTest.h"
 
@@ -114,6 +116,30 @@ TEST_F(LauncherTest, NoShotStartsDuringATurnOrAPause) {
     game().resumeGame();
     tap(aimPoint(90));
     EXPECT_EQ(game().bubblesLeft(), 18);
+}
+
+TEST_F(LauncherTest, TheGuideIsFaintWhileAShotsTurnRunsAndAWonLevelsAimLeavesTheArrowsAlone) {
+    play({"1 2 3"});
+    tap(aimPoint(60));
+    ASSERT_TRUE(ShootSystem::instance()->activeBubble());
+    currentStage().touch(TouchPhase::Began, aimPoint(100));
+    EXPECT_DOUBLE_EQ(cannon().guide().alpha, 0.5);
+    currentStage().touch(TouchPhase::Ended, aimPoint(100));
+    finishTurn();
+    currentStage().touch(TouchPhase::Began, aimPoint(100));
+    EXPECT_DOUBLE_EQ(cannon().guide().alpha, 1);
+    EXPECT_FALSE(cannon().swapArrows().touchable);
+    currentStage().touch(TouchPhase::Ended, aimPoint(100));
+    step(1);
+
+    board().gameIsEnding = true;
+    int aimingStarts = 0;
+    Context::dispatcher().on(GameEvent::AIMING_START, &board(), [&] { ++aimingStarts; });
+    currentStage().touch(TouchPhase::Began, aimPoint(100));
+    EXPECT_TRUE(cannon().guide().visible);
+    EXPECT_TRUE(cannon().swapArrows().touchable);
+    EXPECT_EQ(aimingStarts, 0);
+    board().gameIsEnding = false;
 }
 
 TEST_F(LauncherTest, TheArrowsSwapWithoutShootingAndAShotCompletesTheSwap) {

@@ -19,6 +19,7 @@ namespace lumbrook {
 namespace {
 
 constexpr double STRAIGHT_UP = 90;
+constexpr double GUIDE_ALPHA_DURING_SHOT = 0.5;
 
 } // namespace
 
@@ -30,6 +31,7 @@ void AimInput::setUp() {
 
 void AimInput::onTouch(const TouchEvent& event) {
     const Touch& touch = event.touch;
+    dimGuideDuringShot();
     if (!acceptsTouch(touch.position))
         return;
     Cannon& cannon = _board.cannon();
@@ -80,14 +82,22 @@ void AimInput::showAim(Point point) {
     const bool isInZone =
         _aim == Aim::Normal ? cannon.isShootLocationPermitted(point) : cannon.isBottomShootLocationPermitted(point);
 
-    if (isInZone && !arrows.isMouseOver())
+    if (isInZone && !arrows.isMouseOver()) {
         cannon.guide().visible = true;
-    else if (!isInZone && arrows.touchable)
+        // Once the level is won, an aim from above leaves the arrows and the settings as they are.
+        if (_aim == Aim::Normal && _board.gameIsEnding)
+            return;
+    } else if (!isInZone && arrows.touchable) {
         setAim(_aim == Aim::Normal ? Aim::Bottom : Aim::Normal); // A press has slid off the arrows.
-    else
+    } else {
         return endAiming();
+    }
     arrows.touchable = false;
     Context::dispatcher().dispatch(GameEvent::AIMING_START);
+}
+
+void AimInput::dimGuideDuringShot() {
+    _board.cannon().guide().alpha = _shootSystem.activeBubble() ? GUIDE_ALPHA_DURING_SHOT : 1;
 }
 
 void AimInput::endAiming() {
@@ -105,7 +115,10 @@ void AimInput::cancelAim() {
 }
 
 void AimInput::trackTap() {
-    if (_aim != Aim::None)
+    if (_aim == Aim::None)
+        return;
+    dimGuideDuringShot();
+    if (!_touchBuffer.empty())
         remember(_touchBuffer.front());
 }
 

@@ -37,6 +37,8 @@ private:
     void release(Point point);
     void showAim(Point point);
     void endAiming();
+    /// The guide shows faintly while a shot's turn runs.
+    void dimGuideDuringShot();
     void trackTap();
     void remember(Point point);
     void setAim(Aim aim);
