@@ -80,7 +80,7 @@ TEST_F(Assistance, PaceFiguresAndSwitchesAreTheAssistancesOwn) {
     }
 }
 
-TEST_F(Assistance, ProgressIsCheckedAfterATurnOnlyWhileAnotherShotMayFollow) {
+TEST_F(Assistance, ProgressIsCheckedAWhileAfterEveryTurnAlsoTheOneThatMeetsTheGoal) {
     goals = {{.taskType = std::string(TaskVO::COLOR_TASK), .target = 1, .amount = 3}};
     playWithHelp("e", {"1 1 - 2 2 - 3 3"});
     shootAt(0, 5, 2);
@@ -88,8 +88,10 @@ TEST_F(Assistance, ProgressIsCheckedAfterATurnOnlyWhileAnotherShotMayFollow) {
     EXPECT_EQ(rig().matchesLeft, 2);
 
     shootAt(0, 2, 1); // Meets the goal.
-    step(FRAMES_BEFORE_CHECK);
+    step(FRAMES_BEFORE_CHECK - 1);
     EXPECT_EQ(rig().matchesLeft, 2);
+    step(1);
+    EXPECT_EQ(rig().matchesLeft, 1);
 }
 
 TEST_F(Assistance, MergingLeavesAHalfBubbleItsColours) {

@@ -13,6 +13,7 @@
 #include "single/view/game/GameEffects.h"
 #include "single/view/game/Pot.h"
 #include "single/view/game/systems/EndingSystem.h"
+#include "single/view/game/systems/InputSystem.h"
 #include "single/view/panels/tutorial/TutorialPanel.h"
 #include "single/view/screens/GameScreen.h"
 #include "support/LevelTest.h"
@@ -126,6 +127,15 @@ TEST_F(AttemptTest, TheBoosterHintFadesInWhereItsLayoutPutsItAndGoesWithTheBoost
     view.clear();
     EXPECT_FALSE(view.helperPanel());
     EXPECT_TRUE(stepUntil([&] { return open->isDisposed(); }));
+}
+
+TEST_F(AttemptTest, TheTurnThatMeetsTheGoalsLocksTheShotsButHandsTheBoardBackToTheBoosters) {
+    goals = {{.taskType = std::string(TaskVO::COLOR_TASK), .target = 1, .amount = 3}};
+    play({"1 1 - - - 2 2"});
+    shootAt(0, 2, 1);
+    EXPECT_TRUE(board().endingSystem().isEndingInitiated());
+    EXPECT_TRUE(ShootSystem::instance()->locked);
+    EXPECT_FALSE(InputSystem::instance()->disabled);
 }
 
 TEST_F(AttemptTest, TheLastShotMayStillWin) {

@@ -191,10 +191,8 @@ void ShootSystem::unlockShooting() {
     _board.cannon().checkColors();
     _board.scoredThisTurn = false;
     _activeBubble = nullptr;
-    InputSystem::instance()->disabled = locked;
-    // The assistance looks at the board again only when another shot may follow.
-    if (!locked)
-        delayedCall(BEFORE_PROGRESS_CHECK, {this, [] { RigUtils::instance()->checkProgress(); }});
+    InputSystem::instance()->disabled = false;
+    delayedCall(BEFORE_PROGRESS_CHECK, {this, [] { RigUtils::instance()->checkProgress(); }});
     _board.setBoardPosition();
 }
 
