@@ -98,7 +98,14 @@ void Button::onDispose() {
     action = {};
     actionParams.clear();
     rawTouch = {};
+    soundManager.reset();
+    data.clear();
+    _skins = {};
+    _labelStyles.clear();
+    upEffect = overEffect = downEffect = disabledEffect = std::nullopt;
     Sprite::onDispose();
+    _support.reset();
+    _labelField.reset();
 }
 
 void Button::setEnabled(bool isEnabled) {
@@ -272,7 +279,7 @@ void Button::setBrightness(double brightness) {
 }
 
 void Button::renderLabel() {
-    if (_label.empty())
+    if (_label.empty() || isDisposed())
         return;
     TextStyle style = _labelStyles.at(_labelStyles.contains(_state) ? _state : UP_STATE);
     if (_support && style.width == 0)
