@@ -199,7 +199,7 @@ void Button::onTouch(const TouchEvent& event) {
             sounds->playSound(sound, volume);
         break;
     case TouchPhase::Moved:
-        if (isDown && !keepDownOnRollOut && isFarFrom(touch->position))
+        if (isDown && !keepDownOnRollOut && isOutside(touch->position))
             showState(twinOf(UP_STATE));
         break;
     case TouchPhase::Ended:
@@ -209,7 +209,7 @@ void Button::onTouch(const TouchEvent& event) {
     }
 }
 
-bool Button::isFarFrom(Point stagePoint) const {
+bool Button::isOutside(Point stagePoint) const {
     const Rectangle reach = boundsIn(nullptr).inflated(MAX_DRAG_DIST, MAX_DRAG_DIST);
     return stagePoint.x < reach.left() || stagePoint.x > reach.right() || stagePoint.y < reach.top() ||
            stagePoint.y > reach.bottom();
