@@ -48,7 +48,6 @@ void CampUpgradePanel::createChildren() {
     _upgraded = findUpgradedHouse(_steps);
     const auto ui = createCommonChildren("CampUpgradePanel", lang("panel_campUpgrade_title"));
     ui.label("txtSubtitle", lang(fmt::format("panel_campUpgrade_subtitle_{}", _upgraded.house)));
-    ui.image("holder", "panels/holder");
     createShareButton(ui);
     announceContentReady();
     if (Context::assetsManager().hasTexture("background") && ui.has(_upgraded.house))
