@@ -196,6 +196,17 @@ TEST_F(ShopTest, ARepeatedAndroidPurchaseEndsWhenItsConsumptionOrItsListFails) {
     EXPECT_EQ(gained(), 8500);
 }
 
+// Away from phones there is no store: a purchase fails at once.
+class StorelessShopTest : public ShopTest {
+protected:
+    StorelessShopTest() : ShopTest("OtherOS") {}
+};
+
+TEST_F(StorelessShopTest, APurchaseWithoutAStoreFails) {
+    EXPECT_FALSE(shop().paymentsServiceReady());
+    EXPECT_THAT(buy("3"), ElementsAre("failed"));
+}
+
 class BrokenStoreTest : public ShopTest {
 protected:
     BrokenStoreTest() : ShopTest("Android", "noSetup") {}

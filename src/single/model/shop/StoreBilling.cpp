@@ -238,6 +238,11 @@ void StoreBilling::onProductsFailed(const BillingEvent& event) {
 void StoreBilling::purchase(const Ref<ProductVO>& product) {
     if (!product)
         return;
+    // A device without a store sells nothing; the panel that waits hears so.
+    if (!services().billing) {
+        announceFailure();
+        return;
+    }
     if (!isAndroid()) {
         store().makePurchase(product->platformId);
     } else if (product->owned) {
