@@ -5,6 +5,7 @@
 #include "single/elements/ElementTest.h"
 #include "single/view/game/elements/ElementCatalogue.h"
 #include "single/view/game/elements/IHanger.h"
+#include "single/view/game/elements/blocks/Closer.h"
 #include "single/view/game/elements/blocks/Flower.h"
 #include "single/view/game/elements/blocks/Ghost.h"
 #include "single/view/game/elements/cannonBubbles/CannonBubble.h"
@@ -161,6 +162,32 @@ TEST_F(Contract, SafetyTimersOfClipsCountTheClockAndNotTheFrames) {
         EXPECT_TRUE(element->isDisposed());
         comeToRest();
         EXPECT_EQ(faultAtRest(), "");
+    }
+}
+
+TEST_F(Contract, ClosersLidsStandByTheirCornersAndTheClipAboveTheMiddle) {
+    struct Case {
+        std::string slot;
+        Point firstLid;
+        Point lidAfterSwing;
+    };
+    for (const Case& c : {Case{"=1 1 2", Closer::OPEN_LID_OFFSET, Closer::CLOSED_LID_OFFSET},
+                          Case{"==1 1 2", Closer::CLOSED_LID_OFFSET, Closer::OPEN_LID_OFFSET}}) {
+        SCOPED_TRACE(c.slot);
+        play({c.slot});
+        const auto closer = as<Closer>(at(0, 0));
+        ASSERT_TRUE(closer);
+        const auto cornerOfShownLid = [&] {
+            const Image* lid = closer->shownLid();
+            return lid && lid->pivotX == 0 && lid->pivotY == 0 ? std::optional(lid->position()) : std::nullopt;
+        };
+        EXPECT_EQ(cornerOfShownLid(), c.firstLid);
+        fire(90, 5);
+        ASSERT_TRUE(stepUntil([&] { return closer->animation() != nullptr; }));
+        EXPECT_FALSE(closer->shownLid());
+        EXPECT_EQ(closer->animation()->position(), (closer->asset()->position() + Point{0, -8}));
+        ASSERT_TRUE(stepUntil([&] { return !closer->animation(); }));
+        EXPECT_EQ(cornerOfShownLid(), c.lidAfterSwing);
     }
 }
 

@@ -14,6 +14,8 @@ class Element : public Bubble {
 public:
     /// Of the type, colour and cell that the record names. Subclasses take their own counters from it.
     explicit Element(const BubbleObject& record);
+    /// Of a type, colour and cell given one by one, on the container given.
+    Element(int color, Ptr<Sprite> container, int row, int column, Type type);
 
     AnimationClip* animation() const override { return _clip.get(); }
 

@@ -61,7 +61,6 @@ const std::map<Bubble::Type, Ref<Bubble> (*)(const BubbleObject&)> ELEMENTS{
     {Bubble::CAGE_TYPE, build<Cage>},
     {Bubble::CATERPILLAR_TYPE, build<Caterpillar>},
     {Bubble::CHAMELEON_TYPE, build<Chameleon>},
-    {Bubble::CLOSER_TYPE, build<Closer>},
     {Bubble::COCOON_TYPE, build<Cocoon>},
     {Bubble::COLLECT_BUBBLE_TYPE, build<CollectBubble>},
     {Bubble::COLLECT_FROG_TYPE, build<Frog>},
@@ -78,7 +77,6 @@ const std::map<Bubble::Type, Ref<Bubble> (*)(const BubbleObject&)> ELEMENTS{
     {Bubble::FLY_NEST_TYPE, build<FlyNest>},
     {Bubble::FREEZER_TYPE, build<Freezer>},
     {Bubble::GHOST_TYPE, build<Ghost>},
-    {Bubble::HALF_TYPE, build<Half>},
     {Bubble::LADYBUG_TYPE, build<Ladybug>},
     {Bubble::LOCK_TYPE, build<Lock>},
     {Bubble::METEORITE_TYPE, build<Meteorite>},
@@ -102,9 +100,13 @@ const std::map<Bubble::Type, Ref<Bubble> (*)(const BubbleObject&)> ELEMENTS{
 
 } // namespace
 
-Ref<Bubble> createElement(Board& board, const BubbleObject& record) {
+Ref<Bubble> createElement(Board& board, const BubbleObject& record, bool fromUndo) {
     if (const auto row = ELEMENTS.find(record.type); row != ELEMENTS.end())
         return row->second(record);
+    if (record.type == Bubble::HALF_TYPE)
+        return make<Half>(record.colors, &board, record.row, record.column, fromUndo);
+    if (record.type == Bubble::CLOSER_TYPE)
+        return make<Closer>(record.color, &board, record.row, record.column, record.cycleCounter);
     // These take nothing from the record but their cell and their colour.
     if (record.type == Bubble::COLLECT_NUT_TYPE)
         return make<Nut>(record.color, &board, record.row, record.column);
@@ -120,7 +122,7 @@ Ref<CannonBubble> createShot(BubbleTypes::Type type, int color, Sprite& containe
         return make<Rocket>(&container, position);
     if (Bubble::isAnyOf(type, Bubble::FIREBALL_TYPE, Bubble::METEORITE_TYPE))
         return make<SpecialShot>(&container, position, type);
-    return make<CannonBubble>(color, &container, position, type);
+    return make<CannonBubble>(color, &container, static_cast<int>(position.x), static_cast<int>(position.y), type);
 }
 
 } // namespace lumbrook::ElementCatalogue
