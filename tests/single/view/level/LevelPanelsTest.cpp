@@ -17,6 +17,7 @@
 #include "single/view/panels/level/BoostersSelector.h"
 #include "single/view/panels/level/LevelStartPanel.h"
 #include "single/view/panels/level/Tasks.h"
+#include "single/view/panels/shop/AddCurrencyPanel.h"
 #include "single/view/panels/tutorial/TutorialPanel.h"
 #include "support/LevelScreenTest.h"
 
@@ -234,6 +235,29 @@ TEST_F(LevelPanelsTest, TheOutOfMovesMascotStandsOverTheOfferAndUnderItsHeader) 
     EXPECT_LT(depth("character"), depth("closeButton"));
 }
 
+TEST_F(LevelPanelsTest, TheOutOfMovesMascotIsTheOneOfTheLevelsMode) {
+    play(ROWS);
+    for (const auto& [mode, texture] : std::vector<std::pair<std::string, std::string>>{{"nut", "panels/sad1"},
+                                                                                        {"color", "panels/sad2"},
+                                                                                        {"bee", "panels/sad3"},
+                                                                                        {"cage", "panels/sad4"},
+                                                                                        {"frog", "panels/sad5"}}) {
+        SCOPED_TRACE(mode);
+        Context::levelsModel().getLevel(levelNo)->mode = mode;
+        runOutOfMoves();
+        const auto alert = Context::popUpManager().getPanel<OutOfMovesAlert>();
+        ASSERT_TRUE(alert);
+        const auto character = as<Image>(find("character", *alert));
+        ASSERT_TRUE(character);
+        EXPECT_EQ(character->texture(), ViewBuilder::texture(texture));
+        EXPECT_NE(character->texture(), nullptr);
+        alert->close();
+        step(SLIDE_FRAMES);
+        game().setBubblesLeft(2);
+        stepUntil([] { return cannon().canShoot(aimPoint(90)); });
+    }
+}
+
 TEST_F(LevelPanelsTest, MoreMovesCostMoreTheSecondTimeAndTheOfferRunsOut) {
     configure("GET_MORE_MOVES_TIME", 3);
     play(ROWS);
@@ -293,6 +317,28 @@ TEST_F(LevelPanelsTest, ShotsBoughtAfterAStorePurchaseLeaveTheBuyButtonOff) {
     EXPECT_FALSE(buy->isEnabled());
     step(40);
     EXPECT_EQ(game().bubblesLeft(), 5);
+}
+
+TEST_F(LevelPanelsTest, AStorePurchaseThatStillFallsShortLeavesTheShopsClosingToRestartTheCountdown) {
+    configure("GET_MORE_MOVES_TIME", 3);
+    play(ROWS);
+    setCoins(0);
+    runOutOfMoves();
+    tap("buyButton");
+    step(SLIDE_FRAMES);
+    openPanel(OpenPanelEvent::ADD_CURRENCY_PANEL, std::string(UserModel::COINS_CURRENCY));
+    step(SLIDE_FRAMES);
+    if (const auto alert = Context::popUpManager().getPanel<NoCurrencyAlert>())
+        alert->close();
+    step(SLIDE_FRAMES);
+    Context::dispatcher().dispatch(ProductEvent::PAYMENT_SUCCESS);
+    step(SLIDE_FRAMES);
+    EXPECT_TRUE(Context::popUpManager().getPanel<NoCurrencyAlert>()) << "the purchase fell short again";
+    if (const auto shop = Context::popUpManager().getPanel<AddCurrencyPanel>())
+        shop->close();
+    step(SLIDE_FRAMES);
+    step(FRAMES_PER_SECOND + 5);
+    EXPECT_EQ(text("txtTimer"), "2");
 }
 
 TEST_F(LevelPanelsTest, AClimbIsGivenUpOnlyAtTheSecondAsking) {
