@@ -341,6 +341,46 @@ TEST_F(LevelPanelsTest, AStorePurchaseThatStillFallsShortLeavesTheShopsClosingTo
     EXPECT_EQ(text("txtTimer"), "2");
 }
 
+TEST_F(LevelPanelsTest, EachRescueAlertBuysOnItsOwnTerms) {
+    struct Case {
+        OpenAlertEvent::Type alert;
+        const char* helper;
+        bool showsBalance;
+        bool startsEngine;
+        bool retries; // Its button goes off while it tries, and comes back half a second after a failure.
+    };
+    play(ROWS);
+    const auto listener = make<Object>();
+    int engineStarts = 0;
+    board().on(BoardEvent::START_ENGINE, listener.get(), [&] { ++engineStarts; });
+    for (const Case& c : {Case{OpenAlertEvent::MOVES_BLOW_ALERT, "neutralizeBomb", true, true, false},
+                          Case{OpenAlertEvent::NO_POSSIBLE_MOVES_ALERT, "shuffle", false, false, false},
+                          Case{OpenAlertEvent::OUT_OF_TIME_ALERT, "extraTime", true, true, true}}) {
+        SCOPED_TRACE(c.helper);
+        helper(c.helper).amount = 0;
+        helper(c.helper).cost = 10;
+        setCoins(0);
+        openAlert(c.alert);
+        step(SLIDE_FRAMES);
+        EXPECT_EQ(find("txtBalance") != nullptr, c.showsBalance);
+        const auto buy = as<Button>(find("buyButton"));
+        ASSERT_TRUE(buy);
+        buy->action();
+        if (const auto shortfall = Context::popUpManager().getPanel<NoCurrencyAlert>())
+            shortfall->close();
+        EXPECT_EQ(buy->isEnabled(), !c.retries);
+        step(FRAMES_PER_SECOND / 2 + 2);
+        EXPECT_TRUE(buy->isEnabled());
+
+        setCoins(10);
+        engineStarts = 0;
+        buy->action();
+        EXPECT_EQ(engineStarts, c.startsEngine ? 1 : 0);
+        step(SLIDE_FRAMES);
+        EXPECT_EQ(openPanels(), std::vector<std::string>{});
+    }
+}
+
 TEST_F(LevelPanelsTest, AClimbIsGivenUpOnlyAtTheSecondAsking) {
     play(ROWS);
     runOutOfMoves();
