@@ -84,6 +84,18 @@ TEST_F(LevelPanelsTest, PlayHandsOverOnlyTheBoostersThatItCouldTake) {
     EXPECT_EQ(helper("movesBonus").amount, 0);
 }
 
+TEST_F(LevelPanelsTest, TheGoalsStandAtTheirPlaceCentredAcrossTheirSupport) {
+    openStart();
+    const auto panel = Context::popUpManager().getPanel<LevelStartPanel>();
+    ASSERT_TRUE(panel);
+    const auto tasks = as<Tasks>(find("tasksGroup", *panel));
+    const auto support = find("tasksSupport", *panel);
+    ASSERT_TRUE(tasks && support);
+    EXPECT_EQ(tasks->y, LayoutManager::askPoint("LevelStartPanel.tasksGroup").y);
+    EXPECT_EQ(tasks->scaleX, 1);
+    EXPECT_NEAR(tasks->bounds().center().x, support->bounds().center().x, 0.5);
+}
+
 TEST_F(LevelPanelsTest, PicksAreBoughtWhenNeededAndRememberedWhileTheyCanBeAfforded) {
     const auto& offers = record(OpenPanelEvent::CONFIRM_BUY_PANEL);
     setCoins(2 * helper("guide").cost);
