@@ -13,6 +13,7 @@
 #include "single/view/alerts/level/LevelGoalAlert.h"
 #include "single/view/alerts/level/OutOfMovesAlert.h"
 #include "single/view/alerts/shop/NoCurrencyAlert.h"
+#include "single/view/components/boosters/StockBadge.h"
 #include "single/view/game/RigUtils.h"
 #include "single/view/panels/level/BoostersSelector.h"
 #include "single/view/panels/level/LevelStartPanel.h"
@@ -94,6 +95,25 @@ TEST_F(LevelPanelsTest, TheGoalsStandAtTheirPlaceCentredAcrossTheirSupport) {
     EXPECT_EQ(tasks->y, LayoutManager::askPoint("LevelStartPanel.tasksGroup").y);
     EXPECT_EQ(tasks->scaleX, 1);
     EXPECT_NEAR(tasks->bounds().center().x, support->bounds().center().x, 0.5);
+}
+
+TEST_F(LevelPanelsTest, APickedBoosterKeepsTheDiscOfItsBadgeUnderTheCheckMark) {
+    helper("movesBonus").amount = 2;
+    openStart();
+    const auto button = as<Button>(find("movesBonus"));
+    ASSERT_TRUE(button);
+    const auto badge = std::ranges::find_if(button->container()->children(),
+                                            [](const auto& child) { return as<StockBadge>(child) != nullptr; });
+    ASSERT_NE(badge, button->container()->children().end());
+    const auto looks = [&] {
+        const auto& disc = as<Sprite>(*badge);
+        return std::vector<bool>{disc->visible, find("checkmarkBackground", *disc)->visible,
+                                 find("txtAmount", *disc)->visible, find("addIcon", *disc)->visible};
+    };
+    EXPECT_EQ(looks(), (std::vector<bool>{true, true, true, false}));
+    tap("movesBonus");
+    ASSERT_THAT(picks(), ElementsAre("movesBonus"));
+    EXPECT_EQ(looks(), (std::vector<bool>{true, true, false, false}));
 }
 
 TEST_F(LevelPanelsTest, PicksAreBoughtWhenNeededAndRememberedWhileTheyCanBeAfforded) {
