@@ -288,6 +288,18 @@ TEST_F(Elements, AFlyTellsWhereItStandsAndWhereItsPictureIsOnTheStage) {
     EXPECT_NE(fly.pos(), Point());
 }
 
+TEST_F(Elements, AFlyJoinsItsContainerAndSetsOffAtOnce) {
+    play({"2"});
+    const auto container = make<Sprite>();
+    const auto fly = make<Fly>(container, 400, 380);
+    EXPECT_EQ(fly->parent(), container.get());
+    EXPECT_FALSE(fly->touchable);
+    step(10);
+    EXPECT_EQ(fly->position(), (Point{400 - 10 * 3, 380})) << "towards the left end at three units a frame";
+    fly->dispose();
+    EXPECT_FALSE(isTweening(fly.get()));
+}
+
 TEST_F(Elements, ARacoonCountsItsTurnsDownAndASpawnerCountsOn) {
     play({"BBB2 - a2"});
     const auto counts = [] {
