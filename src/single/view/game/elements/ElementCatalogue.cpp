@@ -72,8 +72,6 @@ const std::map<Bubble::Type, Ref<Bubble> (*)(const BubbleObject&)> ELEMENTS{
     {Bubble::FIREBALL_TYPE, build<Fireball>},
     {Bubble::FIREFLY_TYPE, build<Firefly>},
     {Bubble::FIRESTARTER_TYPE, build<Firestarter>},
-    {Bubble::FLOWER_TYPE, build<Flower>},
-    {Bubble::FLOWER_COUNTER_TYPE, build<Flower>},
     {Bubble::FLY_NEST_TYPE, build<FlyNest>},
     {Bubble::FREEZER_TYPE, build<Freezer>},
     {Bubble::GHOST_TYPE, build<Ghost>},
@@ -105,6 +103,9 @@ Ref<Bubble> createElement(Board& board, const BubbleObject& record, bool fromUnd
         return row->second(record);
     if (record.type == Bubble::HALF_TYPE)
         return make<Half>(record.colors, &board, record.row, record.column, fromUndo);
+    if (Bubble::isAnyOf(record.type, Bubble::FLOWER_TYPE, Bubble::FLOWER_COUNTER_TYPE))
+        return make<Flower>(&board, record.row, record.column, record.type == Bubble::FLOWER_COUNTER_TYPE ? -1 : 1,
+                            record.rotation);
     if (record.type == Bubble::CLOSER_TYPE)
         return make<Closer>(record.color, &board, record.row, record.column, record.cycleCounter);
     // These take nothing from the record but their cell and their colour.
