@@ -165,6 +165,31 @@ TEST_F(Contract, SafetyTimersOfClipsCountTheClockAndNotTheFrames) {
     }
 }
 
+TEST_F(Contract, ElementsWithACountKeepTheOneTheyAreBuiltWith) {
+    play({"2"});
+    struct Case {
+        B::Type type;
+        int color;
+        BubbleObject (*count)(int);
+    };
+    const auto cycle = [](int n) { return BubbleObject{.cycleCounter = n}; };
+    const auto eaten = [](int n) { return BubbleObject{.eatenBubbles = n}; };
+    for (const Case& c :
+         {Case{B::RACOON_TYPE, 2, cycle}, Case{B::SPAWNER_TYPE, 3, cycle}, Case{B::PROTECTOR_TYPE, B::NO_COLOR, cycle},
+          Case{B::CLOSER_TYPE, 4, cycle}, Case{B::TOAD_TYPE, B::NO_COLOR, eaten}}) {
+        SCOPED_TRACE(c.type);
+        BubbleObject record = c.count(1);
+        record.row = 3;
+        record.type = c.type;
+        record.color = c.color;
+        const Ref<Bubble> element = ElementCatalogue::createElement(board(), record);
+        const BubbleObject kept = element->toObject();
+        EXPECT_EQ(std::pair(kept.cycleCounter, kept.eatenBubbles), std::pair(record.cycleCounter, record.eatenBubbles));
+        EXPECT_EQ(std::pair(element->row(), element->color()), std::pair(3, c.color));
+        element->disposeSilently();
+    }
+}
+
 TEST_F(Contract, ClosersLidsStandByTheirCornersAndTheClipAboveTheMiddle) {
     struct Case {
         std::string slot;

@@ -60,7 +60,6 @@ const std::map<Bubble::Type, Ref<Bubble> (*)(const BubbleObject&)> ELEMENTS{
     {Bubble::BUTTERFLY_TYPE, build<Butterfly>},
     {Bubble::CAGE_TYPE, build<Cage>},
     {Bubble::CATERPILLAR_TYPE, build<Caterpillar>},
-    {Bubble::CHAMELEON_TYPE, build<Chameleon>},
     {Bubble::COCOON_TYPE, build<Cocoon>},
     {Bubble::COLLECT_BUBBLE_TYPE, build<CollectBubble>},
     {Bubble::COLLECT_FROG_TYPE, build<Frog>},
@@ -83,17 +82,12 @@ const std::map<Bubble::Type, Ref<Bubble> (*)(const BubbleObject&)> ELEMENTS{
     {Bubble::MYSTERY_TYPE, build<Mystery>},
     {Bubble::PORCUPINE_TYPE, build<Porcupine>},
     {Bubble::PROTECTED_SPACE_TYPE, build<ProtectedSpace>},
-    {Bubble::PROTECTOR_TYPE, build<Protector>},
-    {Bubble::RACOON_TYPE, build<Racoon>},
-    {Bubble::SPAWNER_TYPE, build<Spawner>},
     {Bubble::SPIDER_TYPE, build<Spider>},
     {Bubble::SPIDER_NEST_TYPE, build<SpiderNest>},
     {Bubble::SPIDERS_TYPE, build<Spiders>},
     {Bubble::STONE_TYPE, build<Stone>},
     {Bubble::SUPPLIER_TYPE, build<Supplier>},
     {Bubble::SWAPPER_TYPE, build<Swapper>},
-    {Bubble::TOAD_TYPE, build<Toad>},
-    {Bubble::WOOD_TYPE, build<Wood>},
 };
 
 } // namespace
@@ -101,6 +95,19 @@ const std::map<Bubble::Type, Ref<Bubble> (*)(const BubbleObject&)> ELEMENTS{
 Ref<Bubble> createElement(Board& board, const BubbleObject& record, bool fromUndo) {
     if (const auto row = ELEMENTS.find(record.type); row != ELEMENTS.end())
         return row->second(record);
+    // These take what their constructors name from the record.
+    if (record.type == Bubble::CHAMELEON_TYPE)
+        return make<Chameleon>(record.color, &board, record.row, record.column);
+    if (record.type == Bubble::RACOON_TYPE)
+        return make<Racoon>(record.color, &board, record.row, record.column, record.cycleCounter);
+    if (record.type == Bubble::SPAWNER_TYPE)
+        return make<Spawner>(record.color, &board, record.row, record.column, record.cycleCounter);
+    if (record.type == Bubble::PROTECTOR_TYPE)
+        return make<Protector>(&board, record.row, record.column, record.cycleCounter);
+    if (record.type == Bubble::TOAD_TYPE)
+        return make<Toad>(&board, record.row, record.column, record.eatenBubbles);
+    if (record.type == Bubble::WOOD_TYPE)
+        return make<Wood>(&board, record.row, record.column);
     if (record.type == Bubble::HALF_TYPE)
         return make<Half>(record.colors, &board, record.row, record.column, fromUndo);
     if (Bubble::isAnyOf(record.type, Bubble::FLOWER_TYPE, Bubble::FLOWER_COUNTER_TYPE))
