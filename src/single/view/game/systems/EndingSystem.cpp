@@ -90,7 +90,6 @@ void EndingSystem::checkFinaleOver() {
         return;
     _phase = Phase::Over;
     killDelayedCalls(this);
-    ShootSystem::instance()->removeBubbleTime();
     game.performGameEnding();
 }
 
