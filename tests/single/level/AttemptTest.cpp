@@ -60,7 +60,7 @@ TEST_F(AttemptTest, AWinRunsTheFinaleSavesTheResultAndGivesTheLifeBack) {
     EXPECT_TRUE(reachScreen(GameApp::MAP_SCREEN));
 }
 
-TEST_F(AttemptTest, TheBonusShotsBannerLetsTapsThroughAndStaysUntilTheBoardGoes) {
+TEST_F(AttemptTest, TheBonusShotsBannerLetsTapsThroughAndGoesWhenTheLevelIsOver) {
     goals = {{.taskType = "colorTask", .target = 1, .amount = 3}};
     settings.set("bubbles", 6);
     play({"2 - - - 1 1"});
@@ -73,10 +73,11 @@ TEST_F(AttemptTest, TheBonusShotsBannerLetsTapsThroughAndStaysUntilTheBoardGoes)
     shootAt(1, 4, 1);
     ASSERT_TRUE(stepUntil([&] { return banner() != nullptr; }, 600));
     EXPECT_FALSE(banner()->touchable);
-    ASSERT_TRUE(reachEnd());
-    EXPECT_TRUE(banner()) << "the attempt is over, but the board is still there";
-    EXPECT_TRUE(reachScreen(GameApp::MAP_SCREEN));
-    EXPECT_TRUE(stepUntil([&] { return !banner(); }));
+    // The last shot has fallen and the level ends: the banner goes then, while the attempt is still being closed.
+    ASSERT_TRUE(stepUntil([&] { return !banner(); }));
+    EXPECT_TRUE(game().started());
+    EXPECT_EQ(game().bubblesLeft(), 0);
+    EXPECT_TRUE(reachEnd());
 }
 
 TEST_F(AttemptTest, TheFinalesShotsEndWithTheMovesAndResumeForAShotHandedInLater) {

@@ -91,6 +91,9 @@ void EndingSystem::checkFinaleOver() {
     _phase = Phase::Over;
     killDelayedCalls(this);
     game.performGameEnding();
+    // The level is over: the bonus shots' banner goes with it.
+    if (ShootSystem* shooting = ShootSystem::instance())
+        shooting->removeBubbleTime();
 }
 
 } // namespace lumbrook
