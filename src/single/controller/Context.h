@@ -89,6 +89,9 @@ public:
     /// By the diagonal of the whole screen. The layout goes by isTablet(), which has a rule of its own.
     static bool isPhone();
     static bool isLandscape();
+    /// Whether the device's stage covers the whole display. Changing it also closes the tutorial on show.
+    static bool fullscreen();
+    static void setFullscreen(bool isFull);
     /// The game always runs as the phone application, also on a tablet.
     static constexpr bool isMobile() { return true; }
 
