@@ -15,12 +15,18 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/services/Services.h"
 
+#include <chrono>
+
 namespace lumbrook {
 
 namespace {
 
 constexpr int FILES_PER_FRAME = 4; // Cheap: they are read apart, and a picture's pixels decoded by the Preloader.
 constexpr int STEP_MILLIS = 10;    // Less than a frame, so that there is one step in each.
+/// While a window draws every frame, how long a step waits for the reading thread, at most, before it leaves the rest
+/// to the next step: a bundle of clips takes longer than a frame to unpack, and the loading cover goes on moving
+/// meanwhile. Undrawn, a step waits for what it takes, so that a pass takes the same frames however busy the machine.
+constexpr auto READ_WAIT = std::chrono::milliseconds(4);
 constexpr double SHARE_OF_READING = 0.9;
 constexpr std::string_view FIRST_RUN_BUNDLE = "FirstRun";
 
@@ -244,8 +250,14 @@ bool AssetsManager::isPending(const Asset& asset) const {
 
 void AssetsManager::advancePass() {
     Pass& pass = _passes.front();
-    for (int count = 0; count < FILES_PER_FRAME && pass.arrived < pass.assets.size(); ++count)
+    const bool isDrawn = Preloader::shared().isDrawing();
+    const auto waitEnd = std::chrono::steady_clock::now() + READ_WAIT;
+    for (int count = 0; count < FILES_PER_FRAME && pass.arrived < pass.assets.size(); ++count) {
+        const auto& loaded = pass.assets[pass.arrived].loaded;
+        if (isDrawn && loaded.valid() && loaded.wait_until(waitEnd) != std::future_status::ready)
+            break; // Still being read: the next step takes it, in the same order.
         read(pass.assets[pass.arrived++]);
+    }
     const double ratio = SHARE_OF_READING * pass.arrived / pass.assets.size();
     if (pass.arrived == pass.assets.size()) {
         queueConversions(pass);

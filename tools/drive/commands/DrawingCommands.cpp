@@ -156,8 +156,13 @@ const Command BENCH("bench", [](Driver& driver, Arguments& arguments) {
     if (manner != "drawn" && manner != "undrawn")
         fail("a benchmark is \"drawn\" or \"undrawn\"");
     const bool isDrawn = manner == "drawn";
-    // `bench FRAMES drawn finale` plays on to the level's finale and weighs only its frames.
-    const bool isFinaleOnly = arguments.remaining() > 0 && arguments.word() == "finale";
+    // `bench FRAMES drawn finale` plays on to the level's finale and weighs only its frames; `bench FRAMES drawn start`
+    // presses Play on the level start panel that is open and weighs the frames from there.
+    const std::string part = arguments.remaining() > 0 ? arguments.word() : "";
+    if (!part.empty() && part != "finale" && part != "start")
+        fail("a benchmark weighs a level's \"finale\" or its \"start\"");
+    const bool isFinaleOnly = part == "finale";
+    const bool isStart = part == "start";
     bool isWeighing = !isFinaleOnly;
     int framesToEnd = -1;
     int framesToFinale = MAX_FRAMES_TO_FINALE;
@@ -202,6 +207,8 @@ const Command BENCH("bench", [](Driver& driver, Arguments& arguments) {
         cpuFrameMillis.push_back(cpuMillis() - cpuStart);
         drawCalls = std::max(drawCalls, renderer.drawCalls());
     };
+    if (isStart)
+        driver.tap("playButton");
     while (updateMillis.size() < frames && !(isFinaleOnly && framesToEnd == 0)) {
         for (const auto& [name, activity] : BenchActivity::all())
             activity(driver);

@@ -10,7 +10,7 @@ namespace lumbrook {
 ///
 /// A graphics driver makes mipmaps in one go, which on a software renderer costs a large atlas more than a frame; made
 /// here, they can be made on the decoding thread and uploaded a band at a time, like the picture itself. A small
-/// picture has level 0 alone, and the driver makes its mipmaps, which costs it little.
+/// picture has level 0 alone, and the renderer halves its mipmaps as it uploads it.
 struct Levels {
     /// Coarser mipmaps would mix neighbours on an atlas.
     static constexpr int COARSEST_MIPMAP = 2;
@@ -50,7 +50,7 @@ struct Levels {
     static bool isShownReduced(double atItsSize, double largestDrawn);
     /// The coarsest level that the driver samples.
     int coarsestMipmap() const { return isReduced ? COARSEST_MIPMAP - 1 : COARSEST_MIPMAP; }
-    /// Whether the mipmaps are made here, and not by the driver.
+    /// Whether the mipmaps are made already, on the decoding thread, and not as the picture is uploaded.
     bool hasMipmaps() const { return levels.size() > 1; }
     /// Makes whole levels reduced without decoding again: the first mipmap, made already or halved here, becomes
     /// level 0.

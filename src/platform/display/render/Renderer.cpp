@@ -48,10 +48,19 @@ void useMipmaps(int coarsest) {
 }
 
 /// Returns whether the bitmap is opaque.
+/// The mipmaps are halved here rather than asked of the driver: a software renderer compiles code of its own for each
+/// new kind of picture whose mipmaps it makes, which costs a frame several times over, now and then and at any moment
+/// of play. Halving the few levels sampled costs a small picture a fraction of a millisecond.
 bool uploadBitmap(const Bitmap& bitmap, int coarsest = Levels::COARSEST_MIPMAP) {
     uploadColors(bitmap.size, bitmap.pixels.data());
     useMipmaps(coarsest);
-    glGenerateMipmap(GL_TEXTURE_2D);
+    Bitmap mipmap;
+    const Bitmap* finer = &bitmap;
+    for (int level = 1; level <= coarsest && (finer->size.width > 1 || finer->size.height > 1); ++level) {
+        mipmap = halved(*finer);
+        uploadColors(mipmap.size, mipmap.pixels.data(), level);
+        finer = &mipmap;
+    }
     return bitmap.isOpaque();
 }
 
