@@ -30,6 +30,13 @@ public:
     static inline bool forceMapToMaxLevel = false;
 
     static bool hasInstance() { return _instance != nullptr; }
+    /// The manager or model of that class, or else a new instance of it.
+    template <class T>
+    static Ref<T> instantiate() {
+        if (Ref<T> mapped = instances().find<T>())
+            return mapped;
+        return make<T>();
+    }
     static GameApp& root() { return _instance->_root; }
     static EventDispatcher& dispatcher();
     static Stage& stage();
