@@ -160,6 +160,28 @@ TEST_F(BakeTest, ClipsMoveAsWritten) {
     EXPECT_EQ(clip->currentFrame(), 5);
 }
 
+// A sequence's name may hold blanks: commas then part the names, and "_" stands for a blank in an attribute's name.
+TEST_F(BakeTest, ASequenceNameMayHoldBlanks) {
+    write("clips/pops.xml", R"xml(<clips bundle="Pops">
+        <clip name="chest" sequences="idle:2, chest opening:4">
+          <part at="100 0" in="idle, chest opening" on-chest_opening="0 x=0, 3 x=30 linear">
+            <part size="40 20"><box fill="red"/></part>
+          </part>
+          <part at="0 0" in="chest opening" size="10 10"><box fill="blue"/></part>
+        </clip></clips>)xml");
+    bake();
+
+    const auto clip = ClipBundle::read(readFile(graphic("animations/Pops.zip")))->createClip("chest");
+    ASSERT_TRUE(clip->hasSequence("chest opening"));
+    EXPECT_FALSE(clip->hasSequence("chest"));
+    clip->setSequence("chest opening", false);
+    EXPECT_EQ(clip->currentFrame(), 3);
+    clip->gotoAndStop(6);
+    EXPECT_NEAR(clip->bounds().right(), 150, 0.01);
+    clip->gotoAndStop(1);
+    EXPECT_NEAR(clip->bounds().x, 80, 0.01) << "the blue part shows only while the chest opens";
+}
+
 TEST_F(BakeTest, SoftAndLoudEffectsEndUpAlikeWithoutClipping) {
     write("sounds/a.xml", R"(<sounds><sound name="soft" volume=".5" synch="1" level=".2" flute="C5?:3"/>
                                      <sound name="loud" strings="C4+E4+G4+C5!:3"/></sounds>)");

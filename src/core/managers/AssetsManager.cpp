@@ -90,7 +90,9 @@ AssetRecord recordOf(std::string_view listedPath) {
 
 } // namespace
 
-AssetsManager::Asset::Asset(std::string_view listedPath) : Asset(recordOf(listedPath)) {}
+AssetsManager::Asset::Asset(std::string_view listedPath) : Asset(recordOf(listedPath)) {
+    this->listedPath = listedPath;
+}
 
 AssetsManager::Asset::Asset(const AssetRecord& record) : name(record.name), path(record.path) {
     const std::string& extension = record.extension;
@@ -100,6 +102,8 @@ AssetsManager::Asset::Asset(const AssetRecord& record) : name(record.name), path
         kind = Kind::Atlas;
     else if (extension == "zip")
         kind = Kind::Bundle;
+    else if (extension == NATIVE_CLIP_EXTENSION)
+        kind = Kind::NativeClip;
 }
 
 std::string AssetsManager::completePath(std::string_view path, std::string_view basePath, int rev) {
@@ -167,6 +171,7 @@ void AssetsManager::onDispose() {
     _atlases.clear();
     _bundles.clear();
     _photos.clear();
+    _nativeClips.clear();
     _waiters.clear();
     EventDispatcher::onDispose();
 }
@@ -203,8 +208,12 @@ bool AssetsManager::loadAssets(const Paths& paths, Action onComplete, Progress o
             atlas->sheetPath = picture.path;
         }
     }
-    for (Asset& asset : pass.assets)
+    for (Asset& asset : pass.assets) {
+        // A clip of its own is fetched apart, and the load does not wait for it.
+        if (asset.kind == Asset::Kind::NativeClip)
+            loadNativeClip(asset.name, asset.listedPath);
         startReading(asset);
+    }
     _passes.push_back(std::move(pass));
     if (!_readTimer.isRunning())
         _readTimer.startOnce(STEP_MILLIS, {this, &AssetsManager::advancePass});
@@ -219,6 +228,8 @@ bool AssetsManager::isPresent(const Asset& asset) const {
         return _atlases.contains(asset.name);
     case Asset::Kind::Bundle:
         return _bundles.contains(asset.name);
+    case Asset::Kind::NativeClip:
+        return hasNativeClip(asset.name);
     case Asset::Kind::Other:
         break;
     }
@@ -227,7 +238,7 @@ bool AssetsManager::isPresent(const Asset& asset) const {
 
 void AssetsManager::readyPresent(const Asset& asset) const {
     Preloader& preloader = Preloader::shared();
-    if (asset.kind == Asset::Kind::Other)
+    if (asset.kind == Asset::Kind::Other || asset.kind == Asset::Kind::NativeClip)
         return;
     if (asset.kind == Asset::Kind::Bundle) {
         preloader.add(_bundles.at(asset.name)->sheet());
@@ -272,7 +283,7 @@ void AssetsManager::advancePass() {
 }
 
 void AssetsManager::startReading(Asset& asset) {
-    if (asset.kind == Asset::Kind::Other || asset.isSheet)
+    if (asset.kind == Asset::Kind::Other || asset.kind == Asset::Kind::NativeClip || asset.isSheet)
         return;
     if (!_reader)
         _reader = std::make_unique<Reader>();
@@ -489,6 +500,36 @@ void AssetsManager::keepPhoto(const std::string& address) {
             ++photo;
         }
     }
+}
+
+void AssetsManager::loadNativeClip(const std::string& name, const std::string& path,
+                                   Callback<void(const Ref<AnimationClip>&)> onComplete, Action onError) {
+    const int download = ++_nativeDownloads;
+    _nativeClips[name] = {.download = download};
+    const auto arrive = [this, name, download, onComplete, onError](const Bytes& bytes) {
+        const auto bundle = ClipBundle::read(bytes);
+        auto clip = bundle ? bundle->createClip(name) : nullptr;
+        if (!clip) {
+            logWarning("The file of the clip \"{}\" holds no such clip", name);
+            onError();
+            return;
+        }
+        // A later download under the same name has replaced this one.
+        const auto found = _nativeClips.find(name);
+        if (found == _nativeClips.end() || found->second.download != download)
+            return;
+        found->second.clip = clip;
+        if (onComplete) {
+            clip->stop();
+            onComplete(clip);
+        }
+    };
+    loadData(completePath(path, BASE_PATH, GRAPHICS_REV), {this, arrive}, std::move(onError));
+}
+
+Ref<AnimationClip> AssetsManager::getNativeClip(std::string_view name) const {
+    const auto found = _nativeClips.find(name);
+    return found != _nativeClips.end() ? found->second.clip : nullptr;
 }
 
 Ref<Texture> AssetsManager::rasterize(const std::string& name, Ptr<DisplayObject> object, bool transparent,

@@ -57,6 +57,8 @@ public:
     static inline int EXPERIMENT_DATA_REV = 0;
     /// Fetched pictures kept while nothing shows them, as many as a few pages of friends.
     static constexpr std::size_t PHOTOS_KEPT = 48;
+    /// The extension of a clip in a file of its own, which loadAssets() hands to loadNativeClip().
+    static constexpr std::string_view NATIVE_CLIP_EXTENSION = "clip";
 
     /// The base and the path, with "?rev=" behind them unless the revision is 0.
     static std::string completePath(std::string_view path, std::string_view basePath, int rev = 0);
@@ -93,6 +95,15 @@ public:
     /// An empty path does nothing.
     void loadPhoto(const std::string& fullPath, Ptr<Image> frame = {},
                    Callback<void(const Ref<Texture>&)> onComplete = {}, Action onError = {});
+
+    /// Fetches a clip kept in a file of its own, outside the bundles: an animation archive holding the clip named
+    /// `name`, at `path` completed with BASE_PATH and GRAPHICS_REV. From the call on, hasNativeClip() holds, and
+    /// getNativeClip() gives the clip once it has arrived (null before). On arrival a given `onComplete` receives the
+    /// clip stopped; a file that cannot be read or holds no such clip goes to `onError` and leaves the clip null.
+    void loadNativeClip(const std::string& name, const std::string& path,
+                        Callback<void(const Ref<AnimationClip>&)> onComplete = {}, Action onError = {});
+    Ref<AnimationClip> getNativeClip(std::string_view name) const;
+    bool hasNativeClip(std::string_view name) const { return _nativeClips.contains(name); }
 
     /// Draws an object into a texture kept under `name`, or gives the one kept there already. An image gives its own
     /// texture. Otherwise the texture reaches from the object's origin to the far edges of its bounds, `transparent`
@@ -144,7 +155,7 @@ private:
         Ref<ClipBundle> bundle;
     };
     struct Asset {
-        enum class Kind { Picture, Atlas, Bundle, Other };
+        enum class Kind { Picture, Atlas, Bundle, NativeClip, Other };
 
         explicit Asset(std::string_view listedPath);
         explicit Asset(const AssetRecord& record);
@@ -152,6 +163,7 @@ private:
         std::string name;
         Kind kind = Kind::Other;
         std::string path;
+        std::string listedPath; // As the list gave it, without base and revision.
         bool isShownSoon = false;
         /// A picture listed beside its atlas is not read: the atlas reads it as its sheet. The atlas keeps the
         /// picture's path, to fall back on when its description is unreadable.
@@ -206,6 +218,13 @@ private:
     ByName<Texture> _textures;
     ByName<TextureAtlas> _atlases;
     ByName<ClipBundle> _bundles;
+    /// The clips of loadNativeClip() by name: each download, and the clip once it has arrived.
+    struct NativeClip {
+        int download = 0;
+        Ref<AnimationClip> clip;
+    };
+    std::map<std::string, NativeClip, std::less<>> _nativeClips;
+    int _nativeDownloads = 0;
     SkeletonLibrary _skeletons;
     std::map<std::string, double, std::less<>> _drawnScales; // By the beginning of the atlases' names.
     std::deque<std::string> _photos; // The fetched pictures' addresses, the least recently used first.

@@ -40,15 +40,21 @@ void place(Panel& panel, bool fit) {
 
 } // namespace
 
-PopUpManager::PopUpManager(Ptr<LayersManager> layers, Ptr<EventDispatcher> dispatcher, int layerNo)
-    : _layer(layers ? layers->getLayer(layerNo) : nullptr), _dispatcher(ref(dispatcher.get())) {
+PopUpManager::PopUpManager(Ptr<LayersManager> layers, Ptr<EventDispatcher> dispatcher, int layerNo, bool resizeSupport)
+    : PopUpManager(layers ? Ptr<Sprite>(layers->getLayer(layerNo)) : nullptr, dispatcher, layerNo, resizeSupport) {}
+
+PopUpManager::PopUpManager(Ptr<Sprite> container, Ptr<EventDispatcher> dispatcher, [[maybe_unused]] int layerNo,
+                           bool resizeSupport)
+    : _layer(container ? ref(container.get()) : nullptr), _dispatcher(ref(dispatcher.get())),
+      _resizeSupport(resizeSupport) {
     if (!_layer)
         throw std::invalid_argument("Invalid layers manager parent");
 }
 
 void PopUpManager::setUp() {
     ToolTipRegistry::setUp();
-    _dispatcher->on(ScreenEvent::RESIZE, this, &PopUpManager::onResize);
+    if (_resizeSupport)
+        _dispatcher->on(ScreenEvent::RESIZE, this, &PopUpManager::onResize);
 }
 
 void PopUpManager::onDispose() {

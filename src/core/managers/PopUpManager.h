@@ -63,8 +63,12 @@ public:
     /// Set with each distribution of the game data; createAlert() needs it.
     static inline std::optional<GenericAlertParts> GENERIC_ALERT;
 
-    /// Throws without the layer. It follows ScreenEvent::RESIZE on the dispatcher.
-    PopUpManager(Ptr<LayersManager> layers, Ptr<EventDispatcher> dispatcher, int layerNo = 3);
+    /// Panels go on a layer of the layers manager; throws without it. With `resizeSupport` they follow
+    /// ScreenEvent::RESIZE on the dispatcher.
+    PopUpManager(Ptr<LayersManager> layers, Ptr<EventDispatcher> dispatcher, int layerNo = 3,
+                 bool resizeSupport = true);
+    /// Panels go on a container of the caller's; throws without it. `layerNo` only names a layer of a layers manager.
+    PopUpManager(Ptr<Sprite> container, Ptr<EventDispatcher> dispatcher, int layerNo = 3, bool resizeSupport = true);
 
     template <class T>
     Ref<T> createPanel(PanelOptions options = {}) {
@@ -131,6 +135,7 @@ private:
     std::vector<Ref<Panel>> _panels;
     Ref<Quad> _dimmer;
     int _lockCount = 0;
+    bool _resizeSupport = true;
 };
 
 } // namespace lumbrook

@@ -17,7 +17,10 @@ constexpr Duration INDICATOR_POLL_INTERVAL = frames(5);
 
 ScreensManager::ScreensManager(Ptr<LayersManager> layers, Ptr<EventDispatcher> dispatcher, Ptr<AssetsManager> assets,
                                int layerNo)
-    : _layer(layers ? layers->getLayer(layerNo) : nullptr), _dispatcher(ref(dispatcher.get())),
+    : ScreensManager(layers ? Ptr<Sprite>(layers->getLayer(layerNo)) : nullptr, dispatcher, assets) {}
+
+ScreensManager::ScreensManager(Ptr<Sprite> container, Ptr<EventDispatcher> dispatcher, Ptr<AssetsManager> assets)
+    : _layer(container ? ref(container.get()) : nullptr), _dispatcher(ref(dispatcher.get())),
       _assets(ref(assets.get())) {
     if (!_layer)
         throw std::invalid_argument("Invalid screens parent");
@@ -72,6 +75,11 @@ void ScreensManager::onChangeScreen(const ScreenEvent& event) {
 void ScreensManager::swapScreens() {
     if (!isIndicatorReady) {
         delayedCall(INDICATOR_POLL_INTERVAL, {this, &ScreensManager::swapScreens});
+        return;
+    }
+    // A screen that shows already, and is not the one shown anew, has been swapped in by this change before.
+    if (currentScreen()->isShown() && _currentName != _previousName) {
+        _isChanging = false;
         return;
     }
     prepareCurrentScreen();

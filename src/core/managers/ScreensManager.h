@@ -27,8 +27,11 @@ public:
     static inline std::string DISPLAY_MODE = VISIBILITY_MODE;
     static inline std::string LOADING_POLICY = LAZY_LOADING;
 
-    /// Throws without the layer.
-    ScreensManager(Ptr<LayersManager> layers, Ptr<EventDispatcher> dispatcher, Ptr<AssetsManager> assets, int layerNo);
+    /// Screens go on a layer of the layers manager; throws without it.
+    ScreensManager(Ptr<LayersManager> layers, Ptr<EventDispatcher> dispatcher, Ptr<AssetsManager> assets,
+                   int layerNo = 0);
+    /// Screens go into a container of the caller's; throws without it.
+    ScreensManager(Ptr<Sprite> container, Ptr<EventDispatcher> dispatcher, Ptr<AssetsManager> assets);
 
     /// While false, a change waits before it swaps the screens.
     bool isIndicatorReady = true;

@@ -2,6 +2,7 @@
 
 #include "core/utils/AlignUtil.h"
 #include "core/utils/DisplayUtil.h"
+#include "platform/display/SlicedImage.h"
 
 namespace lumbrook {
 
@@ -13,6 +14,21 @@ constexpr Point ALERT_OFFSETS{0, -30};
 
 void Alert::createChildren() {
     offsets = ALERT_OFFSETS;
+    if (!support && !supportTexture.empty()) {
+        const auto texture = ViewBuilder::texture(supportTexture);
+        support = supportGrid ? Ref<DisplayObject>(make<Scale9Image>(texture, *supportGrid))
+                              : Ref<DisplayObject>(make<Image>(texture));
+        if (!supportLayout.empty())
+            LayoutManager::apply(support, supportLayout);
+        addChild(support);
+    }
+    if (icon && !iconImage) {
+        iconImage = make<Image>(icon);
+        if (iconPosition)
+            iconImage->setPosition(*iconPosition);
+        else if (support)
+            AlignUtil::leftTop(support, iconImage);
+    }
     addChild(iconImage);
     if (!txtTitle && titleStyle && !title.empty())
         txtTitle = addChild(DisplayUtil::createTextFieldFromStyle(*titleStyle, title));
@@ -23,6 +39,15 @@ void Alert::createChildren() {
         addChild(closeButton);
     }
     announceContentReady();
+}
+
+void Alert::onDispose() {
+    Panel::onDispose();
+    icon.reset();
+    iconImage.reset();
+    txtBody.reset();
+    buttons.clear();
+    buttonsContainer.reset();
 }
 
 ViewBuilder Alert::createFrame(std::string layoutKey, std::string titleText, std::string messageText,

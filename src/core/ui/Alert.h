@@ -24,6 +24,7 @@ public:
 protected:
     /// Adds the icon, the title and the message above what was built so far, and opens the alert.
     void createChildren() override;
+    void onDispose() override;
 
     /// Adds the entry "support" under a layout key, and "closeButton" if it has one; takes "titleStyle" and
     /// "messageStyle" for the texts that are not empty. Returns a builder for the rest.
@@ -37,14 +38,22 @@ protected:
     /// The icon is placed and scaled by a full layout key.
     void setIcon(std::string_view textureName, std::string_view layoutKey);
 
+    // A support that createChildren() builds when the alert has none yet: nine-sliced by the grid when it has one,
+    // placed by the layout key when it has one.
+    std::string supportTexture;
+    std::optional<Rectangle> supportGrid;
+    std::string supportLayout;
     // A text shows only when its style is set too.
     std::string title;
     std::optional<TextStyle> titleStyle;
     std::string message;
     std::optional<TextStyle> messageStyle;
+    /// A picture that createChildren() shows, unless setIcon() made the icon: at iconPosition, or else in the
+    /// support's top-left corner.
+    Ref<Texture> icon;
     Ref<Image> iconImage;
     Ref<TextField> txtBody;
-    /// When set, where the icon of setIcon() goes in place of its layout entry's place.
+    /// When set, where the icon goes in place of its layout entry's place, or of the support's corner.
     std::optional<Point> iconPosition;
     /// When set, the close button sits by the support's top-right corner, this far off it, above everything.
     std::optional<Point> closeButtonOffset;

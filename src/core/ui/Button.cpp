@@ -98,7 +98,14 @@ void Button::onDispose() {
     action = {};
     actionParams.clear();
     rawTouch = {};
+    soundManager.reset();
+    data.clear();
+    _skins = {};
+    _labelStyles.clear();
+    upEffect = overEffect = downEffect = disabledEffect = std::nullopt;
     Sprite::onDispose();
+    _support.reset();
+    _labelField.reset();
 }
 
 void Button::setEnabled(bool isEnabled) {
@@ -192,7 +199,7 @@ void Button::onTouch(const TouchEvent& event) {
             sounds->playSound(sound, volume);
         break;
     case TouchPhase::Moved:
-        if (isDown && !keepDownOnRollOut && isFarFrom(touch->position))
+        if (isDown && !keepDownOnRollOut && isOutside(touch->position))
             showState(twinOf(UP_STATE));
         break;
     case TouchPhase::Ended:
@@ -202,7 +209,7 @@ void Button::onTouch(const TouchEvent& event) {
     }
 }
 
-bool Button::isFarFrom(Point stagePoint) const {
+bool Button::isOutside(Point stagePoint) const {
     const Rectangle reach = boundsIn(nullptr).inflated(MAX_DRAG_DIST, MAX_DRAG_DIST);
     return stagePoint.x < reach.left() || stagePoint.x > reach.right() || stagePoint.y < reach.top() ||
            stagePoint.y > reach.bottom();
@@ -272,7 +279,7 @@ void Button::setBrightness(double brightness) {
 }
 
 void Button::renderLabel() {
-    if (_label.empty())
+    if (_label.empty() || isDisposed())
         return;
     TextStyle style = _labelStyles.at(_labelStyles.contains(_state) ? _state : UP_STATE);
     if (_support && style.width == 0)

@@ -191,7 +191,8 @@ protected:
 
 private:
     void onTouch(const TouchEvent& event);
-    bool isFarFrom(Point stagePoint) const;
+    /// More than MAX_DRAG_DIST beyond any edge of the button's bounds on the stage.
+    bool isOutside(Point stagePoint) const;
     void completePress();
     /// The state itself, or its selected twin while the button is selected.
     State twinOf(State plainState) const;

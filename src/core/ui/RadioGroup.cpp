@@ -12,7 +12,8 @@ void RadioGroup::setUp() {
     for (const auto& button : std::exchange(_buttons, {}))
         addButton(button);
     const Action onChange = std::exchange(_onChange, {});
-    setSelectedButton(std::exchange(_selected, nullptr));
+    if (const auto initial = std::exchange(_selected, nullptr))
+        setSelectedButton(initial);
     _onChange = onChange;
 }
 
@@ -39,9 +40,8 @@ Ref<Button> RadioGroup::getButtonAt(int index) const {
 }
 
 void RadioGroup::setSelectedButton(const Ref<Button>& button) {
-    if (!button)
-        return;
-    if (button == _selected) {
+    // A button that is no member, or none, leaves every enabled member unselected and is not recorded.
+    if (button && button == _selected) {
         button->setSelected(true);
         return;
     }
@@ -53,7 +53,7 @@ void RadioGroup::setSelectedButton(const Ref<Button>& button) {
         if (member == button)
             _selected = button;
     }
-    if (_selected == button)
+    if (button && _selected == button)
         _onChange();
 }
 
@@ -63,7 +63,8 @@ int RadioGroup::selectedIndex() const {
 }
 
 void RadioGroup::setSelectedIndex(int index) {
-    setSelectedButton(getButtonAt(index));
+    if (const auto button = getButtonAt(index))
+        setSelectedButton(button);
 }
 
 void RadioGroup::onTriggered(const Event& event) {

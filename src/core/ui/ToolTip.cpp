@@ -65,7 +65,10 @@ void ToolTip::setParameters(Text text, ToolTipOptions options) {
 }
 
 void ToolTip::update() {
-    if (!_txtTip)
+    // Without a text the box keeps what it shows.
+    const auto* fixed = std::get_if<std::string>(&_text);
+    const bool hasText = fixed ? !fixed->empty() : static_cast<bool>(std::get<Callback<std::string()>>(_text));
+    if (!_txtTip || !hasText)
         return;
     TextStyle style = textSyle();
     style.width = _options.fixedWidth;

@@ -22,7 +22,8 @@ double shareOf(double part, double whole) {
 
 TouchSheet::TouchSheet(Ref<DisplayObject> contents, const Rectangle& viewport, double scrollSlack, double zoomSlack,
                        bool clip)
-    : scrollerTolerance(scrollSlack), zoomTolerance(zoomSlack), _contents(std::move(contents)), _viewport(viewport) {
+    : scrollerTolerance(scrollSlack), zoomTolerance(zoomSlack), _contents(std::move(contents)), _viewport(viewport),
+      _isClipping(clip) {
     if (clip)
         clipRect = viewport;
 }
@@ -32,6 +33,25 @@ void TouchSheet::setUp() {
     addChild(_contents);
     on(TouchEvent::TOUCH, this, &TouchSheet::onTouch);
     on(Event::CHANGE, this, &TouchSheet::roundPosition);
+}
+
+void TouchSheet::onDispose() {
+    Sprite::onDispose();
+    _contents.reset();
+}
+
+void TouchSheet::setContents(Ref<DisplayObject> contents) {
+    if (_contents && _contents->parent() == this)
+        _contents->removeFromParent();
+    _contents = std::move(contents);
+    addChild(_contents);
+}
+
+void TouchSheet::setViewport(const Rectangle& viewport) {
+    _viewport = viewport;
+    if (_isClipping)
+        clipRect = viewport;
+    zoomOutAndReset();
 }
 
 void TouchSheet::setEnabled(bool enabled) {

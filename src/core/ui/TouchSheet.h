@@ -34,7 +34,11 @@ public:
     Point topBoundaryPoint;
 
     const Ref<DisplayObject>& contents() const { return _contents; }
+    /// Takes the old content out, without disposing of it, and puts the new one on top.
+    void setContents(Ref<DisplayObject> contents);
     const Rectangle& viewport() const { return _viewport; }
+    /// Clips to the new viewport when the sheet clips, and resets the content to it.
+    void setViewport(const Rectangle& viewport);
     /// A disabled sheet ignores touches and scroll().
     bool enabled() const { return _enabled; }
     void setEnabled(bool enabled);
@@ -55,6 +59,7 @@ public:
 
 protected:
     void setUp() override;
+    void onDispose() override;
 
 private:
     struct Drag {
@@ -80,6 +85,7 @@ private:
 
     Ref<DisplayObject> _contents;
     Rectangle _viewport;
+    bool _isClipping;
     bool _enabled = true;
     std::optional<Drag> _drag;
     std::map<int, Point> _fingers; // Where on the stage each finger that is down was last seen.

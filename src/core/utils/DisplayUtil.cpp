@@ -165,15 +165,17 @@ std::string DisplayUtil::getMACAddress() {
     return device().macAddress;
 }
 
-void DisplayUtil::playAndDispose(const Ref<AnimationClip>& clip, Action callback) {
+void DisplayUtil::playAndDispose(const Ref<AnimationClip>& clip, ParamsAction callback,
+                                 ParamsAction::Params callbackParams) {
     if (!clip)
         return;
-    clip->on(Event::COMPLETE, clip.get(), [clip = clip.get(), callback = std::move(callback)] {
-        clip->stop();
-        clip->removeFromParent();
-        clip->dispose();
-        callback();
-    });
+    clip->on(Event::COMPLETE, clip.get(),
+             [clip = clip.get(), callback = std::move(callback), params = std::move(callbackParams)] {
+                 clip->stop();
+                 clip->removeFromParent();
+                 clip->dispose();
+                 callback(params);
+             });
     clip->gotoAndPlay(1);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/utils/ParamsAction.h"
 #include "core/vos/TextStyle.h"
 #include "platform/data/Value.h"
 #include "platform/display/TextField.h"
@@ -89,8 +90,9 @@ public:
     static std::string getMACAddress();
 
     // Effects, each on its own.
-    /// Plays a clip once from its first frame, then takes it away, disposes of it and calls back.
-    static void playAndDispose(const Ref<AnimationClip>& clip, Action callback = {});
+    /// Plays a clip once from its first frame, then takes it away, disposes of it and calls back with the params.
+    static void playAndDispose(const Ref<AnimationClip>& clip, ParamsAction callback = {},
+                               ParamsAction::Params callbackParams = {});
     /// Fades out, and then is disposed of, or else hidden at full opacity again.
     static Tween& fade(Ptr<DisplayObject> target, double duration = 0.3, bool destroy = true);
     /// Shrinks to nothing about its centre with a short swell first, and then is disposed of, or else hidden.

@@ -36,10 +36,23 @@ std::string amountText(std::string_view price) {
     return amount;
 }
 
-/// True when the first such separator has just one or two characters after it.
-bool startsDecimals(std::string_view amount, char separator) {
-    const std::size_t position = amount.find(separator);
-    return position != amount.npos && position + 1 < amount.size() && position + 3 >= amount.size();
+/// Which separator of an amount (its text kept to digits, "-", "." and ",") starts its decimals.
+enum class Decimals { None, Point, Comma };
+
+/// The first such separator stands among the last three characters but not last. A separator that is not there
+/// stands before the text, which passes for one or two characters.
+Decimals decimalsOf(std::string_view amount) {
+    if (amount.find_first_of(".,") == amount.npos)
+        return Decimals::None;
+    const auto length = static_cast<std::ptrdiff_t>(amount.size());
+    const auto startsDecimals = [&](char separator) {
+        const std::size_t found = amount.find(separator);
+        const std::ptrdiff_t position = found == amount.npos ? -1 : static_cast<std::ptrdiff_t>(found);
+        return length - 3 <= position && position < length - 1;
+    };
+    if (startsDecimals('.'))
+        return Decimals::Point;
+    return startsDecimals(',') ? Decimals::Comma : Decimals::None;
 }
 
 /// The number at the start of a text.
@@ -152,15 +165,23 @@ std::string StringUtil::extractCurrency(std::string_view price) {
 
 double StringUtil::extractAmount(std::string_view price) {
     const std::string amount = amountText(price);
-    if (startsDecimals(amount, '.'))
+    switch (decimalsOf(amount)) {
+    case Decimals::Point:
         return leadingNumber<double>(remove(amount, ","));
-    const std::string withoutPoints = remove(amount, ".");
-    return leadingNumber<double>(replace(withoutPoints, ",", startsDecimals(amount, ',') ? "." : ""));
+    case Decimals::Comma: {
+        std::string decimal = remove(amount, ".");
+        if (const std::size_t comma = decimal.find(','); comma != decimal.npos)
+            decimal[comma] = '.';
+        return leadingNumber<double>(decimal);
+    }
+    case Decimals::None:
+        break;
+    }
+    return leadingNumber<double>(remove(remove(amount, "."), ","));
 }
 
 std::string StringUtil::getDecimalPoint(std::string_view price) {
-    const std::string amount = amountText(price);
-    return !startsDecimals(amount, '.') && startsDecimals(amount, ',') ? "," : ".";
+    return decimalsOf(amountText(price)) == Decimals::Comma ? "," : ".";
 }
 
 bool StringUtil::isCurrencyBeforeAmount(std::string_view price) {

@@ -17,7 +17,10 @@ class AdConsentService : public Object {
 public:
     using OnResult = Callback<void(bool succeeded)>;
 
-    virtual void initialise(Action onReady) = 0;
+    /// Whether the service can work with an ad network, by the network's name; and prepares it for one.
+    virtual bool supportsNetwork(std::string_view network) const = 0;
+    virtual void setUpNetwork(std::string_view network) = 0;
+    virtual void initialise(Action onInitialised) = 0;
     virtual void requestUpdate(OnResult onResult) = 0;
     /// As of the last update, or of the player's answer to the form.
     virtual ConsentInformation information() const = 0;

@@ -12,6 +12,7 @@
 #include "core/ui/LinearProgress.h"
 #include "core/ui/ToolTip.h"
 #include "core/ui/TouchSheet.h"
+#include "core/ui/TweenedTextField.h"
 #include "core/utils/AlignUtil.h"
 #include "core/utils/DisplayUtil.h"
 #include "platform/runtime/Runtime.h"
@@ -69,6 +70,7 @@ void setUpWidgets() {
     TouchSheet::THROW_INERTIA_DELAY = seconds(0.7);
     TouchSheet::MIN_DRAG_DISTANCE = 50;
     TouchSheet::MIN_THROW_DISTANCE = 2;
+    TweenedTextField::FIXED_TWEEN_DURATION = seconds(0.7);
 }
 
 } // namespace

@@ -10,6 +10,8 @@ namespace lumbrook {
 struct ProductEvent : Event {
     static constexpr EventType<ProductEvent> REQUEST_PRODUCT_BUY{"requestProductBuy"};
     static constexpr EventType<ProductEvent> PRODUCTS_LOADED{"productsLoaded"};
+    /// The Android store could not list the products. Nothing listens.
+    static constexpr EventType<ProductEvent> PRODUCTS_FAILED{"productsFailed"};
     static constexpr EventType<ProductEvent> PAYMENT_SUCCESS{"paymentSuccess"};
     static constexpr EventType<ProductEvent> PAYMENT_FAILED{"paymentFailed"};
     static constexpr EventType<ProductEvent> SPECIAL_SALE_UPDATED{"specialSaleUpdated"};

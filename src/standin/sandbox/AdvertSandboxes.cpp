@@ -24,8 +24,8 @@ constexpr Advert ADVERTS[] = {
 
 } // namespace
 
-void AdConsentSandbox::initialise(Action onReady) {
-    runtime().post(std::move(onReady));
+void AdConsentSandbox::initialise(Action onInitialised) {
+    runtime().post(std::move(onInitialised));
 }
 
 void AdConsentSandbox::requestUpdate(OnResult onResult) {

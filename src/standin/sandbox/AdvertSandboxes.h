@@ -13,7 +13,10 @@ class AdConsentSandbox : public AdConsentService {
 public:
     explicit AdConsentSandbox(Ref<SandboxHost> host) : _host(std::move(host)) {}
 
-    void initialise(Action onReady) override;
+    /// Any network will do, and needs nothing to be set up.
+    bool supportsNetwork(std::string_view) const override { return true; }
+    void setUpNetwork(std::string_view network) override { _network = network; }
+    void initialise(Action onInitialised) override;
     void requestUpdate(OnResult onResult) override;
     ConsentInformation information() const override;
     void loadForm(OnResult onResult) override;
@@ -23,6 +26,7 @@ private:
     void answer(OnResult onResult, std::string_view unlessFault);
 
     Ref<SandboxHost> _host;
+    std::string _network;
 };
 
 /// An advert network whose adverts are cards for things that don't exist. Topic "advert": watch, cancel.

@@ -69,8 +69,11 @@ void StoreSandbox::connect(const std::string&) {
             _prices[package["platformId"].toText()] = package["price"].toText();
     }
     report(BillingEvent::SETUP_SUCCEEDED);
-    if (!isAndroid() && !_orders.empty())
-        report(BillingEvent::PURCHASES_UPDATED, {.purchases = purchases()});
+    // What an earlier run paid for and did not finish is told again, on either store.
+    std::vector<StorePurchase> unfinished = purchases();
+    std::erase_if(unfinished, &StorePurchase::isFinished);
+    if (!unfinished.empty())
+        report(BillingEvent::PURCHASES_UPDATED, {.purchases = unfinished});
 }
 
 void StoreSandbox::getProducts(const std::vector<std::string>& productIds) {
@@ -152,9 +155,15 @@ void StoreSandbox::consumePurchase(const std::string& productId) {
         report(BillingEvent::CONSUME_FAILED);
         return;
     }
-    std::erase_if(_orders, [&](const Order& order) { return order.productId == productId; });
+    const auto order = std::ranges::find(_orders, productId, &Order::productId);
+    if (order == _orders.end()) {
+        report(BillingEvent::CONSUME_FAILED, {.errorCode = "8"}); // Not owned.
+        return;
+    }
+    const StorePurchase consumed = order->toPurchase();
+    _orders.erase(order);
     save();
-    report(BillingEvent::CONSUMED);
+    report(BillingEvent::CONSUMED, {.purchases = {consumed}});
 }
 
 std::vector<StorePurchase> StoreSandbox::purchases() const {

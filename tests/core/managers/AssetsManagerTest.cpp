@@ -278,6 +278,46 @@ TEST_F(AssetsManagerTest, DataComesFromThePackageInALaterFrame) {
     EXPECT_THAT(log, ElementsAre("bytes", "error", "error"));
 }
 
+TEST_F(AssetsManagerTest, AClipOfItsOwnFileIsKnownAtOnceAndGivenOnceItHasArrived) {
+    // A clip file is an animation archive holding the clip of its name.
+    const auto clipFile = [](const std::string& clip) {
+        const std::string clips = R"([{"name": ")" + clip + R"(", "fps": 60, "frames": 6, "sequences": []}])";
+        return zip::write({{"clips.json", clips}, {"atlas.png", whitePng(1, 1)}, {"atlas.xml", "<TextureAtlas/>"}});
+    };
+    addToPackage("lever.clip", clipFile("lever"));
+    addToPackage("other.clip", clipFile("lever"));
+    addToPackage("broken.clip", "not an archive");
+    AssetsManager::GRAPHICS_REV = 7;
+    std::vector<std::string> arrived;
+    const auto onArrival = [&](const std::string& name) {
+        return Callback<void(const Ref<AnimationClip>&)>{root, [&arrived, name](const Ref<AnimationClip>& clip) {
+                                                             arrived.push_back(
+                                                                 name + (clip->isPlaying() ? " playing" : " stopped"));
+                                                         }};
+    };
+    for (const char* name : {"lever", "other", "broken", "none"})
+        assets->loadNativeClip(name, fmt::format("/{}.clip", name), onArrival(name), note(name));
+    EXPECT_TRUE(assets->hasNativeClip("none"));
+    EXPECT_FALSE(assets->hasNativeClip("lever.clip"));
+    EXPECT_EQ(assets->getNativeClip("lever"), nullptr);
+    runtime().step();
+    EXPECT_THAT(arrived, ElementsAre("lever stopped"));
+    EXPECT_THAT(log, ElementsAre("other", "broken", "none"));
+    EXPECT_NE(assets->getNativeClip("lever"), nullptr);
+    EXPECT_EQ(assets->getNativeClip("other"), nullptr);
+
+    // A list hands a clip file to the same fetch, and its load does not wait for the clip.
+    log.clear();
+    EXPECT_THAT(assets->getMissingAssets(AssetsManager::processAssetsPaths({"/lever.clip", "/spare.clip"})),
+                ElementsAre(AssetRecord{"spare", "clip", "./spare.clip?rev=7"}));
+    addToPackage("spare.clip", clipFile("spare"));
+    EXPECT_TRUE(assets->loadAssets({"/spare.clip"}, note("loaded")));
+    EXPECT_TRUE(assets->hasNativeClip("spare"));
+    runtime().step(AMPLE_FRAMES);
+    EXPECT_THAT(log, ElementsAre("loaded"));
+    EXPECT_NE(assets->getNativeClip("spare"), nullptr);
+}
+
 TEST_F(AssetsManagerTest, ClipsCallBackOnceAtTheEndOfARun) {
     assets->loadAssets({addBundle("lever")});
     runtime().step(AMPLE_FRAMES);

@@ -5,6 +5,7 @@
 #include "core/ui/Button.h"
 #include "core/ui/GenericAlert.h"
 #include "platform/display/Quad.h"
+#include "platform/display/SlicedImage.h"
 #include "platform/tween/Tween.h"
 #include "support/ViewTest.h"
 
@@ -44,6 +45,23 @@ protected:
         createFrame("Framed", "", "", "panels/panelBack");
         setIcon("panels/char3", "Framed.icon");
         add<Quad>(10, 10)->setPosition({-50, -20});
+        Alert::createChildren();
+    }
+};
+
+/// An alert whose base builds its support and icon from the textures it names.
+class PlainAlert : public Alert {
+public:
+    using Alert::iconImage;
+    using Alert::support;
+
+protected:
+    void createChildren() override {
+        supportTexture = "panels/alertBack";
+        supportLayout = "Plain.support";
+        if (initObj.get<bool>())
+            supportGrid = Rectangle{10, 10, 2, 2};
+        icon = ViewBuilder::texture("panels/sad");
         Alert::createChildren();
     }
 };
@@ -269,6 +287,23 @@ TEST_F(PopUpManagerTest, AResizeFitsAndCentresEvenAPanelThatIsStillOpening) {
     EXPECT_EQ(panel->parent()->childAt(0)->width(), 100);
 }
 
+TEST_F(PopUpManagerTest, AManagerMayKeepItsPanelsInAContainerAndLeaveThemWhereTheyAreOnAResize) {
+    EXPECT_THROW(make<PopUpManager>(Ptr<Sprite>(), root), std::invalid_argument);
+    EXPECT_THROW(make<PopUpManager>(Ptr<LayersManager>(), root), std::invalid_argument);
+    const auto container = root->add<Sprite>();
+    for (const bool resizeSupport : {true, false}) {
+        const auto own = make<PopUpManager>(container, root, LayersManager::PANELS_LAYER, resizeSupport);
+        const auto panel = own->createPanel<BoxPanel>({.id = "box", .fitToScreen = false});
+        EXPECT_EQ(panel->parent(), container.get());
+        const Point before = panel->position();
+        AlignUtil::STAGE_WIDTH = 100;
+        root->dispatch(ScreenEvent::RESIZE);
+        EXPECT_EQ(panel->position() != before, resizeSupport);
+        AlignUtil::STAGE_WIDTH = STAGE_WIDTH;
+        own->dispose();
+    }
+}
+
 TEST_F(PopUpManagerTest, TheFrameHoldsWhatTheLayoutListsAndItsButtonCloses) {
     loadTextures({"panels/panelBack", "panels/closeButton", "panels/char3"});
     setLayout(R"({"Framed": {"offsets": {"y": 40}, "closeSupport": {"x": 1}, "char3": {"x": 5},
@@ -300,6 +335,20 @@ TEST_F(PopUpManagerTest, AnAlertPinsItsCloseButtonAndMeasuresItsContent) {
     EXPECT_EQ(content.x, -50);
     EXPECT_EQ(content.y, -20);
     EXPECT_EQ(content.right(), 390);
+}
+
+TEST_F(PopUpManagerTest, AnAlertBuildsTheSupportItNamesAndPutsItsIconInTheSupportsCorner) {
+    loadTextures({"panels/alertBack", "panels/sad"});
+    setLayout(R"({"Plain": {"support": {"x": 40, "y": 30, "width": 400, "height": 300}}})");
+    for (const bool isSliced : {false, true}) {
+        const auto alert = popUps->createPanel<PlainAlert>({.initObj = isSliced});
+        ASSERT_NE(alert->support, nullptr);
+        EXPECT_EQ(as<Scale9Image>(alert->support) != nullptr, isSliced);
+        EXPECT_EQ(alert->support->bounds(), (Rectangle{40, 30, 400, 300}));
+        EXPECT_EQ(alert->iconImage->position(), (Point{40, 30}));
+        EXPECT_EQ(alert->childAt(1), alert->iconImage);
+        EXPECT_EQ(alert->offsets, (Point{0, -30}));
+    }
 }
 
 TEST_F(PopUpManagerTest, AGenericAlertReportsItsButtonAndCloses) {

@@ -96,6 +96,22 @@ TEST_F(ScreensManagerTest, AChangeLoadsSwapsAndUnloadsAndDropsOtherRequests) {
     EXPECT_TRUE(assets->hasTexture("shared"));
 }
 
+TEST_F(ScreensManagerTest, ScreensMayGoIntoAContainerOfTheCallers) {
+    EXPECT_THROW(make<ScreensManager>(Ptr<Sprite>(), root, assets), std::invalid_argument);
+    EXPECT_THROW(make<ScreensManager>(Ptr<LayersManager>(), root, assets), std::invalid_argument);
+    screens->dispose();
+    const auto container = root->add<Sprite>();
+    const auto own = make<ScreensManager>(container, root, assets);
+    const auto screen = make<PictureScreen>();
+    screen->name = "own";
+    addToPackage("own.png", whitePng(1, 1));
+    own->registerScreen("own", screen);
+    change("own");
+    runtime().step(2);
+    EXPECT_THAT(container->children(), ElementsAre(screen));
+    EXPECT_TRUE(screen->isShown());
+}
+
 TEST_F(ScreensManagerTest, TheSameScreenIsShownAnewOnceTheIndicatorIsReady) {
     screens->isIndicatorReady = false;
     change("map", "again");

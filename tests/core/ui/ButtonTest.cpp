@@ -182,6 +182,15 @@ TEST_F(ButtonTest, ARadioGroupKeepsOneEnabledToggleSelected) {
     group->removeButtonAt(5);
     tap(toggles[1]);
     EXPECT_THAT(log, ElementsAre("change")) << "a removed member is not heard";
+
+    // Selecting no member unselects every enabled one, and the selection stays recorded as it was.
+    toggles[2]->setEnabled(true);
+    group->setSelectedIndex(1);
+    EXPECT_TRUE(toggles[2]->isSelected());
+    group->setSelectedButton(nullptr);
+    EXPECT_TRUE(!toggles[2]->isSelected() && toggles[2]->touchable);
+    EXPECT_EQ(group->selectedButton(), toggles[2]);
+    EXPECT_THAT(log, ElementsAre("change", "change"));
 }
 
 TEST_F(ButtonTest, EachStateHasItsOwnSkinAndLabelStyle) {

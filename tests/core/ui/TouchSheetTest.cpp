@@ -81,5 +81,26 @@ TEST_F(TouchSheetTest, APinchIsDampedAndBounded) {
     EXPECT_DOUBLE_EQ(map->scaleY, 1.2);
 }
 
+TEST_F(TouchSheetTest, ANewViewportResetsTheContentAndANewContentTakesTheOldOnesPlace) {
+    sheet->scroll({0, 400});
+    sheet->setViewport({0, 0, STAGE_WIDTH / 2.0, 640});
+    EXPECT_EQ(map->bounds(), (Rectangle{0, 0, STAGE_WIDTH / 2.0, 2500}));
+
+    const auto clipped = root->add<TouchSheet>(make<Quad>(100, 200), Rectangle{0, 0, 100, 100}, 0, 0, true);
+    clipped->setViewport({0, 0, 50, 50});
+    EXPECT_EQ(clipped->clipRect, (Rectangle{0, 0, 50, 50}));
+    EXPECT_EQ(clipped->contents()->scaleX, 0.5);
+    EXPECT_FALSE(sheet->clipRect);
+
+    const auto other = make<Quad>(10, 10);
+    const auto old = clipped->contents();
+    clipped->addChild(make<Quad>(1, 1));
+    clipped->setContents(other);
+    EXPECT_EQ(old->parent(), nullptr);
+    EXPECT_FALSE(old->isDisposed());
+    EXPECT_EQ(clipped->childAt(clipped->numChildren() - 1), other);
+    EXPECT_EQ(clipped->contents(), other);
+}
+
 } // namespace
 } // namespace lumbrook

@@ -175,6 +175,8 @@ TEST_F(WidgetsTest, ATooltipTakesTheDefaultSideAndItsOwnLook) {
     EXPECT_EQ(tooltip->width(), width + 20);
     tooltip->setTextSyle(Value());
     EXPECT_EQ(tooltip->textSyle().size, 20);
+    tooltip->setText("");
+    EXPECT_EQ(as<TextField>(tooltip->childByName("txtTip"))->text(), "Tip");
 }
 
 TEST_F(WidgetsTest, HoverAloneShowsPlainTooltipsAndCursors) {

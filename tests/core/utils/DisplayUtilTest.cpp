@@ -108,10 +108,18 @@ TEST_F(DisplayUtilTest, AClipPlayedOnceIsGoneBeforeItsCallback) {
     root->addChild(clip);
     clip->gotoAndStop(3);
     bool wasGone = false;
-    DisplayUtil::playAndDispose(clip, {root, [&] { wasGone = clip->isDisposed() && !clip->parent(); }});
+    std::string given;
+    DisplayUtil::playAndDispose(clip,
+                                {root,
+                                 [&](const ParamsAction::Params& params) {
+                                     wasGone = clip->isDisposed() && !clip->parent();
+                                     given = params.at(0).toText();
+                                 }},
+                                {Value("played")});
     EXPECT_EQ(clip->currentFrame(), 1);
     runtime().step(5);
     EXPECT_TRUE(wasGone);
+    EXPECT_EQ(given, "played");
 }
 
 TEST_F(DisplayUtilTest, AnArrowBobsAlongWhereItPoints) {

@@ -50,6 +50,11 @@ TEST(StringUtil, ReadsPricesInAnyLocale) {
         {"Rp 15.000", 15000, "Rp", true, "."},
         {"¥1,200", 1200, "¥", true, "."},
         {"12-3", 12, "", true, "."},
+        // Without a point, a text of one or two characters counts as having one before it.
+        {",5", 5, "", true, "."},
+        {"5.", 5, "", true, ","},
+        {"1.234", 1234, "", true, "."},
+        {"0,99", 0.99, "", true, ","},
     };
     for (const auto& [price, amount, currency, isBefore, point] : cases) {
         EXPECT_EQ(StringUtil::extractAmount(price), amount);

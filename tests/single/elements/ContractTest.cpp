@@ -5,6 +5,7 @@
 #include "single/elements/ElementTest.h"
 #include "single/view/game/elements/ElementCatalogue.h"
 #include "single/view/game/elements/IHanger.h"
+#include "single/view/game/elements/blocks/Closer.h"
 #include "single/view/game/elements/blocks/Flower.h"
 #include "single/view/game/elements/blocks/Ghost.h"
 #include "single/view/game/elements/cannonBubbles/CannonBubble.h"
@@ -161,6 +162,57 @@ TEST_F(Contract, SafetyTimersOfClipsCountTheClockAndNotTheFrames) {
         EXPECT_TRUE(element->isDisposed());
         comeToRest();
         EXPECT_EQ(faultAtRest(), "");
+    }
+}
+
+TEST_F(Contract, ElementsWithACountKeepTheOneTheyAreBuiltWith) {
+    play({"2"});
+    struct Case {
+        B::Type type;
+        int color;
+        BubbleObject (*count)(int);
+    };
+    const auto cycle = [](int n) { return BubbleObject{.cycleCounter = n}; };
+    const auto eaten = [](int n) { return BubbleObject{.eatenBubbles = n}; };
+    for (const Case& c :
+         {Case{B::RACOON_TYPE, 2, cycle}, Case{B::SPAWNER_TYPE, 3, cycle}, Case{B::PROTECTOR_TYPE, B::NO_COLOR, cycle},
+          Case{B::CLOSER_TYPE, 4, cycle}, Case{B::TOAD_TYPE, B::NO_COLOR, eaten}}) {
+        SCOPED_TRACE(c.type);
+        BubbleObject record = c.count(1);
+        record.row = 3;
+        record.type = c.type;
+        record.color = c.color;
+        const Ref<Bubble> element = ElementCatalogue::createElement(board(), record);
+        const BubbleObject kept = element->toObject();
+        EXPECT_EQ(std::pair(kept.cycleCounter, kept.eatenBubbles), std::pair(record.cycleCounter, record.eatenBubbles));
+        EXPECT_EQ(std::pair(element->row(), element->color()), std::pair(3, c.color));
+        element->disposeSilently();
+    }
+}
+
+TEST_F(Contract, ClosersLidsStandByTheirCornersAndTheClipAboveTheMiddle) {
+    struct Case {
+        std::string slot;
+        Point firstLid;
+        Point lidAfterSwing;
+    };
+    for (const Case& c : {Case{"=1 1 2", Closer::OPEN_LID_OFFSET, Closer::CLOSED_LID_OFFSET},
+                          Case{"==1 1 2", Closer::CLOSED_LID_OFFSET, Closer::OPEN_LID_OFFSET}}) {
+        SCOPED_TRACE(c.slot);
+        play({c.slot});
+        const auto closer = as<Closer>(at(0, 0));
+        ASSERT_TRUE(closer);
+        const auto cornerOfShownLid = [&] {
+            const Image* lid = closer->shownLid();
+            return lid && lid->pivotX == 0 && lid->pivotY == 0 ? std::optional(lid->position()) : std::nullopt;
+        };
+        EXPECT_EQ(cornerOfShownLid(), c.firstLid);
+        fire(90, 5);
+        ASSERT_TRUE(stepUntil([&] { return closer->animation() != nullptr; }));
+        EXPECT_FALSE(closer->shownLid());
+        EXPECT_EQ(closer->animation()->position(), (closer->asset()->position() + Point{0, -8}));
+        ASSERT_TRUE(stepUntil([&] { return !closer->animation(); }));
+        EXPECT_EQ(cornerOfShownLid(), c.lidAfterSwing);
     }
 }
 

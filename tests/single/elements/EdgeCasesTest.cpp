@@ -130,6 +130,29 @@ TEST_F(Elements, AHalfKeepsItsColoursInOrderThroughAnUndo) {
     EXPECT_EQ(at(0, 0)->color(), 2);
 }
 
+TEST_F(Elements, AHalfMapsItsDesignedColoursOnceAndNotAgainAtAnUndo) {
+    define({"H24 1 3 5"});
+    LevelVO& level = *Context::levelsModel().getLevel(levelNo);
+    const auto sortedMap = [&](int first, int second) {
+        std::vector colors{level.mapColor(first), level.mapColor(second)};
+        std::ranges::sort(colors);
+        return colors;
+    };
+    // A shuffle that a second mapping would change again.
+    do
+        Context::levelsModel().createRandomColorsMap(levelNo);
+    while (sortedMap(2, 4) == std::vector{2, 4} || sortedMap(level.mapColor(2), level.mapColor(4)) == sortedMap(2, 4));
+    const std::vector<int> attempts = sortedMap(2, 4);
+    enter();
+    const auto colorsAt = [] { return dynamic_cast<const Half&>(*at(0, 0)).colors(); };
+    EXPECT_EQ(colorsAt(), attempts);
+    EXPECT_EQ(at(0, 0)->color(), attempts[0]);
+    shootAt(1, 0, level.mapColor(1));
+    ASSERT_TRUE(undo());
+    comeToRest();
+    EXPECT_EQ(colorsAt(), attempts);
+}
+
 TEST_F(Elements, UndoEndsEffectsThatAreStillUnderWay) {
     // A crystal ball's swap, a firestarter's projectile, a spider's jump, a supplier's moves, a web's fall.
     for (const std::string row : {"C p x 2", "L 2", "p p #2 3", "j 2", "i i i i - 2"}) {
@@ -263,6 +286,18 @@ TEST_F(Elements, AFlyTellsWhereItStandsAndWhereItsPictureIsOnTheStage) {
     EXPECT_EQ(fly.posLocal(), fly.position());
     EXPECT_EQ(fly.pos(), fly.parent()->localToGlobal(fly.position()));
     EXPECT_NE(fly.pos(), Point());
+}
+
+TEST_F(Elements, AFlyJoinsItsContainerAndSetsOffAtOnce) {
+    play({"2"});
+    const auto container = make<Sprite>();
+    const auto fly = make<Fly>(container, 400, 380);
+    EXPECT_EQ(fly->parent(), container.get());
+    EXPECT_FALSE(fly->touchable);
+    step(10);
+    EXPECT_EQ(fly->position(), (Point{400 - 10 * 3, 380})) << "towards the left end at three units a frame";
+    fly->dispose();
+    EXPECT_FALSE(isTweening(fly.get()));
 }
 
 TEST_F(Elements, ARacoonCountsItsTurnsDownAndASpawnerCountsOn) {

@@ -1,3 +1,4 @@
+#include "core/managers/LayersManager.h"
 #include "platform/data/Json.h"
 #include "platform/tween/Scheduler.h"
 #include "platform/tween/Tween.h"
@@ -8,6 +9,7 @@
 #include "single/model/UserModel.h"
 #include "single/model/quests/DailyQuestModel.h"
 #include "single/model/quests/TreasureHuntModel.h"
+#include "single/view/bars/level/BubbleTimeBar.h"
 #include "single/view/game/Pot.h"
 #include "single/view/game/systems/EndingSystem.h"
 #include "support/LevelTest.h"
@@ -50,6 +52,25 @@ TEST_F(AttemptTest, AWinRunsTheFinaleSavesTheResultAndGivesTheLifeBack) {
     EXPECT_EQ(player().justBeatLevel(), levelNo);
     EXPECT_EQ(Context::livesModel().fullLives(), lives + 1);
     EXPECT_TRUE(reachScreen(GameApp::MAP_SCREEN));
+}
+
+TEST_F(AttemptTest, TheBonusShotsBannerLetsTapsThroughAndStaysUntilTheBoardGoes) {
+    goals = {{.taskType = "colorTask", .target = 1, .amount = 3}};
+    settings.set("bubbles", 6);
+    play({"2 - - - 1 1"});
+    const auto banner = [] {
+        for (const auto& child : Context::layersManager().getLayer(LayersManager::TOP_LAYER)->children())
+            if (const auto bar = as<BubbleTimeBar>(child))
+                return bar;
+        return Ref<BubbleTimeBar>();
+    };
+    shootAt(1, 4, 1);
+    ASSERT_TRUE(stepUntil([&] { return banner() != nullptr; }, 600));
+    EXPECT_FALSE(banner()->touchable);
+    ASSERT_TRUE(reachEnd());
+    EXPECT_TRUE(banner()) << "the attempt is over, but the board is still there";
+    EXPECT_TRUE(reachScreen(GameApp::MAP_SCREEN));
+    EXPECT_TRUE(stepUntil([&] { return !banner(); }));
 }
 
 TEST_F(AttemptTest, TheFinalesShotsEndWithTheMovesAndResumeForAShotHandedInLater) {

@@ -19,6 +19,7 @@
 #include "single/model/UserModel.h"
 #include "single/model/vos/GameEndData.h"
 #include "single/model/vos/LevelVO.h"
+#include "single/model/vos/MessageVO.h"
 #include "single/model/vos/ShareData.h"
 #include "single/view/GameApp.h"
 #include "single/view/components/social/HighScores.h"
@@ -26,6 +27,7 @@
 #include "single/view/components/social/SocialParts.h"
 #include "single/view/panels/social/GiftItem.h"
 #include "single/view/panels/social/GiftsPanel.h"
+#include "single/view/panels/social/MessageItem.h"
 #include "single/view/panels/social/SendLifeItem.h"
 #include "single/view/panels/social/SendLivesPanel.h"
 #include "single/view/panels/social/SharePanel.h"
@@ -309,6 +311,21 @@ TEST_F(FriendsTest, TheSharePanelSharesOnlyForAConnectedPlayer) {
         Context::popUpManager().closeAllPanels();
         runtime().step(60);
     }
+}
+
+// A long name is shown whole: its text shrinks to fit the row, as every text does.
+TEST_F(FriendsTest, ARowShowsALongNameWhole) {
+    const std::string name = "Maximiliana-Theodora Featherstonehaugh";
+    const auto who = std::make_shared<FriendVO>(Value::object({{"userId", "7"}, {"username", name}}));
+    const auto message = std::make_shared<MessageVO>(MessageVO{.gift = "life", .senderName = name, .senderId = "7"});
+    const auto textOf = [](const Ref<Sprite>& row, std::string_view field) {
+        return as<TextField>(row->childByName(field))->text();
+    };
+    const std::string firstName = "Maximiliana-Theodora";
+    EXPECT_EQ(textOf(make<HighScoresItem>(1, who, 1), "txtName"), firstName);
+    EXPECT_EQ(textOf(make<TopPassedSlot>(1, who, 1), "txtName"), firstName);
+    EXPECT_EQ(textOf(make<SendLifeItem>(who), "txtReceiver"), lang("panel_sendLives_receiver", name));
+    EXPECT_EQ(textOf(make<MessageItem>(message), "txtMessage"), lang("panel_gifts_message", name, lang("helper_life")));
 }
 
 struct SendLivesTest : FriendsTest {

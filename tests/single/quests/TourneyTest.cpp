@@ -223,6 +223,10 @@ TEST_F(TourneyTest, AChestsTooltipTellsTheRewardsOfThePlaceThatTheRowShowsNow) {
     const std::string third = tooltipOf(*row);
     EXPECT_THAT(third, testing::HasSubstr("150"));
     EXPECT_THAT(third, testing::Not(testing::HasSubstr("300")));
+    // A long name is shown whole, shrunk to fit.
+    user->username = "Maximiliana-Theodora Featherstonehaugh";
+    row->update(user);
+    EXPECT_EQ(as<TextField>(row->childByName("txtName"))->text(), user->username);
     row->dispose();
 }
 

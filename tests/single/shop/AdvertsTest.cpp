@@ -1,7 +1,9 @@
 #include "ShopTest.h"
 
+#include "platform/services/Services.h"
 #include "single/ads/AdManager.h"
 #include "single/ads/AdOffer.h"
+#include "single/ads/adapter/MediationAdapter.h"
 #include "single/ads/event/AdEvent.h"
 #include "single/events/OpenPanelEvent.h"
 #include "single/model/vos/ConfirmBuyData.h"
@@ -176,6 +178,43 @@ TEST_F(AdvertsTest, TheBoosterConfirmationUsesNoUnknownBoosterAndNoAwardThatIsNo
         wait(1);
     }
     EXPECT_EQ(gained(), 0);
+}
+
+/// A consent service that tells what it was asked, and goes no further than its start.
+struct RecordingConsent : AdConsentService {
+    explicit RecordingConsent(bool supports) : supports(supports) {}
+
+    bool supportsNetwork(std::string_view network) const override {
+        calls->push_back(fmt::format("supports {}", network));
+        return supports;
+    }
+    void setUpNetwork(std::string_view network) override { calls->push_back(fmt::format("set up {}", network)); }
+    void initialise(Action) override { calls->push_back("initialise"); }
+    void requestUpdate(OnResult) override {}
+    ConsentInformation information() const override { return {}; }
+    void loadForm(OnResult) override {}
+    void showForm(Action) override {}
+
+    bool supports;
+    std::shared_ptr<std::vector<std::string>> calls = std::make_shared<std::vector<std::string>>();
+};
+
+// The advert service is set up for the ad network before it starts, where it supports that network; and only once.
+TEST_F(AdvertsTest, TheAdvertServiceIsSetUpForItsNetworkWhereItSupportsIt) {
+    const auto sandbox = services().adConsent;
+    for (const bool supports : {true, false}) {
+        const auto recording = make<RecordingConsent>(supports);
+        services().adConsent = recording;
+        const auto adapter = make<MediationAdapter>();
+        adapter->initialize(ads());
+        adapter->init();
+        adapter->init();
+        const std::vector<std::string> expected =
+            supports ? std::vector<std::string>{"supports AdMob", "set up AdMob", "initialise"}
+                     : std::vector<std::string>{"supports AdMob", "initialise"};
+        EXPECT_EQ(*recording->calls, expected);
+    }
+    services().adConsent = sandbox;
 }
 
 TEST_F(AdvertsTest, NoneIsOfferedWithoutConsent) {

@@ -30,22 +30,42 @@ protected:
 INSTANTIATE_TEST_SUITE_P(Stores, BillingTest, testing::Values("Android", "iOS"),
                          [](const auto& run) { return std::string(run.param); });
 
-TEST_P(BillingTest, EveryUnpaidEndingIsAnnouncedAndOnlyErrorsAreShown) {
-    for (const std::string ending : {"cancel", "fail", "error", "refund", "restore", "remove", "deny"}) {
+TEST_P(BillingTest, TheStoresEndingsAreAnnouncedAndShownAsTheirStatesSay) {
+    const bool isAndroid = options.platform == "Android";
+    // Android's store reports a cancellation as a failed request, which is announced twice.
+    const std::tuple<const char*, Texts, bool> endings[] = {
+        {"cancel", isAndroid ? Texts{"failed", "failed"} : Texts{"failed"}, false},
+        {"fail", {"failed"}, true},
+        {"error", {"failed"}, true},
+        {"refund", {}, false},
+        {"restore", {}, false},
+        {"remove", {}, false},
+        {"deny", {}, false},
+        {"defer", {}, false}};
+    for (const auto& [ending, announced, isShown] : endings) {
         choose("purchase", ending);
-        EXPECT_THAT(buy("3"), Contains("failed")) << ending;
-        EXPECT_EQ(count("serverErrorAlert"), ending == "fail" || ending == "error") << ending;
+        EXPECT_EQ(buy("3"), announced) << ending;
+        EXPECT_EQ(count("serverErrorAlert"), isShown) << ending;
         Context::popUpManager().closeAllPanels();
     }
-    EXPECT_THAT(buy("no such package"), ElementsAre("failed"));
-
-    outcomes.clear();
-    services().billing->dispatch(BillingEvent::PURCHASE_FAILED, {.errorCode = BillingEvent::ALREADY_OWNED});
-    EXPECT_THAT(outcomes, Contains("failed"));
-
-    choose("purchase", "defer");
-    EXPECT_THAT(buy("3"), IsEmpty());
+    EXPECT_EQ(unfinished(), 0);
     EXPECT_EQ(gained(), 0);
+    EXPECT_THAT(buy("no such package"), IsEmpty());
+}
+
+TEST_P(BillingTest, AFailedPurchaseRequestIsAnnouncedAndShownByItsCode) {
+    const bool isAndroid = options.platform == "Android";
+    const std::tuple<const char*, int, bool> codes[] = {{BillingEvent::CANCELLED, isAndroid ? 2 : 1, false},
+                                                        {BillingEvent::CANCELLED_IN_DIALOG, isAndroid ? 2 : 1, false},
+                                                        {BillingEvent::ALREADY_OWNED, isAndroid ? 2 : 1, false},
+                                                        {"6", 1, true}};
+    for (const auto& [code, announcements, isShown] : codes) {
+        outcomes.clear();
+        services().billing->dispatch(BillingEvent::PURCHASE_FAILED, {.errorCode = code});
+        EXPECT_EQ(std::ssize(outcomes), announcements) << code;
+        EXPECT_EQ(count("serverErrorAlert"), isShown) << code;
+        Context::popUpManager().closeAllPanels();
+    }
 }
 
 TEST_P(BillingTest, ARefusalCarriesItsStatusAndLeavesThePurchaseUnfinished) {
@@ -55,17 +75,26 @@ TEST_P(BillingTest, ARefusalCarriesItsStatusAndLeavesThePurchaseUnfinished) {
     EXPECT_EQ(gainedOnServer(), 0);
 }
 
-TEST_P(BillingTest, TappingAPackageAgainAfterALostAnswerDoesNotSellItTwice) {
+TEST_P(BillingTest, ALostAnswerLeavesThePurchaseToTheStoreWhichTellsOfItAgainWhenItIsSetUp) {
     services().network->setCondition(Network::Condition::Lossy);
     EXPECT_THAT(buy("3"), ElementsAre("failed"));
+    EXPECT_EQ(count("serverErrorAlert"), 1);
+    EXPECT_EQ(unfinished(), 1);
+    EXPECT_EQ(gained(), 0);
     services().network->setCondition(Network::Condition::Up);
-    EXPECT_THAT(buy("3"), ElementsAre("paid 3"));
+    Context::popUpManager().closeAllPanels();
+
+    // As at the next start.
+    outcomes.clear();
+    services().billing->connect({});
+    settle();
+    EXPECT_THAT(outcomes, ElementsAre("paid 3"));
     EXPECT_EQ(gained(), 1500);
     EXPECT_EQ(gainedOnServer(), 1500);
     EXPECT_EQ(unfinished(), 0);
 }
 
-TEST_P(BillingTest, AnAnswerSettlesThePurchaseThatWasSentWhateverOrderItNames) {
+TEST_P(BillingTest, AVerifiedAnswerFinishesOnlyThePurchaseOfTheOrderItNames) {
     http->tamper = [](const HttpRequest& request, HttpResponse& response) {
         if (request.url.find("erify") == std::string::npos)
             return;
@@ -74,8 +103,8 @@ TEST_P(BillingTest, AnAnswerSettlesThePurchaseThatWasSentWhateverOrderItNames) {
         response.body = json::write(answer);
     };
     EXPECT_THAT(buy("3"), ElementsAre("paid 3"));
-    EXPECT_EQ(unfinished(), 0);
     EXPECT_EQ(gained(), 1500);
+    EXPECT_EQ(unfinished(), 1);
 }
 
 TEST_P(BillingTest, WhatTheCatalogueLacksIsNeitherGrantedNorFinished) {
@@ -93,30 +122,31 @@ TEST_P(BillingTest, WhatTheCatalogueLacksIsNeitherGrantedNorFinished) {
     EXPECT_EQ(gained(), 0);
 }
 
-TEST_P(BillingTest, NewsOfAnEarlierPurchaseNamesItsProduct) {
+TEST_P(BillingTest, NewsOfAnEarlierPurchaseIsFinishedAndOnlyACancellationIsAnnounced) {
     using State = StorePurchase::State;
-    std::vector<std::string> named;
-    Context::dispatcher().on(ProductEvent::PAYMENT_FAILED, listener.get(),
-                             [&named](const ProductEvent& event) { named.push_back(event.productId); });
-    for (const State state : {State::Refunded, State::Restored, State::Removed, State::Cancelled})
+    for (const State state : {State::Refunded, State::Restored, State::Removed, State::NotAllowed, State::Cancelled})
         services().billing->dispatch(BillingEvent::PURCHASES_UPDATED,
                                      {.purchases = {{"lumbrook.coins4", state, "order"}}});
-    EXPECT_THAT(named, ElementsAre("4", "4", "4", ""));
+    EXPECT_THAT(outcomes, ElementsAre("failed"));
 }
 
-TEST_P(BillingTest, FailingProductListsDoNotStackAlerts) {
+TEST_P(BillingTest, AFailedListIsShownEachTimeOnAndroidAndOnceWhileTheAppStoreIsAskedAgain) {
+    const bool isAndroid = options.platform == "Android";
+    int failures = 0;
+    Context::dispatcher().on(ProductEvent::PRODUCTS_FAILED, listener.get(), [&failures] { ++failures; });
     choose("store", "noList");
     services().billing->dispatch(BillingEvent::PRODUCTS_FAILED);
     for (int second = 0; second < 4; ++second) {
         shop().loadMobileProducts();
         runtime().step(FRAMES_PER_SECOND);
     }
-    EXPECT_EQ(count("serverErrorAlert"), 1);
+    EXPECT_EQ(count("serverErrorAlert"), isAndroid ? 5 : 1);
+    EXPECT_EQ(failures, isAndroid ? 5 : 0);
 
     // Only iOS tries again by itself.
     choose("store", "ask");
     runtime().step(2 * FRAMES_PER_SECOND);
-    EXPECT_EQ(shop().productsLoaded(), options.platform == "iOS");
+    EXPECT_EQ(shop().productsLoaded(), !isAndroid);
 }
 
 TEST_P(BillingTest, StoreFailuresGoToTheRemoteLogWhenItIsOn) {
@@ -131,7 +161,8 @@ TEST_P(BillingTest, StoreFailuresGoToTheRemoteLogWhenItIsOn) {
         if (request.url.find("erify") != std::string::npos)
             response = {.error = "unreachable"};
     };
-    buy("3");
+    // Android's store sells no second one while the refused purchase stays unfinished.
+    buy("5");
     settle();
     http->tamper = nullptr;
     std::vector<std::string> reports;
@@ -141,12 +172,14 @@ TEST_P(BillingTest, StoreFailuresGoToTheRemoteLogWhenItIsOn) {
     }
     const bool isAndroid = options.platform == "Android";
     std::vector<std::string> expected = {
-        json::write(Value::object({{"type", "IAB Consume Error"}, {"code", 8001}, {"errorData", "5"}})),
         json::write(Value::object({{"type", "Payment Verification Error"}, {"status", 801}, {"code", 9801}})),
         json::write(Value::object({{"type", "Payment Verification Error - Network failure"}, {"code", 9001}}))};
+    // Only Android's store lists, and consumes, by its own reports.
     if (isAndroid)
-        expected.insert(expected.begin(),
-                        json::write(Value::object({{"type", "IAB Products Failed"}, {"errorData", "6"}})));
+        expected.insert(
+            expected.begin(),
+            {json::write(Value::object({{"type", "IAB Products Failed"}, {"errorData", "6"}})),
+             json::write(Value::object({{"type", "IAB Consume Error"}, {"code", 8001}, {"errorData", "5"}}))});
     EXPECT_EQ(reports, expected);
     LogUtil::REMOTE_LOGGING = false;
 }
@@ -161,6 +194,17 @@ TEST_F(ShopTest, ARepeatedAndroidPurchaseEndsWhenItsConsumptionOrItsListFails) {
     choose("store", "noList");
     EXPECT_THAT(buy("3"), ElementsAre("failed"));
     EXPECT_EQ(gained(), 8500);
+}
+
+// Away from phones there is no store: a purchase fails at once.
+class StorelessShopTest : public ShopTest {
+protected:
+    StorelessShopTest() : ShopTest("OtherOS") {}
+};
+
+TEST_F(StorelessShopTest, APurchaseWithoutAStoreFails) {
+    EXPECT_FALSE(shop().paymentsServiceReady());
+    EXPECT_THAT(buy("3"), ElementsAre("failed"));
 }
 
 class BrokenStoreTest : public ShopTest {

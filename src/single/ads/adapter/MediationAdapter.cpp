@@ -9,6 +9,8 @@ namespace {
 
 constexpr int RETRY_MILLIS = 1000;
 constexpr int MAX_FAILED_LOOKS = 30;
+/// The ad network that the advert service is set up for, where it supports it.
+constexpr std::string_view AD_NETWORK = "AdMob";
 
 const MediationService::Account ANDROID_ACCOUNT{.applicationId = MediationAdapter::ApplicationIdAndroid,
                                                 .rewardedVideoId = MediationAdapter::RewardedVideoIdAndroid,
@@ -35,6 +37,8 @@ void MediationAdapter::initialize(AdManager& adManager, bool fullWork) {
 void MediationAdapter::init() {
     if (!services().adConsent || !services().mediation || _inited || std::exchange(_initAdverts, true))
         return;
+    if (consent().supportsNetwork(AD_NETWORK))
+        consent().setUpNetwork(AD_NETWORK);
     consent().initialise({this, [this] { consent().requestUpdate({this, &MediationAdapter::onConsentUpdated}); }});
 }
 

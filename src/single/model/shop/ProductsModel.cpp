@@ -35,15 +35,20 @@ Ref<ProductVO> findBy(const ProductsModel::Products& products, Field field, std:
 // The server has credited all of this already, so none of it is reported.
 void deliver(const ProductAward& award) {
     StatsController& stats = Context::statsController();
-    const auto pay = [&stats](int amount, const char* currency, const char* statsKey) {
+    UserModel& user = Context::userModel();
+    const auto pay = [&stats](int amount, auto alter, const char* currency, const char* statsKey) {
         if (amount <= 0)
             return;
-        Context::userModel().alterCurrency(amount, currency);
+        alter(amount);
         stats.setStatsData(statsKey, true);
         stats.awardStat(currency, amount, "purchase", false);
     };
-    pay(award.coins, UserModel::COINS_CURRENCY, StatsController::BUY_AFTER_COINS_PURCHASE);
-    pay(award.cash, UserModel::CASH_CURRENCY, StatsController::BUY_AFTER_CASH_PURCHASE);
+    pay(
+        award.coins, [&user](int coins) { user.alterCoins(coins, true); }, UserModel::COINS_CURRENCY,
+        StatsController::BUY_AFTER_COINS_PURCHASE);
+    pay(
+        award.cash, [&user](int cash) { user.alterCash(cash, true); }, UserModel::CASH_CURRENCY,
+        StatsController::BUY_AFTER_CASH_PURCHASE);
     for (const ProductAward::Booster& booster : award.helpers) {
         Context::helpersModel().addLocalGift(booster.helper, booster.amount);
         if (Context::screensManager().currentScreenName() == GameApp::GAME_SCREEN)
@@ -167,7 +172,7 @@ void ProductsModel::purchaseProduct(std::string_view id) {
     _billing->purchase(getProductById(id));
 }
 
-void ProductsModel::trackPurchase(const ProductVO&, const Value&) const {}
+void ProductsModel::trackPurchase(const Ref<ProductVO>&, const Value&) const {}
 
 void ProductsModel::onPaymentSuccess(const ProductEvent& event) {
     const Ref<ProductVO> product = getProductById(event.productId);

@@ -76,7 +76,7 @@ public:
     void trackEvent(std::string_view /*eventName*/, const Value& /*data*/ = {}) const {}
 
     /// Where a marketing tracker would hear of a verified purchase, with the server's answer.
-    void trackPurchase(const ProductVO& product, const Value& purchaseData) const;
+    void trackPurchase(const Ref<ProductVO>& product, const Value& purchaseData) const;
 
 protected:
     void setUp() override;

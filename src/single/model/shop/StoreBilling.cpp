@@ -43,6 +43,10 @@ bool isAndroid() {
     return DisplayUtil::getPlatform() == DisplayUtil::ANDROID_SYSTEM;
 }
 
+bool isIOS() {
+    return DisplayUtil::getPlatform() == DisplayUtil::IOS_SYSTEM;
+}
+
 int storeError() {
     return isAndroid() ? ANDROID_STORE_ERROR : IOS_STORE_ERROR;
 }
@@ -59,6 +63,8 @@ PaymentData paymentFor(const StorePurchase& purchase) {
 
 /// False when the player has had this order's goods already.
 bool noteCredited(const std::string& orderId) {
+    if (orderId.empty())
+        return true;
     Value::List& orders = Context::storageManager().userData().edit(CREDITED_ORDERS).editItems();
     if (std::ranges::count(orders, Value(orderId)) > 0)
         return false;
@@ -80,9 +86,9 @@ void announceFailure(ProductEvent details = {}) {
     Context::dispatcher().dispatch(ProductEvent::PAYMENT_FAILED, std::move(details));
 }
 
-void failWithError(int code, ProductEvent details = {}) {
+/// The player is told only while the game is on screen.
+void showPurchaseErrorWhileActive(int code) {
     logWarning("A purchase ended with error {}", code);
-    announceFailure(std::move(details));
     if (Context::stage().isActive())
         showPurchaseError(code);
 }
@@ -100,31 +106,31 @@ void StoreBilling::storeCreditedOrders(const Value& orderIds) {
 }
 
 void StoreBilling::start() {
-    if (isAndroid())
-        startAndroidBilling();
-    else
+    if (isIOS())
         startIOSBilling();
+    else if (isAndroid())
+        startAndroidBilling();
 }
 
 void StoreBilling::startIOSBilling() {
     if (_isStarted || !services().billing)
         return;
-    subscribe();
+    store().on(BillingEvent::SETUP_SUCCEEDED, this, &StoreBilling::onSetupSucceeded);
+    store().on(BillingEvent::PRODUCTS_LOADED, this, &StoreBilling::onProductsLoaded);
+    store().on(BillingEvent::PRODUCTS_FAILED, this, &StoreBilling::onProductsFailed);
+    store().on(BillingEvent::PURCHASES_UPDATED, this, &StoreBilling::onPurchasesUpdated);
+    store().on(BillingEvent::PURCHASE_FAILED, this, &StoreBilling::onPurchaseFailed);
     store().connect({});
+    // The App Store takes purchases at once; its list is asked for now and again once it is set up.
     _isStarted = true;
     if (Context::isOnline())
-        _listTimer.startOnce(FIRST_LIST_DELAY_MILLIS, {this, &StoreBilling::requestList});
+        _firstListTimer.startOnce(FIRST_LIST_DELAY_MILLIS, {this, &StoreBilling::requestList});
 }
 
-// Started only once the store has taken the key.
+// Started only once the store has taken the key. A failed set-up is asked for again by the next list request.
 void StoreBilling::startAndroidBilling() {
     if (_isStarted || !services().billing)
         return;
-    subscribe();
-    store().connect(Context::config()["ANDROID_PUBLIC_KEY"].toText());
-}
-
-void StoreBilling::subscribe() {
     store().on(BillingEvent::SETUP_SUCCEEDED, this, &StoreBilling::onSetupSucceeded);
     store().on(BillingEvent::OWNED_LOADED, this, &StoreBilling::onOwnedLoaded);
     store().on(BillingEvent::OWNED_FAILED, this, &StoreBilling::requestList);
@@ -134,7 +140,7 @@ void StoreBilling::subscribe() {
     store().on(BillingEvent::PURCHASE_FAILED, this, &StoreBilling::onPurchaseFailed);
     store().on(BillingEvent::CONSUMED, this, &StoreBilling::onConsumed);
     store().on(BillingEvent::CONSUME_FAILED, this, &StoreBilling::onConsumeFailed);
-    services().network->on(Event::CHANGE, this, &StoreBilling::onNetworkChanged);
+    store().connect(Context::config()["ANDROID_PUBLIC_KEY"].toText());
 }
 
 void StoreBilling::onSetupSucceeded() {
@@ -146,12 +152,7 @@ void StoreBilling::onSetupSucceeded() {
 }
 
 void StoreBilling::onOwnedLoaded(const BillingEvent& event) {
-    for (const StorePurchase& purchase : event.purchases) {
-        if (purchase.isFinished)
-            _owned.insert(purchase.productId);
-        else if (purchase.state == StorePurchase::State::Purchased)
-            takePaid(purchase);
-    }
+    _ownedPurchases = event.purchases;
     requestList();
 }
 
@@ -163,171 +164,215 @@ void StoreBilling::requestList() {
         if (!product->platformId.empty())
             ids.push_back(product->platformId);
     }
-    _isListPending = !isAndroid() || !_isListLoaded;
+    if (!isAndroid() || !_isListLoaded)
+        _isListPending = true;
     store().getProducts(ids);
 }
 
 void StoreBilling::onProductsLoaded(const BillingEvent& event) {
-    _isListPending = _isRetryingList = false;
-    if (!isAndroid() || !_isListLoaded) {
-        for (const Ref<ProductVO>& product : _catalogue.products()) {
-            const auto listed = std::ranges::find(event.products, product->platformId, &StoreProduct::id);
-            product->active = listed != event.products.end();
-            if (product->active)
-                product->updatePrice(listed->priceText);
-        }
-        _isListLoaded = !isAndroid() || !event.products.empty();
-        if (_isListLoaded)
-            Context::dispatcher().dispatch(ProductEvent::PRODUCTS_LOADED);
+    if (!isAndroid()) {
+        _isRetryingList = false;
+        markListed(event);
+        _isListLoaded = true;
+        _isListPending = false;
+        Context::dispatcher().dispatch(ProductEvent::PRODUCTS_LOADED);
+        return;
     }
-    if (!_waitingForList.empty())
-        store().makePurchase(std::exchange(_waitingForList, {}));
+    if (_isListLoaded) {
+        // A fresh list after a consumption is the moment to buy the product again.
+        if (!_waitingForConsumption.empty())
+            store().makePurchase(std::exchange(_waitingForConsumption, {}));
+        return;
+    }
+    markListed(event);
+    for (const Ref<ProductVO>& product : _catalogue.products()) {
+        if (!product->active)
+            continue;
+        for (auto owned = _ownedPurchases.rbegin(); owned != _ownedPurchases.rend();) {
+            if (owned->productId == product->platformId) {
+                product->owned = true;
+                owned = decltype(owned)(_ownedPurchases.erase(std::next(owned).base()));
+            } else {
+                ++owned;
+            }
+        }
+    }
+    _isListPending = false;
+    // An empty list counts as none: the next request asks again.
+    if (!event.products.empty()) {
+        _isListLoaded = true;
+        Context::dispatcher().dispatch(ProductEvent::PRODUCTS_LOADED);
+    }
+}
+
+void StoreBilling::markListed(const BillingEvent& event) {
+    for (const Ref<ProductVO>& product : _catalogue.products()) {
+        const auto listed = std::ranges::find(event.products, product->platformId, &StoreProduct::id);
+        product->active = listed != event.products.end();
+        if (product->active)
+            product->updatePrice(listed->priceText);
+    }
 }
 
 void StoreBilling::onProductsFailed(const BillingEvent& event) {
     _isListLoaded = _isListPending = false;
-    if (isAndroid())
+    if (isAndroid()) {
         report(Value::object({{"type", "IAB Products Failed"}, {"errorData", event.errorCode}}));
+        if (Context::stage().isActive())
+            showServerError("alert_serverError_products");
+        Context::dispatcher().dispatch(ProductEvent::PRODUCTS_FAILED);
+        // A purchase that waits for this list would wait for ever.
+        if (!std::exchange(_waitingForConsumption, {}).empty())
+            announceFailure();
+        return;
+    }
+    // The App Store is asked every second until it answers; the player is told once, and not over an open alert.
     if (Context::stage().isActive() && !_isRetryingList && !isShowingError())
         showServerError("alert_serverError_products");
-    if (!isAndroid()) {
-        _isRetryingList = true;
-        _listTimer.startOnce(LIST_RETRY_MILLIS, {this, &StoreBilling::requestList});
-    }
-    if (!std::exchange(_waitingForList, {}).empty())
-        announceFailure();
+    _isRetryingList = true;
+    _listRetryTimer.startOnce(LIST_RETRY_MILLIS, {this, &StoreBilling::requestList});
 }
 
 // Buying.
 
 void StoreBilling::purchase(const Ref<ProductVO>& product) {
-    if (!product || !_isStarted) {
+    if (!product)
+        return;
+    // A device without a store sells nothing; the panel that waits hears so.
+    if (!services().billing) {
         announceFailure();
-        showServerError(product ? "alert_serverError_paymentsService" : "alert_serverError_products");
         return;
     }
-    // What is paid for already is not sold a second time.
-    for (auto& [orderId, order] : _orders) {
-        if (order.purchase.productId == product->platformId && order.state != Order::State::Refused) {
-            verify(order);
-            return;
-        }
-    }
-    _waitingForList.clear();
-    if (_owned.contains(product->platformId))
-        store().consumePurchase(_consuming = product->platformId);
-    else
+    if (!isAndroid()) {
         store().makePurchase(product->platformId);
+    } else if (product->owned) {
+        // Bought before and not consumed yet: the purchase starts on the list that follows the consumption.
+        _waitingForConsumption = product->platformId;
+        store().consumePurchase(product->platformId);
+    } else {
+        _waitingForConsumption.clear();
+        store().makePurchase(product->platformId);
+    }
 }
 
-void StoreBilling::onConsumed() {
-    _owned.erase(_consuming);
-    _waitingForList = std::exchange(_consuming, {});
+void StoreBilling::onConsumed(const BillingEvent& event) {
+    if (!event.purchases.empty())
+        if (const Ref<ProductVO> product = _catalogue.getProductByPlatformId(event.purchases.front().productId))
+            product->owned = false;
     requestList();
 }
 
+// A failed consumption also drops the purchase that waited for it, so that no later list starts it unasked.
 void StoreBilling::onConsumeFailed(const BillingEvent& event) {
-    _consuming.clear();
+    _waitingForConsumption.clear();
     report(Value::object({{"type", "IAB Consume Error"}, {"code", CONSUME_ERROR}, {"errorData", event.errorCode}}));
-    failWithError(CONSUME_ERROR);
+    showPurchaseErrorWhileActive(CONSUME_ERROR);
+    announceFailure();
 }
 
 void StoreBilling::onPurchasesUpdated(const BillingEvent& event) {
     using State = StorePurchase::State;
     for (const StorePurchase& purchase : event.purchases) {
-        if (purchase.state == State::Purchased) {
-            takePaid(purchase);
-        } else if (purchase.state != State::Purchasing && purchase.state != State::Deferred) {
+        switch (purchase.state) {
+        case State::Purchasing:
+        case State::Deferred:
+            break;
+        case State::Purchased:
+            verify(purchase);
+            break;
+        case State::Cancelled:
             store().finishPurchase(purchase);
-            if (purchase.state == State::Failed)
-                failWithError(storeError());
-            else if (purchase.state == State::Cancelled || purchase.state == State::NotAllowed)
-                announceFailure();
-            else // Refunded, restored or removed: it names its product, so that it ends no other purchase.
-                announceFailure({.productId = catalogueIdOf(purchase)});
+            announceFailure();
+            break;
+        case State::Failed:
+            store().finishPurchase(purchase);
+            showPurchaseErrorWhileActive(storeError());
+            announceFailure();
+            break;
+        case State::Refunded:
+        case State::Restored:
+        case State::Removed:
+        case State::NotAllowed:
+            store().finishPurchase(purchase);
+            break;
         }
     }
 }
 
-std::string StoreBilling::catalogueIdOf(const StorePurchase& purchase) const {
-    const Ref<ProductVO> product = _catalogue.getProductByPlatformId(purchase.productId);
-    return product ? product->id : purchase.productId;
-}
-
 void StoreBilling::onPurchaseFailed(const BillingEvent& event) {
     const std::string& code = event.errorCode;
-    if (code != BillingEvent::CANCELLED && code != BillingEvent::CANCELLED_IN_DIALOG &&
-        code != BillingEvent::ALREADY_OWNED) {
+    const bool isCancelled = code == BillingEvent::CANCELLED || code == BillingEvent::CANCELLED_IN_DIALOG;
+    if (isAndroid() && (isCancelled || code == BillingEvent::ALREADY_OWNED)) {
+        // Android's funnel counts these twice.
+        announceFailure();
+        announceFailure();
+        return;
+    }
+    if (!isCancelled && (isAndroid() || code != BillingEvent::ALREADY_OWNED)) {
         if (!event.purchases.empty())
             store().finishPurchase(event.purchases.front());
         showPurchaseError(storeError());
-    } else if (isAndroid()) {
-        // Android's funnel counts a cancellation twice.
-        announceFailure();
     }
+    // The panel that waits is released whatever the App Store said.
     announceFailure();
 }
 
 // Verifying.
 
-void StoreBilling::takePaid(const StorePurchase& purchase) {
-    verify(_orders.try_emplace(orderIdOf(purchase), Order{purchase}).first->second);
-}
-
-void StoreBilling::onNetworkChanged() {
-    for (auto& [orderId, order] : _orders) {
-        if (Context::isOnline() && order.state == Order::State::Unanswered)
-            verify(order);
-    }
-}
-
-void StoreBilling::verify(Order& order) {
-    if (order.state == Order::State::Verifying)
-        return;
-    const Ref<ProductVO> product = _catalogue.getProductByPlatformId(order.purchase.productId);
+void StoreBilling::verify(const StorePurchase& purchase) {
+    const Ref<ProductVO> product = _catalogue.getProductByPlatformId(purchase.productId);
     if (!product) {
-        logWarning("The purchase of {} stays unfinished: it is not in the catalogue", order.purchase.productId);
+        // It cannot be verified without its package, so the store keeps it.
+        logWarning("The purchase of {} stays unfinished: it is not in the catalogue", purchase.productId);
         announceFailure();
         return;
     }
-    order.state = Order::State::Verifying;
-    const PaymentData payment = paymentFor(order.purchase);
-    const auto answered = [this, id = payment.orderId](const Value& answer) { onAnswer(id, answer); };
-    Context::callsMap().verifyPayment(*product, payment, DisplayUtil::getPlatform(), {this, answered},
-                                      {this, [answered] { answered({}); }});
+    Context::callsMap().verifyPayment(*product, paymentFor(purchase), DisplayUtil::getPlatform(),
+                                      {this, &StoreBilling::onAnswer}, {this, [this] { onAnswer({}); }});
+    _awaiting.push_back(purchase);
 }
 
-void StoreBilling::onAnswer(const std::string& orderId, const Value& answer) {
+void StoreBilling::onAnswer(const Value& answer) {
     const Value& status = answer["transactionStatus"];
-    const std::string packageId = answer["packageId"].toText();
-    Order& order = _orders.at(orderId);
-    order.state = status.isNone() ? Order::State::Unanswered : Order::State::Refused;
-    // Android sells the product again only after this purchase was consumed, whether it was good or not.
-    if (isAndroid() && !status.isNone())
-        _owned.insert(order.purchase.productId);
-
     if (status.isNone()) {
         report(Value::object({{"type", "Payment Verification Error - Network failure"}, {"code", NO_ANSWER_ERROR}}));
-        failWithError(NO_ANSWER_ERROR);
+        announceFailure();
+        showPurchaseErrorWhileActive(NO_ANSWER_ERROR);
     } else if (status.toInt() != STATUS_VERIFIED) {
         report(Value::object(
             {{"type", "Payment Verification Error"}, {"status", status}, {"code", REFUSAL_ERRORS + status.toInt()}}));
-        failWithError(REFUSAL_ERRORS + status.toInt(), {.productId = packageId, .failureCode = status.toText()});
-    } else if (const Ref<ProductVO> product = _catalogue.getProductById(packageId)) {
-        finishVerified(orderId, *product, answer);
-    } else { // Nothing can be handed over, so the store keeps the purchase.
-        Context::dispatcher().dispatch(ProductEvent::PAYMENT_SUCCESS, {.productId = packageId});
+        announceFailure({.productId = answer["packageId"].toText(), .failureCode = status.toText()});
+        showPurchaseErrorWhileActive(REFUSAL_ERRORS + status.toInt());
+    } else {
+        onVerified(answer);
     }
 }
 
-void StoreBilling::finishVerified(const std::string& orderId, const ProductVO& product, const Value& answer) {
-    store().finishPurchase(_orders.extract(orderId).mapped().purchase);
-    if (isAndroid())
+void StoreBilling::onVerified(const Value& answer) {
+    const std::string orderId = answer["orderId"].toText();
+    const std::string packageId = answer["packageId"].toText();
+    const Ref<ProductVO> product = _catalogue.getProductById(packageId);
+    if (!isAndroid()) {
+        finishAwaiting(orderId);
+    } else {
+        if (product) {
+            product->owned = true;
+            finishAwaiting(orderId);
+        }
         requestList();
-    // Without a product id the event grants nothing, and still releases a panel that waits.
+    }
+    // An order that the player has had already is announced without its package, which then grants nothing.
     Context::dispatcher().dispatch(ProductEvent::PAYMENT_SUCCESS,
-                                   {.productId = noteCredited(orderId) ? product.id : ""});
+                                   {.productId = noteCredited(orderId) ? packageId : ""});
     _catalogue.trackPurchase(product, answer);
+}
+
+void StoreBilling::finishAwaiting(const std::string& orderId) {
+    const auto awaiting = std::ranges::find(_awaiting, orderId, orderIdOf);
+    if (awaiting == _awaiting.end())
+        return;
+    store().finishPurchase(*awaiting);
+    _awaiting.erase(awaiting);
 }
 
 } // namespace lumbrook

@@ -4,8 +4,6 @@
 #include "platform/services/BillingService.h"
 #include "platform/tween/Timer.h"
 
-#include <set>
-
 namespace lumbrook {
 
 class ProductsModel;
@@ -14,9 +12,9 @@ struct ProductVO;
 
 /// The dealings with the device's store: its list of products, purchases, and their verification by the server.
 ///
-/// A paid purchase is finished only once the server has verified it. Until then the store keeps it, and it is tried
-/// again when the network returns, when the same product is asked for, and at the next start. The server credits an
-/// order once; the list of credited orders in the users file makes sure that the game does too.
+/// Nothing is handed over on the store's word: a paid purchase awaits the server's verdict, and only a verified one is
+/// finished. One that is refused or unanswered stays unfinished in the store, which reports it again at the next start.
+/// The server credits an order once; the list of credited orders in the users file makes sure that the game does too.
 class StoreBilling : public Object {
 public:
     explicit StoreBilling(ProductsModel& catalogue) : _catalogue(catalogue) {}
@@ -27,53 +25,45 @@ public:
     bool isListLoaded() const { return _isListLoaded; }
     bool isListPending() const { return _isListPending; }
 
-    /// Starts the store of this device's platform. Does nothing once started, or on a device without a store.
+    /// Starts the store of this device's platform. Does nothing once started, or where there is no store.
     void start();
     void startIOSBilling();
     void startAndroidBilling();
+    /// Asks the store for the catalogue's products.
     void requestList();
-    /// Unless the store defers it, this ends in one of the two payment events, also for a null product.
+    /// Buys a product of the catalogue; nothing for a null one.
     void purchase(const Ref<ProductVO>& product);
 
 private:
-    /// A purchase that is paid for and not yet finished.
-    struct Order {
-        enum class State { Unanswered, Verifying, Refused };
-
-        StorePurchase purchase;
-        State state = State::Unanswered;
-    };
-
-    void subscribe();
     void onSetupSucceeded();
     void onOwnedLoaded(const BillingEvent& event);
     void onProductsLoaded(const BillingEvent& event);
+    void markListed(const BillingEvent& event);
     void onProductsFailed(const BillingEvent& event);
-    void onConsumed();
+    void onConsumed(const BillingEvent& event);
     void onConsumeFailed(const BillingEvent& event);
     void onPurchasesUpdated(const BillingEvent& event);
     void onPurchaseFailed(const BillingEvent& event);
-    void onNetworkChanged();
 
-    void takePaid(const StorePurchase& purchase);
-    /// The catalogue's id of the product that a store purchase is of.
-    std::string catalogueIdOf(const StorePurchase& purchase) const;
-    void verify(Order& order);
-    void onAnswer(const std::string& orderId, const Value& answer);
-    void finishVerified(const std::string& orderId, const ProductVO& product, const Value& answer);
+    void verify(const StorePurchase& purchase);
+    void onAnswer(const Value& answer);
+    void onVerified(const Value& answer);
+    /// Finishes the first purchase awaiting verification whose order id is `orderId`, and forgets it.
+    void finishAwaiting(const std::string& orderId);
 
     ProductsModel& _catalogue;
     bool _isStarted = false;
     bool _isListLoaded = false;
     bool _isListPending = false;
-    bool _isRetryingList = false;
-    Timer _listTimer;
-    std::map<std::string, Order> _orders; // By order id.
+    bool _isRetryingList = false; // iOS, from a failed list until one arrives.
+    Timer _firstListTimer;
+    Timer _listRetryTimer;
+    std::vector<StorePurchase> _awaiting; // Paid, in the order they came, until a verified answer.
 
-    // Android. A product that is bought again is first consumed; the purchase then waits for a fresh list.
-    std::set<std::string> _owned;
-    std::string _consuming;
-    std::string _waitingForList;
+    // Android. The purchases that the store held at the start, until the first list marks their products owned; a
+    // product that is owned is consumed before it is bought again, and its purchase then waits for a fresh list.
+    std::vector<StorePurchase> _ownedPurchases;
+    std::string _waitingForConsumption;
 };
 
 } // namespace lumbrook

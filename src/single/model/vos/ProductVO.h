@@ -50,6 +50,7 @@ struct ProductVO {
     int originalAward = 0; // For a special deal: the coins that its price would buy otherwise.
     int priceCut = 0;      // A percentage.
     bool active = false;   // The store lists it.
+    bool owned = false;    // Android: the store holds a purchase of it that is not consumed yet.
 
     std::string priceDisplay;
     std::string defaultPriceDisplay; // Shown as the former price, when there is one.

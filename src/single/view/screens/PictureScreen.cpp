@@ -6,20 +6,10 @@
 #include "single/controller/AssetsMap.h"
 #include "single/controller/Context.h"
 #include "single/controller/Navigation.h"
-#include "single/controller/SetupMap.h"
 #include "single/model/vos/MapShowData.h"
 #include "single/view/GameApp.h"
 
 namespace lumbrook {
-
-namespace {
-
-// Phones are always portrait.
-std::string layoutKey() {
-    return Context::isLandscape() ? "StoryScreen" : "StoryScreen_Portrait";
-}
-
-} // namespace
 
 std::vector<std::string> PictureScreen::getRequiredAssets(const InitObj&) {
     return AssetsMap::join({AssetsMap::getCommonAssets(), getAssetsToUnload()});
@@ -29,7 +19,7 @@ void PictureScreen::show(const InitObj& startObj) {
     Screen::show(startObj);
     _picture = addChild(createPicture());
     const auto leave = [] { changeScreen(GameApp::MAP_SCREEN, MapShowData{.centerOnLevel = -1}); };
-    _closeButton = ViewBuilder(this, layoutKey()).button("closeButton", "panels/closeButton", {this, leave});
+    _closeButton = ViewBuilder(this, "StoryScreen").button("closeButton", "panels/closeButton", {this, leave});
     layOut();
     Context::dispatcher().on(ScreenEvent::RESIZE, this, &PictureScreen::layOut);
 }
@@ -44,13 +34,16 @@ void PictureScreen::hide() {
 void PictureScreen::layOut() {
     if (const double height = _picture->localBounds().height; height > 0)
         _picture->setScale(AlignUtil::STAGE_HEIGHT / height);
-    AlignUtil::centerMiddle(AlignUtil::stageRect(), _picture);
+    if (centresVertically())
+        AlignUtil::centerMiddle(AlignUtil::stageRect(), _picture);
+    else
+        AlignUtil::center(AlignUtil::stageRect(), _picture);
 
-    // The button keeps the distance from the right edge that it has in the layout.
-    const double fromRight = LayoutManager::getDefaultLayoutSize(Context::isLandscape()).x -
-                             LayoutManager::askPoint(layoutKey() + ".closeButton").x;
-    _closeButton->setPosition(
-        {AlignUtil::STAGE_WIDTH - fromRight, LayoutManager::askPoint(closeButtonEntry()).y + SetupMap::TOP_OFFSET});
+    // The button keeps the distance from the right edge that it has in the design size, whose width comes first.
+    const double fromRight =
+        LayoutManager::getDefaultLayoutSize().x - LayoutManager::askPoint(std::string(CLOSE_BUTTON_ENTRY)).x;
+    _closeButton->setPosition(LayoutManager::askPoint(std::string(closeButtonEntry())));
+    _closeButton->x = AlignUtil::STAGE_WIDTH - fromRight;
 }
 
 } // namespace lumbrook

@@ -48,7 +48,7 @@ constexpr double CLAIM_BUTTON_SCALE = 0.7;
 constexpr double CLAIM_BUTTON_BELOW_STAGE = 100;
 constexpr double CLAIM_BUTTON_Y = 100; // From the middle of the stage.
 constexpr Duration CLAIM_BUTTON_RISE = frames(40);
-constexpr const char* CHEST_OPENING = "chestOpening";
+constexpr const char* CHEST_OPENING = "chest opening";
 constexpr double TOOLTIP_SHIFT = 10;
 constexpr double MIRRORED_TOOLTIP_SHIFT = 50;
 
@@ -147,8 +147,7 @@ void TreasureScreen::build() {
 void TreasureScreen::placeControls() {
     const std::string key = fmt::format("{}.closeButton", _kind.layout);
     LayoutManager::apply(_closeButton, key);
-    const double fromRight =
-        LayoutManager::getDefaultLayoutSize(Context::isLandscape()).x - LayoutManager::askPoint(key).x;
+    const double fromRight = LayoutManager::getDefaultLayoutSize().x - LayoutManager::askPoint(key).x;
     _closeButton->x = AlignUtil::STAGE_WIDTH - fromRight;
     _closeButton->y += SetupMap::TOP_OFFSET;
     _settingsPanel2->setPosition({0, static_cast<double>(AlignUtil::STAGE_HEIGHT)});

@@ -350,6 +350,12 @@ TEST_F(GameScreenTest, BoosterTooltipsTellWhatTheBoosterDoesAndHowMuch) {
         EXPECT_EQ(text("txtBody", *tip), lang("helper_" + name + "_descr", added));
         EXPECT_NE(text("txtTitle", *tip), "helper_" + name) << "The title is in the language files";
     }
+
+    // A booster's tooltip stands at its own offset from the point that it is given.
+    const auto tip = make<HelperToolTip>();
+    tip->update("bombs", {200, 500});
+    EXPECT_EQ(tip->position(), (Point{200 + LayoutManager::ask("HelperToolTip.offsetX").toNumber(),
+                                      500 + LayoutManager::ask("HelperToolTip.offsetY").toNumber()}));
 }
 
 TEST_F(GameScreenTest, UndoLightsUpOnlyWhileThereIsAShotToTakeBack) {

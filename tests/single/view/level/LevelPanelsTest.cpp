@@ -13,10 +13,12 @@
 #include "single/view/alerts/level/LevelGoalAlert.h"
 #include "single/view/alerts/level/OutOfMovesAlert.h"
 #include "single/view/alerts/shop/NoCurrencyAlert.h"
+#include "single/view/components/boosters/StockBadge.h"
 #include "single/view/game/RigUtils.h"
 #include "single/view/panels/level/BoostersSelector.h"
 #include "single/view/panels/level/LevelStartPanel.h"
 #include "single/view/panels/level/Tasks.h"
+#include "single/view/panels/shop/AddCurrencyPanel.h"
 #include "single/view/panels/tutorial/TutorialPanel.h"
 #include "support/LevelScreenTest.h"
 
@@ -81,6 +83,37 @@ TEST_F(LevelPanelsTest, PlayHandsOverOnlyTheBoostersThatItCouldTake) {
     ASSERT_TRUE(stepUntil([&] { return !changes.empty(); }));
     EXPECT_THAT(changes[0].get<GameStartData>().boosters, ElementsAre("movesBonus"));
     EXPECT_EQ(helper("movesBonus").amount, 0);
+}
+
+TEST_F(LevelPanelsTest, TheGoalsStandAtTheirPlaceCentredAcrossTheirSupport) {
+    openStart();
+    const auto panel = Context::popUpManager().getPanel<LevelStartPanel>();
+    ASSERT_TRUE(panel);
+    const auto tasks = as<Tasks>(find("tasksGroup", *panel));
+    const auto support = find("tasksSupport", *panel);
+    ASSERT_TRUE(tasks && support);
+    EXPECT_EQ(tasks->y, LayoutManager::askPoint("LevelStartPanel.tasksGroup").y);
+    EXPECT_EQ(tasks->scaleX, 1);
+    EXPECT_NEAR(tasks->bounds().center().x, support->bounds().center().x, 0.5);
+}
+
+TEST_F(LevelPanelsTest, APickedBoosterKeepsTheDiscOfItsBadgeUnderTheCheckMark) {
+    helper("movesBonus").amount = 2;
+    openStart();
+    const auto button = as<Button>(find("movesBonus"));
+    ASSERT_TRUE(button);
+    const auto badge = std::ranges::find_if(button->container()->children(),
+                                            [](const auto& child) { return as<StockBadge>(child) != nullptr; });
+    ASSERT_NE(badge, button->container()->children().end());
+    const auto looks = [&] {
+        const auto& disc = as<Sprite>(*badge);
+        return std::vector<bool>{disc->visible, find("checkmarkBackground", *disc)->visible,
+                                 find("txtAmount", *disc)->visible, find("addIcon", *disc)->visible};
+    };
+    EXPECT_EQ(looks(), (std::vector<bool>{true, true, true, false}));
+    tap("movesBonus");
+    ASSERT_THAT(picks(), ElementsAre("movesBonus"));
+    EXPECT_EQ(looks(), (std::vector<bool>{true, true, false, false}));
 }
 
 TEST_F(LevelPanelsTest, PicksAreBoughtWhenNeededAndRememberedWhileTheyCanBeAfforded) {
@@ -234,6 +267,29 @@ TEST_F(LevelPanelsTest, TheOutOfMovesMascotStandsOverTheOfferAndUnderItsHeader) 
     EXPECT_LT(depth("character"), depth("closeButton"));
 }
 
+TEST_F(LevelPanelsTest, TheOutOfMovesMascotIsTheOneOfTheLevelsMode) {
+    play(ROWS);
+    for (const auto& [mode, texture] : std::vector<std::pair<std::string, std::string>>{{"nut", "panels/sad1"},
+                                                                                        {"color", "panels/sad2"},
+                                                                                        {"bee", "panels/sad3"},
+                                                                                        {"cage", "panels/sad4"},
+                                                                                        {"frog", "panels/sad5"}}) {
+        SCOPED_TRACE(mode);
+        Context::levelsModel().getLevel(levelNo)->mode = mode;
+        runOutOfMoves();
+        const auto alert = Context::popUpManager().getPanel<OutOfMovesAlert>();
+        ASSERT_TRUE(alert);
+        const auto character = as<Image>(find("character", *alert));
+        ASSERT_TRUE(character);
+        EXPECT_EQ(character->texture(), ViewBuilder::texture(texture));
+        EXPECT_NE(character->texture(), nullptr);
+        alert->close();
+        step(SLIDE_FRAMES);
+        game().setBubblesLeft(2);
+        stepUntil([] { return cannon().canShoot(aimPoint(90)); });
+    }
+}
+
 TEST_F(LevelPanelsTest, MoreMovesCostMoreTheSecondTimeAndTheOfferRunsOut) {
     configure("GET_MORE_MOVES_TIME", 3);
     play(ROWS);
@@ -293,6 +349,68 @@ TEST_F(LevelPanelsTest, ShotsBoughtAfterAStorePurchaseLeaveTheBuyButtonOff) {
     EXPECT_FALSE(buy->isEnabled());
     step(40);
     EXPECT_EQ(game().bubblesLeft(), 5);
+}
+
+TEST_F(LevelPanelsTest, AStorePurchaseThatStillFallsShortLeavesTheShopsClosingToRestartTheCountdown) {
+    configure("GET_MORE_MOVES_TIME", 3);
+    play(ROWS);
+    setCoins(0);
+    runOutOfMoves();
+    tap("buyButton");
+    step(SLIDE_FRAMES);
+    openPanel(OpenPanelEvent::ADD_CURRENCY_PANEL, std::string(UserModel::COINS_CURRENCY));
+    step(SLIDE_FRAMES);
+    if (const auto alert = Context::popUpManager().getPanel<NoCurrencyAlert>())
+        alert->close();
+    step(SLIDE_FRAMES);
+    Context::dispatcher().dispatch(ProductEvent::PAYMENT_SUCCESS);
+    step(SLIDE_FRAMES);
+    EXPECT_TRUE(Context::popUpManager().getPanel<NoCurrencyAlert>()) << "the purchase fell short again";
+    if (const auto shop = Context::popUpManager().getPanel<AddCurrencyPanel>())
+        shop->close();
+    step(SLIDE_FRAMES);
+    step(FRAMES_PER_SECOND + 5);
+    EXPECT_EQ(text("txtTimer"), "2");
+}
+
+TEST_F(LevelPanelsTest, EachRescueAlertBuysOnItsOwnTerms) {
+    struct Case {
+        OpenAlertEvent::Type alert;
+        const char* helper;
+        bool showsBalance;
+        bool startsEngine;
+        bool retries; // Its button goes off while it tries, and comes back half a second after a failure.
+    };
+    play(ROWS);
+    const auto listener = make<Object>();
+    int engineStarts = 0;
+    board().on(BoardEvent::START_ENGINE, listener.get(), [&] { ++engineStarts; });
+    for (const Case& c : {Case{OpenAlertEvent::MOVES_BLOW_ALERT, "neutralizeBomb", true, true, false},
+                          Case{OpenAlertEvent::NO_POSSIBLE_MOVES_ALERT, "shuffle", false, false, false},
+                          Case{OpenAlertEvent::OUT_OF_TIME_ALERT, "extraTime", true, true, true}}) {
+        SCOPED_TRACE(c.helper);
+        helper(c.helper).amount = 0;
+        helper(c.helper).cost = 10;
+        setCoins(0);
+        openAlert(c.alert);
+        step(SLIDE_FRAMES);
+        EXPECT_EQ(find("txtBalance") != nullptr, c.showsBalance);
+        const auto buy = as<Button>(find("buyButton"));
+        ASSERT_TRUE(buy);
+        buy->action();
+        if (const auto shortfall = Context::popUpManager().getPanel<NoCurrencyAlert>())
+            shortfall->close();
+        EXPECT_EQ(buy->isEnabled(), !c.retries);
+        step(FRAMES_PER_SECOND / 2 + 2);
+        EXPECT_TRUE(buy->isEnabled());
+
+        setCoins(10);
+        engineStarts = 0;
+        buy->action();
+        EXPECT_EQ(engineStarts, c.startsEngine ? 1 : 0);
+        step(SLIDE_FRAMES);
+        EXPECT_EQ(openPanels(), std::vector<std::string>{});
+    }
 }
 
 TEST_F(LevelPanelsTest, AClimbIsGivenUpOnlyAtTheSecondAsking) {

@@ -1,4 +1,5 @@
 #include "single/view/components/camp/Camp.h"
+#include "single/view/panels/map/CampUpgradePanel.h"
 
 #include "core/utils/AlignUtil.h"
 #include "single/events/UserEvent.h"
@@ -8,17 +9,20 @@ namespace lumbrook {
 
 namespace {
 
-TEST(CampStepTest, EveryStepHasAPictureAndALetterEvenPastTheEnd) {
-    const std::pair<int, const char*> cases[] = {{1, "treehouse1 1a"}, {5, "treehouse5 1e"},  {6, "hive1 2a"},
-                                                 {26, "dugout6 5e"},   {27, "treehouse6 1a"}, {32, "hive6 2b"},
-                                                 {41, "dugout9 5e"},   {42, "dugout9 5e"}};
-    for (const auto& [number, expected] : cases) {
-        const Camp::Step step = Camp::step(number);
-        EXPECT_EQ(fmt::format("{} {}{}", step.picture(), step.houseNumber, step.shareLetter), expected);
-    }
-}
-
 using CampTest = MapTest;
+
+TEST_F(CampTest, TheUpgradePanelSharesTheHouseThatGrewWithItsLevelLetterOrItsOwnForAnAddition) {
+    startOnMap(5);
+    show(GameApp::CAMP_SCREEN);
+    const std::pair<int, const char*> cases[] = {{1, "treehouse 1a"}, {5, "treehouse 1e"}, {6, "hive 2a"},
+                                                 {10, "hive 2e"},     {26, "dugout 5e"},   {27, "treehouse 1a"},
+                                                 {32, "hive 2b"},     {41, "dugout 5e"}};
+    for (const auto& [steps, expected] : cases) {
+        const auto upgraded = CampUpgradePanel::findUpgradedHouse(steps);
+        EXPECT_EQ(fmt::format("{} {}{}", upgraded.house, upgraded.number, upgraded.levelId), expected) << steps;
+    }
+    EXPECT_EQ(CampUpgradePanel::findUpgradedHouse(32).addition, "hive6");
+}
 
 TEST_F(CampTest, HousesGrowStepByStep) {
     startOnMap(5);
@@ -35,6 +39,7 @@ TEST_F(CampTest, HousesGrowStepByStep) {
     EXPECT_EQ(pictures(27), "dugout6 treehouse5 hive5 pond5 nest5 treehouse6");
     EXPECT_THAT(pictures(32), testing::EndsWith("treehouse8 hive7 hive6 hive8"));
     EXPECT_EQ(pictures(50), pictures(Camp::STEPS));
+    EXPECT_THAT(pictures(Camp::STEPS), testing::EndsWith("dugout7 dugout8 dugout9"));
     for (int number = 1; number <= Camp::STEPS; ++number)
         EXPECT_THAT(pictures(number), testing::HasSubstr(Camp::step(number).picture()));
 }
@@ -53,17 +58,20 @@ TEST_F(CampTest, ADragEndsAtThePicturesEdge) {
     EXPECT_EQ(camp->x + camp->width(), AlignUtil::STAGE_WIDTH);
 }
 
-TEST_F(CampTest, TheCloseButtonKeepsItsDistanceFromTheRightEdgeAtTheHeightOfItsOwnEntry) {
+TEST_F(CampTest, TheCloseButtonKeepsItsDistanceFromTheRightEdgeOfTheDesignSizeAtTheHeightOfItsOwnEntry) {
     startOnMap(5);
-    // A phone is always portrait, so both read the portrait entry.
-    LayoutManager::LAYOUT_DATA.edit("StoryScreen_Portrait").edit("closeButton").set("y", 40);
-    LayoutManager::LAYOUT_DATA.edit("StoryScreen").edit("closeButton").set("y", 90);
-    const double fromRight = LayoutManager::getDefaultLayoutSize(false).x - 622;
-    for (const auto& [screen, y] : {std::pair(GameApp::CAMP_SCREEN, 40), {GameApp::STORY_SCREEN, 40}}) {
+    // The distance is taken in the design size, whose width comes first; the camp takes its height elsewhere.
+    LayoutManager::LAYOUT_DATA.set("LayoutSize", Value::list({1000, 600}));
+    for (const auto& [key, x, y] : {std::tuple("StoryScreen", 900, 90), {"StoryScreen_Portrait", 5, 40}}) {
+        Value& entry = LayoutManager::LAYOUT_DATA.edit(key).edit("closeButton");
+        entry.set("x", x);
+        entry.set("y", y);
+    }
+    for (const auto& [screen, y] : {std::pair(GameApp::CAMP_SCREEN, 40), {GameApp::STORY_SCREEN, 90}}) {
         show(screen);
         const auto button = find("closeButton");
         ASSERT_TRUE(button) << screen;
-        EXPECT_EQ(button->position(), Point(AlignUtil::STAGE_WIDTH - fromRight, y + SetupMap::TOP_OFFSET)) << screen;
+        EXPECT_EQ(button->position(), Point(AlignUtil::STAGE_WIDTH - 100, y)) << screen;
     }
 }
 
@@ -72,7 +80,8 @@ TEST_F(CampTest, TheStoryIsLaidOutAgainInANewLanguage) {
     show(GameApp::STORY_SCREEN);
     AlignUtil::STAGE_WIDTH += 100;
     Context::dispatcher().dispatch(UserEvent::LOCALE_CHANGE);
-    const double fromRight = LayoutManager::getDefaultLayoutSize(false).x - 622;
+    const double fromRight =
+        LayoutManager::getDefaultLayoutSize().x - LayoutManager::askPoint("StoryScreen.closeButton").x;
     EXPECT_EQ(find("closeButton")->x, AlignUtil::STAGE_WIDTH - fromRight);
 }
 

@@ -10,6 +10,7 @@
 #include "single/events/UserEvent.h"
 #include "single/model/LivesModel.h"
 #include "single/model/ProfileModel.h"
+#include "single/model/quests/ChestsModel.h"
 #include "single/model/quests/DailyBonusModel.h"
 #include "single/model/vos/LevelStartData.h"
 #include "single/model/vos/MapShowData.h"
@@ -18,6 +19,7 @@
 #include "single/view/components/map/MapCornerButtons.h"
 #include "single/view/components/map/MapGate.h"
 #include "single/view/components/map/MapSideButtons.h"
+#include "single/view/components/quests/ChestsBarricade.h"
 #include "single/view/map/MapTest.h"
 #include "single/view/panels/social/GiftItem.h"
 
@@ -66,6 +68,25 @@ protected:
         return static_cast<int>(std::ranges::count(map().levels()->children(), name, &DisplayObject::name));
     }
 };
+
+// The chest levels stand 188 apart at 0.8 of their size, each chest at 1.2 of its size where the level button puts it.
+TEST_F(MapScreenTest, TheChestsBarricadeLinesUpItsLevelsWithTheirChestsWhereTheButtonsPutThem) {
+    startOnMap(5);
+    const auto barricade = make<ChestsBarricade>();
+    for (int chest = 1; chest <= ChestsModel::QUEST_MAX; ++chest) {
+        barricade->addLevel(chest, chest + 4);
+        const auto own = make<MapLevel3>(Context::levelsModel().getLevel(chest + 4));
+        own->initializeForChest(chest, {});
+        const auto level = as<MapLevel3>(find(fmt::format("chestLevel{}", chest), *barricade));
+        ASSERT_TRUE(level && level->chest && own->chest) << chest;
+        EXPECT_EQ(level->x, (chest - 1) * 188) << chest;
+        EXPECT_EQ(level->scaleX, 0.8) << chest;
+        EXPECT_EQ(level->chest->scaleX, 1.2) << chest;
+        EXPECT_EQ(level->chest->position(), own->chest->position()) << chest;
+        own->dispose();
+    }
+    barricade->dispose();
+}
 
 TEST_F(MapScreenTest, TheOpenRowIsPlayedInAnyOrderAndHoldsTheNextShut) {
     extras[11] = R"({"mapNextRow": false, "mapPos": 0})";

@@ -63,22 +63,49 @@ protected:
         step(SLIDE_FRAMES);
     }
 
+    /// A whole path: a step for each of the quest's days, each paying coins.
+    static void useTwentyFiveSteps() {
+        Value config = Context::config();
+        Value quest = config["DAILY_QUESTS"];
+        Value rewards = Value::list();
+        for (int id = 1; id <= DailyQuestModel::QUESTS_MAX; ++id)
+            rewards.push(Value::object({{"id", id}, {"reward", Value::list({Value::object({{"coins", 10}})})}}));
+        quest.set("rewards", rewards);
+        config.set("DAILY_QUESTS", quest);
+        Context::registerConfig(config);
+    }
+
     static Ref<Button> button(std::string_view name) { return as<Button>(find(name)); }
     static int childrenOf(std::string_view name) { return static_cast<int>(as<Sprite>(find(name))->numChildren()); }
 };
 
 TEST_F(DailyQuestPanelsTest, ThePathShowsPassedOpenAndMissedSteps) {
+    useTwentyFiveSteps();
     load(3, 2, true);
     open(OpenPanelEvent::DAILY_QUEST_PANEL);
     for (int step = 1; step <= DailyQuestModel::QUESTS_MAX; ++step) {
         const auto item = find("dailyQuestStep" + std::to_string(step));
-        ASSERT_TRUE(item) << step; // A step without a reward of its own is on the path too.
-        EXPECT_EQ(item->touchable, step == 3 || (step > 3 && step < 24)) << step;
+        ASSERT_TRUE(item) << step;
+        EXPECT_EQ(item->touchable, step >= 3 && step < 24) << step;
     }
     EXPECT_EQ(childrenOf("greenPath"), 2);
     EXPECT_EQ(text("txtDays"), "21 days");
     EXPECT_TRUE(find("playButton")->visible);
     EXPECT_EQ(text("txtCost"), "120");
+}
+
+// The path holds one step for each configured reward, in the list's order, and crosses out the last ones.
+TEST_F(DailyQuestPanelsTest, ThePathHoldsAStepForEachConfiguredReward) {
+    load(2, 1, true);
+    open(OpenPanelEvent::DAILY_QUEST_PANEL);
+    EXPECT_EQ(childrenOf("steps"), 3);
+    const std::tuple<int, int, bool> steps[] = {{1, 1, false}, {2, 2, true}, {5, 3, false}};
+    for (const auto& [id, place, isOpen] : steps) {
+        const auto item = find("dailyQuestStep" + std::to_string(id));
+        ASSERT_TRUE(item) << id;
+        EXPECT_EQ(item->position(), LayoutManager::askPoint("DailyQuestPanel.step_" + std::to_string(place))) << id;
+        EXPECT_EQ(item->touchable, isOpen) << id;
+    }
 }
 
 TEST_F(DailyQuestPanelsTest, AnUnansweredSkipLeavesTheCloseButtonUsable) {
@@ -183,8 +210,8 @@ TEST_F(DailyQuestPanelsTest, ANameThatIsNoRewardIsShownAndHeardButPaysNothing) {
     }
 }
 
-// The rewards land on a plate of their own, which grows to hold a longer row.
-TEST_F(DailyQuestPanelsTest, TheRewardsLandOnAPlateThatHoldsThemAll) {
+// However many there are, the rewards land grown to 1.3 and centred on their point.
+TEST_F(DailyQuestPanelsTest, TheRewardsLandCentredOnTheirPoint) {
     for (const int stepNo : {1, 2}) { // Two rewards, then coins alone.
         SCOPED_TRACE(stepNo);
         load(stepNo, 0, true);
@@ -192,10 +219,14 @@ TEST_F(DailyQuestPanelsTest, TheRewardsLandOnAPlateThatHoldsThemAll) {
         quest().saveQuestProgress();
         open(OpenPanelEvent::DAILY_QUEST_END_PANEL, GameEndData{.ending = std::string(GameModel::END_SUCCESS)});
         step(200);
-        const auto plate = find("rewardsPlate");
-        ASSERT_TRUE(plate);
-        EXPECT_EQ(plate->alpha, 1);
-        EXPECT_TRUE(holds(plate->boundsIn(nullptr), find("rewards")->boundsIn(nullptr)));
+        const auto panel = Context::popUpManager().getPanel<DailyQuestEndPanel>();
+        const auto rewards = find("rewards");
+        EXPECT_EQ(rewards->scaleX, 1.3);
+        const Point centre = rewards->boundsIn(panel).center();
+        const Point point = LayoutManager::askPoint("DailyQuestEndPanel.rewards");
+        EXPECT_NEAR(centre.x, point.x, 1);
+        EXPECT_NEAR(centre.y, point.y, 1);
+        EXPECT_FALSE(find("rewardsPlate"));
         tap("okButton");
         Context::popUpManager().closeAllPanels();
         step(SLIDE_FRAMES);
@@ -246,6 +277,7 @@ TEST_F(DailyQuestPanelsTest, ATooltipWidensWithItsRewardsAndCanPointRight) {
 }
 
 TEST_F(DailyQuestPanelsTest, AStepNearTheRightEdgeShowsItsRewardsToItsLeft) {
+    useTwentyFiveSteps();
     load(1, 0, true);
     open(OpenPanelEvent::DAILY_QUEST_PANEL);
     touch("dailyQuestStep5", TouchPhase::Began);

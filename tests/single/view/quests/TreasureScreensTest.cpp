@@ -1,4 +1,5 @@
 #include "core/utils/AlignUtil.h"
+#include "platform/clips/AnimationClip.h"
 #include "platform/data/Json.h"
 #include "single/controller/AutoPopController.h"
 #include "single/events/TreasureClimbEvent.h"
@@ -84,6 +85,10 @@ TEST_F(TreasureScreensTest, AFinishedHuntOpensItsChestAndLaysOutItsRewardsOverTh
     hunt.loadData(run(11));
     show(GameApp::TREASURE_HUNT_SCREEN);
     EXPECT_EQ(states(10), "pppppppppp");
+    const auto chest = as<AnimationClip>(find("treasureChest"));
+    ASSERT_TRUE(chest);
+    ASSERT_TRUE(stepUntil([&chest] { return chest->currentSequence() != "idle"; }));
+    EXPECT_EQ(chest->currentSequence(), "chest opening");
     ASSERT_TRUE(stepUntil([] { return find("claimButton") != nullptr; }));
     const auto rewards = as<Sprite>(find("rewardsContainer"));
     const auto button = find("claimButton");
@@ -108,6 +113,19 @@ TEST_F(TreasureScreensTest, AFinishedHuntOpensItsChestAndLaysOutItsRewardsOverTh
     EXPECT_EQ(Context::userModel().coins(), coins + hunt.currentReward().reward[0].amount);
     ASSERT_TRUE(reachScreen(GameApp::MAP_SCREEN));
     EXPECT_FALSE(find("rewardsContainer"));
+}
+
+// The close button keeps the distance from the right edge that it has in the landscape design size.
+TEST_F(TreasureScreensTest, TheCloseButtonKeepsItsDistanceFromTheRightEdgeOfTheDesignSize) {
+    Context::treasureHuntModel().loadData(run(2));
+    Context::treasureClimbModel().loadData(run(2));
+    LayoutManager::LAYOUT_DATA.set("LayoutSize", Value::list({1000, 600}));
+    for (const auto& [screen, key] : {std::pair(GameApp::TREASURE_HUNT_SCREEN, "TreasureHuntScreen"),
+                                      {GameApp::TREASURE_CLIMB_SCREEN, "TreasureClimbScreen"}}) {
+        LayoutManager::LAYOUT_DATA.edit(key).edit("closeButton").set("x", 900);
+        show(screen);
+        EXPECT_EQ(find("closeButton")->x, AlignUtil::STAGE_WIDTH - 100) << screen;
+    }
 }
 
 TEST_F(TreasureScreensTest, ALostClimbFadesBackFromItsHighestStepToTheFirst) {

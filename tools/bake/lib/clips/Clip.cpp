@@ -15,6 +15,17 @@ bool isPart(const Element& element) {
     return element.tag == "part" || (element.tag == "g" && std::ranges::any_of(element.children, isPart));
 }
 
+/// A list of sequence names: separated by commas when there is one, since a name may hold blanks, else by blanks.
+std::vector<std::string> sequenceList(std::string_view text) {
+    if (text.find(',') == text.npos)
+        return split(text);
+    std::vector<std::string> names;
+    for (const std::string& name : split(text, ","))
+        if (std::string trimmedName = trimmed(name); !trimmedName.empty())
+            names.push_back(std::move(trimmedName));
+    return names;
+}
+
 std::vector<ClipSequence> sequencesOf(const Element& source) {
     if (source.has("frames") == source.has("sequences"))
         reject("a clip needs either \"frames\" or \"sequences\"");
@@ -27,11 +38,12 @@ std::vector<ClipSequence> sequencesOf(const Element& source) {
         last += static_cast<int>(frames);
         sequences.push_back({name, first, last});
     };
-    for (const std::string& entry : split(source.text("sequences", ""))) {
+    for (const std::string& entry : sequenceList(source.text("sequences", ""))) {
         const std::vector<std::string> halves = split(entry, ":");
-        if (halves.size() != 2 || std::ranges::count(sequences, halves[0], &ClipSequence::name))
+        const std::string name = halves.empty() ? "" : trimmed(halves[0]);
+        if (halves.size() != 2 || name.empty() || std::ranges::count(sequences, name, &ClipSequence::name))
             reject("\"{}\" should be a new name, a colon and a number of frames", entry);
-        add(halves[0], numberOf(halves[1]));
+        add(name, numberOf(halves[1]));
     }
     if (sequences.empty())
         add("", source.number("frames"));
@@ -99,18 +111,34 @@ private:
         return &_book.addUnnamed(std::move(sprite));
     }
 
+    /// The sequence that an attribute "on-NAME" moves in. A blank cannot stand in an attribute's name, so for a name
+    /// that no sequence has, each "_" in it stands for a blank.
+    std::string sequenceOfAttribute(std::string_view name) const {
+        std::string sequence(name);
+        if (!std::ranges::count(_clip.sequences, sequence, &ClipSequence::name))
+            std::ranges::replace(sequence, '_', ' ');
+        return sequence;
+    }
+
     void checkSequence(const std::string& name) const {
         if (!std::ranges::count(_clip.sequences, name, &ClipSequence::name))
             reject("the clip \"{}\" has no sequence \"{}\"", _clip.name, name);
     }
 
     std::vector<ClipPose> posesOf(const Element& part) const {
-        const std::vector<std::string> shownIn = split(part.text("in", ""));
+        const std::string in = trimmed(part.text("in", ""));
+        // One name that holds blanks needs no comma.
+        const std::vector<std::string> shownIn =
+            std::ranges::count(_clip.sequences, in, &ClipSequence::name) ? std::vector{in} : sequenceList(in);
         for (const std::string& sequence : shownIn)
             checkSequence(sequence);
+        std::map<std::string, std::string> moves; // By sequence.
         for (const auto& [name, value] : part.attributes)
-            if (name.starts_with(SEQUENCE_PREFIX))
-                checkSequence(name.substr(SEQUENCE_PREFIX.size()));
+            if (name.starts_with(SEQUENCE_PREFIX)) {
+                const std::string sequence = sequenceOfAttribute(name.substr(SEQUENCE_PREFIX.size()));
+                checkSequence(sequence);
+                moves[sequence] = value;
+            }
 
         const Point at = part.pair("at", {});
         const Point scale = part.pair("scale", {1, 1});
@@ -122,8 +150,8 @@ private:
                             static_cast<float>(part.number("alpha", part.number("opacity", 1)))};
         std::vector<ClipPose> poses;
         for (const ClipSequence& sequence : _clip.sequences) {
-            const Movement movement(part.text(std::string(SEQUENCE_PREFIX) + sequence.name, part.text("do", "")),
-                                    _markup);
+            const auto own = moves.find(sequence.name);
+            const Movement movement(own == moves.end() ? part.text("do", "") : own->second, _markup);
             const bool shown = shownIn.empty() || std::ranges::count(shownIn, sequence.name);
             const int length = sequence.last - sequence.first + 1;
             for (int frame = 0; frame < length; ++frame) {

@@ -14,7 +14,10 @@ public:
                        .icon = "helpers/shuffle_big",
                        .helper = "shuffle",
                        .buttonText = "button_shuffle",
-                       .ending = GameModel::END_EXIT}) {}
+                       .ending = GameModel::END_EXIT,
+                       .startsEngine = false,
+                       .showsBalance = false,
+                       .showsLocksCurrency = true}) {}
 };
 
 } // namespace lumbrook

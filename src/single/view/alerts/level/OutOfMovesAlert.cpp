@@ -120,12 +120,12 @@ void OutOfMovesAlert::waitForCoins() {
         if (event.panel->id == OpenPanelEvent::ADD_CURRENCY_PANEL.name)
             _awaitedPanel = OpenPanelEvent::ADD_CURRENCY_PANEL.name;
     });
+    // Still too few coins after it, the alert that says so is back, and the waiting goes on as it was.
     dispatcher.on(ProductEvent::PAYMENT_SUCCESS, this, [this] {
         if (buyMoves()) {
             Context::gameModel().movesBoughtThisTurn = true;
             _buyButton->setEnabled(false);
-        } else // Still too few: the alert is back, and the shop is about to close under it.
-            _awaitedPanel = OpenAlertEvent::NO_CURRENCY_ALERT.name;
+        }
     });
 }
 

@@ -14,7 +14,8 @@ public:
                        .icon = "panels/sad",
                        .helper = "extraTime",
                        .buttonText = "button_buyTime",
-                       .ending = GameModel::END_TIMEOUT}) {}
+                       .ending = GameModel::END_TIMEOUT,
+                       .retries = true}) {}
 };
 
 } // namespace lumbrook

@@ -23,18 +23,25 @@ void RescueAlert::createChildren() {
     if (const auto helper = Context::helpersModel().getHelper(_offer.helper)) {
         _buyButton = ui.button("buyButton", "panels/playOnButton", {this, &RescueAlert::onBuy},
                                lang(_offer.buttonText, helper->cost));
-        ui.decoration("coinSymbol", helper->currency == UserModel::CASH_CURRENCY ? "bars/cash" : "bars/coin");
-        createBalance(ui, *helper);
+        const std::string& currency = _offer.showsLocksCurrency ? UserModel::LOCKS_CURRENCY : helper->currency;
+        ui.decoration("coinSymbol", currency == UserModel::CASH_CURRENCY ? "bars/cash" : "bars/coin");
+        if (_offer.showsBalance)
+            createBalance(ui, *helper);
     }
     Alert::createChildren();
 }
 
 void RescueAlert::onBuy() {
-    _buyButton->setEnabled(false);
-    if (Context::helpersModel().useHelper(_offer.helper))
+    if (_offer.retries)
+        _buyButton->setEnabled(false);
+    if (!Context::helpersModel().useHelper(_offer.helper)) {
+        if (_offer.retries)
+            delayedCall(RETRY_DELAY, {this, [this] { _buyButton->setEnabled(true); }});
+    } else if (_offer.startsEngine) {
         restartBoard();
-    else
-        delayedCall(RETRY_DELAY, {this, [this] { _buyButton->setEnabled(true); }});
+    } else {
+        resumeLevel();
+    }
 }
 
 } // namespace lumbrook

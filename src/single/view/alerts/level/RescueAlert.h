@@ -13,7 +13,11 @@ protected:
         const char* icon;
         const char* helper;
         const char* buttonText;
-        std::string_view ending; // When the player declines.
+        std::string_view ending;  // When the player declines.
+        bool startsEngine = true; // Once bought, the board runs again.
+        bool retries = false;     // A failed purchase gives the button back a little later.
+        bool showsBalance = true;
+        bool showsLocksCurrency = false; // The symbol of the currency that unlocks things, whatever the booster costs.
     };
 
     explicit RescueAlert(const Offer& offer) : _offer(offer) {}

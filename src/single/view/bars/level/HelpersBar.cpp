@@ -1,5 +1,6 @@
 #include "single/view/bars/level/HelpersBar.h"
 
+#include "core/events/ScreenEvent.h"
 #include "core/managers/ScreensManager.h"
 #include "core/ui/Button.h"
 #include "core/ui/Group.h"
@@ -81,13 +82,19 @@ void useOrOffer(const HelperVO& helper) {
 
 void HelpersBar::setUp() {
     Sprite::setUp();
-    _row = add<Group>(Group::HORIZONTAL_LAYOUT, LayoutManager::ask("HelpersBar.helpersGroup.gap").numberOr(0));
-    if (const auto skin = ViewBuilder::texture("bars/helper"))
-        _row->setStandardWidth(skin->width());
+    _row = add<Group>(Group::HORIZONTAL_LAYOUT);
+    layOutRow();
 
+    Context::dispatcher().on(ScreenEvent::RESIZE, this, &HelpersBar::layOutRow);
     Context::dispatcher().on(GameEvent::ACTIVE_BOOSTER, this, &HelpersBar::updateButtons);
     Context::dispatcher().on(GameEvent::GRAND_FINALE, this, &HelpersBar::onGrandFinale);
     runtime().on(Event::ENTER_FRAME, this, &HelpersBar::updateUndoButton);
+}
+
+void HelpersBar::layOutRow() {
+    _row->setHorizontalGap(LayoutManager::ask("HelpersBar.helpersGroup.gap").numberOr(0));
+    if (const auto skin = ViewBuilder::texture("bars/helper"))
+        _row->setStandardWidth(skin->width());
 }
 
 void HelpersBar::onDispose() {
@@ -183,10 +190,9 @@ void HelpersBar::onHelperTouch(const TouchEvent& event, Button& button) {
         if (!_toolTip)
             _toolTip = make<HelperToolTip>();
         addChild(_toolTip);
-        const ViewBuilder ui(this, "HelperToolTip");
         const Point place{_row->x + button.x + _toolTip->width() / 2 + TOOLTIP_SHIFT.x,
                           _row->y - _toolTip->height() + TOOLTIP_SHIFT.y};
-        _toolTip->update(button.data, place + Point{ui.number("offsetX"), ui.number("offsetY")});
+        _toolTip->update(button.data, place);
         if (const Ref<Screen> screen = Context::screensManager().currentScreen())
             _toolTip->reparent(screen);
         _toolTip->visible = isToolTipWanted(helperNamed(button.data));

@@ -28,6 +28,8 @@ protected:
     void onDispose() override;
 
 private:
+    /// The row's gap and the width that each button counts for, from the layout of the screen's shape.
+    void layOutRow();
     Ref<Button> createButton(const HelperVO& helper);
     void updateButtons();
     void updateUndoButton();

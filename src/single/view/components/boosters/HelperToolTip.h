@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/managers/LayoutManager.h"
 #include "single/view/components/boosters/BoosterToolTip.h"
 
 namespace lumbrook {
@@ -8,6 +9,12 @@ namespace lumbrook {
 class HelperToolTip : public BoosterToolTip {
 public:
     HelperToolTip() : BoosterToolTip("HelperToolTip") {}
+
+    /// Shows a booster's texts at its own offset from a point of the parent.
+    void update(const std::string& helperName, Point pos) {
+        BoosterToolTip::update(helperName, pos + Point{LayoutManager::ask("HelperToolTip.offsetX").numberOr(0),
+                                                       LayoutManager::ask("HelperToolTip.offsetY").numberOr(0)});
+    }
 
 protected:
     void setUp() override {

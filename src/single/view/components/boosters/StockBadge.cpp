@@ -15,11 +15,11 @@ void StockBadge::setUp() {
     _addIcon = ui.image("addIcon", "bars/addHelper");
 }
 
-void StockBadge::update(const HelperVO& helper, bool isLocked) {
+void StockBadge::update(const HelperVO& helper, bool isLocked, bool isPicked) {
     const bool hasStock = helper.amount > 0;
     visible = hasStock || !isLocked;
-    _addIcon->visible = !hasStock;
-    _txtAmount->visible = hasStock;
+    _addIcon->visible = !hasStock && !isPicked && !isLocked;
+    _txtAmount->visible = hasStock && !isPicked;
     _txtAmount->setText(std::to_string(helper.amount));
 }
 

@@ -15,8 +15,9 @@ public:
     /// Its parts are the entries "checkmarkBackground", "txtAmount" and "addIcon" under the key.
     explicit StockBadge(std::string layoutKey) : _layoutKey(std::move(layoutKey)) {}
 
-    /// A locked booster cannot be bought, so without stock it has no badge.
-    void update(const HelperVO& helper, bool isLocked);
+    /// A locked booster cannot be bought, so without stock it has no badge. A picked one shows only the disc, under the
+    /// check mark of its button.
+    void update(const HelperVO& helper, bool isLocked, bool isPicked = false);
 
 protected:
     void setUp() override;

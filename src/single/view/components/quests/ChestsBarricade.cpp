@@ -22,7 +22,6 @@ constexpr const char* LAYOUT = "ChestsBarricade";
 constexpr double FPS = 15;
 constexpr double LEVEL_SCALE = 0.8;
 constexpr double CHEST_SCALE = 1.2;
-constexpr double CHEST_NUDGE = 22;
 constexpr int DROP_INTERVAL = 10; // Frames, from one chest to the next.
 
 } // namespace
@@ -64,10 +63,8 @@ void ChestsBarricade::addLevel(int levelIndex, int levelId) {
         level->level()->name = fmt::format("chestLevel{}Button", levelIndex);
     level->x = (levelIndex - 1) * LEVEL_SPACING;
     level->setScale(LEVEL_SCALE);
-    if (level->chest) {
+    if (level->chest)
         level->chest->setScale(CHEST_SCALE);
-        level->chest->x += CHEST_NUDGE; // Clear of the level's number.
-    }
     _chestLevels[levelIndex] = level;
 
     const Rectangle bounds = _levels->localBounds();

@@ -21,7 +21,6 @@ void DailyQuestRewardItem::setUp() {
     Sprite::setUp();
     name = "dailyQuestStep" + std::to_string(_reward.id);
     const ViewBuilder ui(this, "DailyQuestRewardItem");
-    ui.image("base", "dailyQuest/stepBase");
     _icon = ui.picture("icon", iconOf(_reward.reward));
     _icon->scaleX = _icon->scaleY;
     _icon->alignPivot();

@@ -63,7 +63,7 @@ void HighScoresItem::setUp() {
     addPortrait(ui, "pictureHolder", _friend->photoPath);
     _txtRank = ui.label("txtRank", std::to_string(rank));
     _txtScore = ui.label("txtScore", score > 0 ? langDigits(score) : lang("highScores_invite"));
-    _txtName = ui.label("txtName", shortened(FriendsModel::shownFirstName(*_friend)));
+    _txtName = ui.label("txtName", FriendsModel::shownFirstName(*_friend));
     if (score > 0 && !isMyself && !_friend->isFake)
         _sendLife = add<SendLifeControl>(_friend, "HighScoresItem");
 }

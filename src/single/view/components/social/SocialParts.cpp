@@ -40,16 +40,6 @@ std::vector<Ref<FriendVO>> filledUpWithInvitable(std::vector<Ref<FriendVO>> rank
     return ranked;
 }
 
-std::string shortened(std::string_view name, int letters) {
-    constexpr unsigned char TOP_BITS = 0xC0;
-    constexpr unsigned char UTF8_CONTINUATION = 0x80;
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        if ((name[i] & TOP_BITS) != UTF8_CONTINUATION && letters-- == 0)
-            return std::string(name.substr(0, i)) + "...";
-    }
-    return std::string(name);
-}
-
 bool isLoginLimited() {
     return Context::storageManager().hasBoolProperty("FBLL");
 }

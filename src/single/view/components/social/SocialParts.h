@@ -24,9 +24,6 @@ Ref<ScrollContainer> addScroller(const ViewBuilder& ui, std::string_view element
 /// The first `count` of some ranked people, with friends who could be invited, in random order, in the places left.
 std::vector<Ref<FriendVO>> filledUpWithInvitable(std::vector<Ref<FriendVO>> ranked, std::size_t count);
 
-/// A name cut to a number of letters, with an ellipsis, so that it stays readable in its box.
-std::string shortened(std::string_view name, int letters = 11);
-
 /// The login was made without leave to see the player's friends.
 bool isLoginLimited();
 

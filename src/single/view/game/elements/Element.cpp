@@ -21,7 +21,8 @@ Duration Element::FrameRange::pick() const {
     return frames(MathUtil::randomInt(least, most));
 }
 
-Element::Element(const BubbleObject& record) : Bubble(record.color, &board(), record.row, record.column, record.type) {}
+Element::Element(int color, Ptr<Sprite> container, int row, int column, Type type)
+    : Bubble(color, std::move(container), row, column, type) {}
 
 void Element::onDispose() {
     _afterSequence = {};

@@ -12,8 +12,8 @@ class BoardGrid;
 /// An element may wear one clip. The clip is its child, so it moves, hides and falls with it.
 class Element : public Bubble {
 public:
-    /// Of the type, colour and cell that the record names. Subclasses take their own counters from it.
-    explicit Element(const BubbleObject& record);
+    /// Of a type, colour and cell, on the container given.
+    Element(int color, Ptr<Sprite> container, int row, int column, Type type);
 
     AnimationClip* animation() const override { return _clip.get(); }
 

@@ -49,69 +49,93 @@ namespace lumbrook::ElementCatalogue {
 
 namespace {
 
+/// Each class takes from the record what its constructor names.
 template <class Class>
-Ref<Bubble> build(const BubbleObject& record) {
-    return make<Class>(record);
+Ref<Bubble> coloured(Board& board, const BubbleObject& record) {
+    return make<Class>(record.color, &board, record.row, record.column);
 }
 
-const std::map<Bubble::Type, Ref<Bubble> (*)(const BubbleObject&)> ELEMENTS{
-    {Bubble::BAT_TYPE, build<Bat>},
-    {Bubble::BOMB_TYPE, build<Bomb>},
-    {Bubble::BUTTERFLY_TYPE, build<Butterfly>},
-    {Bubble::CAGE_TYPE, build<Cage>},
-    {Bubble::CATERPILLAR_TYPE, build<Caterpillar>},
-    {Bubble::CHAMELEON_TYPE, build<Chameleon>},
-    {Bubble::CLOSER_TYPE, build<Closer>},
-    {Bubble::COCOON_TYPE, build<Cocoon>},
-    {Bubble::COLLECT_BUBBLE_TYPE, build<CollectBubble>},
-    {Bubble::COLLECT_FROG_TYPE, build<Frog>},
-    {Bubble::COLLECT_HEX_TYPE, build<CollectHex>},
-    {Bubble::COLLECT_RHOMBUS_TYPE, build<CollectRhombus>},
-    {Bubble::COLLECT_TRIANGLE_UP_TYPE, build<CollectTriangleUp>},
-    {Bubble::CRYSTAL_BALL_TYPE, build<CrystalBall>},
-    {Bubble::FEATHER_TYPE, build<Feather>},
-    {Bubble::FIREBALL_TYPE, build<Fireball>},
-    {Bubble::FIREFLY_TYPE, build<Firefly>},
-    {Bubble::FIRESTARTER_TYPE, build<Firestarter>},
-    {Bubble::FLOWER_TYPE, build<Flower>},
-    {Bubble::FLOWER_COUNTER_TYPE, build<Flower>},
-    {Bubble::FLY_NEST_TYPE, build<FlyNest>},
-    {Bubble::FREEZER_TYPE, build<Freezer>},
-    {Bubble::GHOST_TYPE, build<Ghost>},
-    {Bubble::HALF_TYPE, build<Half>},
-    {Bubble::LADYBUG_TYPE, build<Ladybug>},
-    {Bubble::LOCK_TYPE, build<Lock>},
-    {Bubble::METEORITE_TYPE, build<Meteorite>},
-    {Bubble::MOSQUITO_TYPE, build<Mosquito>},
-    {Bubble::MULTICOLOR_TYPE, build<Multicolor>},
-    {Bubble::MYSTERY_TYPE, build<Mystery>},
-    {Bubble::PORCUPINE_TYPE, build<Porcupine>},
-    {Bubble::PROTECTED_SPACE_TYPE, build<ProtectedSpace>},
-    {Bubble::PROTECTOR_TYPE, build<Protector>},
-    {Bubble::RACOON_TYPE, build<Racoon>},
-    {Bubble::SPAWNER_TYPE, build<Spawner>},
-    {Bubble::SPIDER_TYPE, build<Spider>},
-    {Bubble::SPIDER_NEST_TYPE, build<SpiderNest>},
-    {Bubble::SPIDERS_TYPE, build<Spiders>},
-    {Bubble::STONE_TYPE, build<Stone>},
-    {Bubble::SUPPLIER_TYPE, build<Supplier>},
-    {Bubble::SWAPPER_TYPE, build<Swapper>},
-    {Bubble::TOAD_TYPE, build<Toad>},
-    {Bubble::WOOD_TYPE, build<Wood>},
+template <class Class>
+Ref<Bubble> colourless(Board& board, const BubbleObject& record) {
+    return make<Class>(&board, record.row, record.column);
+}
+
+const std::map<Bubble::Type, Ref<Bubble> (*)(Board&, const BubbleObject&)> ELEMENTS{
+    {Bubble::BAT_TYPE, coloured<Bat>},
+    {Bubble::BOMB_TYPE, colourless<Bomb>},
+    {Bubble::BUTTERFLY_TYPE, coloured<Butterfly>},
+    {Bubble::CAGE_TYPE, colourless<Cage>},
+    {Bubble::CATERPILLAR_TYPE, coloured<Caterpillar>},
+    {Bubble::CHAMELEON_TYPE, coloured<Chameleon>},
+    {Bubble::CLOSER_TYPE,
+     [](Board& board, const BubbleObject& record) -> Ref<Bubble> {
+         return make<Closer>(record.color, &board, record.row, record.column, record.cycleCounter);
+     }},
+    {Bubble::COCOON_TYPE, coloured<Cocoon>},
+    {Bubble::COLLECT_BUBBLE_TYPE, colourless<CollectBubble>},
+    {Bubble::COLLECT_FROG_TYPE, coloured<Frog>},
+    {Bubble::COLLECT_HEX_TYPE, colourless<CollectHex>},
+    {Bubble::COLLECT_NUT_TYPE, coloured<Nut>},
+    {Bubble::COLLECT_RHOMBUS_TYPE, colourless<CollectRhombus>},
+    {Bubble::COLLECT_TRIANGLE_UP_TYPE, colourless<CollectTriangleUp>},
+    {Bubble::CRYSTAL_BALL_TYPE, colourless<CrystalBall>},
+    {Bubble::FEATHER_TYPE, colourless<Feather>},
+    {Bubble::FIREBALL_TYPE, colourless<Fireball>},
+    {Bubble::FIREFLY_TYPE, colourless<Firefly>},
+    {Bubble::FIRESTARTER_TYPE, colourless<Firestarter>},
+    {Bubble::FLOWER_TYPE,
+     [](Board& board, const BubbleObject& record) -> Ref<Bubble> {
+         return make<Flower>(&board, record.row, record.column, 1, record.rotation);
+     }},
+    {Bubble::FLOWER_COUNTER_TYPE,
+     [](Board& board, const BubbleObject& record) -> Ref<Bubble> {
+         return make<Flower>(&board, record.row, record.column, -1, record.rotation);
+     }},
+    {Bubble::FLY_NEST_TYPE, coloured<FlyNest>},
+    {Bubble::FREEZER_TYPE, coloured<Freezer>},
+    {Bubble::GHOST_TYPE, colourless<Ghost>},
+    {Bubble::LADYBUG_TYPE, colourless<Ladybug>},
+    {Bubble::LAVA_TYPE, colourless<Lava>},
+    {Bubble::LOCK_TYPE, coloured<Lock>},
+    {Bubble::METEORITE_TYPE, colourless<Meteorite>},
+    {Bubble::MOSQUITO_TYPE, coloured<Mosquito>},
+    {Bubble::MULTICOLOR_TYPE, colourless<Multicolor>},
+    {Bubble::MYSTERY_TYPE, colourless<Mystery>},
+    {Bubble::PORCUPINE_TYPE, colourless<Porcupine>},
+    {Bubble::PROTECTED_SPACE_TYPE, colourless<ProtectedSpace>},
+    {Bubble::PROTECTOR_TYPE,
+     [](Board& board, const BubbleObject& record) -> Ref<Bubble> {
+         return make<Protector>(&board, record.row, record.column, record.cycleCounter);
+     }},
+    {Bubble::RACOON_TYPE,
+     [](Board& board, const BubbleObject& record) -> Ref<Bubble> {
+         return make<Racoon>(record.color, &board, record.row, record.column, record.cycleCounter);
+     }},
+    {Bubble::RAINBOW_TYPE, colourless<Rainbow>},
+    {Bubble::SPAWNER_TYPE,
+     [](Board& board, const BubbleObject& record) -> Ref<Bubble> {
+         return make<Spawner>(record.color, &board, record.row, record.column, record.cycleCounter);
+     }},
+    {Bubble::SPIDER_TYPE, coloured<Spider>},
+    {Bubble::SPIDERS_TYPE, colourless<Spiders>},
+    {Bubble::SPIDER_NEST_TYPE, colourless<SpiderNest>},
+    {Bubble::STONE_TYPE, colourless<Stone>},
+    {Bubble::SUPPLIER_TYPE, colourless<Supplier>},
+    {Bubble::SWAPPER_TYPE, coloured<Swapper>},
+    {Bubble::TOAD_TYPE,
+     [](Board& board, const BubbleObject& record) -> Ref<Bubble> {
+         return make<Toad>(&board, record.row, record.column, record.eatenBubbles);
+     }},
+    {Bubble::WOOD_TYPE, colourless<Wood>},
 };
 
 } // namespace
 
-Ref<Bubble> createElement(Board& board, const BubbleObject& record) {
+Ref<Bubble> createElement(Board& board, const BubbleObject& record, bool fromUndo) {
+    if (record.type == Bubble::HALF_TYPE)
+        return make<Half>(record.colors, &board, record.row, record.column, fromUndo);
     if (const auto row = ELEMENTS.find(record.type); row != ELEMENTS.end())
-        return row->second(record);
-    // These take nothing from the record but their cell and their colour.
-    if (record.type == Bubble::COLLECT_NUT_TYPE)
-        return make<Nut>(record.color, &board, record.row, record.column);
-    if (record.type == Bubble::RAINBOW_TYPE)
-        return make<Rainbow>(&board, record.row, record.column);
-    if (record.type == Bubble::LAVA_TYPE)
-        return make<Lava>(&board, record.row, record.column);
+        return row->second(board, record);
     return make<Bubble>(record.color, &board, record.row, record.column, record.type);
 }
 
@@ -120,7 +144,7 @@ Ref<CannonBubble> createShot(BubbleTypes::Type type, int color, Sprite& containe
         return make<Rocket>(&container, position);
     if (Bubble::isAnyOf(type, Bubble::FIREBALL_TYPE, Bubble::METEORITE_TYPE))
         return make<SpecialShot>(&container, position, type);
-    return make<CannonBubble>(color, &container, position, type);
+    return make<CannonBubble>(color, &container, static_cast<int>(position.x), static_cast<int>(position.y), type);
 }
 
 } // namespace lumbrook::ElementCatalogue

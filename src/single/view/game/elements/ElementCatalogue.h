@@ -15,7 +15,8 @@ class Sprite;
 namespace ElementCatalogue {
 
 /// Makes an object on the board: from a layout, for an undo, or for a shot that has landed. It is not yet registered.
-Ref<Bubble> createElement(Board& board, const BubbleObject& record);
+/// A record of a layout holds the colours as designed, one of an undo those of the attempt.
+Ref<Bubble> createElement(Board& board, const BubbleObject& record, bool fromUndo = false);
 /// Makes a shot in the launcher.
 Ref<CannonBubble> createShot(BubbleTypes::Type type, int color, Sprite& container, Point position);
 

@@ -37,7 +37,8 @@ void EndingSystem::setUp() {
 }
 
 void EndingSystem::onDispose() {
-    release(_bubbleTime);
+    // The banner stays until the board goes.
+    removeBubbleTime();
     Object::onDispose();
 }
 
@@ -138,7 +139,6 @@ void EndingSystem::checkFinaleOver() {
         return;
     _phase = Phase::Over;
     killDelayedCalls(this);
-    removeBubbleTime();
     game.performGameEnding();
 }
 

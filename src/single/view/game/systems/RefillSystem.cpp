@@ -10,26 +10,11 @@ namespace lumbrook::RefillSystem {
 
 namespace {
 
-std::vector<int> halfColors(const SlotVO& slot, const LevelVO& level) {
-    std::vector<int> colors = slot.colors();
-    for (int& color : colors)
-        color = level.mapColor(color);
-    std::vector<int> others = level.colors;
-    std::erase_if(others, [&](int color) { return ArrayUtil::arrayContainsValue(colors, color); });
-    while (colors.size() < 2)
-        colors.push_back(ArrayUtil::getRandomElement(others, true)
-                             .value_or(colors.empty() ? 1 : colors[0] % Bubble::COLOR_COUNT + 1));
-    colors.resize(2);
-    std::ranges::sort(colors);
-    return colors;
-}
-
 BubbleObject describe(const SlotVO& slot, GridPos place, const LevelVO& level) {
     BubbleObject record{.row = place.row, .column = place.column, .type = slot.type()};
     record.cycleCounter = record.type == Bubble::CLOSER_TYPE ? slot.closerCycle() : slot.cycle();
     if (record.type == Bubble::HALF_TYPE) {
-        record.colors = halfColors(slot, level);
-        record.color = record.colors.front();
+        record.colors = slot.colors(); // The half maps them to this attempt's.
     } else if (record.type == Bubble::SPIDERS_TYPE) {
         record.color = Bubble::WEB_COLOR;
     } else if (slot.takesColor()) {
@@ -39,8 +24,8 @@ BubbleObject describe(const SlotVO& slot, GridPos place, const LevelVO& level) {
     return record;
 }
 
-Ref<Bubble> build(Board& board, const BubbleObject& record) {
-    Ref<Bubble> bubble = ElementCatalogue::createElement(board, record);
+Ref<Bubble> build(Board& board, const BubbleObject& record, bool fromUndo) {
+    Ref<Bubble> bubble = ElementCatalogue::createElement(board, record, fromUndo);
     board.grid().registerBubble(bubble);
     return bubble;
 }
@@ -77,7 +62,7 @@ void applyLayout(Board& board) {
             const CellVO* cell = board.grid().cell(row, column);
             if (slot.type().empty() || !cell || cell->bubble)
                 continue;
-            const Ref<Bubble> bubble = build(board, describe(slot, {row, column}, level));
+            const Ref<Bubble> bubble = build(board, describe(slot, {row, column}, level), false);
             if (slot.state() != Bubble::NO_STATE)
                 bubble->setState(slot.state());
         }
@@ -101,7 +86,7 @@ void clearLayout(Board& board) {
 void loadLayout(Board& board, const std::vector<BubbleObject>& records) {
     for (const BubbleObject& record : records)
         if (record.type != Bubble::PROTECTED_SPACE_TYPE) // Its protector makes it anew.
-            build(board, record)->restore(record);
+            build(board, record, true)->restore(record);
     finishBuild(board, true);
 }
 

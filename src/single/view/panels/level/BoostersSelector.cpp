@@ -21,6 +21,7 @@
 #include "single/view/components/boosters/StockBadge.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace lumbrook {
 
@@ -102,7 +103,8 @@ void BoostersSelector::createButton(Slot& slot, std::size_t index) {
                    Point{placement[0].numberOr(0), placement[1].numberOr(0)}, placement[2].numberOr(1));
     slot.badge = button.container()->add<StockBadge>("BoostersSelector");
     slot.checkMark = ui.decoration("addIcon", "panels/checkedBox");
-    slot.checkMark->setPosition(slot.checkMark->position() + CHECK_MARK_OFFSET);
+    slot.checkMark->setPosition(
+        {std::trunc(slot.checkMark->x) + CHECK_MARK_OFFSET.x, std::trunc(slot.checkMark->y) + CHECK_MARK_OFFSET.y});
 
     if (isLocked(helper)) {
         button.setDisabledSkin(ViewBuilder::texture("panels/boosterDisabled"));
@@ -146,10 +148,7 @@ void BoostersSelector::setMarker(const Slot& slot, bool selected) {
     slot.button->setSelected(isPicked);
     slot.button->setUpSkin(ViewBuilder::texture(helper.amount > 0 ? "panels/boosterBought" : "panels/booster"));
     slot.checkMark->visible = isPicked;
-    if (isPicked)
-        slot.badge->visible = false;
-    else
-        slot.badge->update(helper, isLocked(helper));
+    slot.badge->update(helper, isLocked(helper), isPicked);
 }
 
 void BoostersSelector::onBooster(const Slot& slot) {

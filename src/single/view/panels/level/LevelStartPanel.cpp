@@ -64,7 +64,14 @@ void LevelStartPanel::createChildren() {
     const auto ui = createHeading("LevelStartPanel", heading, {this, &LevelStartPanel::onCancel});
     _playButton = ui.button("playButton", "panels/playButton", {this, &LevelStartPanel::onPlay}, lang("button_play"));
     const auto tasksSupport = ui.image("tasksSupport", "panels/tasksSupport");
-    AlignUtil::fit(tasksSupport, add<Tasks>(_start.levelNo), true, GOALS_SHARE);
+    const auto tasks = add<Tasks>(_start.levelNo);
+    tasks->name = "tasksGroup";
+    tasks->setPosition(ui.point("tasksGroup"));
+    // Goals too wide for their support shrink into it rather than run over its edges.
+    if (tasks->width() > tasksSupport->width() * GOALS_SHARE)
+        AlignUtil::fit(tasksSupport, tasks, true, GOALS_SHARE);
+    else
+        AlignUtil::align(tasksSupport, tasks, "alignCenter");
     _boosters = ui.place("boosters", make<BoostersSelector>(_start.levelNo));
 
     on(PanelEvent::ON_OPEN_TRANSITION_COMPLETE, this, &LevelStartPanel::onTransitionComplete);

@@ -11,9 +11,7 @@
 
 namespace lumbrook {
 
-namespace {
-
-Ref<Sprite> createTaskItem(const TaskVO& task) {
+Ref<Sprite> Tasks::createTaskItem(const TaskVO& task) {
     const auto item = make<Sprite>();
     const ViewBuilder ui(item, "LevelStartPanel");
     const GoalLook look = GoalLook::of(task);
@@ -28,8 +26,6 @@ Ref<Sprite> createTaskItem(const TaskVO& task) {
         text->autoSize = AutoSize::Horizontal;
     return item;
 }
-
-} // namespace
 
 Tasks::Tasks(int levelNo, const std::string& layout)
     : Group(HORIZONTAL_LAYOUT, LayoutManager::ask(layout + ".tasksGroup.gap").numberOr(0)), _levelNo(levelNo) {}

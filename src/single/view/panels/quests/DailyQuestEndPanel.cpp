@@ -28,7 +28,6 @@ constexpr Point FAILED_BOX_DROP{0, 50};
 constexpr Point CROSS_OFFSET{100, 30};
 constexpr double CROSS_SCALE = 1.3;
 constexpr double REWARDS_SCALE = 1.3;
-constexpr double PLATE_PADDING = 60; // Beside the rewards, in all.
 constexpr double REWARDS_START_SCALE = 0.2;
 constexpr Point REWARDS_START{0, -50};
 constexpr Point REWARDS_ARC{0, -100};
@@ -87,21 +86,10 @@ void DailyQuestEndPanel::createBox(const ViewBuilder& ui) {
         _box->setPosition(_boxPoint);
         _box->setScale(BOX_SCALE);
     }
-    if (_isWon) {
-        _rewardsPlate = ui.image("rewardsPlate", "panels/dailyRewardsPlate");
-        _rewardsPlate->touchable = false;
-        _rewardsPlate->alpha = 0;
-    }
     _rewardItems = ui.place("rewards", DailyQuestItem::createRow(_rewards));
     _rewardItems->setPosition(ui.point("rewards"));
     _rewardItems->setScale(REWARDS_SCALE);
     _rewardItems->visible = false;
-    // A long row of rewards widens the plate around its middle.
-    if (_rewardsPlate && _rewardItems->width() + PLATE_PADDING > _rewardsPlate->width()) {
-        const double middle = _rewardsPlate->x + _rewardsPlate->width() / 2;
-        _rewardsPlate->setWidth(_rewardItems->width() + PLATE_PADDING);
-        _rewardsPlate->x = middle - _rewardsPlate->width() / 2;
-    }
     _rewardSound = soundOf(_rewards);
 }
 
@@ -133,8 +121,6 @@ void DailyQuestEndPanel::showRewards() {
     _rewardItems->setScale(REWARDS_START_SCALE);
     _rewardItems->visible = true;
     tween(_rewardItems, REWARDS_FLIGHT).through({_boxPoint + REWARDS_ARC, place}).scale(REWARDS_SCALE).in(this);
-    if (_rewardsPlate)
-        tween(_rewardsPlate, REWARDS_FLIGHT).alpha(1).in(this);
     setButtonsEnabled(true);
 }
 

@@ -35,7 +35,6 @@ private:
     Ref<Button> _okButton;
     Ref<AnimationClip> _box;
     Ref<Sprite> _rewardItems;
-    Ref<DisplayObject> _rewardsPlate; // Where the rewards land.
 };
 
 } // namespace lumbrook

@@ -100,16 +100,17 @@ void DailyQuestPanel::createPath() {
     }
 }
 
-// Every step is on the path, and one without a configured reward pays nothing. Missed days cross out the last steps.
+// One step for each configured reward, in the list's order. Missed days cross out the last steps.
 void DailyQuestPanel::createSteps() {
     _steps->removeChildren();
-    const int lastOpen = DailyQuestModel::QUESTS_MAX - quest().missedQuestsTotal();
-    for (int step = 1; step <= DailyQuestModel::QUESTS_MAX; ++step) {
-        const auto item = _steps->add<DailyQuestRewardItem>(quest().getReward(step));
-        item->setPosition(_ui.point(numbered("step_", step)));
-        if (step > lastOpen)
+    const Value::List& entries = Context::config()["DAILY_QUESTS"]["rewards"].items();
+    const int lastOpen = static_cast<int>(entries.size()) - quest().missedQuestsTotal() - 1;
+    for (int index = 0; index < std::ssize(entries); ++index) {
+        const auto item = _steps->add<DailyQuestRewardItem>(quest().getReward(entries[index]["id"].toInt()));
+        item->setPosition(_ui.point(numbered("step_", index + 1)));
+        if (index > lastOpen)
             item->setMissed();
-        else if (step < quest().currentQuest())
+        else if (index < quest().currentQuest() - 1)
             item->setPassed();
     }
 }

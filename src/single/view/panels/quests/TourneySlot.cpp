@@ -19,7 +19,6 @@ namespace {
 
 constexpr const char* CHESTS[] = {"chest_gold", "chest_silver", "chest_bronze"};
 constexpr double TOOLTIP_INSET = 8;
-constexpr int NAME_LETTERS = 14;
 
 } // namespace
 
@@ -62,7 +61,7 @@ void TourneySlot::show() {
         _photoPath = _user->photoPath;
         _photo = addPortrait(ui, "photo", _photoPath);
     }
-    _txtName->setText(shortened(_user->username, NAME_LETTERS));
+    _txtName->setText(_user->username);
     _txtLevel->setText(lang("levelTooltip_level", _user->level));
     _txtStars->setText(std::to_string(_user->stars));
     _txtRank->setText(std::to_string(_user->rank));

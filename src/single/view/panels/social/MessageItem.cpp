@@ -14,7 +14,6 @@ namespace lumbrook {
 
 namespace {
 
-constexpr int NAME_LETTERS = 20;
 constexpr std::string_view ACTION_SKIN = "panels/buyFriendButton";
 
 } // namespace
@@ -27,8 +26,7 @@ void MessageItem::setUp() {
     const auto picture = add<Image>(ViewBuilder::texture("helpers/" + _message->gift));
     picture->name = "helperIcon";
     AlignUtil::fit(ui.rectangle("helperIcon"), picture, false);
-    ui.label("txtMessage", lang("panel_gifts_message", shortened(_message->senderName, NAME_LETTERS),
-                                lang("helper_" + _message->gift)));
+    ui.label("txtMessage", lang("panel_gifts_message", _message->senderName, lang("helper_" + _message->gift)));
     ui.label("txtQuestion", lang("panel_gifts_question"));
     _actionButton = ui.button("actionButton", ACTION_SKIN, {this, &MessageItem::onAction}, " ");
     updateButton();

@@ -13,7 +13,6 @@ namespace lumbrook {
 namespace {
 
 constexpr Duration SILENT_CLOSE_DELAY = frames(5);
-constexpr int NAME_LETTERS = 30;
 
 } // namespace
 
@@ -23,7 +22,7 @@ void PassedFriendPanel::createChildren() {
     ui.image("holder", "panels/holderBg");
     ui.decoration("char1", "panels/char1");
     ui.decoration("char2", "panels/char2");
-    ui.label("txtBody", lang("panel_info_passFriend_body", shortened(passed.friendName, NAME_LETTERS), passed.level));
+    ui.label("txtBody", lang("panel_info_passFriend_body", passed.friendName, passed.level));
     ui.picture("opponent", "panels/passedFriend");
     addPortrait(ui, "opponentPicture", passed.opponentPicturePath);
     ui.picture("myself", "panels/passedFriendMyself");

@@ -11,7 +11,6 @@ namespace lumbrook {
 namespace {
 
 constexpr double DISABLED_ALPHA = 0.7;
-constexpr int NAME_LETTERS = 22;
 
 } // namespace
 
@@ -21,7 +20,7 @@ void SendLifeItem::setUp() {
     const ViewBuilder ui(this, "SendLifeItem");
     _support = ui.image("support", "panels/sendLifeItem");
     addPortrait(ui, "photo", _friend->photoPath);
-    ui.label("txtReceiver", lang("panel_sendLives_receiver", shortened(_friend->username, NAME_LETTERS)));
+    ui.label("txtReceiver", lang("panel_sendLives_receiver", _friend->username));
     ui.label("txtExtraLife", lang("panel_sendLives_extraLife"));
     _life = ui.picture("life", "helpers/life");
     _checkBox = ui.toggle("selectedButton", "panels/uncheckedBoxBlank", "panels/checkedBox");

@@ -10,12 +10,6 @@
 
 namespace lumbrook {
 
-namespace {
-
-constexpr int NAME_LETTERS = 16;
-
-} // namespace
-
 void TopPassedSlot::setUp() {
     const ViewBuilder ui(this, "TopScoreSlot");
     ui.picture("support", FriendsModel::isMyself(*_friend) ? "topPassedSlotActive" : "topPassedSlot");
@@ -26,7 +20,7 @@ void TopPassedSlot::setUp() {
     Context::assetsManager().loadPhoto(_friend->photoPath, picture);
     _txtRank = ui.label("txtRank");
     setRank(_rank);
-    ui.label("txtName", shortened(FriendsModel::shownFirstName(*_friend), NAME_LETTERS));
+    ui.label("txtName", FriendsModel::shownFirstName(*_friend));
     ui.label("txtScore", langDigits(_friend->highScores.at(_level)));
     alignPivot();
 }

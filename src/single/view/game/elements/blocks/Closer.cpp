@@ -10,14 +10,51 @@ namespace {
 
 constexpr double LID_VOLUME = 0.1;
 constexpr Duration LID_SWING = frames(10); // Until the lid's picture takes over from its clip.
+constexpr Point CLIP_OFFSET{0, -8};        // From the middle of the bubble's picture.
 
 } // namespace
 
 void Closer::setUp() {
     Element::setUp();
+    _openLid = addLid("closerOff", OPEN_LID_OFFSET);
+    _closedLid = addLid("closerOn", CLOSED_LID_OFFSET);
+    raiseLids();
     isClosed() ? cover() : uncover();
-    wearClip("bat", Wear::OverPicture);
+    wearClip("bat", Wear::OverPicture, 0, CLIP_OFFSET);
     restOn(isClosed() ? "idle_closed" : "idle_open");
+}
+
+Ref<Image> Closer::addLid(std::string_view resourceName, Point offset) {
+    const Ref<Image> lid = addOverlay(resourceName);
+    lid->pivotX = lid->pivotY = 0;
+    lid->setPosition(Point{_bubbleRect.x, _bubbleRect.y} + offset);
+    lid->visible = false;
+    return lid;
+}
+
+void Closer::updateBubble(std::string_view resourceName) {
+    Element::updateBubble(resourceName);
+    raiseLids();
+}
+
+void Closer::raiseLids() {
+    // Right above the picture, under the ice or the chain of a state.
+    for (const Ref<Image>& lid : {_closedLid, _openLid})
+        if (lid && _bubble)
+            setChildIndex(lid, childIndex(_bubble) + 1);
+}
+
+Image* Closer::shownLid() const {
+    for (const Ref<Image>& lid : {_openLid, _closedLid})
+        if (lid && lid->visible)
+            return lid.get();
+    return nullptr;
+}
+
+void Closer::hideLids() {
+    for (const Ref<Image>& lid : {_openLid, _closedLid})
+        if (lid)
+            lid->visible = false;
 }
 
 void Closer::activateOnInit() {
@@ -40,17 +77,17 @@ void Closer::activate() {
         cycleCounter = 0;
     isClosed() ? cover() : uncover();
     GameEffects::playSound("bat", LID_VOLUME);
-    release(_lid);
-    wearClip("bat", Wear::OverPicture);
+    hideLids();
+    wearClip("bat", Wear::OverPicture, 0, CLIP_OFFSET);
     play(isClosed() ? "close" : "open");
     delayedCall(LID_SWING, {this, &Closer::showImage});
 }
 
 void Closer::showImage() {
     takeOffClip();
-    release(_lid);
-    _lid = addOverlay(isClosed() ? "closerOn" : "closerOff");
-    setChildIndex(_lid, childIndex(_bubble) + 1); // Under the ice or the chain of a state.
+    hideLids();
+    if (const Ref<Image>& lid = isClosed() ? _closedLid : _openLid)
+        lid->visible = true;
 }
 
 } // namespace lumbrook

@@ -9,7 +9,8 @@ class Closer : public Element {
 public:
     static constexpr int MAX_CYCLE = 1; // The cycle of a closed lid; 0 is open.
 
-    explicit Closer(const BubbleObject& record) : Element(record), cycleCounter(record.cycleCounter) {}
+    Closer(int color, Ptr<Sprite> container, int row = 0, int column = 0, int cycleState = 0)
+        : Element(color, std::move(container), row, column, CLOSER_TYPE), cycleCounter(cycleState) {}
 
     /// The board is complete: the lid shows as it starts.
     void activateOnInit() override;
@@ -24,14 +25,28 @@ public:
 
     int cycleCounter; // 1 closed, else open.
 
+    /// Where each lid's picture has its top left corner, from that of the bubble's frame.
+    static constexpr Point OPEN_LID_OFFSET{-2, -12};
+    static constexpr Point CLOSED_LID_OFFSET{-1, -12};
+
+    /// The lid's picture of this moment, or null while the lid swings.
+    Image* shownLid() const;
+
 protected:
     void setUp() override;
+    /// The lids stay on top of a new picture.
+    void updateBubble(std::string_view resourceName) override;
 
 private:
     bool isClosed() const { return cycleCounter == MAX_CYCLE; }
+    Ref<Image> addLid(std::string_view resourceName, Point offset);
+    void raiseLids();
+    /// Hides the clip and shows the picture of the lid as it stands.
     void showImage();
+    void hideLids();
 
-    Ref<Image> _lid;
+    Ref<Image> _openLid;
+    Ref<Image> _closedLid;
 };
 
 } // namespace lumbrook

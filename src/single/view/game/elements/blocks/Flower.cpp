@@ -19,9 +19,8 @@ constexpr double CENTER_SCALE = 1.1;
 
 } // namespace
 
-Flower::Flower(const BubbleObject& record)
-    : Element({.row = record.row, .column = record.column, .type = FLOWER_TYPE}),
-      _direction(record.type == FLOWER_COUNTER_TYPE ? -1 : 1), _rotation(record.rotation) {}
+Flower::Flower(Ptr<Sprite> container, int row, int column, int direction, double rotation)
+    : Element(0, std::move(container), row, column, FLOWER_TYPE), _direction(direction), _rotation(rotation) {}
 
 void Flower::setUp() {
     Element::setUp();

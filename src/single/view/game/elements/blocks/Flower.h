@@ -8,7 +8,8 @@ namespace lumbrook {
 /// other way.
 class Flower : public Element {
 public:
-    explicit Flower(const BubbleObject& record);
+    /// `direction` 1 turns clockwise, -1 the other way. An undo gives the rotation that its pictures had.
+    explicit Flower(Ptr<Sprite> container, int row = 0, int column = 0, int direction = 1, double rotation = 0);
 
     int takeTurn() override {
         rotate();

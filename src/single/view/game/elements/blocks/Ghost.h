@@ -8,7 +8,8 @@ namespace lumbrook {
 /// Holds up everything connected to it, as the top row does, and falls once it holds nothing.
 class Ghost : public Element, public IHanger {
 public:
-    using Element::Element;
+    explicit Ghost(Ptr<Sprite> container, int row = 0, int column = 0)
+        : Element(0, std::move(container), row, column, GHOST_TYPE) {}
 
     /// Nothing: it falls like a bubble.
     void activateHanger() override {}

@@ -7,7 +7,8 @@ namespace lumbrook {
 /// A colour bubble that keeps the two beside it in its row locked until it pops or falls.
 class Lock : public Element {
 public:
-    using Element::Element;
+    Lock(int color, Ptr<Sprite> container, int row = 0, int column = 0)
+        : Element(color, std::move(container), row, column, LOCK_TYPE) {}
 
     void activateOnInit() override { lockBubbles(); }
     /// Locks the neighbours to its left and right.

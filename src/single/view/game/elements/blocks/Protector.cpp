@@ -16,8 +16,8 @@ constexpr int TUTORIAL_LEVEL = 501;
 
 } // namespace
 
-Protector::Protector(const BubbleObject& record)
-    : Element(record), _cycleCounter(std::min(record.cycleCounter, MAX_CYCLE)) {}
+Protector::Protector(Ptr<Sprite> container, int row, int column, int cycleState)
+    : Element(0, std::move(container), row, column, PROTECTOR_TYPE), _cycleCounter(std::min(cycleState, MAX_CYCLE)) {}
 
 void Protector::setUp() {
     Element::setUp();

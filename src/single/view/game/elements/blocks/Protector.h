@@ -7,7 +7,8 @@ namespace lumbrook {
 /// A toadstool that grows for three turns, and in the fourth shields the six cells around it with its spores.
 class Protector : public Element {
 public:
-    explicit Protector(const BubbleObject& record);
+    /// `cycleState` is the number of its spots that are lit.
+    explicit Protector(Ptr<Sprite> container, int row = 0, int column = 0, int cycleState = 0);
 
     void activateOnInit() override;
     int takeTurn() override {

@@ -7,7 +7,8 @@ namespace lumbrook {
 /// A block that breaks when a matched bubble explodes beside it.
 class Wood : public Element {
 public:
-    using Element::Element;
+    explicit Wood(Ptr<Sprite> container, int row = 0, int column = 0, bool isActive = true)
+        : Element(0, std::move(container), row, column, WOOD_TYPE), isActive(isActive) {}
 
     int takeTurn() override {
         activate();
@@ -19,7 +20,7 @@ public:
     void onExplosionNearby(Bubble& exploding) override;
     void pop(int matchLength) override;
 
-    bool isActive = true; // An inactive one withstands explosions for the rest of the turn.
+    bool isActive; // An inactive one withstands explosions for the rest of the turn.
 };
 
 } // namespace lumbrook

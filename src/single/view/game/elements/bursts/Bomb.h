@@ -7,7 +7,8 @@ namespace lumbrook {
 /// Destroys everything destroyable around it when a shot lands beside it, when it is popped and when it comes loose.
 class Bomb : public Element {
 public:
-    using Element::Element;
+    explicit Bomb(Ptr<Sprite> container, int row = 0, int column = 0)
+        : Element(0, std::move(container), row, column, BOMB_TYPE) {}
 
     /// The landing sets it off with the shot that landed, as long as no toad is swallowing that.
     int activate(CellVO* addedCell) override;

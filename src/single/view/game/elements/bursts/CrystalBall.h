@@ -7,7 +7,8 @@ namespace lumbrook {
 /// When a shot lands beside it, it turns itself and the elements up to two cells away into plain bubbles.
 class CrystalBall : public Element {
 public:
-    using Element::Element;
+    explicit CrystalBall(Ptr<Sprite> container, int row = 0, int column = 0)
+        : Element(0, std::move(container), row, column, CRYSTAL_BALL_TYPE) {}
 
     int activate(CellVO* addedCell = nullptr) override;
     void disposeAnimation() override { removeClip(); }

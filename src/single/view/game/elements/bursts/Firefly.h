@@ -7,7 +7,8 @@ namespace lumbrook {
 /// A swarm that swallows the shot which lands beside it, and sends a firefly to every bubble of that colour in view.
 class Firefly : public Element {
 public:
-    using Element::Element;
+    explicit Firefly(Ptr<Sprite> container, int row = 0, int column = 0)
+        : Element(0, std::move(container), row, column, FIREFLY_TYPE) {}
 
     /// A shot has landed beside it.
     int activate(CellVO* addedCell = nullptr) override { return activate(addedCell, NO_COLOR); }

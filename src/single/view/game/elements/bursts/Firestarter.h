@@ -8,7 +8,8 @@ namespace lumbrook {
 /// too; falling does not.
 class Firestarter : public Element {
 public:
-    using Element::Element;
+    explicit Firestarter(Ptr<Sprite> container, int row = 0, int column = 0)
+        : Element(0, std::move(container), row, column, FIRESTARTER_TYPE) {}
 
     int activate(CellVO* addedCell = nullptr) override;
     /// Nothing: its projectile flies on its own.

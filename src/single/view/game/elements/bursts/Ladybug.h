@@ -8,7 +8,8 @@ namespace lumbrook {
 /// bomb.
 class Ladybug : public Element {
 public:
-    using Element::Element;
+    explicit Ladybug(Ptr<Sprite> container, int row = 0, int column = 0)
+        : Element(0, std::move(container), row, column, LADYBUG_TYPE) {}
 
     int activate(CellVO* landed = nullptr) override;
     void pop(int) override { activate(); }

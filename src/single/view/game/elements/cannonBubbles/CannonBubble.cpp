@@ -13,8 +13,9 @@ constexpr int NO_ROW = -1;
 
 } // namespace
 
-CannonBubble::CannonBubble(int color, Ptr<Sprite> container, Point position, Type type)
-    : Bubble(color, container, NO_ROW, 0, type), _startPosition(position) {}
+CannonBubble::CannonBubble(int color, Ptr<Sprite> container, int positionX, int positionY, Type bubbleType)
+    : Bubble(color, container, NO_ROW, 0, bubbleType), _startPosition{static_cast<double>(positionX),
+                                                                      static_cast<double>(positionY)} {}
 
 Point CannonBubble::speedOf(double angle) {
     Point speed{std::cos(angle), std::sin(angle)};

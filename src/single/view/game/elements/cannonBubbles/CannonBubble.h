@@ -7,7 +7,8 @@ namespace lumbrook {
 /// A bubble in the launcher or in flight, and the base of the special shots. It has a position instead of a cell.
 class CannonBubble : public Bubble {
 public:
-    CannonBubble(int color, Ptr<Sprite> container, Point position = {}, Type type = NORMAL_TYPE);
+    /// The position is in the container's pixels, not a cell.
+    CannonBubble(int color, Ptr<Sprite> container, int positionX = 0, int positionY = 0, Type bubbleType = NORMAL_TYPE);
 
     /// It has just been fired.
     virtual void launch() {}

@@ -7,7 +7,8 @@ namespace lumbrook {
 /// A meteorite that has landed. It burns like a fireball, but only bubbles and goal items score.
 class Meteorite : public Fireball {
 public:
-    using Fireball::Fireball;
+    explicit Meteorite(Ptr<Sprite> container, int row = 0, int column = 0)
+        : Fireball(std::move(container), row, column, METEORITE_TYPE) {}
 
 protected:
     void ignite() override;

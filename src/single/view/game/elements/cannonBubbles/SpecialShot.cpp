@@ -16,7 +16,7 @@ constexpr double STRAIGHT_UP = std::numbers::pi / 2;
 } // namespace
 
 SpecialShot::SpecialShot(Ptr<Sprite> container, Point position, Type type)
-    : CannonBubble(SPECIAL_COLOR, container, position, type) {}
+    : CannonBubble(SPECIAL_COLOR, container, static_cast<int>(position.x), static_cast<int>(position.y), type) {}
 
 void SpecialShot::setUp() {
     CannonBubble::setUp();

@@ -7,7 +7,8 @@ namespace lumbrook {
 /// Pricks a shot that lands beside it without making a match.
 class Porcupine : public Element {
 public:
-    using Element::Element;
+    explicit Porcupine(Ptr<Sprite> container, int row = 0, int column = 0)
+        : Element(0, std::move(container), row, column, PORCUPINE_TYPE) {}
 
     int activate(CellVO* addedCell) override;
     /// It falls as a plain bubble would, without its clip.

@@ -7,7 +7,8 @@ namespace lumbrook {
 /// A web. It wraps a shot that lands beside it into a new web, and five that hang together fall.
 class Spiders : public Element {
 public:
-    using Element::Element;
+    explicit Spiders(Ptr<Sprite> container, int row = 0, int column = 0)
+        : Element(WEB_COLOR, std::move(container), row, column, SPIDERS_TYPE) {}
 
     int activate(CellVO* cell) override;
     /// Lets the webs connected to this one fall, if there are enough of them.

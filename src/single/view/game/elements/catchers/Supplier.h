@@ -7,7 +7,8 @@ namespace lumbrook {
 /// Pops the shot that lands beside it and gives three more. It gives them too when it is popped or cut loose.
 class Supplier : public Element {
 public:
-    using Element::Element;
+    explicit Supplier(Ptr<Sprite> container, int row = 0, int column = 0)
+        : Element(0, std::move(container), row, column, SUPPLIER_TYPE) {}
 
     int activate(CellVO* addedCell = nullptr) override;
     void pop(int) override { activate(); }

@@ -7,7 +7,8 @@ namespace lumbrook {
 /// Swallows the shots that hit it before they can match, and bursts after the third.
 class Toad : public Element {
 public:
-    explicit Toad(const BubbleObject& record) : Element(record), _eatenBubbles(record.eatenBubbles) {}
+    explicit Toad(Ptr<Sprite> container, int row = 0, int column = 0, int eatenBubbles = 0)
+        : Element(0, std::move(container), row, column, TOAD_TYPE), _eatenBubbles(eatenBubbles) {}
 
     /// The shot that hit it has landed beside it: it swallows it unless that is a bomb, a fireball or a meteorite.
     /// 0 while protected or full, else 1.

@@ -7,7 +7,8 @@ namespace lumbrook {
 /// Hides a bubble's colour until a shot or an explosion beside it cracks it. From then on it is a plain bubble.
 class Cocoon : public Element {
 public:
-    using Element::Element;
+    Cocoon(int color, Ptr<Sprite> container, int row = 0, int column = 0)
+        : Element(color, std::move(container), row, column, COCOON_TYPE) {}
 
     int activate(CellVO*) override { return crack(); }
     /// Opens the cocoon, once: from then on it is a plain bubble. 5 when it cracked now, else 0.

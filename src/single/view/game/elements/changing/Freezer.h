@@ -7,7 +7,8 @@ namespace lumbrook {
 /// A bubble that starts frozen, and is a plain one once a match beside it has thawed it.
 class Freezer : public Element {
 public:
-    using Element::Element;
+    Freezer(int color, Ptr<Sprite> container, int row = 0, int column = 0)
+        : Element(color, std::move(container), row, column, FREEZER_TYPE) {}
 
     void defrost() override;
 

@@ -1,6 +1,7 @@
 #include "single/view/game/elements/changing/Half.h"
 
 #include "core/managers/AssetsManager.h"
+#include "core/utils/ArrayUtil.h"
 #include "platform/clips/AnimationClip.h"
 #include "platform/display/Image.h"
 #include "single/view/game/Board.h"
@@ -21,8 +22,24 @@ void showImage(const Ref<Bubble>& bubble, bool isShown) {
 
 } // namespace
 
-Half::Half(const BubbleObject& record)
-    : Element(record), _colors(record.colors), _color1(_colors.at(0)), _color2(_colors.at(1)) {
+std::vector<int> Half::attemptColors(std::vector<int> colors) {
+    const LevelVO& level = board().levelVO();
+    for (int& color : colors)
+        color = level.mapColor(color);
+    std::vector<int> others = level.colors;
+    std::erase_if(others, [&](int color) { return ArrayUtil::arrayContainsValue(colors, color); });
+    while (colors.size() < 2)
+        colors.push_back(ArrayUtil::getRandomElement(others, true)
+                             .value_or(colors.empty() ? 1 : colors[0] % Bubble::COLOR_COUNT + 1));
+    colors.resize(2);
+    std::ranges::sort(colors);
+    return colors;
+}
+
+Half::Half(std::vector<int> colors, Ptr<Sprite> container, int row, int column, bool fromUndo)
+    : Element(0, std::move(container), row, column, HALF_TYPE),
+      _colors(fromUndo ? std::move(colors) : attemptColors(std::move(colors))), _color1(_colors.at(0)),
+      _color2(_colors.at(1)) {
     setColor(_color1);
 }
 

@@ -7,7 +7,9 @@ namespace lumbrook {
 /// A bubble of two colours. It matches either, and leaves a plain bubble of the other behind.
 class Half : public Element {
 public:
-    explicit Half(const BubbleObject& record);
+    /// Colours as the level designs them, to be mapped to this attempt's; from an undo, the half's own, kept as they
+    /// are.
+    Half(std::vector<int> colors, Ptr<Sprite> container, int row = 0, int column = 0, bool fromUndo = false);
 
     int color1() const override { return _color1; }
     int color2() const override { return _color2; }
@@ -25,6 +27,9 @@ protected:
     void onDispose() override;
 
 private:
+    /// The designed colours in this attempt's shuffle, in ascending order; two different ones of the level when none
+    /// are designed.
+    static std::vector<int> attemptColors(std::vector<int> colors);
     void onAnimationEnd();
     void onCleared();
     void onTimeout();

@@ -7,7 +7,8 @@ namespace lumbrook {
 /// Takes the colour of a bubble that explodes beside it, and then matches like a shot, so that matches can chain.
 class Multicolor : public Element {
 public:
-    using Element::Element;
+    explicit Multicolor(Ptr<Sprite> container, int row = 0, int column = 0)
+        : Element(0, std::move(container), row, column, MULTICOLOR_TYPE) {}
 
     using Element::activate;
     /// A matched bubble explodes beside it: it takes that bubble's colour and turns into a plain bubble. 1, or 0

@@ -7,7 +7,8 @@ namespace lumbrook {
 /// Hides a random element, which a landing or an explosion beside it reveals, as does anything that would pop it.
 class Mystery : public Element {
 public:
-    using Element::Element;
+    explicit Mystery(Ptr<Sprite> container, int row = 0, int column = 0)
+        : Element(0, std::move(container), row, column, MYSTERY_TYPE) {}
 
     /// One draw from the table of what a mystery can hide.
     static Type drawHiddenType();

@@ -17,7 +17,8 @@ constexpr double FOLDED_WIDTH = 0.85;
 
 } // namespace
 
-Fly::Fly(int x, int y, Point movementBounds) : _movementBounds(movementBounds) {
+Fly::Fly(Ptr<Sprite> container, int x, int y, Point movementBounds)
+    : _container(ref(container.get())), _movementBounds(movementBounds) {
     setPosition({1.0 * x, 1.0 * y});
     touchable = false;
 }
@@ -26,6 +27,18 @@ void Fly::setUp() {
     Sprite::setUp();
     _image = addChild(GameEffects::createImage("bubble/fly"));
     tween(_image, WING_BEAT).scaleX(FOLDED_WIDTH).repeat(Animation::FOREVER).yoyo();
+    if (const Ref<Sprite> container = _container.lock())
+        container->addChild(ref(this));
+    move();
+}
+
+void Fly::onDispose() {
+    killTweensOf(this);
+    if (_image)
+        killTweensOf(_image);
+    release(_image);
+    _container.reset();
+    Sprite::onDispose();
 }
 
 Point Fly::pos() const {

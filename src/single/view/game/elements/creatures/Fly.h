@@ -12,8 +12,9 @@ public:
     static constexpr int LEFT = 290;
     static constexpr int RIGHT = 510;
 
-    /// At a point of its container, patrolling between the two ends of `movementBounds` (x the left, y the right).
-    explicit Fly(int x = 0, int y = 0, Point movementBounds = {LEFT, RIGHT});
+    /// At a point of its container, which it joins and patrols at once between the two ends of `movementBounds` (x the
+    /// left, y the right).
+    explicit Fly(Ptr<Sprite> container, int x = 0, int y = 0, Point movementBounds = {LEFT, RIGHT});
 
     /// Sets off from where it stands.
     void move();
@@ -25,7 +26,10 @@ public:
 protected:
     void setUp() override;
 
+    void onDispose() override;
+
 private:
+    Weak<Sprite> _container;
     Point _movementBounds;
     Ref<Image> _image;
 

@@ -17,10 +17,9 @@ constexpr int LOWEST = 400;
 void FlyNest::pop(int matchLength) {
     if (isDisposed())
         return;
-    const auto fly = make<Fly>(MathUtil::randomInt(Fly::LEFT, Fly::RIGHT), MathUtil::randomInt(HIGHEST, LOWEST));
-    addAboveBoard(fly, fly->position());
-    fly->move();
-    board().flies.push_back(fly);
+    // In the game view, which lies at the stage's origin.
+    const int x = MathUtil::randomInt(Fly::LEFT, Fly::RIGHT);
+    board().flies.push_back(make<Fly>(board().parent(), x, MathUtil::randomInt(HIGHEST, LOWEST)));
     Element::pop(matchLength);
 }
 

@@ -7,7 +7,8 @@ namespace lumbrook {
 /// A colour bubble that, when it pops, has plain bubbles bitten before the next shot.
 class Mosquito : public Element {
 public:
-    using Element::Element;
+    Mosquito(int color, Ptr<Sprite> container, int row = 0, int column = 0)
+        : Element(color, std::move(container), row, column, MOSQUITO_TYPE) {}
 
     void pop(int matchLength) override;
 };

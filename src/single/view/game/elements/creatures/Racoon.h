@@ -9,7 +9,9 @@ class TextField;
 /// A colour bubble that counts the turns down, and then leaps to the launcher and eats a shot.
 class Racoon : public Element {
 public:
-    explicit Racoon(const BubbleObject& record) : Element(record), _cycleCounter(record.cycleCounter) {}
+    /// `cycleState` is the count of turns left.
+    Racoon(int color, Ptr<Sprite> container, int row = 0, int column = 0, int cycleState = 0)
+        : Element(color, std::move(container), row, column, RACOON_TYPE), _cycleCounter(cycleState) {}
 
     int takeTurn() override {
         activate();

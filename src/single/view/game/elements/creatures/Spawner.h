@@ -7,7 +7,8 @@ namespace lumbrook {
 /// A colour bubble that swells from turn to turn, and at every third spits a new bubble onto the board.
 class Spawner : public Element {
 public:
-    explicit Spawner(const BubbleObject& record) : Element(record), _cycleCounter(record.cycleCounter) {}
+    Spawner(int color, Ptr<Sprite> container, int row = 0, int column = 0, int cycleCounter = 0)
+        : Element(color, std::move(container), row, column, SPAWNER_TYPE), _cycleCounter(cycleCounter) {}
 
     int takeTurn() override { return countDown(); }
     /// Between two shots: counts on, and grows a bubble at the end of its count. 20 when it grows one, else 0.

@@ -7,7 +7,8 @@ namespace lumbrook {
 /// Jumps onto a plain neighbour between every two shots, taking its colour and leaving a cocoon behind.
 class Spider : public Element {
 public:
-    using Element::Element;
+    Spider(int color, Ptr<Sprite> container, int row = 0, int column = 0)
+        : Element(color, std::move(container), row, column, SPIDER_TYPE) {}
 
     void spread(const Ref<Bubble>& nextBubble) override;
     void defrost() override {}

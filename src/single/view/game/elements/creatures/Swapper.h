@@ -7,7 +7,8 @@ namespace lumbrook {
 /// A colour bubble with a snake in it, which changes places with a plain neighbour between every two shots.
 class Swapper : public Element {
 public:
-    using Element::Element;
+    Swapper(int color, Ptr<Sprite> container, int row = 0, int column = 0)
+        : Element(color, std::move(container), row, column, SWAPPER_TYPE) {}
 
     int takeTurn() override {
         swap();

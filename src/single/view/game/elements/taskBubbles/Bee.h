@@ -7,7 +7,8 @@ namespace lumbrook {
 /// A bee shut into one, three, four or seven cells. Matches and blasts pass it by; cutting it loose sets it free.
 class Bee : public MultiBubble {
 public:
-    using MultiBubble::MultiBubble;
+    Bee(Ptr<Sprite> container, int row, int column, Type type)
+        : MultiBubble(0, std::move(container), row, column, type) {}
 
     void pop(int matchLength) override;
     void disposeAnimation() override { removeClip(); }
@@ -20,7 +21,8 @@ protected:
 /// The bee of one cell.
 class CollectBubble : public Bee {
 public:
-    using Bee::Bee;
+    explicit CollectBubble(Ptr<Sprite> container, int row = 0, int column = 0)
+        : Bee(std::move(container), row, column, COLLECT_BUBBLE_TYPE) {}
 
     /// Its clip rides along with it.
     void moveBubble(int row, int column, Point destination, Action onComplete = {}, double moveTime = 10,
@@ -30,19 +32,22 @@ public:
 /// The bee of three cells, a triangle with its point up.
 class CollectTriangleUp : public Bee {
 public:
-    using Bee::Bee;
+    explicit CollectTriangleUp(Ptr<Sprite> container, int row = 0, int column = 0)
+        : Bee(std::move(container), row, column, COLLECT_TRIANGLE_UP_TYPE) {}
 };
 
 /// The bee of four cells, a rhombus standing on its point.
 class CollectRhombus : public Bee {
 public:
-    using Bee::Bee;
+    explicit CollectRhombus(Ptr<Sprite> container, int row = 0, int column = 0)
+        : Bee(std::move(container), row, column, COLLECT_RHOMBUS_TYPE) {}
 };
 
 /// The bee of seven cells, a hexagon.
 class CollectHex : public Bee {
 public:
-    using Bee::Bee;
+    explicit CollectHex(Ptr<Sprite> container, int row = 0, int column = 0)
+        : Bee(std::move(container), row, column, COLLECT_HEX_TYPE) {}
 };
 
 } // namespace lumbrook

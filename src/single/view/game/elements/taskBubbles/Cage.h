@@ -9,7 +9,8 @@ namespace lumbrook {
 /// does. No bubble can stay in a cell of the chain.
 class Cage : public MultiBubble, public IHanger {
 public:
-    using MultiBubble::MultiBubble;
+    explicit Cage(Ptr<Sprite> container, int row = 0, int column = 0)
+        : MultiBubble(0, std::move(container), row, column, CAGE_TYPE) {}
 
     int activate(CellVO* landed) override;
     void activateHanger() override;

@@ -8,7 +8,8 @@ namespace lumbrook {
 /// any other makes the bubble change colour.
 class Frog : public MultiBubble {
 public:
-    using MultiBubble::MultiBubble;
+    Frog(int color, Ptr<Sprite> container, int row = 0, int column = 0)
+        : MultiBubble(color, std::move(container), row, column, COLLECT_FROG_TYPE) {}
 
     int activate(CellVO* addedCell) override;
     void pop(int matchLength) override;

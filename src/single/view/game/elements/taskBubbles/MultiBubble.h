@@ -8,7 +8,8 @@ namespace lumbrook {
 /// the tasks bar.
 class MultiBubble : public Element {
 public:
-    using Element::Element;
+    MultiBubble(int color, Ptr<Sprite> container, int row = 0, int column = 0, Type type = {})
+        : Element(color, std::move(container), row, column, type) {}
 
     /// Half the size of its picture, which spreads over its cells.
     Point center() const override;
