@@ -65,6 +65,21 @@ protected:
         ASSERT_TRUE(stepUntil([] { return openPanels() == std::vector<std::string>{"outOfMovesAlert"}; }));
         step(SLIDE_FRAMES);
     }
+
+    /// Out of moves and of coins, the offer's buy goes through the no-coins alert to the coin shop, which opens
+    /// before the alert has gone.
+    void reachTheShopFromTheOffer() {
+        play(ROWS);
+        setCoins(0);
+        runOutOfMoves();
+        tap("buyButton");
+        step(SLIDE_FRAMES);
+        openPanel(OpenPanelEvent::ADD_CURRENCY_PANEL, std::string(UserModel::COINS_CURRENCY));
+        step(SLIDE_FRAMES);
+        if (const auto alert = Context::popUpManager().getPanel<NoCurrencyAlert>())
+            alert->close();
+        step(SLIDE_FRAMES);
+    }
 };
 
 TEST_F(LevelPanelsTest, PlayHandsOverOnlyTheBoostersThatItCouldTake) {
@@ -327,17 +342,7 @@ TEST_F(LevelPanelsTest, TheCountdownWaitsWhileThePlayerFetchesCoins) {
 }
 
 TEST_F(LevelPanelsTest, ShotsBoughtAfterAStorePurchaseLeaveTheBuyButtonOff) {
-    play(ROWS);
-    setCoins(0);
-    runOutOfMoves();
-    tap("buyButton");
-    step(SLIDE_FRAMES);
-    // From the no-coins alert to the shop, which opens before the alert has gone.
-    openPanel(OpenPanelEvent::ADD_CURRENCY_PANEL, std::string(UserModel::COINS_CURRENCY));
-    step(SLIDE_FRAMES);
-    if (const auto alert = Context::popUpManager().getPanel<NoCurrencyAlert>())
-        alert->close();
-    step(SLIDE_FRAMES);
+    reachTheShopFromTheOffer();
     const auto offer = Context::popUpManager().getPanel<OutOfMovesAlert>();
     ASSERT_TRUE(offer);
     const auto buy = as<Button>(find("buyButton", *offer));
@@ -353,16 +358,7 @@ TEST_F(LevelPanelsTest, ShotsBoughtAfterAStorePurchaseLeaveTheBuyButtonOff) {
 
 TEST_F(LevelPanelsTest, AStorePurchaseThatStillFallsShortLeavesTheShopsClosingToRestartTheCountdown) {
     configure("GET_MORE_MOVES_TIME", 3);
-    play(ROWS);
-    setCoins(0);
-    runOutOfMoves();
-    tap("buyButton");
-    step(SLIDE_FRAMES);
-    openPanel(OpenPanelEvent::ADD_CURRENCY_PANEL, std::string(UserModel::COINS_CURRENCY));
-    step(SLIDE_FRAMES);
-    if (const auto alert = Context::popUpManager().getPanel<NoCurrencyAlert>())
-        alert->close();
-    step(SLIDE_FRAMES);
+    reachTheShopFromTheOffer();
     Context::dispatcher().dispatch(ProductEvent::PAYMENT_SUCCESS);
     step(SLIDE_FRAMES);
     EXPECT_TRUE(Context::popUpManager().getPanel<NoCurrencyAlert>()) << "the purchase fell short again";
