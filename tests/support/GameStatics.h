@@ -52,6 +52,8 @@ inline void keepGameStatics(KeptStatics& kept) {
     kept.keep(Context::forceMapToMaxLevel, CallsMap::THIRD_PARTY_LOGIN, SoundsMap::SOUNDS_CATALOG,
               AutoPopController::AUTO_POP, AutoPopController::events, AutoPopController::oneTimeFlags,
               FunnelController::sentOnce);
+    kept.keep(AutoPopController::gameEndObj, AutoPopController::tourneyGameAttemptsCounter,
+              AutoPopController::launchTimeFlags);
     kept.keep(HelpersModel::ENABLE_LIFE_GIFT, HelpersModel::COOLDOWNS, FriendsModel::SELECT_ALL_FRIENDS_MODE,
               LivesModel::FREE_LIFE_TIME, LivesModel::ENABLE_LOCAL_NOTIFICATIONS, GameModel::SCORING,
               TutorialsModel::TUTORIALS_ENABLED, TutorialsModel::BOOSTER_TUTORIALS);

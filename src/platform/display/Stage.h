@@ -29,6 +29,10 @@ public:
     ~Stage() override;
 
     Color color = 0;
+    static constexpr const char* NORMAL = "normal";
+    static constexpr const char* FULL_SCREEN = "fullScreen";
+    /// NORMAL, or FULL_SCREEN over the whole display; whoever shows the stage follows it.
+    std::string displayState = NORMAL;
     /// A picture that covers the screen above everything else, centred and with its top at the top.
     Ref<Texture> splash;
 

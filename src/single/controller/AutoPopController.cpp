@@ -15,10 +15,6 @@ namespace {
 
 constexpr Duration POLL_INTERVAL = milliseconds(100);
 
-std::optional<GameEndData> gameEndObj;
-AutoPopRules rules;
-int tourneyGameAttemptsCounter = 0;
-
 } // namespace
 
 void AutoPopController::registerGameEndData(const GameEndData& gameEndData) {
@@ -26,12 +22,16 @@ void AutoPopController::registerGameEndData(const GameEndData& gameEndData) {
 }
 
 void AutoPopController::showAutoPopElements() {
-    Arrival(std::exchange(gameEndObj, {}), rules, tourneyGameAttemptsCounter).queueEvents();
+    Arrival(std::exchange(gameEndObj, {})).queueEvents();
     executePendingEvents();
 }
 
 void AutoPopController::clearJustLaunched() {
-    rules.endLaunchPeriod();
+    launchTimeFlags.reset();
+}
+
+bool AutoPopController::showAutoPopupPanel(const std::string& key, int levelNo, bool fbLoginRequired) {
+    return AutoPopRules().showAutoPopupPanel(AUTO_POP, key, levelNo, fbLoginRequired);
 }
 
 bool AutoPopController::isQueued(OpenPanelEvent::Type panel) {

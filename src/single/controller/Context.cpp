@@ -6,6 +6,7 @@
 #include "platform/net/Network.h"
 #include "platform/services/Services.h"
 #include "single/controller/SetupMap.h"
+#include "single/events/TutorialEvent.h"
 #include "single/model/UserModel.h"
 #include "single/view/GameApp.h"
 
@@ -67,6 +68,15 @@ bool Context::isPhone() {
 
 bool Context::isLandscape() {
     return stage().stageWidth() >= stage().stageHeight();
+}
+
+bool Context::fullscreen() {
+    return nativeStage().displayState == Stage::FULL_SCREEN;
+}
+
+void Context::setFullscreen(bool isFull) {
+    nativeStage().displayState = isFull ? Stage::FULL_SCREEN : Stage::NORMAL;
+    dispatcher().dispatch(TutorialEvent::CLOSE_TUTORIAL);
 }
 
 } // namespace lumbrook

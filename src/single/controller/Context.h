@@ -30,6 +30,13 @@ public:
     static inline bool forceMapToMaxLevel = false;
 
     static bool hasInstance() { return _instance != nullptr; }
+    /// The manager or model of that class, or else a new instance of it.
+    template <class T>
+    static Ref<T> instantiate() {
+        if (Ref<T> mapped = instances().find<T>())
+            return mapped;
+        return make<T>();
+    }
     static GameApp& root() { return _instance->_root; }
     static EventDispatcher& dispatcher();
     static Stage& stage();
@@ -89,6 +96,9 @@ public:
     /// By the diagonal of the whole screen. The layout goes by isTablet(), which has a rule of its own.
     static bool isPhone();
     static bool isLandscape();
+    /// Whether the device's stage covers the whole display. Changing it also closes the tutorial on show.
+    static bool fullscreen();
+    static void setFullscreen(bool isFull);
     /// The game always runs as the phone application, also on a tablet.
     static constexpr bool isMobile() { return true; }
 

@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Object.h"
 
+#include <memory>
 #include <vector>
 
 namespace lumbrook {
@@ -47,6 +48,15 @@ public:
     void create(GameApp& root);
     /// Disposes of everything, the newest first.
     void dispose();
+    /// The first instance made of that class or one derived from it; null when there is none.
+    template <class T>
+    Ref<T> find() const {
+        for (const Ref<Object>& instance : _created) {
+            if (auto found = std::dynamic_pointer_cast<T>(instance))
+                return found;
+        }
+        return nullptr;
+    }
 
     Ref<AssetsManager> assetsManager;
     Ref<LayersManager> layersManager;

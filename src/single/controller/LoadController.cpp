@@ -54,6 +54,8 @@ void readContentLocation(const Value& answer) {
 
     const std::string assetsPath = answer["assetsPath"].textOr(".");
     SetupMap::REMOTE_BASE_PATH = assetsPath == "." ? "." : assetsPath + StringUtil::getMajorVersion(SetupMap::VERSION);
+    // A phone reads its assets from its own package, wherever the server keeps them.
+    AssetsManager::BASE_PATH = ".";
 }
 
 void startStats(std::string tokenEndpoint, std::string relayEndpoint, bool isBrowserAwsCompat) {
@@ -173,6 +175,7 @@ void LoadController::readSessionFlags(int starredLevel) {
 void LoadController::onInitFailure() {
     SetupMap::FIRST_RUN = false;
     SetupMap::REMOTE_BASE_PATH = ".";
+    AssetsManager::BASE_PATH = ".";
     _initData = LOCAL_CACHE;
 
     StorageManager& storage = Context::storageManager();

@@ -140,13 +140,13 @@ void StatsController::addStatsEvent(std::string_view type, Value data, bool send
         Context::storageManager().flushData();
 }
 
-void StatsController::sendStatsEvents() {
+void StatsController::sendStatsEvents(const Value& /*statsObject*/) {
     if (!isRecording())
         return;
     // The events leave the file before they are posted, so that none is ever sent twice.
     const Value events = std::exchange(Context::storageManager().userData().edit(OUTBOX), Value::list());
     Context::storageManager().flushData();
-    if (events.items().empty())
+    if (events.items().empty() || _relayEndpoint.empty())
         return;
 
     const std::string& userId = Context::userModel().userId();

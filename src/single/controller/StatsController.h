@@ -66,7 +66,8 @@ public:
     Value getStatsData(std::string_view key, Value defaultValue = nullptr) const;
 
     void addStatsEvent(std::string_view type, Value data, bool sendImmediatly = false);
-    void sendStatsEvents();
+    /// Posts every waiting event and empties the outbox. Every caller sends the outbox, so `statsObject` is not read.
+    void sendStatsEvents(const Value& statsObject = Value());
 
     void levelStartStat(bool wasRigged = false, bool easyMode = false);
     void levelFailedStat(std::string_view ending, bool isFuuu, bool wasRigged = false, bool easyMode = false);

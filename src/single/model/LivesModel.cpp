@@ -71,22 +71,19 @@ void LivesModel::getLives(Action callback) {
 void LivesModel::removeLife(int level) {
     if (hasUnlimitedLives() || _lives < 1)
         return;
-    change(-1);
-    Context::callsMap().removeLife(level);
+    change(-1, [level] { Context::callsMap().removeLife(level); });
 }
 
 void LivesModel::addLife() {
     if (!canGain())
         return;
-    change(1);
-    Context::callsMap().addLife();
+    change(1, [] { Context::callsMap().addLife(); });
 }
 
 void LivesModel::refillLives() {
     if (!canGain())
         return;
-    change(_slots);
-    Context::callsMap().refillLives();
+    change(_slots, [] { Context::callsMap().refillLives(); });
 }
 
 void LivesModel::alterLives(int amount) {
@@ -114,11 +111,13 @@ std::string LivesModel::timeLeftForUnlimitedLives() const {
     return StringUtil::formatTime(_unlimitedSeconds);
 }
 
-void LivesModel::change(double amount) {
+void LivesModel::change(double amount, const std::function<void()>& tellServer) {
     _lives = std::min<double>(_slots, _lives + amount);
     Context::dispatcher().dispatch(LifeEvent::LIVES_CHANGE);
     tick();
     write();
+    if (tellServer)
+        tellServer();
     updateNotification();
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "platform/data/Value.h"
+
 #include "platform/tween/Timer.h"
 #include "single/model/Stopwatch.h"
+#include <functional>
 
 namespace lumbrook {
 
@@ -44,7 +46,8 @@ public:
 
 private:
     bool canGain() const { return !hasUnlimitedLives() && _lives < _slots; }
-    void change(double amount);
+    /// Changes the lives, tells whoever shows them, stores them and then tells the server, if it is to know.
+    void change(double amount, const std::function<void()>& tellServer = {});
     void tick();
     void regenerate(double seconds);
     void startTimer();

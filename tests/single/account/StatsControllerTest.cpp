@@ -47,6 +47,12 @@ TEST_F(StatsControllerTest, KeepsDeferredEventsAndPostsEachAtMostOnce) {
     server->fail();
     stats().sendStatsEvents();
     EXPECT_THAT(server->requests, IsEmpty());
+
+    // Without a relay the events are taken in and dropped at the send.
+    stats().initStats("on", "", false);
+    stats().awardStat("coins", 5, "purchase");
+    EXPECT_THAT(server->requests, IsEmpty());
+    EXPECT_TRUE(stored("awsStats").items().empty());
 }
 
 TEST_F(StatsControllerTest, NamesRewardsAndSpecialPrices) {

@@ -1,5 +1,6 @@
 #include "core/events/ScreenEvent.h"
 #include "core/managers/AssetsManager.h"
+#include "core/managers/StorageManager.h"
 #include "core/service/ServiceCaller.h"
 #include "core/utils/AlignUtil.h"
 #include "core/utils/LogUtil.h"
@@ -10,6 +11,9 @@
 #include "single/controller/AssetsMap.h"
 #include "single/controller/CallsMap.h"
 #include "single/controller/Navigation.h"
+#include "single/controller/StatsController.h"
+#include "single/events/TutorialEvent.h"
+#include "single/model/LivesModel.h"
 #include "single/model/UserModel.h"
 #include "single/view/GameApp.h"
 #include "single/view/components/LoadingIndicator.h"
@@ -254,6 +258,31 @@ TEST_F(LoadingTest, APhoneIsToldByTheDiagonalOfItsWholeScreen) {
     EXPECT_TRUE(Context::isPhone());
     services().device->screenDpi = 100; // 720 by 1280 pixels are then almost 15 inches across.
     EXPECT_FALSE(Context::isPhone());
+}
+
+TEST_F(LoadingTest, AnInstanceIsTheMappedOneOrElseANewOne) {
+    start();
+    EXPECT_EQ(Context::instantiate<LivesModel>().get(), &Context::livesModel());
+    EXPECT_EQ(Context::instantiate<StorageManager>().get(), &Context::storageManager());
+    EXPECT_EQ(Context::instantiate<StatsController>().get(), &Context::statsController());
+    struct Unmapped : Object {};
+    const auto first = Context::instantiate<Unmapped>();
+    ASSERT_TRUE(first);
+    EXPECT_NE(first, Context::instantiate<Unmapped>());
+}
+
+TEST_F(LoadingTest, FullScreenIsTheDeviceStagesStateAndItsChangeClosesTheTutorial) {
+    start();
+    int closings = 0;
+    Context::dispatcher().on(TutorialEvent::CLOSE_TUTORIAL, http.get(), [&closings] { ++closings; });
+    EXPECT_FALSE(Context::fullscreen());
+    Context::setFullscreen(true);
+    EXPECT_EQ(Context::nativeStage().displayState, Stage::FULL_SCREEN);
+    EXPECT_TRUE(Context::fullscreen());
+    Context::setFullscreen(false);
+    EXPECT_EQ(Context::nativeStage().displayState, Stage::NORMAL);
+    EXPECT_FALSE(Context::fullscreen());
+    EXPECT_EQ(closings, 2);
 }
 
 TEST_F(LoadingTest, AnUncaughtErrorEventIsReportedWithThePlayersId) {

@@ -166,9 +166,9 @@ TEST_F(TourneyTest, TheFinalStatisticsReadTheStartLevelBackFromTheSeed) {
     }
 }
 
-TEST_F(TourneyTest, TheLeaderboardIsOfferedAfterLevelsOnlyOnceThereAreStandings) {
+TEST_F(TourneyTest, TheLeaderboardIsOfferedEverySoManyLevelsWhileTheTourneyIsOn) {
     Value config = Context::config();
-    config.set("SHOW_TOURNEY_LEADERBOARD", Value::object({{"showAfterGames", 1}, {"showChance", 1}}));
+    config.set("SHOW_TOURNEY_LEADERBOARD", Value::object({{"showAfterGames", 2}, {"showChance", 1}}));
     Context::registerConfig(config);
     const auto offeredAfterALevel = [] {
         AutoPopController::events.clear();
@@ -176,14 +176,19 @@ TEST_F(TourneyTest, TheLeaderboardIsOfferedAfterLevelsOnlyOnceThereAreStandings)
         AutoPopController::showAutoPopElements();
         return AutoPopController::isQueued(OpenPanelEvent::TOURNEY_PANEL);
     };
-    // A new run waits for the server's answer, which does not come offline.
+    // The levels count while the tournament is off too.
+    model().manualDisable = true;
+    EXPECT_FALSE(offeredAfterALevel());
+    EXPECT_FALSE(offeredAfterALevel());
+    EXPECT_FALSE(offeredAfterALevel());
+    // A new run waits for the server's answer, which does not come offline; the leaderboard does not wait for it.
     services().network->setCondition(Network::Condition::Down);
     model().manualDisable = false;
     model().loadData(Value::object({{"cooldownTimer", 0}, {"nextCooldownTimer", 0}}));
     ASSERT_TRUE(model().isFeatureEnabled());
     EXPECT_FALSE(model().hasStandings());
+    EXPECT_TRUE(offeredAfterALevel());
     EXPECT_FALSE(offeredAfterALevel());
-    loadRun(3);
     EXPECT_TRUE(offeredAfterALevel());
 }
 

@@ -4,6 +4,7 @@
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Stage.h"
 #include "platform/display/render/Renderer.h"
+#include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
 
 #include <SDL.h>
@@ -137,6 +138,16 @@ void Window::pollInput() {
     for (SDL_Event event; SDL_PollEvent(&event);)
         runtime().guard([&] { handle(event); });
     updateCursor();
+    updateDisplayState();
+}
+
+void Window::updateDisplayState() {
+    if (_stage.displayState == _displayState)
+        return;
+    _displayState = _stage.displayState;
+    const bool isFull = _displayState == Stage::FULL_SCREEN;
+    if (SDL_SetWindowFullscreen(_window.get(), isFull ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        logWarning("The window could not change to {}: {}", _displayState, SDL_GetError());
 }
 
 void Window::awaitInput(std::chrono::milliseconds longest) {

@@ -53,6 +53,7 @@ private:
     void handle(const SDL_Event& event);
     void handleWindowEvent(int change);
     void updateCursor();
+    void updateDisplayState();
     Point toStage(int windowX, int windowY) const;
 
     Stage& _stage;
@@ -62,6 +63,7 @@ private:
     std::unique_ptr<SDL_Cursor, void (*)(SDL_Cursor*)> _handCursor;
     std::unique_ptr<Renderer> _renderer;
     bool _isRestoring = false;
+    std::string _displayState = "normal";
 };
 
 } // namespace lumbrook

@@ -62,14 +62,13 @@ bool needsIntro(const Feature& feature, std::string_view flag) {
 
 } // namespace
 
-Arrival::Arrival(std::optional<GameEndData> result, AutoPopRules& rules, int& tourneyGameAttemptsCounter)
-    : _result(std::move(result)), _rules(rules), _tourneyGameAttemptsCounter(tourneyGameAttemptsCounter),
-      _level(_result ? _result->levelNo : 0), _maxLevel(Context::userModel().maxCompletedLevel()),
-      _screen(Context::screensManager().currentScreenName()),
+Arrival::Arrival(std::optional<GameEndData> result)
+    : _result(std::move(result)), _level(_result ? _result->levelNo : 0),
+      _maxLevel(Context::userModel().maxCompletedLevel()), _screen(Context::screensManager().currentScreenName()),
       _isOnQuestScreen(_screen == GameApp::TREASURE_HUNT_SCREEN || _screen == GameApp::TREASURE_CLIMB_SCREEN) {}
 
 void Arrival::queueEvents() {
-    if (SetupMap::UPDATE_REWARD && _rules.takeLaunchTurn("update"))
+    if (SetupMap::UPDATE_REWARD && AutoPopRules::takeLaunchTurn("update"))
         queuePanel(OpenPanelEvent::UPDATE_PANEL);
     if (_result)
         queueLevelEnd();
@@ -80,7 +79,7 @@ void Arrival::queueEvents() {
         queuePassedFriend();
         queueSendLives();
     }
-    if (_rules.takeLaunchTurn("progressiveSale") && !SetupMap::FIRST_RUN && Context::isOnline())
+    if (AutoPopRules::takeLaunchTurn("progressiveSale") && !SetupMap::FIRST_RUN && Context::isOnline())
         queueEvent(ProductEvent::PROGRESSIVE_SALE_ENABLE);
     queueDailyBonus();
     if (_result && !_isOnQuestScreen) {
@@ -88,11 +87,10 @@ void Arrival::queueEvents() {
         queueUnlocks();
         queueCrossPromotion();
     }
-    if (Context::dailyQuestModel().isDailyQuestFeatureEnabled() && _rules.takeLaunchTurn("dailyQuest"))
+    if (Context::dailyQuestModel().isDailyQuestFeatureEnabled() && AutoPopRules::takeLaunchTurn("dailyQuest"))
         queuePanel(OpenPanelEvent::DAILY_QUEST_PANEL);
     queueIntros();
-    // The tournament counts the map's levels, and its chests are the map's.
-    if (_result && !_isOnQuestScreen)
+    if (_result)
         queueLeaderboard();
     if (Context::keysModel().isFeatureEnabled() && Context::keysModel().prizeWaiting())
         queuePanel(OpenPanelEvent::KEYS_PANEL);
@@ -216,16 +214,18 @@ void Arrival::queueLeaderboard() {
     const Value& rule = Context::config()["SHOW_TOURNEY_LEADERBOARD"];
     if (!rule)
         return;
-    const bool isDue = ++_tourneyGameAttemptsCounter >= rule["showAfterGames"].toNumber();
-    if (!isDue || !Context::tourneyModel().isFeatureEnabled() || !Context::tourneyModel().hasStandings())
+    int& counter = AutoPopController::tourneyGameAttemptsCounter;
+    // A rule without its number of games is never due.
+    const bool isDue = ++counter >= rule["showAfterGames"].toNumber();
+    if (!isDue || !Context::tourneyModel().isFeatureEnabled())
         return;
-    _tourneyGameAttemptsCounter = 0;
+    counter = 0;
     if (rule["showChance"].toNumber() * PERCENT >= MathUtil::randomInt(1, PERCENT))
         queuePanel(OpenPanelEvent::TOURNEY_PANEL);
 }
 
 bool Arrival::passes(const std::string& rule, int levelNo, bool fbLoginRequired) {
-    return _rules.showAutoPopupPanel(AutoPopController::AUTO_POP, rule, levelNo, fbLoginRequired);
+    return AutoPopController::showAutoPopupPanel(rule, levelNo, fbLoginRequired);
 }
 
 bool Arrival::isJustBeaten() const {

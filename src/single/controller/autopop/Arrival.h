@@ -7,13 +7,11 @@
 
 namespace lumbrook {
 
-class AutoPopRules;
-
 /// One arrival at the map or a treasure screen, and the events that it adds to the queue of automatic pop-ups.
 class Arrival {
 public:
     /// `result` is that of the level just played, if the player comes from one.
-    Arrival(std::optional<GameEndData> result, AutoPopRules& rules, int& tourneyGameAttemptsCounter);
+    explicit Arrival(std::optional<GameEndData> result);
 
     void queueEvents();
 
@@ -34,8 +32,6 @@ private:
     bool isJustBeaten() const;
 
     std::optional<GameEndData> _result;
-    AutoPopRules& _rules;
-    int& _tourneyGameAttemptsCounter;
     int _level;
     int _maxLevel;
     std::string _screen;

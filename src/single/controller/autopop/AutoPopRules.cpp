@@ -3,6 +3,7 @@
 #include "core/managers/StorageManager.h"
 #include "core/utils/MathUtil.h"
 #include "platform/runtime/Runtime.h"
+#include "single/controller/AutoPopController.h"
 #include "single/controller/Context.h"
 #include "single/controller/SetupMap.h"
 #include "single/model/GameModel.h"
@@ -34,12 +35,19 @@ bool AutoPopRules::showAutoPopupPanel(const Value& rules, const std::string& key
     // A list is there even when it is empty, but false, 0 or an empty text is as good as no list.
     if (const Value& levels = rules[key]["showAfterLevels"]; !levels.isList() && !levels)
         rule.showAfterLevels.reset();
-    return isDue(rule, key, levelNo) && MathUtil::flipCoin(rule.showChance > 0 ? rule.showChance : 1) &&
+    const bool hasKind = rule.showAtLaunch || rule.showAfterGames != 0 || rule.showAfterLevels ||
+                         rule.showEveryLevels != 0 || rule.showChance != 0;
+    if (!hasKind)
+        return false;
+    if (rule.showChance == 0)
+        rule.showChance = 1;
+    return isDue(rule, key, levelNo) && MathUtil::flipCoin(rule.showChance) &&
            (!rule.showOncePerDay || takeDailyTurn(key));
 }
 
 bool AutoPopRules::takeLaunchTurn(const std::string& key) {
-    return _launchTimeFlags && _launchTimeFlags->insert(key).second;
+    auto& marked = AutoPopController::launchTimeFlags;
+    return marked && marked->insert(key).second;
 }
 
 bool AutoPopRules::isDue(const AutoPopRule& rule, const std::string& key, int levelNo) {
@@ -55,7 +63,7 @@ bool AutoPopRules::isDue(const AutoPopRule& rule, const std::string& key, int le
         return levelNo == maxLevel && std::ranges::count(*rule.showAfterLevels, levelNo) > 0;
     if (rule.showEveryLevels != 0)
         return levelNo == maxLevel && levelNo % rule.showEveryLevels == 0;
-    return rule.showChance > 0;
+    return true; // The chance alone decides.
 }
 
 } // namespace lumbrook

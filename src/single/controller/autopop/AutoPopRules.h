@@ -2,8 +2,6 @@
 
 #include "platform/data/Record.h"
 
-#include <set>
-
 namespace lumbrook {
 
 /// The server's rules on when a pop-up may show by itself, and the launch period that some of them refer to.
@@ -26,16 +24,15 @@ public:
     /// Judges the rule of a key, for the level just played; offline, or without the social login when it is
     /// required, nothing passes. Passing can use up the rule's one time in the launch period or in the day, so ask
     /// last.
-    bool showAutoPopupPanel(const Value& rules, const std::string& key, int levelNo = 0, bool fbLoginRequired = true);
+    static bool showAutoPopupPanel(const Value& rules, const std::string& key, int levelNo = 0,
+                                   bool fbLoginRequired = true);
 
-    /// True the first time that a key is asked for during the launch period, and never afterwards.
-    bool takeLaunchTurn(const std::string& key);
-    void endLaunchPeriod() { _launchTimeFlags.reset(); }
+    /// True the first time that a key is asked for during the launch period, and never afterwards; the key is then
+    /// marked in `AutoPopController::launchTimeFlags`.
+    static bool takeLaunchTurn(const std::string& key);
 
 private:
-    bool isDue(const AutoPopRule& rule, const std::string& key, int levelNo);
-
-    std::optional<std::set<std::string>> _launchTimeFlags{std::in_place};
+    static bool isDue(const AutoPopRule& rule, const std::string& key, int levelNo);
 };
 
 } // namespace lumbrook
