@@ -402,6 +402,20 @@ TEST_F(LauncherTest, TheGuideEndsOneDotBeyondItsFirstWallAndSkipsNoDotBeforeIt) 
     }
 }
 
+TEST_F(LauncherTest, AHiddenGuideStillFindsWhereAShotThatMissesEveryBubbleStopsBelowTheTopOfTheStage) {
+    play({"1"});
+    GuideLine& guide = cannon().guide();
+    guide.visible = false;
+    guide.bubbleStopPoint.reset();
+    cannon().setAngle(90);
+    step(1);
+    ASSERT_TRUE(guide.bubbleStopPoint);
+    // The first point above 34 stage units from the top, half a 34-unit step back.
+    EXPECT_GE(guide.bubbleStopPoint->y, 17);
+    EXPECT_LT(guide.bubbleStopPoint->y, 51);
+    EXPECT_NEAR(guide.bubbleStopPoint->x, cannon().origin().x, 1e-6);
+}
+
 TEST_F(LauncherTest, TheBubbleBehindTheSlingWaitsThroughZeroShotsAndIsLoadedWhenTheyComeBack) {
     play({"1 2 3"});
     game().setBubblesLeft(1);
