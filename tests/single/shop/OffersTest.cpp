@@ -12,6 +12,9 @@
 #include "single/view/panels/shop/CurrencyItem.h"
 #include "single/view/panels/shop/MysteryBox.h"
 
+#include <functional>
+#include <regex>
+
 namespace lumbrook {
 namespace {
 
@@ -188,6 +191,29 @@ TEST_F(ShopTest, ASalesHatLeavesTheTitleClearInEveryLanguage) {
         Context::popUpManager().closeAllPanels();
         settle();
     }
+}
+
+// "1200" reads as a year in German: the shop's amounts are grouped as the player's language writes numbers.
+TEST_F(ShopTest, TheCoinShopsAmountsAreGroupedInThePlayersLanguage) {
+    Context::langManager().setLocale("de");
+    const auto panel = open(OpenPanelEvent::ADD_CURRENCY_PANEL, "coins");
+    std::vector<std::string> amounts;
+    const std::function<void(const Sprite&)> gather = [&](const Sprite& sprite) {
+        for (const auto& child : sprite.children()) {
+            if (const auto field = as<TextField>(child); field && field->name == "txtCurrency")
+                amounts.push_back(field->text());
+            if (const auto inner = as<Sprite>(child))
+                gather(*inner);
+        }
+    };
+    gather(*panel);
+    ASSERT_FALSE(amounts.empty());
+    int grouped = 0;
+    for (const std::string& amount : amounts) {
+        EXPECT_FALSE(std::regex_search(amount, std::regex("[0-9]{4}"))) << amount;
+        grouped += amount.find('.') != std::string::npos ? 1 : 0;
+    }
+    EXPECT_GT(grouped, 0);
 }
 
 TEST_F(ShopTest, TheCoinShopJudgesSuccessByTheProductAndNotByTheBalance) {

@@ -3,6 +3,7 @@
 #include "core/events/ScreenEvent.h"
 #include "core/managers/LayoutManager.h"
 #include "core/managers/PopUpManager.h"
+#include "core/ui/ViewBuilder.h"
 #include "core/utils/AlignUtil.h"
 #include "single/controller/Context.h"
 #include "single/controller/SetupMap.h"
@@ -130,8 +131,7 @@ void Game::onResumeGame() {
 
 void Game::onScoreUpdate(const ScoreEvent& event) {
     if (event.pos && (event.isPot || event.isCatch))
-        GameEffects::floatText(std::to_string(event.score), *event.pos + (event.isPot ? ABOVE_POT : Point()),
-                               event.color);
+        GameEffects::floatText(langDigits(event.score), *event.pos + (event.isPot ? ABOVE_POT : Point()), event.color);
 }
 
 } // namespace lumbrook

@@ -1,6 +1,7 @@
 #include "single/view/game/Pot.h"
 
 #include "core/managers/LayoutManager.h"
+#include "core/ui/ViewBuilder.h"
 #include "core/utils/DisplayUtil.h"
 #include "core/utils/MathUtil.h"
 #include "platform/clips/AnimationClip.h"
@@ -161,7 +162,7 @@ Point Pot::mouth() const {
 
 void Pot::setScore(int score) {
     _score = score;
-    _label->setText(std::to_string(score));
+    _label->setText(langDigits(score));
 }
 
 bool Pot::holds(Point point) const {

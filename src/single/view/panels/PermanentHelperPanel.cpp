@@ -1,5 +1,6 @@
 #include "single/view/panels/PermanentHelperPanel.h"
 
+#include "core/ui/ViewBuilder.h"
 #include "core/utils/AlignUtil.h"
 #include "platform/display/Image.h"
 #include "single/controller/Context.h"
@@ -20,7 +21,7 @@ void PermanentHelperPanel::createChildren() {
                    ui.number("helperBox.fit"));
 
     const bool costsCoins = _helper->currency == UserModel::COINS_CURRENCY;
-    ui.label("txtCost", std::to_string(_helper->cost));
+    ui.label("txtCost", langDigits(_helper->cost));
     ui.image(costsCoins ? "coinSymbol" : "cashSymbol", costsCoins ? "bars/coin" : "bars/cash");
     ui.button("buyButton", "panels/buyButton", {this, &PermanentHelperPanel::onBuy},
               lang(isLocked() ? "button_locked" : "button_buy"))

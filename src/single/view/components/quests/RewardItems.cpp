@@ -45,7 +45,7 @@ std::string TreasureHuntRewardItem::iconOf(const RewardEntry& entry) {
 }
 
 std::string TreasureHuntRewardItem::amountOf(const RewardEntry& entry) {
-    const std::string amount = std::to_string(entry.amount);
+    const std::string amount = langDigits(entry.amount);
     if (entry.type == QuestRewards::COINS)
         return amount;
     return entry.type == QuestRewards::UNLIMITED_LIVES ? amount + "h" : "x" + amount;

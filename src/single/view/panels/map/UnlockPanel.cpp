@@ -1,6 +1,7 @@
 #include "single/view/panels/map/UnlockPanel.h"
 
 #include "core/ui/Group.h"
+#include "core/ui/ViewBuilder.h"
 #include "core/utils/AlignUtil.h"
 #include "single/controller/Context.h"
 #include "single/events/OpenAlertEvent.h"
@@ -14,7 +15,7 @@ namespace lumbrook {
 void UnlockPanel::createChildren() {
     _lock = initObj.get<LockVO>();
     const auto ui = createCommonChildren("UnlockPanel", lang("panel_unlock_title"));
-    ui.button("buyButton", "panels/playOnButton", {this, &UnlockPanel::onPay}, std::to_string(_lock.price));
+    ui.button("buyButton", "panels/playOnButton", {this, &UnlockPanel::onPay}, langDigits(_lock.price));
     ui.label("txtSubtitle", lang("panel_unlock_subtitle"));
     createBoosters(ui, ui.image("holder", "panels/holderBg"));
     ui.picture("picture", "panels/unlockZonePicture");
@@ -36,7 +37,7 @@ void UnlockPanel::createBoosters(const ViewBuilder& ui, const Ref<DisplayObject>
         pieces.image("boosterBg", "panels/booster");
         pieces.picture("icon", fmt::format("helpers/{}_big", gift.name));
         pieces.picture("checkmarkBackground", "bars/helperAmountBg");
-        pieces.label("txtAmount", std::to_string(gift.amount));
+        pieces.label("txtAmount", langDigits(gift.amount));
         row->addChild(cell);
     }
     AlignUtil::centerMiddle(holder, row);

@@ -2,6 +2,7 @@
 
 #include "core/managers/PopUpManager.h"
 #include "core/managers/SoundsManager.h"
+#include "core/ui/ViewBuilder.h"
 #include "platform/tween/Tween.h"
 #include "single/controller/AutoPopController.h"
 #include "single/controller/Context.h"
@@ -148,7 +149,7 @@ void DailyQuestPanel::showState() {
     _purchaseButton->setLabel(lang(isOpen ? "button_skipLevel" : "button_skipWaiting"));
     _purchaseButton->action =
         isOpen ? Action(this, &DailyQuestPanel::onSkipLevel) : Action(this, &DailyQuestPanel::onSkipWaiting);
-    _txtCost->setText(std::to_string(DailyQuestModel::priceOf(booster)));
+    _txtCost->setText(langDigits(DailyQuestModel::priceOf(booster)));
     updateDaysLeft();
 }
 

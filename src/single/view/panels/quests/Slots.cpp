@@ -54,7 +54,7 @@ void Slots::createSpinButton(std::string_view element) {
     _spinButton->name = "spinButton";
     // Placed in the machine's space, then carried into the button.
     _coinSymbol = ui.decoration("coinSymbol", "bars/coin");
-    _txtSpinCost = ui.label("txtSpinCost", std::to_string(DailyBonusModel::spinPrice()));
+    _txtSpinCost = ui.label("txtSpinCost", langDigits(DailyBonusModel::spinPrice()));
     for (const Ref<DisplayObject>& part : {Ref<DisplayObject>(_coinSymbol), Ref<DisplayObject>(_txtSpinCost)}) {
         part->setPosition(part->position() - _spinButton->position());
         _spinButton->container()->addChild(part);
@@ -87,7 +87,7 @@ void Slots::enableSpinAgain() {
         Context::dispatcher().dispatch(DailyBonusEvent::PREPARE_CLOSE_BUTTON_JACKPOT_VIEW);
     } else {
         createSpinButton("payButton");
-        _txtSpinCost->setText(std::to_string(DailyBonusModel::spinPrice()));
+        _txtSpinCost->setText(langDigits(DailyBonusModel::spinPrice()));
         _spinButton->setLabel(lang("button_paidSpin"));
         setLeverEnabled(true);
     }

@@ -1,5 +1,6 @@
 #include "single/view/panels/shop/AddLivesPanel.h"
 
+#include "core/ui/ViewBuilder.h"
 #include "core/utils/AlignUtil.h"
 #include "single/ads/AdOffer.h"
 #include "single/ads/vo/AdTriggerVO.h"
@@ -67,7 +68,7 @@ void AddLivesPanel::createRefill(const ViewBuilder& ui) {
     if (!refill)
         return;
     ui.label("txtAmount", "+" + std::to_string(Context::livesModel().lifeSlots()));
-    ui.button("buyButton", "panels/playOnButton", {this, &AddLivesPanel::onBuy}, std::to_string(refill->cost));
+    ui.button("buyButton", "panels/playOnButton", {this, &AddLivesPanel::onBuy}, langDigits(refill->cost));
     ui.decoration("coinSymbol", "bars/coin");
 }
 

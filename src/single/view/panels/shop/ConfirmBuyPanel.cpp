@@ -1,5 +1,6 @@
 #include "single/view/panels/shop/ConfirmBuyPanel.h"
 
+#include "core/ui/ViewBuilder.h"
 #include "core/utils/AlignUtil.h"
 #include "core/utils/StringUtil.h"
 #include "single/ads/AdOffer.h"
@@ -32,7 +33,7 @@ void ConfirmBuyPanel::createChildren() {
         createCommonChildren("ConfirmBuyPanel", lang("panel_confirmBuy_title_buy", lang("helper_" + helper->name)));
     createBooster(ui, *helper);
     ui.button("purchaseButton", "panels/buyButton", {this, &ConfirmBuyPanel::onBuy}, lang("button_buyMoves"));
-    ui.label("txtCost", std::to_string(helper->cost));
+    ui.label("txtCost", langDigits(helper->cost));
     ui.decoration("coinSymbol", "bars/coin");
     ui.image("currencyBar", "bars/coinsBar");
     _txtBalance = ui.label("txtBalance");

@@ -1,6 +1,7 @@
 #include "single/view/panels/shop/NeedBoostPanel.h"
 
 #include "core/managers/SoundsManager.h"
+#include "core/ui/ViewBuilder.h"
 #include "core/utils/AlignUtil.h"
 #include "core/utils/ArrayUtil.h"
 #include "platform/clips/AnimationClip.h"
@@ -27,7 +28,7 @@ constexpr Point PRIZE_OFFSET{0, -70};
 void NeedBoostPanel::createChildren() {
     _cost = MysteryPool::settings()["cost"].toInt();
     const auto ui = createCommonChildren("NeedBoostPanel", lang("panel_needBoost_title"));
-    _buyButton = ui.button("buyButton", "panels/playOnButton", {this, &NeedBoostPanel::onBuy}, std::to_string(_cost));
+    _buyButton = ui.button("buyButton", "panels/playOnButton", {this, &NeedBoostPanel::onBuy}, langDigits(_cost));
     ui.decoration("coinSymbol", "bars/coin");
     _box = ui.clip("boxPosition", "box", "Vorividev");
     if (_box) {

@@ -1,5 +1,6 @@
 #include "single/view/panels/shop/SpecialSalePanel.h"
 
+#include "core/ui/ViewBuilder.h"
 #include "core/utils/StringUtil.h"
 #include "single/controller/Context.h"
 #include "single/controller/StatsController.h"
@@ -47,7 +48,7 @@ void SpecialSalePanel::createChildren() {
     createBuyButton(ui, _product, {this, [this] { buy(_product->id); }});
     if (_product) {
         createGoods(ui, *_product);
-        createOldCost(ui, std::to_string(_product->originalAward));
+        createOldCost(ui, langDigits(_product->originalAward));
         ui.image("tag", "specialSaleTag");
         ui.label("tagPercent", std::to_string(_product->priceCut) + "%");
     }
