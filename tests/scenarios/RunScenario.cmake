@@ -1,3 +1,6 @@
+# FLAGS may hold several flags apart by blanks.
+separate_arguments(FLAGS)
+
 # Plays SCRIPT with DRIVER in FOLDER, which is emptied first.
 function(play answers)
     file(REMOVE_RECURSE ${FOLDER})
