@@ -192,8 +192,7 @@ void LoadController::onInitFailure() {
 void LoadController::mergeOffline() {
     _state = State::Merging;
     _hasMerged = true;
-    if (!Context::serviceCaller().hasCallsInQueue())
-        Context::serviceCaller().executePostsFromDisk({}, storedCalls());
+    SetupMap::mergeOffline();
     delayedCall(STORED_CALLS_DELAY, {this, &LoadController::sendStoredCalls});
 }
 

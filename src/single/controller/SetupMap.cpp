@@ -31,6 +31,7 @@
 #include "single/view/components/map/MapLevel3.h"
 #include "single/view/panels/settings/SettingsPanel.h"
 #include "single/view/panels/settings/SettingsPanel2.h"
+#include "single/view/screens/GameScreen.h"
 #include "single/view/screens/MapScreen.h"
 
 namespace lumbrook {
@@ -116,12 +117,20 @@ void SetupMap::gameSetup() {
     MapScreen::ENABLE_PERMANENT_HELPERS = false;
     MapScreen::ENABLE_CAMP = true;
     MapScreen::ENABLE_SCROLL_BUTTONS = false;
-    MapScreen::ENABLE_SPECIAL_SALE = false;
     Map3::ENABLE_ANIMATIONS = true;
     MapLevel3::BOUNDS = {AlignUtil::STAGE_HEIGHT + MAP_CULLING_MARGIN, -MAP_CULLING_MARGIN};
     ProductsModel::DEAL_ENABLED = false;
+    MapScreen::ENABLE_SPECIAL_SALE = ProductsModel::DEAL_ENABLED;
+    GameScreen::ENABLE_COINS = false;
+    GameScreen::ENABLE_CASH = false;
+    GameScreen::ENABLE_EXPERIENCE = false;
+    GameScreen::ENABLE_TOTAL_SCORE = false;
+    GameScreen::ENABLE_TARGET = false;
+    GameScreen::ENABLE_CURRENT_LEVEL = true;
     DealsModel::PROGRESSIVE_SALE_ENABLED = true;
     UserModel::LOCKS_CURRENCY = UserModel::COINS_CURRENCY;
+    UserModel::STARS_CURRECY = UserModel::COINS_CURRENCY;
+    UserModel::ACTIVE_TIME_CURRENCY = UserModel::COINS_CURRENCY;
     UserModel::RATE_GAME_CURRENCY = UserModel::COINS_CURRENCY;
     LivesModel::ENABLE_LOCAL_NOTIFICATIONS = true;
     SettingsPanel::ENABLE_LOCALES = true;

@@ -80,6 +80,10 @@ public:
     /// in its place) the player's state comes from the users file.
     static void loadData(const Value& gameData, const Value& initData);
     static void updateLevelsData(const Value& gameData);
+    /// Hands the calls that an earlier run stored without sending them to the game-server client, before the start-up
+    /// believes an answer that knows nothing of them. Offline, the users file is held in memory until the next
+    /// loadData.
+    static void mergeOffline();
 
     /// What the game-server client does when a batch has failed MAX_RETRIES times in a row: the server-error alert,
     /// with a retry when there is a callback, unless one is open already or the server is a developer's own.

@@ -1,7 +1,10 @@
 #include "single/controller/SetupMap.h"
 #include "core/managers/PopUpManager.h"
+#include "core/managers/StorageManager.h"
 #include "core/service/ServiceCaller.h"
 #include "platform/display/Stage.h"
+#include "platform/net/Network.h"
+#include "platform/services/Services.h"
 #include "single/controller/CallsMap.h"
 #include "single/view/alerts/system/ServerErrorAlert.h"
 #include "support/GameTest.h"
@@ -47,6 +50,23 @@ TEST_F(SetupMapTest, ARetryFailureWithoutARetryIsFatalAndADevelopersServerShowsN
     Context::popUpManager().getPanel<ServerErrorAlert>()->close();
     EXPECT_TRUE(currentStage().isExitRequested());
 }
+
+struct MergeOfflineTest : GameTest, testing::WithParamInterface<bool> {};
+
+TEST_P(MergeOfflineTest, StoredCallsReachTheClientAndOfflineTheUsersFileIsHeld) {
+    const bool online = GetParam();
+    start(3);
+    ASSERT_TRUE(stepUntil([] { return !Context::serviceCaller().hasCallsInQueue(); }));
+    services().network->setCondition(online ? Network::Condition::Up : Network::Condition::Down);
+    const Value call = Value::object({{"endpoint", "removeCoins"}, {"params", Value::object({{"amount", 7}})}});
+    Context::storageManager().userData().set("callsQueue", Value::list({call}));
+
+    SetupMap::mergeOffline();
+    EXPECT_TRUE(Context::serviceCaller().hasCallsInQueue());
+    EXPECT_EQ(Context::storageManager().isFlushingSuspended(), !online);
+}
+
+INSTANTIATE_TEST_SUITE_P(Network, MergeOfflineTest, testing::Bool());
 
 } // namespace
 } // namespace lumbrook

@@ -206,6 +206,15 @@ void SetupMap::loadData(const Value& gameData, const Value& initData) {
     dataLoaded = true;
 }
 
+void SetupMap::mergeOffline() {
+    StorageManager& storage = Context::storageManager();
+    if (!Context::isOnline())
+        storage.setFlushingSuspended(true);
+    // Calls already queued in this run are newer than the stored copy and would be lost under it.
+    if (!Context::serviceCaller().hasCallsInQueue())
+        Context::serviceCaller().executePostsFromDisk({}, storage.userData()["callsQueue"]);
+}
+
 void SetupMap::updateLevelsData(const Value& gameData) {
     LevelsModel& levels = Context::levelsModel();
     levels.loadLevels(gameData["LEVELS"]);
