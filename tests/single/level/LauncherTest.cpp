@@ -154,6 +154,25 @@ TEST_F(LauncherTest, TheArrowsSwapWithoutShootingAndAShotCompletesTheSwap) {
     EXPECT_EQ(loaded(), std::pair(1, 3));
 }
 
+TEST_F(LauncherTest, HeldArrowsBrightenPastFullAndStopAtItAndTurnBackWhenLetGo) {
+    play({"1 2 3"});
+    const DisplayObject& arrows = *cannon().swapArrows().childAt(0);
+    const Point press = cannon().secondBubble()->posGlobal();
+    currentStage().touch(TouchPhase::Began, press);
+    ASSERT_TRUE(cannon().swapArrows().isMouseOver());
+    step(5);
+    EXPECT_NEAR(arrows.alpha, 0.5 + 1.1 * ease::QUAD_OUT(5.0 / 25), 1e-6);
+    step(7);
+    EXPECT_DOUBLE_EQ(arrows.alpha, 1);
+    step(20);
+    EXPECT_DOUBLE_EQ(arrows.alpha, 1);
+    currentStage().touch(TouchPhase::Moved, press + Point{0, -600});
+    EXPECT_FALSE(cannon().swapArrows().isMouseOver());
+    step(30);
+    EXPECT_DOUBLE_EQ(arrows.alpha, 0.5);
+    EXPECT_NEAR(MathUtil::radiansToDegrees(arrows.rotation), -80, 1e-6);
+}
+
 TEST_F(LauncherTest, TheSpaceKeyAndTheRightButtonSwapAnyButASpecialShot) {
     settings.set("presetColors", "1,2");
     play({"1 2 3"});
@@ -383,6 +402,20 @@ TEST_F(LauncherTest, TheGuideEndsOneDotBeyondItsFirstWallAndSkipsNoDotBeforeIt) 
     }
 }
 
+TEST_F(LauncherTest, AHiddenGuideStillFindsWhereAShotThatMissesEveryBubbleStopsBelowTheTopOfTheStage) {
+    play({"1"});
+    GuideLine& guide = cannon().guide();
+    guide.visible = false;
+    guide.bubbleStopPoint.reset();
+    cannon().setAngle(90);
+    step(1);
+    ASSERT_TRUE(guide.bubbleStopPoint);
+    // The first point above 34 stage units from the top, half a 34-unit step back.
+    EXPECT_GE(guide.bubbleStopPoint->y, 17);
+    EXPECT_LT(guide.bubbleStopPoint->y, 51);
+    EXPECT_NEAR(guide.bubbleStopPoint->x, cannon().origin().x, 1e-6);
+}
+
 TEST_F(LauncherTest, TheBubbleBehindTheSlingWaitsThroughZeroShotsAndIsLoadedWhenTheyComeBack) {
     play({"1 2 3"});
     game().setBubblesLeft(1);
@@ -453,6 +486,7 @@ TEST_F(LauncherTest, ASmashIgnoresTheBoardWhileItIsLockedAndOnlyTheSnapshotTakes
     EXPECT_EQ(InputSystem::instance()->mode(), InputSystem::SMASH_MODE);
     ASSERT_TRUE(utils().history().save);
     EXPECT_EQ(utils().history().save->helper, "smash");
+    EXPECT_TRUE(utils().history().save->unlock);
     EXPECT_EQ(picture(), "1 2 3");
 
     tap(at(0, 1)->posGlobal());

@@ -107,7 +107,7 @@ void Cannon::createParts() {
         _character = add<Character>(number);
         _character->setPosition(LayoutManager::askPoint(place));
     }
-    _swapArrows = add<SwapArrows>(Action(this, &Cannon::swapBubbles));
+    _swapArrows = add<SwapArrows>(*this);
 
     _parts = add<Sprite>();
     _parts->touchable = false;

@@ -3,7 +3,9 @@
 #include "core/managers/LayoutManager.h"
 #include "core/ui/Button.h"
 #include "core/ui/LinearProgress.h"
+#include "platform/clips/AnimationClip.h"
 #include "platform/data/Json.h"
+#include "single/controller/SetupMap.h"
 #include "single/events/HelperEvent.h"
 #include "single/events/ScoreEvent.h"
 #include "single/events/TutorialEvent.h"
@@ -21,6 +23,7 @@
 #include "single/view/components/boosters/HelperToolTip.h"
 #include "single/view/components/boosters/NeedBoostOffer.h"
 #include "single/view/game/Pot.h"
+#include "single/view/game/board/FireMode.h"
 #include "single/view/panels/tutorial/TutorialPanel.h"
 #include "support/LevelScreenTest.h"
 
@@ -356,6 +359,27 @@ TEST_F(GameScreenTest, BoosterTooltipsTellWhatTheBoosterDoesAndHowMuch) {
     tip->update("bombs", {200, 500});
     EXPECT_EQ(tip->position(), (Point{200 + LayoutManager::ask("HelperToolTip.offsetX").toNumber(),
                                       500 + LayoutManager::ask("HelperToolTip.offsetY").toNumber()}));
+}
+
+TEST_F(GameScreenTest, FireModeLightsLineTheBackdropsSidesFromJustAboveTheBoard) {
+    play(ROWS);
+    utils().fireMode().showFireMode(1);
+    const std::vector<Ref<AnimationClip>>& lights = utils().fireMode().fireModeLights();
+    ASSERT_EQ(lights.size(), 18u);
+    const Rectangle& bounds = Background::BOUNDS;
+    const double top = bounds.top() + SetupMap::BOARD_OFFSET.y;
+    const std::tuple<std::size_t, Point, bool> cases[] = {
+        {0, {bounds.left(), top - 10}, true},
+        {1, {bounds.left(), top - 10}, false},
+        {8, {bounds.left(), top - 10 + 7 * 160}, true},
+        {9, {bounds.right() + 6, top - 20}, true},
+        {17, {bounds.right() + 6, top - 20 + 7 * 160}, true},
+    };
+    for (const auto& [i, at, shown] : cases) {
+        EXPECT_EQ(lights[i]->position(), at) << i;
+        EXPECT_EQ(lights[i]->visible, shown) << i;
+    }
+    utils().fireMode().hideFireMode();
 }
 
 TEST_F(GameScreenTest, UndoLightsUpOnlyWhileThereIsAShotToTakeBack) {

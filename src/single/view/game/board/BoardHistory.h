@@ -24,7 +24,8 @@ struct BoardSnapshot {
     LauncherState launcher;
     std::vector<BubbleObject> boardSnapshot; // One record for each bubble, a multi-cell one once.
     BubbleList droppedBubbles;
-    std::string helper; // The booster that an undo gives back.
+    std::string helper;  // The booster that an undo gives back.
+    bool unlock = false; // Taken for a smash rather than for a shot.
 
     /// The first goal's count, which the goal bar shows again.
     int taskAchieved() const { return tasksAchieved.empty() ? 0 : tasksAchieved.front(); }

@@ -23,6 +23,9 @@ constexpr int FIRST_TUTORIAL_LEVEL = 7;
 constexpr int LIGHTS_PER_SIDE = 9;
 constexpr double LIGHT_HEIGHT = 160;
 constexpr double FADE_FRAMES = 15;
+// From the backdrop's side edges and the top of the board.
+constexpr Point LEFT_LIGHTS_SHIFT{0, -10};
+constexpr Point RIGHT_LIGHTS_SHIFT{6, -20};
 
 Background* background() {
     const GameScreen* screen = GameEffects::gameScreen();
@@ -75,8 +78,10 @@ void FireMode::addLights() {
                 return;
             light->loop = true;
             light->setSequence(i == 0 ? "light1" : "light2");
-            light->x = isLeft ? _board.boardSpace.left() : _board.boardSpace.right();
-            light->y = SetupMap::BOARD_OFFSET.y + std::max(0, i - 1) * LIGHT_HEIGHT;
+            const Rectangle& bounds = Background::BOUNDS;
+            light->x = isLeft ? bounds.left() : bounds.right() + RIGHT_LIGHTS_SHIFT.x;
+            light->y = bounds.top() + SetupMap::BOARD_OFFSET.y + (isLeft ? LEFT_LIGHTS_SHIFT : RIGHT_LIGHTS_SHIFT).y +
+                       std::max(0, i - 1) * LIGHT_HEIGHT;
             light->scaleX = isLeft ? -1 : 1;
             light->scaleY = i == 0 ? LIGHTS_PER_SIDE : 1;
             light->touchable = false;

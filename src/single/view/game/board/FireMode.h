@@ -16,6 +16,8 @@ public:
 
     /// 0 is off; 1 goes with the outer lids and 2 with the inner ones.
     int level() const { return _level; }
+    /// The side lights, the left wall's first; empty while fire mode is off or away from the game screen.
+    const std::vector<Ref<AnimationClip>>& fireModeLights() const { return _fireModeLights; }
     void showFireMode(int level);
     void hideFireMode();
 

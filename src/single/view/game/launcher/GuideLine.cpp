@@ -58,10 +58,14 @@ void GuideLine::hide() {
 
 void GuideLine::redraw2() {
     const std::size_t shownBefore = std::exchange(_dotCount, 0);
-    if (_isOn && visible) {
-        alpha = ShootSystem::instance()->activeBubble() ? FAINT : 1;
-        _texture = Context::assetsManager().getTexture(fmt::format("dot{}", color));
-        addDots(tracePath());
+    // A hidden guide still follows the aim, so that where the shot would stop is always known.
+    if (_isOn) {
+        std::vector<Corner> corners = tracePath();
+        if (visible) {
+            alpha = ShootSystem::instance()->activeBubble() ? FAINT : 1;
+            _texture = Context::assetsManager().getTexture(fmt::format("dot{}", color));
+            addDots(std::move(corners));
+        }
     }
     for (std::size_t i = _dotCount; i < shownBefore; ++i)
         _dots[i]->visible = false;
@@ -89,12 +93,13 @@ std::vector<GuideLine::Corner> GuideLine::tracePath() {
             corners.push_back({path.position(), Corner::Kind::Last});
             break;
         }
-        const bool hasLeft =
-            _board.isCageLevel() ? path.position().y > origin.y : _board.globalToLocal(path.position()).y < 0;
-        if (hasLeft)
+        // Elsewhere a path that reaches the top of the stage stops half a step short of it.
+        if (!_board.isCageLevel() && path.position().y < TOP_OF_STAGE) {
+            path.stepBack();
+            bubbleStopPoint = path.position();
             break;
+        }
     }
-    bubbleStopPoint = path.position();
     return corners;
 }
 

@@ -6,7 +6,10 @@
 #include "platform/display/Quad.h"
 #include "platform/display/Touch.h"
 #include "platform/tween/Tween.h"
+#include "single/view/game/Cannon.h"
 #include "single/view/game/GameEffects.h"
+
+#include <algorithm>
 
 namespace lumbrook {
 
@@ -15,9 +18,18 @@ namespace {
 constexpr double RESTING_ALPHA = 0.5;
 constexpr double RESTING_DEGREES = -80;
 constexpr double PRESSED_DEGREES = -260;
-constexpr Duration BRIGHTEN_TIME = frames(10);
+// The alpha aims past full and stops there, so the arrows are opaque well before they have turned.
+constexpr double PRESSED_ALPHA = 1.6;
+constexpr Duration BRIGHTEN_TIME = frames(25);
 constexpr Duration TURN_TIME = frames(80);
 constexpr Duration RETURN_TIME = frames(30);
+
+// The arrows' alpha, which stays within 0 and 1 whatever a tween asks of it.
+Tween& arrowsAlpha(Tween& tween, Image& arrows, double alpha) {
+    return tween.property(
+        "alpha", [&arrows] { return arrows.alpha; },
+        [&arrows](double value) { arrows.alpha = std::clamp(value, 0.0, 1.0); }, alpha);
+}
 
 } // namespace
 
@@ -44,7 +56,7 @@ void SwapArrows::onTouch(const TouchEvent& event) {
     } else if (touch->phase != TouchPhase::Ended) {
         showArrows();
     } else if (_isPressed) {
-        _onSwap();
+        _cannon.swapBubbles();
         // Still pressed while this touch's end reaches the aim, so that it fires nothing.
         delayedCall(frames(1), {this, &SwapArrows::hideArrows});
     }
@@ -53,13 +65,14 @@ void SwapArrows::onTouch(const TouchEvent& event) {
 void SwapArrows::showArrows() {
     if (!touchable || std::exchange(_isPressed, true))
         return;
-    tween(_arrows, BRIGHTEN_TIME).alpha(1);
+    arrowsAlpha(tween(_arrows, BRIGHTEN_TIME), *_arrows, PRESSED_ALPHA);
     tween(_arrows, TURN_TIME).rotation(MathUtil::degreesToRadians(PRESSED_DEGREES));
 }
 
 void SwapArrows::hideArrows() {
     if (std::exchange(_isPressed, false))
-        tween(_arrows, RETURN_TIME).alpha(RESTING_ALPHA).rotation(MathUtil::degreesToRadians(RESTING_DEGREES));
+        arrowsAlpha(tween(_arrows, RETURN_TIME), *_arrows, RESTING_ALPHA)
+            .rotation(MathUtil::degreesToRadians(RESTING_DEGREES));
 }
 
 } // namespace lumbrook

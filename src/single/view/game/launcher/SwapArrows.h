@@ -4,13 +4,14 @@
 
 namespace lumbrook {
 
+class Cannon;
 class Image;
 struct TouchEvent;
 
 /// The turning arrows between the launcher's two bubbles. A tap on them swaps the bubbles.
 class SwapArrows : public Sprite {
 public:
-    explicit SwapArrows(Action onSwap) : _onSwap(std::move(onSwap)) {}
+    explicit SwapArrows(Cannon& cannon) : _cannon(cannon) {}
 
     /// While this is true a touch neither aims nor shoots.
     bool isMouseOver() const { return _isPressed; }
@@ -23,7 +24,7 @@ private:
     void showArrows();
     void hideArrows();
 
-    Action _onSwap;
+    Cannon& _cannon;
     Ref<Image> _arrows;
     Ref<DisplayObject> _area;
     bool _isPressed = false;

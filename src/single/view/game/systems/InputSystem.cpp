@@ -47,6 +47,7 @@ void InputSystem::setUp() {
 void InputSystem::onDispose() {
     Context::soundsManager().stopSound("arrowAim");
     setMode(NORMAL_MODE);
+    CustomCursor::removeCustomCursor(&Context::root());
     Object::onDispose();
 }
 
@@ -89,8 +90,10 @@ void InputSystem::onTouchBoard(const TouchEvent& event) {
         onBubbleDown(target);
         setHighlighted(nullptr);
         // The undo gives the booster back.
-        if (std::optional<BoardSnapshot>& save = _board.utils().save())
+        if (std::optional<BoardSnapshot>& save = _board.utils().save()) {
             save->helper = H::SMASH;
+            save->unlock = true;
+        }
     }
 }
 
