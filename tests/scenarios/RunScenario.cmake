@@ -39,3 +39,12 @@ if(twice)
         message(FATAL_ERROR "The two runs answered differently")
     endif()
 endif()
+
+# With LUMBROOK_SCENARIO_PICTURES=failed, a run that passed leaves no pictures: the tours of every screen in every
+# language and shape take gigabytes, more than a small machine's disk holds beside the builds.
+if("$ENV{LUMBROOK_SCENARIO_PICTURES}" STREQUAL "failed")
+    file(GLOB pictures ${FOLDER}/*.png)
+    if(pictures)
+        file(REMOVE ${pictures})
+    endif()
+endif()
