@@ -1,6 +1,7 @@
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "single/events/ScoreEvent.h"
+#include "single/model/KeysModel.h"
 #include "single/view/game/Pot.h"
 #include "single/view/game/systems/DropSystem.h"
 #include "single/view/game/systems/HelpersSystem.h"
@@ -134,6 +135,40 @@ TEST_F(BubbleBaseTest, WhileTheEngineRunsTheBoardInputIsLocked) {
     step(1);
     EXPECT_FALSE(InputSystem::instance()->locked);
     EXPECT_FALSE(board().engineRunning());
+}
+
+TEST_F(BubbleBaseTest, OnlyABiteOrTheEndOfAStateSetsTheOpacity) {
+    play({"1"});
+    Bubble& bubble = *at(0, 0);
+    bubble.bite();
+    EXPECT_DOUBLE_EQ(bubble.alpha, 0.5);
+    for (const B::State state : {B::LOCKED_STATE, B::FROZEN_STATE, B::BUTTERFLY_STATE}) {
+        bubble.setState(state);
+        EXPECT_DOUBLE_EQ(bubble.alpha, 0.5) << state;
+    }
+    bubble.setState(B::NO_STATE);
+    EXPECT_DOUBLE_EQ(bubble.alpha, 1);
+}
+
+TEST_F(BubbleBaseTest, AKeyShowsOnThePictureAndIsCollectedByACatch) {
+    play({"1 2"});
+    Bubble& bubble = *at(0, 0);
+    const auto texture = [](std::string_view name) {
+        return Context::assetsManager().getTexture(fmt::format("bubble/{}", name));
+    };
+    const auto own = bubble.asset()->texture();
+    bubble.setHasKey(true);
+    EXPECT_EQ(bubble.asset()->texture(), texture("key1"));
+    // Either way the picture is made again, also when the flag stays as it was.
+    bubble.setHasKey(false);
+    bubble.fakeBubbleImage("stone");
+    bubble.setHasKey(false);
+    EXPECT_EQ(bubble.asset()->texture(), own);
+
+    const int before = Context::keysModel().keysCollected();
+    at(0, 1)->setHasKey(true);
+    at(0, 1)->onCatch();
+    EXPECT_EQ(Context::keysModel().keysCollected(), before + 1);
 }
 
 TEST_F(BubbleBaseTest, TheFinaleShowsEveryBubble) {

@@ -30,6 +30,7 @@ struct BubbleObject {
     // Marks of the assistance's trial shots on its copy of the board.
     bool isPopped = false;
     bool isExplosionCounted = false;
+    int group = 0;                         // The number of the group it is tried in; 0 for none.
     std::vector<GridPos> connectedBubbles; // The cells of a multi-cell item.
     Point posGlobal;
 

@@ -181,8 +181,9 @@ Ref<Image> Bubble::addOverlay(std::string_view resourceName, Point offset) {
 }
 
 void Bubble::setHasKey(bool hasKey) {
-    if (std::exchange(_hasKey, hasKey) != hasKey)
-        setType(_type);
+    _hasKey = hasKey;
+    if (!isDisposed())
+        updateBubble(hasKey ? fmt::format("key{}", _color) : getAssetName());
 }
 
 Point Bubble::pos() const {
@@ -297,7 +298,9 @@ void Bubble::setState(State state) {
             playSound("freezing");
         playStateClip("freeze", FREEZE_FPS, {this, [this] { _overlay = addOverlay("frozen"); }});
     }
-    alpha = isBitten() ? BITTEN_ALPHA : 1;
+    // A bitten bubble that is then locked, frozen or sat on keeps its faded look.
+    if (_state == NO_STATE || isBitten())
+        alpha = isBitten() ? BITTEN_ALPHA : 1;
 }
 
 void Bubble::leaveState(State old) {
@@ -370,6 +373,8 @@ void Bubble::seatButterfly(const Ref<AnimationClip>& butterfly, int turns) {
 }
 
 void Bubble::playButterflyIdleAnimation() {
+    if (!_butterfly)
+        return;
     _butterfly->loop = false;
     _butterfly->setFps(BUTTERFLY_IDLE_FPS);
     _butterfly->setSequence("idle");
@@ -429,7 +434,6 @@ void Bubble::sendScore(Type type, int matchLength) const {
 void Bubble::pop(int matchLength) {
     if (isDisposed())
         return;
-    collectKey();
     addPopAnimation(PopStyle::Normal);
     if (!isDisposeSilently) {
         if (!is(SPAWNER_TYPE, BOMB_TYPE, COCOON_TYPE, FEATHER_TYPE, FIREFLY_TYPE))
@@ -475,6 +479,7 @@ void Bubble::onMeteorite() {
 }
 
 void Bubble::addPopAnimation(PopStyle style) {
+    collectKey();
     const PopClip pop = createPopClip(*this, style == PopStyle::Touch, style == PopStyle::Meteorite);
     playClipHere(pop.clip, pop.fps);
 }

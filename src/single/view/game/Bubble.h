@@ -107,6 +107,7 @@ public:
     void uncover() { _isCovered = false; }
 
     bool hasKey() const { return _hasKey; }
+    /// Shows the key on its picture, or its own picture again.
     void setHasKey(bool hasKey);
 
     bool isMatchable() const;
@@ -227,6 +228,7 @@ protected:
     virtual void updateBubble(std::string_view resourceName);
     /// Adds the texture "bubble/" + `resourceName` on top, centred like the main picture.
     Ref<Image> addOverlay(std::string_view resourceName, Point offset = {});
+    /// Collects a key that it carries, then plays the clip of its pop.
     virtual void addPopAnimation(PopStyle style);
     /// Plays a clip once where the bubble stands, on the board's animation layer. Null is ignored.
     void playClipHere(const Ref<AnimationClip>& clip, int fps, Action onComplete = {});
