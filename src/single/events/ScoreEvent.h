@@ -30,6 +30,9 @@ struct ScoreEvent : Event {
     };
 
     std::optional<Point> pos; // On the stage.
+    // The cell of a destroyed bubble.
+    int row = 0;
+    int column = 0;
     int color = 0;
     int color2 = 0;
     int score = 0;

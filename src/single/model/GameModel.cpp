@@ -146,6 +146,7 @@ void GameModel::startGame(int levelNo, const std::vector<std::string>& boosters,
     _activeHelper.clear();
     helpersUsed.clear();
     _targetScore = findTargetScore(levelNo);
+    Context::levelsModel().parseLevel(*level);
     const int addedShots = shotsForFailures(*level);
     _bubblesLeft = std::max(0, level->bubbles + addedShots + shotsForSegment(*level));
     stats.setStatsData(StatsController::MOVES_LEFT_AT_ENDING, 0);
@@ -182,8 +183,10 @@ void GameModel::countAttempt(int levelNo) {
 }
 
 void GameModel::uncountAttempt(int levelNo) {
-    _streak.wasLeft = true;
-    --_sessionAttempts[levelNo];
+    if (_streak.levelNo == levelNo)
+        _streak.wasLeft = true;
+    if (int& starts = _sessionAttempts[levelNo]; starts > 0)
+        --starts;
 }
 
 int GameModel::totalSessionAttempts(int levelNo) const {
@@ -245,7 +248,7 @@ void GameModel::onDestroyBubble(const ScoreEvent& event) {
         Context::dispatcher().dispatch(ScoreEvent::TASKS_UPDATE, {.taskUpdate = *update});
 }
 
-bool GameModel::checkTaskDone() const {
+bool GameModel::checkTaskDone(bool) const {
     return std::ranges::all_of(tasks, &TaskVO::isDone);
 }
 

@@ -58,7 +58,8 @@ public:
     /// Offers more shots, or calls `retryMethod` later while effects that may still help are running. A retry that
     /// is still waiting is called off first.
     void outOfMoves(const Action& retryMethod);
-    bool checkTaskDone() const;
+    /// Every goal is met; the argument changes nothing.
+    bool checkTaskDone(bool includeScoreTask = true) const;
     /// Whether a few more shots would have finished the level.
     bool checkFuuu() const;
 

@@ -276,6 +276,13 @@ TEST_F(AttemptTest, LeavingAQuestLevelTakesBackThatQuestsOwnAttempt) {
     EXPECT_EQ(hunt.getSessionAttempts(huntLevel), 0);
 }
 
+TEST_F(AttemptTest, AStartReadsTheLayoutOfALevelWhoseColoursWereDrawnBeforeItWasRead) {
+    define({"1 2"});
+    Context::levelsModel().getLevel(levelNo)->shuffledColorsMap = {{1, 1}, {2, 2}};
+    enter();
+    EXPECT_EQ(picture(), "1 2");
+}
+
 TEST_F(AttemptTest, FailuresAndTheSegmentChangeTheShots) {
     levelNo = LEVELS_WON + 1;
     define({"1"});
@@ -320,6 +327,17 @@ TEST_F(AttemptTest, PointsGrowWithTheMatchAndShrinkOnALevelAlreadyWon) {
     configure("SCORE_MULTIPLIERS", Value::list({0.5, 0.25}));
     player().user()->levelWins.set(levelNo, 2);
     EXPECT_EQ(gain("bubble", 6), 17);
+}
+
+TEST_F(AttemptTest, AGoalsBubbleTellsItsCellWhenItIsDestroyed) {
+    play({"1 2", "- 3"});
+    std::vector<GridPos> cells;
+    Context::dispatcher().on(ScoreEvent::DESTROY_BUBBLE, &board(), [&cells](const ScoreEvent& event) {
+        cells.push_back({event.row, event.column});
+    });
+    utils().checkTask(*at(1, 1));
+    utils().checkTask(*at(0, 1));
+    EXPECT_THAT(cells, testing::ElementsAre(GridPos{1, 1}, GridPos{0, 1}));
 }
 
 TEST_F(AttemptTest, OneBubbleThatAdvancesTwoGoalsSendsTheLastOnesUpdate) {

@@ -144,6 +144,7 @@ void finishQuestLevel(const GameEndData& result, bool fuuu) {
     const Quest quest = questOf(result.questType);
     const bool wasLeft = result.ending == GameModel::END_EXIT;
     sendResultStat(result, false);
+    // The quest that counted the attempt at its start takes it back.
     if (wasLeft)
         quest.model.unregisterQuestAttempt();
     Context::userModel().setCurrentLevel(Context::gameModel().levelBeforeQuest);

@@ -369,6 +369,8 @@ void BoardUtils::checkTask(Bubble& bubble) {
         return;
     const bool isColored = bubble.isColorTaskCompatible();
     const ScoreEvent event{.pos = bubble.pos(),
+                           .row = bubble.row(),
+                           .column = bubble.column(),
                            .color = bubble.color(),
                            .color2 = isColored ? bubble.color2() : Bubble::NO_COLOR,
                            .nut = bubble.is(Bubble::COLLECT_NUT_TYPE),
