@@ -33,6 +33,19 @@ TEST_F(BoardToolboxTest, NeighboursComeWithEmptySpacesOrOnceEachWhileMarked) {
     EXPECT_EQ(listed(utils().getNeighboursByBubble(*at(1, 0), true)), "1_0 0_0 0_1");
 }
 
+TEST_F(BoardToolboxTest, SeveralStartsGatherOneGroupThatACaterpillarAnywhereInItTakes) {
+    play({"2 2 H24 4"});
+    // The half has matched 2 first, and the second start's 4 does not take it back.
+    EXPECT_EQ(utils().checkForMatch({at(0, 0), at(0, 3)}).size(), 4u);
+    EXPECT_EQ(at(0, 2)->color(), 2);
+    EXPECT_EQ(utils().checkForMatch({}).size(), 0u);
+
+    play({"1 1 - 3 t3"});
+    EXPECT_TRUE(utils().checkForMatch({at(0, 0), at(0, 3)}).empty());
+    step(1);
+    EXPECT_EQ(picture(), "stone stone - stone stone");
+}
+
 TEST_F(BoardToolboxTest, TheLayoutGivesOneRectangleARow) {
     play({"- 1 1 - 2 - - - - - -", "- - - - - - - - - -", "1"});
     EXPECT_THAT(utils().getBoardBubble(),

@@ -192,12 +192,10 @@ void BoardUtils::uncheckBubbles() {
 }
 
 BubbleList BoardUtils::checkForMatch(const BubbleList& bubbleArray, bool matchSpiders) {
-    BubbleList matched;
+    std::vector<const Bubble*> starts;
     for (const Ref<Bubble>& start : bubbleArray)
-        for (Ref<Bubble>& member : BoardSearch::checkForMatch(grid(), *start, matchSpiders))
-            if (!ArrayUtil::arrayContainsValue(matched, member))
-                matched.push_back(std::move(member));
-    return matched;
+        starts.push_back(start.get());
+    return BoardSearch::checkForMatch(grid(), starts, matchSpiders);
 }
 
 BubbleList BoardUtils::checkForLooseBubbles() {

@@ -84,7 +84,8 @@ public:
                                                  bool includeEmptySpaces = false);
     /// Clears the marks of the searches, and the flags that last until the next one.
     void uncheckBubbles();
-    /// The groups of one colour around each of the bubbles, each bubble once.
+    /// The groups of one colour around each of the bubbles in turn, each bubble once; empty when a caterpillar is
+    /// among them.
     BubbleList checkForMatch(const BubbleList& bubbleArray, bool matchSpiders = false);
     BubbleList checkForLooseBubbles();
     /// The first bubble that a shot at a point of the stage touches, or null.

@@ -34,21 +34,37 @@ void uncheckBubbles(const BoardGrid& grid) {
         bubble->isChecked = bubble->wasActivatedThisTurn = bubble->hasSwapped = false;
 }
 
-BubbleList checkForMatch(BoardGrid& grid, const Bubble& start, bool matchSpiders) {
-    const int color = start.color();
-    Visited visited;
-    BubbleList group = floodFill(grid, start, visited, [&](Bubble& bubble) {
-        if (bubble.toPop || !(matchSpiders || bubble.isMatchable()))
-            return false;
-        if (bubble.color1() == color || bubble.color2() == color)
-            bubble.setColor(color); // Tells a half bubble which of its colours has matched.
-        return bubble.color() == color || bubble.color() == Bubble::SPECIAL_COLOR;
-    });
-    uncheckBubbles(grid);
+BubbleList checkForMatch(BoardGrid& grid, const std::vector<const Bubble*>& starts, bool matchSpiders) {
+    BubbleList group;
+    Visited joined;
+    for (const Bubble* start : starts) {
+        if (!start)
+            continue;
+        const int color = start->color();
+        Visited visited;
+        // What an earlier start has gathered stays as it is and leads no further.
+        BubbleList reached = floodFill(grid, *start, visited, [&](Bubble& bubble) {
+            if (bubble.toPop || !(matchSpiders || bubble.isMatchable()) || joined.contains(&bubble))
+                return false;
+            if (bubble.color1() == color || bubble.color2() == color)
+                bubble.setColor(color); // Tells a half bubble which of its colours has matched.
+            return bubble.color() == color || bubble.color() == Bubble::SPECIAL_COLOR;
+        });
+        uncheckBubbles(grid);
+        for (Ref<Bubble>& member : reached) {
+            joined.insert(member.get());
+            group.push_back(std::move(member));
+        }
+    }
+    // The first caterpillar takes all that every start has gathered.
     for (const Ref<Bubble>& member : group)
         if (member->claimGroup(group))
             return {};
     return group;
+}
+
+BubbleList checkForMatch(BoardGrid& grid, const Bubble& start, bool matchSpiders) {
+    return checkForMatch(grid, std::vector<const Bubble*>{&start}, matchSpiders);
 }
 
 BubbleList checkForLooseBubbles(BoardGrid& grid, bool topRowHolds) {
