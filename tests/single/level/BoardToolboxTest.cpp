@@ -1,3 +1,4 @@
+#include "single/view/game/elements/ElementCatalogue.h"
 #include "single/view/game/systems/EndingSystem.h"
 #include "support/LevelTest.h"
 
@@ -46,6 +47,19 @@ TEST_F(BoardToolboxTest, SeveralStartsGatherOneGroupThatACaterpillarAnywhereInIt
     EXPECT_EQ(picture(), "stone stone - stone stone");
 }
 
+TEST_F(BoardToolboxTest, ABoardEventMayWaitItsDelayInSeconds) {
+    play({"1"});
+    int heard = 0;
+    board().on(BoardEvent::BOARD_STABLE, &board(), [&heard](const BoardEvent&) { ++heard; });
+    utils().dispatchBoardEvent(BoardEvent::BOARD_STABLE);
+    EXPECT_EQ(heard, 1);
+    utils().dispatchBoardEvent(BoardEvent::BOARD_STABLE, {}, 0.5);
+    step(29);
+    EXPECT_EQ(heard, 1);
+    step(2);
+    EXPECT_EQ(heard, 2);
+}
+
 TEST_F(BoardToolboxTest, TheLayoutGivesOneRectangleARow) {
     play({"- 1 1 - 2 - - - - - -", "- - - - - - - - - -", "1"});
     EXPECT_THAT(utils().getBoardBubble(),
@@ -77,6 +91,34 @@ TEST_F(BoardToolboxTest, TheToolboxKnowsTheLowestRowAndWhereAShotMayStay) {
     EXPECT_EQ((GridPos{spot->row, spot->column}), (GridPos{0, 1}));
     utils().unregisterBubble(at(3, 1));
     EXPECT_EQ(utils().getLastRow(), 1);
+}
+
+TEST_F(BoardToolboxTest, APlaceWithoutACellTakesABubbleAndAPlaceIsEmptiedOfWhateverItHolds) {
+    play({"1 2", "3"});
+    ASSERT_TRUE(utils().isShorterRow(1));
+    const Ref<Bubble> beyond = ElementCatalogue::createElement(board(), {.row = 1, .column = 10, .color = 3});
+    utils().registerBubble(beyond);
+    EXPECT_EQ(grid().cell(1, 10), nullptr);
+    EXPECT_EQ(at(1, 10), beyond);
+    utils().unregisterBubble(beyond);
+    EXPECT_EQ(at(1, 10), nullptr);
+    utils().registerBubble(beyond);
+
+    // Without a bubble the row and column name the place.
+    const Ref<Bubble> first = at(0, 0);
+    utils().unregisterBubble(nullptr, 0, 0);
+    EXPECT_EQ(at(0, 0), nullptr);
+    EXPECT_EQ(grid().cell(0, 0)->bubble, nullptr);
+    utils().unregisterBubble(nullptr, 1, 10);
+    EXPECT_EQ(at(1, 10), nullptr);
+    // A bubble leaves alone a place that holds another.
+    const Ref<Bubble> second = at(0, 1);
+    beyond->moveBubble(0, 1, {});
+    utils().unregisterBubble(beyond);
+    EXPECT_EQ(at(0, 1), second);
+    EXPECT_EQ(grid().cell(0, 1)->bubble, second);
+    for (const Ref<Bubble>& bubble : {first, second, beyond})
+        bubble->disposeSilently();
 }
 
 TEST_F(BoardToolboxTest, AdjacentCellsStartWithTheCellAndGoRoundInTheirRowsOrder) {

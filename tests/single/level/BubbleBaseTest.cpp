@@ -159,9 +159,6 @@ TEST_F(BubbleBaseTest, AKeyShowsOnThePictureAndIsCollectedByACatch) {
     const auto own = bubble.asset()->texture();
     bubble.setHasKey(true);
     EXPECT_EQ(bubble.asset()->texture(), texture("key1"));
-    // Either way the picture is made again, also when the flag stays as it was.
-    bubble.setHasKey(false);
-    bubble.fakeBubbleImage("stone");
     bubble.setHasKey(false);
     EXPECT_EQ(bubble.asset()->texture(), own);
 

@@ -81,8 +81,11 @@ void BoardUtils::registerBubble(Ptr<Bubble> bubble) {
     grid().registerBubble(bubble);
 }
 
-void BoardUtils::unregisterBubble(Ptr<Bubble> bubble) {
-    grid().unregisterBubble(bubble);
+void BoardUtils::unregisterBubble(Ptr<Bubble> bubble, int row, int column) {
+    if (bubble)
+        grid().unregisterBubble(bubble);
+    else
+        grid().unregisterBubble(row, column);
 }
 
 void BoardUtils::addRow(int rowId) {
@@ -399,8 +402,12 @@ void BoardUtils::onRacoonEat() {
                            RACOON_TEXT_COLOR);
 }
 
-void BoardUtils::dispatchBoardEvent(EventType<BoardEvent> type, BoardEvent event) {
-    _board.dispatch(type, event);
+void BoardUtils::dispatchBoardEvent(EventType<BoardEvent> type, BoardEvent event, double delay) {
+    if (delay == 0)
+        return _board.dispatch(type, event);
+    _boardEventTimers.remove_if([](const Timer& timer) { return !timer.isRunning(); });
+    _boardEventTimers.emplace_back().startOnce(std::llround(delay * 1000),
+                                               {this, [this, type, event] { _board.dispatch(type, event); }});
 }
 
 } // namespace lumbrook

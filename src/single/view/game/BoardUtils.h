@@ -1,11 +1,13 @@
 #pragma once
 
 #include "platform/runtime/Callback.h"
+#include "platform/tween/Timer.h"
 #include "single/events/BoardEvent.h"
 #include "single/model/vos/LevelVO.h"
 #include "single/view/game/board/BoardHistory.h"
 #include "single/view/game/board/FireMode.h"
 
+#include <list>
 #include <set>
 #include <variant>
 
@@ -65,7 +67,8 @@ public:
     /// The lowest row that holds a bubble; 0 on an empty board.
     int getLastRow() const;
     void registerBubble(Ptr<Bubble> bubble);
-    void unregisterBubble(Ptr<Bubble> bubble);
+    /// Without a bubble, whatever stands at the row and column.
+    void unregisterBubble(Ptr<Bubble> bubble = nullptr, int row = -1, int column = -1);
     void addRow(int rowId);
     /// The empty cell nearest a point of the board, within two rings; null when none.
     CellVO* findNearestEmptySpot(Point point) const;
@@ -140,7 +143,8 @@ public:
     void addMoves();
     /// A racoon has taken a shot. The launcher shows it shortly, once for several racoons.
     void noteRacoonEat();
-    void dispatchBoardEvent(EventType<BoardEvent> type, BoardEvent event = {});
+    /// At once, or `delay` seconds later by the clock. A delayed event goes nowhere once the board is gone.
+    void dispatchBoardEvent(EventType<BoardEvent> type, BoardEvent event = {}, double delay = 0);
 
     int shootCount = 0;                  // Shots fired on this board.
     bool isDroppingBubbles = false;      // Only inside dropBubbles().
@@ -164,6 +168,7 @@ private:
     std::vector<Ref<DisplayObject>> _animationsInQueue;
     std::vector<Ref<DisplayObject>> _pendingAnimationsInQueue;
     int _toRacoonEat = 0;
+    std::list<Timer> _boardEventTimers; // Of the delayed board events.
 };
 
 } // namespace lumbrook

@@ -181,9 +181,10 @@ Ref<Image> Bubble::addOverlay(std::string_view resourceName, Point offset) {
 }
 
 void Bubble::setHasKey(bool hasKey) {
-    _hasKey = hasKey;
-    if (!isDisposed())
-        updateBubble(hasKey ? fmt::format("key{}", _color) : getAssetName());
+    // Only a change redraws it: an element's own dressing of its picture, such as a counter-flower's mirroring,
+    // would not survive.
+    if (std::exchange(_hasKey, hasKey) != hasKey)
+        setType(_type);
 }
 
 Point Bubble::pos() const {

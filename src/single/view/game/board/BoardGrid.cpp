@@ -33,7 +33,11 @@ Point BoardGrid::getCellPosition(int row, int column) const {
 }
 
 int BoardGrid::getLastRow() const {
-    return _registry.empty() ? 0 : _registry.rbegin()->first.row;
+    // Only the first twenty columns are looked at, and row 0 is never named.
+    for (auto entry = _registry.rbegin(); entry != _registry.rend() && entry->first.row > 0; ++entry)
+        if (entry->first.column >= 0 && entry->first.column < LAST_ROW_COLUMNS)
+            return entry->first.row;
+    return 0;
 }
 
 CellVO* BoardGrid::cell(int row, int column) {
@@ -58,20 +62,30 @@ BubbleList BoardGrid::bubbles() const {
 void BoardGrid::registerBubble(Ptr<Bubble> bubble) {
     for (const GridPos place : placesOf(*bubble)) {
         addRow(place.row);
+        // Also where no cell is, as in the tenth column of a shorter row.
+        _registry[place] = ref(bubble.get());
         if (CellVO* target = cell(place.row, place.column))
-            _registry[place] = target->bubble = ref(bubble.get());
+            target->bubble = ref(bubble.get());
     }
 }
 
 void BoardGrid::unregisterBubble(Ptr<Bubble> bubble) {
     const Ref<Bubble> leaving = ref(bubble.get());
     std::erase(hangers, leaving);
-    for (const GridPos place : placesOf(*leaving)) {
-        if (CellVO* target = cell(place.row, place.column); target && target->bubble == leaving) {
-            target->bubble = nullptr;
-            _registry.erase(place);
-        }
-    }
+    for (const GridPos place : placesOf(*leaving))
+        unregisterPlace(place, leaving.get());
+}
+
+void BoardGrid::unregisterBubble(int row, int column) {
+    unregisterPlace({row, column}, nullptr);
+}
+
+void BoardGrid::unregisterPlace(GridPos place, const Bubble* leaving) {
+    if (CellVO* target = cell(place.row, place.column); target && (!leaving || target->bubble.get() == leaving))
+        target->bubble = nullptr;
+    if (const auto found = _registry.find(place);
+        found != _registry.end() && (!leaving || found->second.get() == leaving))
+        _registry.erase(found);
 }
 
 void BoardGrid::addRow(int rowId) {
@@ -84,7 +98,8 @@ void BoardGrid::addRow(int rowId) {
 
 void BoardGrid::clear() {
     for (const auto& [place, bubble] : _registry)
-        cell(place.row, place.column)->bubble = nullptr;
+        if (CellVO* target = cell(place.row, place.column))
+            target->bubble = nullptr;
     _registry.clear();
     hangers.clear();
 }

@@ -17,6 +17,8 @@ using BubbleList = std::vector<Ref<Bubble>>;
 class BoardGrid {
 public:
     static constexpr int MAX_COLUMNS = 11;
+    // How far along a row getLastRow() looks.
+    static constexpr int LAST_ROW_COLUMNS = 20;
 
     /// The length of the layout's first row decides which rows are the shorter ones.
     BoardGrid(int firstRowLength, int rowCount);
@@ -34,10 +36,13 @@ public:
     /// Everything on the board, each once, row by row. A copy, so the board may change while it is walked.
     BubbleList bubbles() const;
 
-    /// Enters a bubble in its cell, or in all its `connectedBubbles`, over whatever stood there.
+    /// Enters a bubble in its cell, or in all its `connectedBubbles`, over whatever stood there. A place without a
+    /// cell takes it too.
     void registerBubble(Ptr<Bubble> bubble);
-    /// Takes a bubble out of the cells that still hold it, and out of the hangers.
+    /// Takes a bubble out of the places that still hold it, and out of the hangers.
     void unregisterBubble(Ptr<Bubble> bubble);
+    /// Empties a place of whatever it holds.
+    void unregisterBubble(int row, int column);
     /// Makes sure that a row follows row `rowId`.
     void addRow(int rowId);
     void clear();
@@ -60,6 +65,9 @@ public:
     BubbleList hangers;
 
 private:
+    /// Leaves alone a cell or an entry that holds another bubble than `leaving`, unless that is null.
+    void unregisterPlace(GridPos place, const Bubble* leaving);
+
     int _firstRowLength;
     std::deque<std::vector<CellVO>> _cells;
     std::map<GridPos, Ref<Bubble>> _registry;
