@@ -76,6 +76,19 @@ TEST(LevelRecords, TakeTheirDefaultsAndTheirModeFromTheFirstGoal) {
     EXPECT_EQ(timed.time, 90.5);
     EXPECT_EQ(timed.moves, 12);
     EXPECT_EQ(timed.bubbles, 20);
+
+    // A count of colours starts from the goal's colour; a list beside it is not read.
+    const LevelVO counted =
+        Serializer::deserializeLevel(record(7, "colorTask", {TOP}, R"({"colorsNum": 3, "colors": [2, 3]})"));
+    EXPECT_THAT(counted.colors, ElementsAre(1));
+    const LevelVO listed =
+        Serializer::deserializeLevel(record(7, "colorTask", {TOP}, R"({"colorsNum": 0, "colors": [2, 3]})"));
+    EXPECT_EQ(listed.colorsNum, 2);
+
+    // Without a goal the record's own mode stays.
+    Value aimless = record(7, "nutTask", {TOP});
+    aimless.editItems()[3].set("tasks", Value::list());
+    EXPECT_EQ(Serializer::deserializeLevel(aimless).mode, "color");
 }
 
 TEST(LevelRules, AcceptSoundLevelsAndNameEachFault) {

@@ -45,6 +45,9 @@ std::vector<std::string_view> split(std::string_view text, bool (*isSeparator)(c
 
 /// The goals' colours; a record without a count may list its colours, or count them, under another key.
 void readColors(LevelVO& level, const Value& colors) {
+    // A count of colours starts from the goals' alone, whatever list the record gives besides.
+    if (level.colorsNum != 0)
+        level.colors.clear();
     if (level.colorsNum == 0 && colors.isList()) {
         level.colors = fromValue<std::vector<int>>(colors);
         level.colorsNum = static_cast<int>(level.colors.size());
@@ -101,7 +104,7 @@ LevelVO deserializeLevel(const LevelRecord& record) {
     level.stars = fromValue<std::vector<double>>(record[STARS]);
     level.layoutRaw = fromValue<std::vector<std::string>>(record[ROWS]);
     for (const auto& [taskType, mode] : MODE_OF_TASK)
-        if (level.tasks.front().taskType == taskType)
+        if (!level.tasks.empty() && level.tasks.front().taskType == taskType)
             level.mode = mode;
     readColors(level, record[SETTINGS]["colors"]);
     applyDefaults(level);
