@@ -196,6 +196,20 @@ TEST_F(IphoneCallsTest, AppleSignInIsStoredAndSucceedsAgainWithoutAsking) {
     EXPECT_EQ(user().userId(), guestId);
 }
 
+TEST_F(IphoneCallsTest, AppleSignInOutlivesARevocationButNotARecordWithoutItsUser) {
+    listenFor(AppleSignInManagerEvent::ON_APPLE_SIGN_IN_SUCCESS, AppleSignInManagerEvent::ON_APPLE_SIGN_IN_FAIL);
+    AppleSignInManager::instance().startAppleAPI();
+    services().appleSignIn->dispatch(AppleSignInEvent::SUCCESS, {.user = "someone"});
+    services().appleSignIn->dispatch(AppleSignInEvent::REVOKED);
+    EXPECT_TRUE(AppleSignInManager::instance().isAppleAuthenticated());
+    EXPECT_EQ(stored("appleSignIn"), Value::object({{"user", "someone"}}));
+    EXPECT_THAT(heard, ElementsAre("onAppleSignInSuccess"));
+
+    Context::storageManager().userData().set("appleSignIn", Value::object());
+    AppleSignInManager::disposeInstance();
+    EXPECT_FALSE(AppleSignInManager::instance().isAppleAuthenticated());
+}
+
 TEST_F(IphoneCallsTest, PaymentsGoToTheEndpointOfTheDeviceWithTheProductsIdAndCurrency) {
     const ProductVO product(Value::object({{"id", "coins1"}, {"price", "$1.99"}}), "");
     calls().verifyPayment(product, {.orderId = "1", .receipt = "r"}, "iOS", {}, {});
