@@ -49,6 +49,29 @@ TEST_F(CallsMapTest, AnEmptyRewardEndsAQuestAndNoRewardDoesNot) {
                                          R"(completeChests{"chestId":3,"endChest":false,"rewards":null})"));
 }
 
+TEST_F(CallsMapTest, QueuedCallsSendOnlyTheFieldsTheServerReads) {
+    calls().saveTreasureClimbProgress(1, {});
+    calls().saveTourneyProgress(5, 2);
+    calls().saveTourneyProgress(5, 1, RewardsObject());
+    calls().registerTreasureClimbLevelEntry(7);
+    calls().startChest(4, 99, {});
+    calls().setMapLock(3, 600);
+    EXPECT_THAT(takeCalls(),
+                ElementsAre(R"(completeClimb{"endTreasureClimb":false,"questId":1,"rewards":{}})",
+                            R"(saveTourneyProgress{"isEnd":false,"rank":2,"reward":{},"stars":5})",
+                            HasSubstr(R"("isEnd":true)"), R"(registerClimbLevelEntry{})", R"(startChests{"id":4})",
+                            R"(single/setMapLock{"mapLock":[{"cooldown":600,"id":3}]})"));
+}
+
+TEST_F(CallsMapTest, OnlyTheQuestMachinesSpinsAreQuestSpins) {
+    for (const auto& [slotType, isQuest] : {std::pair{1, false}, {2, true}, {3, true}}) {
+        calls().spinSlots(true, slotType, {}, {});
+        EXPECT_EQ(json::parse(url::decodeForm(server->requests.back().body)["data"].toText())["quest"].toBool(),
+                  isQuest)
+            << slotType;
+    }
+}
+
 TEST_F(CallsMapTest, TheHelperModeQueryIsAPlainFormAndFailsWithoutAnAddress) {
     const auto note = [this](const char* text) { return [this, text] { heard.emplace_back(text); }; };
     calls().checkHelperMode(4, CallsMap::OnAnswer::detached(note("answer")), Action::detached(note("error")));
