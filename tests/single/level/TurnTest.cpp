@@ -53,11 +53,12 @@ TEST_F(TurnTest, WhatLosesItsHoldCountsAtOnceAndScoresInAPot) {
     EXPECT_GE(game().score - beforePots, 2 * points("pot1"));
 }
 
-TEST_F(TurnTest, AHalfBubbleThatFallsCountsForItsSecondColour) {
-    goals = {{.taskType = "colorTask", .target = 4, .amount = 9}};
+TEST_F(TurnTest, AHalfBubbleThatFallsCountsForItsCurrentColourAlone) {
+    goals = {{.taskType = "colorTask", .target = 2, .amount = 9}, {.taskType = "colorTask", .target = 4, .amount = 9}};
     play({"3 - - - 1 1", "- - - - - H24"});
     shootAt(1, 3, 1);
     EXPECT_EQ(game().tasks[0].achieved, 1);
+    EXPECT_EQ(game().tasks[1].achieved, 0); // Its second colour would count only from a pot.
 }
 
 TEST_F(TurnTest, ALandingPushesTwoRingsOfBubblesAwayAndBack) {

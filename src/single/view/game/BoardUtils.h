@@ -93,6 +93,8 @@ public:
     std::vector<int> getAvailableColors() const;
     /// Whether a goal asks for the colour.
     static bool isCarrot(int color);
+    /// Whether bubbles of a type count for a colour goal.
+    static bool isColorTaskCompatible(std::string_view type);
 
     /// Turns a shot that has stopped into a bubble of the board in a cell: a fireball or a meteorite where the shot
     /// is, anything else gliding there. Null when the shot is gone or off the display.
