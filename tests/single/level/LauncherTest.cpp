@@ -7,6 +7,7 @@
 #include "single/view/game/launcher/GuideLine.h"
 #include "single/view/game/launcher/SwapArrows.h"
 #include "single/view/game/systems/InputSystem.h"
+#include "single/view/screens/GameScreen.h"
 #include "support/LevelTest.h"
 
 namespace lumbrook {
@@ -388,9 +389,8 @@ TEST_F(LauncherTest, TheGuideEndsOneDotBeyondItsFirstWallAndSkipsNoDotBeforeIt) 
         cannon().setAngle(degrees);
         step(1);
         std::vector<Point> dots;
-        for (int i = 0; i < guide.numChildren(); ++i)
-            if (const DisplayObject& dot = *guide.childAt(i); dot.visible)
-                dots.push_back(guide.localToGlobal(dot.position()));
+        for (const Ref<Image>& dot : guide.dots())
+            dots.push_back(dot->parent()->localToGlobal(dot->position()));
         std::ranges::sort(dots, std::ranges::greater(), &Point::y);
         const auto corner = std::ranges::find_if(dots, [&](Point dot) { return std::abs(dot.x - wall) < 0.01; });
         ASSERT_NE(corner, dots.end()) << degrees;
@@ -400,6 +400,51 @@ TEST_F(LauncherTest, TheGuideEndsOneDotBeyondItsFirstWallAndSkipsNoDotBeforeIt) 
         EXPECT_LE(distance(corner[-1], corner[0]), 45) << degrees;
         EXPECT_NEAR(distance(cannon().origin(), dots.front()), 45 * SetupMap::RATIO, 0.01) << degrees;
     }
+}
+
+TEST_F(LauncherTest, AGuideDrawsForTheAngleItIsGivenIntoItsContainerAndShowsTheTrailOfItsLastShotOnTheBoardsView) {
+    play({"1"});
+    Sprite& view = *board().parent();
+    const auto guide = view.add<GuideLine>(false);
+    guide->position(board());
+    guide->container = view.add<Sprite>();
+    guide->visible = true;
+    const Point origin = cannon().origin();
+    for (const double degrees : {90.0, 60.0}) {
+        const double angle = MathUtil::degreesToRadians(degrees);
+        guide->update(angle);
+        step(1);
+        ASSERT_FALSE(guide->dots().empty()) << degrees;
+        const Image& first = *guide->dots().front();
+        EXPECT_EQ(first.parent(), guide->container.get());
+        const Point expected = origin - Point{std::cos(angle), std::sin(angle)} * (45 * SetupMap::RATIO);
+        EXPECT_NEAR(distance(view.localToGlobal(first.position()), expected), 0, 1e-6) << degrees;
+    }
+
+    std::vector<Point> saved;
+    for (const Ref<Image>& dot : guide->dots())
+        saved.push_back(dot->position());
+    guide->clearGhostTrial();
+    guide->saveGhostTrial();
+    guide->showGhostTrial();
+    const int count = static_cast<int>(saved.size());
+    ASSERT_GE(view.numChildren(), count);
+    for (int i = 0; i < count; ++i) {
+        const DisplayObject& ghost = *view.childAt(view.numChildren() - count + i);
+        EXPECT_EQ(ghost.position(), saved[i]) << i;
+        EXPECT_DOUBLE_EQ(ghost.alpha, 0.5) << i;
+    }
+
+    guide->dispose();
+    EXPECT_EQ(guide->container->numChildren(), 0);
+}
+
+TEST_F(LauncherTest, TheLaunchersGuideIsExtendedWhenTheGuideBoosterCameBeforeItsFirstAim) {
+    play({"1"});
+    GameScreen::ENABLE_EXTENDED_AIM = true;
+    const bool isExtended = cannon().guide().isExtended;
+    GameScreen::ENABLE_EXTENDED_AIM = false;
+    EXPECT_TRUE(isExtended);
 }
 
 TEST_F(LauncherTest, AHiddenGuideStillFindsWhereAShotThatMissesEveryBubbleStopsBelowTheTopOfTheStage) {
