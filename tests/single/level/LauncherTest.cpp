@@ -1,4 +1,5 @@
 #include "core/managers/LayoutManager.h"
+#include "core/ui/CustomCursor.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/MouseEvent.h"
 #include "single/events/GameEvent.h"
@@ -172,6 +173,41 @@ TEST_F(LauncherTest, HeldArrowsBrightenPastFullAndStopAtItAndTurnBackWhenLetGo) 
     step(30);
     EXPECT_DOUBLE_EQ(arrows.alpha, 0.5);
     EXPECT_NEAR(MathUtil::radiansToDegrees(arrows.rotation), -80, 1e-6);
+}
+
+TEST_F(LauncherTest, TheArrowsAreShownLargerAndTheirAreaIsThreeRectanglesBelowTheirPlace) {
+    play({"1 2 3"});
+    SwapArrows& control = cannon().swapArrows();
+    EXPECT_EQ(control.position(), LayoutManager::askPoint("Cannon.swapArrows"));
+    EXPECT_DOUBLE_EQ(control.childAt(0)->scaleX, SetupMap::RATIO);
+    const DisplayObject& area = *control.childAt(1);
+    EXPECT_EQ(area.y, LayoutManager::askPoint("Cannon.swapArea").y - LayoutManager::askPoint("Cannon.swapArrows").y);
+    // In the area's own units: on each rectangle, and beside them.
+    const std::pair<Point, bool> cases[] = {
+        {{0, 10}, true},    {{190, 120}, true}, {{380, 130}, true}, {{200, 30}, true},
+        {{-20, 10}, false}, {{300, 30}, false}, {{240, 40}, false}, {{100, 140}, false},
+    };
+    for (const auto& [point, presses] : cases) {
+        currentStage().touch(TouchPhase::Began, area.localToGlobal(point));
+        EXPECT_EQ(control.isMouseOver(), presses) << point.x << " " << point.y;
+        currentStage().touch(TouchPhase::Moved, area.localToGlobal(point) + Point{0, -700});
+        EXPECT_FALSE(control.isMouseOver()) << point.x << " " << point.y;
+        currentStage().touch(TouchPhase::Ended, area.localToGlobal(point) + Point{0, -700});
+        finishTurn();
+    }
+}
+
+TEST_F(LauncherTest, TheSmashCrossHairIsCentredOnThePointer) {
+    play({"1 2 3"});
+    use("smash");
+    const Point pointer = at(0, 1)->posGlobal();
+    currentStage().touch(TouchPhase::Hover, pointer);
+    const Ref<Sprite> layer = CustomCursor::CURSORS_LAYER.lock();
+    ASSERT_TRUE(layer && layer->numChildren() > 0);
+    const DisplayObject& cursor = *layer->childAt(layer->numChildren() - 1);
+    EXPECT_EQ(cursor.position(), layer->globalToLocal(pointer) + (Point{-22, -22}));
+    const Rectangle box = cursor.boundsIn(&currentStage());
+    EXPECT_NEAR(distance(box.center(), pointer), 0, 0.5); // Within the pixel that the baked size rounds to.
 }
 
 TEST_F(LauncherTest, TheSpaceKeyAndTheRightButtonSwapAnyButASpecialShot) {
