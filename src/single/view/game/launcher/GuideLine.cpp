@@ -91,17 +91,18 @@ std::vector<GuideLine::Corner> GuideLine::tracePath() {
             bubbleStopPoint = path.position();
             return corners;
         }
-        if (path.bounceOffWall(_board->boardSpace))
+        if (path.bounceOffWall(_board->boardSpace)) {
             corners.push_back({path.position(), Corner::Kind::Wall});
-        else if (_board->isCageLevel() && path.bounceOffCeiling(_board->boardSpace))
-            corners.push_back({path.position(), Corner::Kind::Ceiling});
-        // The longer guide of a cage level ends once a turned path comes back down past the launcher's reach.
-        if (_board->isCageLevel() && isExtended && !corners.empty() && path.position().y > CAGE_GUIDE_BOTTOM) {
-            corners.push_back({path.position(), Corner::Kind::Last});
-            break;
-        }
-        // Elsewhere a path that reaches the top of the stage stops half a step short of it.
-        if (!_board->isCageLevel() && path.position().y < TOP_OF_STAGE) {
+        } else if (_board->isCageLevel()) {
+            if (path.bounceOffCeiling(_board->boardSpace))
+                corners.push_back({path.position(), Corner::Kind::Ceiling});
+            // The longer guide of a cage level ends once a turned path comes back down past the launcher's reach.
+            if (isExtended && !corners.empty() && path.position().y > CAGE_GUIDE_BOTTOM) {
+                corners.push_back({path.position(), Corner::Kind::Last});
+                break;
+            }
+        } else if (path.position().y < TOP_OF_STAGE) {
+            // Elsewhere a path that reaches the top of the stage stops half a step short of it.
             path.stepBack();
             bubbleStopPoint = path.position();
             break;
