@@ -120,7 +120,7 @@ void BoardUtils::cancelEffects() {
     std::exchange(_effects, make<Object>())->dispose();
     _flights->clear();
     killDelayedCalls(this);
-    _toRacoonEat = 0;
+    toRacoonEat = 0;
 }
 
 void BoardUtils::reset() {
@@ -130,7 +130,7 @@ void BoardUtils::reset() {
     _fireMode.forgetLights();
     isDroppingBubbles = false;
     afterDrop = {};
-    _toRacoonEat = 0;
+    toRacoonEat = 0;
 }
 
 const LevelVO::Layout& BoardUtils::levelData() const {
@@ -394,7 +394,7 @@ void BoardUtils::addMoves() {
 }
 
 void BoardUtils::noteRacoonEat() {
-    ++_toRacoonEat;
+    ++toRacoonEat;
     killDelayedCalls(this, &BoardUtils::onRacoonEat);
     delayedCall(AFTER_RACOON, {this, &BoardUtils::onRacoonEat});
 }
@@ -402,7 +402,7 @@ void BoardUtils::noteRacoonEat() {
 void BoardUtils::onRacoonEat() {
     Cannon& cannon = _board.cannon();
     cannon.removeFirstBubble();
-    GameEffects::floatText(fmt::format("-{}", std::exchange(_toRacoonEat, 0)), cannon.movesLeftCenter(),
+    GameEffects::floatText(fmt::format("-{}", std::exchange(toRacoonEat, 0)), cannon.movesLeftCenter(),
                            RACOON_TEXT_COLOR);
 }
 

@@ -94,6 +94,7 @@ std::vector<GuideLine::Corner> GuideLine::tracePath() {
         if (path.bounceOffWall(_board->boardSpace)) {
             corners.push_back({path.position(), Corner::Kind::Wall});
         } else if (_board->isCageLevel()) {
+            // The ceiling turns the path just where it turns the shot, so that the dots show the way it will take.
             if (path.bounceOffCeiling(_board->boardSpace))
                 corners.push_back({path.position(), Corner::Kind::Ceiling});
             // The longer guide of a cage level ends once a turned path comes back down past the launcher's reach.
