@@ -30,8 +30,7 @@ struct ScoreEvent : Event {
     };
 
     std::optional<Point> pos; // On the stage.
-    // The cell of a destroyed bubble.
-    int row = 0;
+    int row = 0;              // The cell of a bubble that a goal may count.
     int column = 0;
     int color = 0;
     int color2 = 0;
