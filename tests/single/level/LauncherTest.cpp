@@ -123,11 +123,11 @@ TEST_F(LauncherTest, TheGuideIsFaintWhileAShotsTurnRunsAndAWonLevelsAimLeavesThe
     tap(aimPoint(60));
     ASSERT_TRUE(ShootSystem::instance()->activeBubble());
     currentStage().touch(TouchPhase::Began, aimPoint(100));
-    EXPECT_DOUBLE_EQ(cannon().guide().alpha, 0.5);
+    EXPECT_DOUBLE_EQ(cannon().guide()->alpha, 0.5);
     currentStage().touch(TouchPhase::Ended, aimPoint(100));
     finishTurn();
     currentStage().touch(TouchPhase::Began, aimPoint(100));
-    EXPECT_DOUBLE_EQ(cannon().guide().alpha, 1);
+    EXPECT_DOUBLE_EQ(cannon().guide()->alpha, 1);
     EXPECT_FALSE(cannon().swapArrows().touchable);
     currentStage().touch(TouchPhase::Ended, aimPoint(100));
     step(1);
@@ -136,7 +136,7 @@ TEST_F(LauncherTest, TheGuideIsFaintWhileAShotsTurnRunsAndAWonLevelsAimLeavesThe
     int aimingStarts = 0;
     Context::dispatcher().on(GameEvent::AIMING_START, &board(), [&] { ++aimingStarts; });
     currentStage().touch(TouchPhase::Began, aimPoint(100));
-    EXPECT_TRUE(cannon().guide().visible);
+    EXPECT_TRUE(cannon().guide()->visible);
     EXPECT_TRUE(cannon().swapArrows().touchable);
     EXPECT_EQ(aimingStarts, 0);
     board().gameIsEnding = false;
@@ -325,6 +325,56 @@ TEST_F(LauncherTest, WithoutAPlaceForTheMascotTheBubblesMoveAtOnce) {
     EXPECT_EQ(cannon().firstBubble()->position(), Point{});
 }
 
+TEST_F(LauncherTest, TheQueueIsLoadedBeforeTheSlingshotIsBuiltAndTheGuideComesWithTheFirstAim) {
+    play({"1 2 3"});
+    EXPECT_FALSE(cannon().guide());
+    const Sprite& queue = *cannon().movesLeftBar()->parent();
+    // The slingshot's parts, built after the first load, stand behind both bubbles; the mascot behind everything.
+    EXPECT_LT(queue.childIndex(cannon().movesLeftBar()), queue.childIndex(cannon().firstBubble()));
+    EXPECT_LT(queue.childIndex(cannon().firstBubble()), queue.childIndex(cannon().secondBubble()));
+    EXPECT_EQ(cannon().childIndex(cannon().movesLeftBar()->parent()), cannon().numChildren() - 1);
+    EXPECT_FALSE(cannon().movesLeftBar()->touchable);
+    // Nothing yet to show or hide.
+    cannon().hideGuide();
+    cannon().showGuide();
+    EXPECT_FALSE(cannon().guide());
+
+    cannon().aim(cannon().origin() + Point{0, -300});
+    ASSERT_TRUE(cannon().guide());
+    EXPECT_EQ(cannon().guide()->color, cannon().firstBubble()->color());
+}
+
+TEST_F(LauncherTest, AnEmptySlingLeavesTheGuideInTheFirstColour) {
+    play({"3 3 3"});
+    cannon().setAngle(90);
+    game().setBubblesLeft(1);
+    fire(90);
+    step(1);
+    EXPECT_FALSE(cannon().firstBubble());
+    EXPECT_EQ(cannon().guide()->color, 1);
+}
+
+TEST_F(LauncherTest, ARacoonBitesOnlyALauncherWithAMascotThatIsFreeAndHasMovesLeft) {
+    settings.set("presetColors", "1,2,3");
+    struct Case {
+        bool mascot;
+        int movesLeft;
+        bool bitten;
+    };
+    for (const Case c : {Case{true, 20, true}, Case{true, 0, false}, Case{false, 20, false}}) {
+        SCOPED_TRACE(testing::Message() << c.mascot << " " << c.movesLeft);
+        if (!c.mascot)
+            for (int number = 1; number <= 5; ++number)
+                LayoutManager::LAYOUT_DATA.edit("Cannon").erase(fmt::format("char_{}", number));
+        play({"1 2 3"});
+        game().setBubblesLeft(c.movesLeft);
+        const Ref<CannonBubble> loadedBefore = cannon().firstBubble();
+        cannon().removeFirstBubble();
+        EXPECT_EQ(cannon().firstBubble() != loadedBefore, c.bitten);
+        EXPECT_EQ(loadedBefore->isDisposed(), c.bitten);
+    }
+}
+
 TEST_F(LauncherTest, ARainbowPopsEveryGroupItTouchesAndARocketAllInItsWay) {
     play({"4 - - 1 1 2 - - 3"});
     use("rainbow");
@@ -381,7 +431,8 @@ TEST_F(LauncherTest, UndoRestoresTheBoardTheLauncherEveryGoalAndABite) {
 
 TEST_F(LauncherTest, TheGuideEndsOneDotBeyondItsFirstWallAndSkipsNoDotBeforeIt) {
     play({"1 1 1 1 1 1 1 1 1 1 1"});
-    GuideLine& guide = cannon().guide();
+    cannon().setAngle(90); // The guide is made at the first aim.
+    GuideLine& guide = *cannon().guide();
     guide.visible = true;
     const double wall = board().boardSpace.x + Bubble::BUBBLE_WALL_COLLISION_OFFSET;
     for (double degrees = 25; degrees <= 45; degrees += 0.5) {
@@ -404,10 +455,10 @@ TEST_F(LauncherTest, TheGuideEndsOneDotBeyondItsFirstWallAndSkipsNoDotBeforeIt) 
 
 TEST_F(LauncherTest, AHiddenGuideStillFindsWhereAShotThatMissesEveryBubbleStopsBelowTheTopOfTheStage) {
     play({"1"});
-    GuideLine& guide = cannon().guide();
+    cannon().setAngle(90);
+    GuideLine& guide = *cannon().guide();
     guide.visible = false;
     guide.bubbleStopPoint.reset();
-    cannon().setAngle(90);
     step(1);
     ASSERT_TRUE(guide.bubbleStopPoint);
     // The first point above 34 stage units from the top, half a 34-unit step back.

@@ -48,7 +48,9 @@ constexpr double HAND_OVER_ARC = 40 * SetupMap::RATIO;
 constexpr Duration BUSY_RETRY = frames(5);
 constexpr Duration NEXT_BUBBLE_GROWTH = frames(8);
 constexpr double ELASTIC_FPS = 40;
+constexpr Point ELASTIC_OFFSET{-1, 2}; // From the slingshot's pivot, which is the launcher's origin.
 constexpr int FUNNEL_SHOTS = 3;
+constexpr int MAX_COLOR = 5; // Colours run from 1.
 
 constexpr Duration AUTO_SHOT_INTERVAL = frames(8);
 constexpr int AUTO_SHOT_SPREAD = 10; // Degrees.
@@ -96,29 +98,48 @@ void Cannon::setUp() {
         COLOR_CYCLE_LENGTH = length->second;
     _dealer = ColorDealer(COLOR_CYCLE_LENGTH, level.currentPresetColors);
     _nextPosition = LayoutManager::askPoint("Cannon.nextBubble");
-    createParts();
+    // The queue's own layer; the first load fills it before the slingshot and the mascot exist, so that it neither
+    // waits for the mascot nor takes the assistance's advice.
+    _parts = add<Sprite>();
+    _parts->touchable = false;
     load();
+    createParts();
 }
 
 void Cannon::createParts() {
     const int number = GameModel::slingshotNumber(_board.levelVO().mode);
     // Without a place for the mascot there is none, and the bubbles change places at once.
     if (const std::string place = fmt::format("Cannon.char_{}", number); LayoutManager::has(place)) {
-        _character = add<Character>(number);
+        _character = addChildAt(make<Character>(number), 0);
         _character->setPosition(LayoutManager::askPoint(place));
     }
-    _swapArrows = add<SwapArrows>(*this);
+    _swapArrows = addChildAt(make<SwapArrows>(*this), childIndex(_parts));
 
-    _parts = add<Sprite>();
-    _parts->touchable = false;
-    addPicture(*_parts, "slingshotBase");
-    _sling = _parts->add<Sprite>();
+    // Behind the bubbles that the first load has put in: the slingshot, its base, the elastic and the count.
+    int index = 0;
+    _sling = _parts->addChildAt(make<Sprite>(), index++);
     addPicture(*_sling, fmt::format("slingshot_{}", number));
-    _elastic = _sling->addChild(GameEffects::createBasicClip("slingshot", "Vorividev"));
-    _movesLeftBar = _parts->add<MovesLeftBar>();
+    const Ref<Image> base = addPicture(*_parts, "slingshotBase");
+    _parts->addChildAt(base, index++);
+    _elastic = GameEffects::createBasicClip("slingshot", "Vorividev");
+    if (_elastic) {
+        _parts->addChildAt(_elastic, index++);
+        _elastic->setPosition(ELASTIC_OFFSET);
+        _elastic->setFps(ELASTIC_FPS);
+    }
+    _movesLeftBar = _parts->addChildAt(make<MovesLeftBar>(), index++);
     _movesLeftBar->setPosition(LayoutManager::askPoint("Cannon.movesLeftBar"));
-    _guide = _parts->add<GuideLine>(_board);
-    _guide->showOnLowestLayer = false;
+    _movesLeftBar->touchable = false;
+    turnSling();
+}
+
+GuideLine& Cannon::makeGuide() {
+    if (!_guide) {
+        _guide = _parts->add<GuideLine>(_board);
+        _guide->showOnLowestLayer = false;
+        updateGuideLineColor();
+    }
+    return *_guide;
 }
 
 void Cannon::onDispose() {
@@ -132,6 +153,7 @@ Point Cannon::movesLeftCenter() const {
 }
 
 void Cannon::moveSlingshotParts(Ptr<Sprite> container, bool /*showPath*/, double /*offsetX*/) {
+    makeGuide();
     if (container != this) {
         _parts->reparent(container);
     } else if (_parts->parent() != this) {
@@ -171,7 +193,14 @@ void Cannon::aim(Point touchPos) {
 
 void Cannon::setAngle(double degrees) {
     _angle = MathUtil::degreesToRadians(degrees);
-    _sling->rotation = _angle - std::numbers::pi / 2;
+    makeGuide();
+    turnSling();
+}
+
+void Cannon::turnSling() {
+    for (DisplayObject* part : {static_cast<DisplayObject*>(_sling.get()), static_cast<DisplayObject*>(_elastic.get())})
+        if (part)
+            part->rotation = _angle - std::numbers::pi / 2;
 }
 
 bool Cannon::canShoot(Point touchPos) const {
@@ -218,12 +247,15 @@ void Cannon::snapElastic(double fps) {
 }
 
 void Cannon::showGuide() {
+    if (!_guide)
+        return;
     _guide->show();
     checkColors();
 }
 
 void Cannon::hideGuide() {
-    _guide->hide();
+    if (_guide)
+        _guide->hide();
 }
 
 // The two bubbles.
@@ -249,7 +281,8 @@ void Cannon::load() {
             loadSecond();
         return;
     }
-    _guide->rocketAimGuide = false;
+    if (_guide)
+        _guide->rocketAimGuide = false;
     _activeBubble = nullptr;
     if (movesLeft() > 0) {
         if (!_isAutoShooting)
@@ -328,7 +361,8 @@ void Cannon::onBubblesLeftChange(const GameEvent& event) {
 }
 
 void Cannon::removeFirstBubble() {
-    if (_activity != Activity::None)
+    // Without a mascot, or while it loads or swaps, the racoon's bite misses.
+    if (movesLeft() <= 0 || !_character || _activity != Activity::None)
         return;
     release(_firstBubble);
     load();
@@ -384,7 +418,8 @@ void Cannon::loadSpecial(Bubble::Type type, int qty, bool addMoves) {
         delayedCall(BUSY_RETRY, {this, [=, this] { loadSpecial(type, qty, addMoves); }});
         return;
     }
-    _guide->rocketAimGuide = false;
+    if (_guide)
+        _guide->rocketAimGuide = false;
     if (addMoves) {
         // The undo takes back the one shot that the gift stands for.
         Context::gameModel().setBubblesLeft(movesLeft() + qty);
@@ -452,8 +487,15 @@ void Cannon::checkPoolColors() {
 }
 
 void Cannon::updateGuideLineColor() {
+    if (!_guide)
+        return;
     _guide->rocketAimGuide = _firstBubble && _firstBubble->is(Bubble::ROCKET_TYPE);
-    _guide->color = _firstBubble && _firstBubble->is(Bubble::NORMAL_TYPE) ? _firstBubble->color() : 0;
+    if (_firstBubble && !_firstBubble->is(Bubble::NORMAL_TYPE))
+        _guide->color = 0;
+    else
+        _guide->color = _firstBubble && _firstBubble->color() >= 1 && _firstBubble->color() <= MAX_COLOR
+                            ? _firstBubble->color()
+                            : 1;
 }
 
 // The undo.
@@ -487,13 +529,16 @@ void Cannon::restore(const LauncherState& state) {
 // The finale.
 
 void Cannon::autoShoot() {
+    if (_isAutoShooting)
+        return;
     Context::statsController().setStatsData(StatsController::MOVES_LEFT_AT_ENDING, movesLeft());
     finishSwap();
     completeTweensOf(_firstBubble);
     _isAutoShooting = true;
     if (_character)
         _character->success();
-    _guide->clearGhostTrial();
+    if (_guide)
+        _guide->clearGhostTrial();
     hideGuide();
     shootRemaining();
 }
@@ -517,9 +562,9 @@ void Cannon::shootRemaining() {
     shot->setupCatch();
     Context::gameModel().setBubblesLeft(movesLeft() - 1);
     load();
-    if (_secondBubble)
+    if (_character && _secondBubble)
         _secondBubble->visible = false;
-    if (_firstBubble)
+    if (_character && _firstBubble)
         _firstBubble->visible = true;
     delayedCall(AUTO_SHOT_INTERVAL, {this, &Cannon::shootRemaining});
 }

@@ -43,7 +43,8 @@ public:
     int& lastUsed() { return _dealer.lastUsed; }
     int& inARow() { return _dealer.inARow; }
 
-    GuideLine& guide() const { return *_guide; }
+    /// Null until the first aim, or until a tutorial borrows the slingshot.
+    GuideLine* guide() const { return _guide.get(); }
     SwapArrows& swapArrows() const { return *_swapArrows; }
     /// The count of shots, to which icons fly.
     const Ref<Sprite>& movesLeftBar() const { return _movesLeftBar; }
@@ -99,6 +100,10 @@ protected:
 
 private:
     void createParts();
+    /// Makes the guide the first time it is needed.
+    GuideLine& makeGuide();
+    /// Turns the slingshot and its elastic to the aim.
+    void turnSling();
     void onKeyDown(const KeyboardEvent& event);
     void replaceFirst(BubbleTypes::Type type, int color);
     void replaceSecond(BubbleTypes::Type type, int color);

@@ -83,7 +83,8 @@ void AimInput::showAim(Point point) {
         _aim == Aim::Normal ? cannon.isShootLocationPermitted(point) : cannon.isBottomShootLocationPermitted(point);
 
     if (isInZone && !arrows.isMouseOver()) {
-        cannon.guide().visible = true;
+        if (GuideLine* guide = cannon.guide())
+            guide->visible = true;
         // Once the level is won, an aim from above leaves the arrows and the settings as they are.
         if (_aim == Aim::Normal && _board.gameIsEnding)
             return;
@@ -97,12 +98,14 @@ void AimInput::showAim(Point point) {
 }
 
 void AimInput::dimGuideDuringShot() {
-    _board.cannon().guide().alpha = _shootSystem.activeBubble() ? GUIDE_ALPHA_DURING_SHOT : 1;
+    if (GuideLine* guide = _board.cannon().guide())
+        guide->alpha = _shootSystem.activeBubble() ? GUIDE_ALPHA_DURING_SHOT : 1;
 }
 
 void AimInput::endAiming() {
     Cannon& cannon = _board.cannon();
-    cannon.guide().visible = false;
+    if (GuideLine* guide = cannon.guide())
+        guide->visible = false;
     Context::dispatcher().dispatch(GameEvent::AIMING_END);
     if (!_board.gameIsEnding && !cannon.lockedAngle)
         cannon.setAngle(STRAIGHT_UP);
@@ -110,7 +113,8 @@ void AimInput::endAiming() {
 
 void AimInput::cancelAim() {
     setAim(Aim::None);
-    _board.cannon().guide().visible = false;
+    if (GuideLine* guide = _board.cannon().guide())
+        guide->visible = false;
     _board.cannon().swapArrows().touchable = true;
 }
 

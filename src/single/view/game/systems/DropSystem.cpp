@@ -31,12 +31,15 @@ void DropSystem::setUp() {
 }
 
 void DropSystem::onDispose() {
-    for (const Ref<Pot>& pot : std::exchange(_pots, {}))
-        pot->dispose();
     _falling.clear();
     if (_physicSpace)
         std::exchange(_physicSpace, nullptr)->dispose();
     Object::onDispose();
+}
+
+void DropSystem::disposePots() {
+    for (const Ref<Pot>& pot : std::exchange(_pots, {}))
+        pot->dispose();
 }
 
 void DropSystem::createPhysicSpace() {
