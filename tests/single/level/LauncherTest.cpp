@@ -1,7 +1,9 @@
 #include "core/managers/LayoutManager.h"
+#include "core/ui/CustomCursor.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/MouseEvent.h"
 #include "single/events/GameEvent.h"
+#include "single/events/HelperEvent.h"
 #include "single/model/HelpersModel.h"
 #include "single/view/game/Pot.h"
 #include "single/view/game/launcher/GuideLine.h"
@@ -521,6 +523,34 @@ TEST_F(LauncherTest, ASmashCostsNoShotAndItsUndoGivesTheBoosterBack) {
     undo();
     EXPECT_EQ(picture(), "1 2 3 / - - 4");
     EXPECT_EQ(Context::helpersModel().getHelper("smash")->amount, stock + 1);
+}
+
+TEST_F(LauncherTest, ASmashTakesTheCrosshairAwayAndCountsAsUsedEvenWhenItsBubbleGoesBeforeTheStrike) {
+    play({"1 2 3"});
+    const int stock = Context::helpersModel().getHelper("smash")->amount;
+    use("smash");
+    const Sprite& cursors = *CustomCursor::CURSORS_LAYER.lock();
+    const int shown = cursors.numChildren();
+    const auto hover = [] {
+        currentStage().touch(TouchPhase::Hover, board().localToGlobal(grid().getCellPosition(4, 4)));
+        step(1);
+    };
+    hover();
+    EXPECT_EQ(cursors.numChildren(), shown + 1) << "the crosshair follows the pointer";
+    currentStage().endHover();
+    step(1);
+
+    int reports = 0;
+    Context::dispatcher().on(HelperEvent::HELPER_USED, &board(), [&] { ++reports; });
+    const Ref<Bubble> target = at(0, 0);
+    Context::dispatcher().dispatch(HelperEvent::USE_HELPER, HelperEvent{.helper = "smash", .helperBubble = target});
+    hover();
+    EXPECT_EQ(cursors.numChildren(), shown) << "the crosshair has gone with the strike";
+    target->disposeSilently();
+    step(40);
+    EXPECT_EQ(reports, 1);
+    EXPECT_EQ(game().activeHelper(), "");
+    EXPECT_EQ(Context::helpersModel().getHelper("smash")->amount, stock);
 }
 
 TEST_F(LauncherTest, ASmashIgnoresTheBoardWhileItIsLockedAndOnlyTheSnapshotTakesAMovingBubble) {
