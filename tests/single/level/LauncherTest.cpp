@@ -35,6 +35,30 @@ protected:
     static std::pair<int, int> loaded() { return {cannon().firstBubble()->color(), cannon().secondBubble()->color()}; }
 };
 
+TEST(ShotPath, AWallPutsAShotBackOnItsLineAndAsFarDownAsTheTangentOfItsAngleSaysWhicheverWayItGoes) {
+    const Rectangle room{0, 0, 200, 1000};
+    const double angle = MathUtil::degreesToRadians(60);
+    const double slope = std::tan(angle);
+
+    ShotPath rising({50, 500}, angle);
+    rising.advance();
+    const Point before = rising.position();
+    ASSERT_TRUE(rising.bounceOffWall(room));
+    EXPECT_DOUBLE_EQ(rising.position().x, 34);
+    EXPECT_NEAR(rising.position().y, before.y + (34 - before.x) * slope, 1e-9);
+    EXPECT_GT(rising.heading().x, 0);
+
+    ShotPath falling({50, 40}, angle);
+    falling.advance();
+    ASSERT_TRUE(falling.bounceOffCeiling(room));
+    ASSERT_GT(falling.heading().y, 0);
+    falling.advance();
+    const Point low = falling.position();
+    ASSERT_TRUE(falling.bounceOffWall(room));
+    EXPECT_DOUBLE_EQ(falling.position().x, 34);
+    EXPECT_NEAR(falling.position().y, low.y + (34 - low.x) * slope, 1e-9);
+}
+
 TEST(ColorDealer, DealsPresetsFirstThenEveryColourOftenAndNoneThreeTimesRunning) {
     const Runtime runtime;
     ColorDealer dealer(5, {4, 4, 4, 0});
@@ -327,11 +351,11 @@ TEST_F(LauncherTest, WithoutAPlaceForTheMascotTheBubblesMoveAtOnce) {
     EXPECT_EQ(cannon().firstBubble()->position(), Point{});
 }
 
-TEST_F(LauncherTest, TheQueueIsLoadedBeforeTheSlingshotIsBuiltAndTheGuideComesWithTheFirstAim) {
+TEST_F(LauncherTest, TheSlingshotStandsBehindTheQueueAndTheGuideComesWithTheFirstAim) {
     play({"1 2 3"});
     EXPECT_FALSE(cannon().guide());
     const Sprite& queue = *cannon().movesLeftBar()->parent();
-    // The slingshot's parts, built after the first load, stand behind both bubbles; the mascot behind everything.
+    // The slingshot's parts stand behind both bubbles.
     EXPECT_LT(queue.childIndex(cannon().movesLeftBar()), queue.childIndex(cannon().firstBubble()));
     EXPECT_LT(queue.childIndex(cannon().firstBubble()), queue.childIndex(cannon().secondBubble()));
     EXPECT_EQ(cannon().childIndex(cannon().movesLeftBar()->parent()), cannon().numChildren() - 1);

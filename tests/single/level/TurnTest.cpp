@@ -209,6 +209,14 @@ TEST_F(TurnTest, ABoardThatGoesTakesEveryLidOffAfterItsSystemsAndBeforeItsPots) 
     }
 }
 
+TEST_F(TurnTest, ABoardTakesItsLauncherWithIt) {
+    play({"1 2"});
+    const Ref<Cannon> launcher = ref(&cannon());
+    ref(&board())->dispose();
+    EXPECT_TRUE(launcher->isDisposed());
+    EXPECT_FALSE(ShootSystem::instance());
+}
+
 TEST_F(TurnTest, APotTakesABallWhoseCentreIsStrictlyInsideItsEntryZone) {
     play({"1 2"});
     const auto& pots = board().dropSystem().pots();

@@ -11,7 +11,6 @@
 #include "single/model/LivesModel.h"
 #include "single/model/TutorialsModel.h"
 #include "single/model/UserModel.h"
-#include "single/model/quests/TourneyModel.h"
 #include "single/model/vos/LevelStartData.h"
 #include "single/view/components/boosters/HelperToolTip.h"
 #include "single/view/panels/settings/LocalesPanel.h"
@@ -58,8 +57,6 @@ protected:
         helper("movesBonus").amount = helper("guide").amount = helper("bombs").amount = 0;
         // A key found by a lesson's shot flies to the bar and holds the board meanwhile: not what is tested here.
         Context::keysModel().manualDisable = true;
-        // Nor is a tourney's run, whose end opens its panel over a lesson when the lessons have taken long enough.
-        Context::tourneyModel().manualDisable = true;
         for (const Ref<TutorialVO>& row : tutorials().tutorials())
             row->viewed = false; // Level 1's too, which the guest has won.
     }

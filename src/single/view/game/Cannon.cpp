@@ -46,7 +46,6 @@ constexpr Duration LOAD_DELAY = frames(6);
 constexpr Duration SWAP_DELAY = frames(4);
 constexpr double HAND_OVER_ARC = 40 * SetupMap::RATIO;
 constexpr Duration BUSY_RETRY = frames(5);
-constexpr Duration NEXT_BUBBLE_GROWTH = frames(8);
 constexpr double ELASTIC_FPS = 40;
 constexpr Point ELASTIC_OFFSET{-1, 2}; // From the slingshot's pivot, which is the launcher's origin.
 constexpr int FUNNEL_SHOTS = 3;
@@ -98,12 +97,11 @@ void Cannon::setUp() {
         COLOR_CYCLE_LENGTH = length->second;
     _dealer = ColorDealer(COLOR_CYCLE_LENGTH, level.currentPresetColors);
     _nextPosition = LayoutManager::askPoint("Cannon.nextBubble");
-    // The queue's own layer; the first load fills it before the slingshot and the mascot exist, so that it neither
-    // waits for the mascot nor takes the assistance's advice.
     _parts = add<Sprite>();
     _parts->touchable = false;
-    load();
     createParts();
+    // The mascot is there, but the first load runs before anything animates it: both bubbles show at once.
+    load();
 }
 
 void Cannon::createParts() {
@@ -115,7 +113,7 @@ void Cannon::createParts() {
     }
     _swapArrows = addChildAt(make<SwapArrows>(*this), childIndex(_parts));
 
-    // Behind the bubbles that the first load has put in: the slingshot, its base, the elastic and the count.
+    // Back to front under the bubbles, which the loads put on top: the slingshot, its base, the elastic, the count.
     int index = 0;
     _sling = _parts->addChildAt(make<Sprite>(), index++);
     addPicture(*_sling, fmt::format("slingshot_{}", number));
@@ -146,6 +144,10 @@ void Cannon::onDispose() {
     _parts->dispose(); // A tutorial may have it.
     _firstBubble = _secondBubble = _shotBubble = nullptr;
     Sprite::onDispose();
+}
+
+void Cannon::onResize() {
+    setPosition(position() + SetupMap::BOARD_OFFSET);
 }
 
 Point Cannon::movesLeftCenter() const {
@@ -332,13 +334,11 @@ void Cannon::convertSecond() {
 }
 
 void Cannon::onLoaded() {
-    _activity = Activity::None;
     playSound("load");
-    if (_secondBubble) {
+    if (_secondBubble)
         _secondBubble->visible = true;
-        tweenFrom(_secondBubble, NEXT_BUBBLE_GROWTH).scale(0).ease(ease::BACK_OUT);
-    }
     checkColors();
+    _activity = Activity::None;
 }
 
 void Cannon::onBubblesLeftChange(const GameEvent& event) {

@@ -2,11 +2,13 @@
 
 #include "core/managers/LayersManager.h"
 #include "core/managers/LayoutManager.h"
+#include "core/ui/CustomCursor.h"
 #include "core/utils/AlignUtil.h"
 #include "platform/clips/AnimationClip.h"
 #include "single/controller/Context.h"
 #include "single/controller/SetupMap.h"
 #include "single/model/GameModel.h"
+#include "single/view/GameApp.h"
 #include "single/view/bars/level/BubbleTimeBar.h"
 #include "single/view/game/Board.h"
 #include "single/view/game/BoardUtils.h"
@@ -55,6 +57,9 @@ void ShootSystem::onDispose() {
     release(_input);
     release(_flight);
     release(_matching);
+    // The launcher goes with the turn it served, and the smash's crosshair with the board.
+    _board.cannon().dispose();
+    CustomCursor::removeCustomCursor(&Context::root());
     _activeBubble = nullptr;
     Object::onDispose();
 }
