@@ -26,7 +26,7 @@ constexpr int STEP_MILLIS = 10;    // Less than a frame, so that there is one st
 /// While a window draws every frame, how long a step waits for the reading thread, at most, before it leaves the rest
 /// to the next step: a bundle of clips takes longer than a frame to unpack, and the loading cover goes on moving
 /// meanwhile. Undrawn, a step waits for what it takes, so that a pass takes the same frames however busy the machine.
-constexpr auto READ_WAIT = std::chrono::milliseconds(4);
+constexpr auto READ_WAIT = std::chrono::microseconds(500);
 constexpr double SHARE_OF_READING = 0.9;
 constexpr std::string_view FIRST_RUN_BUNDLE = "FirstRun";
 

@@ -229,6 +229,8 @@ const Command BENCH("bench", [](Driver& driver, Arguments& arguments) {
         result.set("frameMs", summary(frameMillis));
         result.set("drawCalls", drawCalls);
         result.set("slowest", slowest(frameMillis, cpuFrameMillis));
+    } else {
+        result.set("slowest", slowest(updateMillis, cpuFrameMillis));
     }
     return result;
 });

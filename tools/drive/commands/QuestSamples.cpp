@@ -5,7 +5,9 @@
 #include "platform/tween/Tween.h"
 #include "single/controller/Context.h"
 #include "single/model/GameModel.h"
+#include "single/model/UserModel.h"
 #include "single/model/quests/DailyQuestModel.h"
+#include "single/model/quests/TreasureHuntModel.h"
 #include "single/model/vos/DailyQuestMissedData.h"
 #include "single/model/vos/GameEndData.h"
 #include "single/model/vos/QuestIntroData.h"
@@ -18,6 +20,14 @@ namespace {
 
 constexpr int MISSED_DAYS = 2;
 constexpr int TOUCH_DELAY_FRAMES = 20;
+
+// A hunt under way on the first map: three steps won, the fourth to play, two days and a half to go.
+constexpr int HUNT_MIN_LEVEL = 23;
+constexpr int HUNT_SEED = 112340000 + HUNT_MIN_LEVEL; // The map's digit, a random part and the entry level.
+constexpr int HUNT_STEP = 4;
+constexpr int HUNT_SECONDS_LEFT = 216000;
+constexpr int WIN_SCORE = 5000;
+constexpr int WIN_STARS = 2;
 
 GameEndData dailyStep(std::string_view ending) {
     return {.levelNo = Context::dailyQuestModel().currentDailyQuestLevel(),
@@ -42,6 +52,23 @@ const Sample TOOLTIP("dailyQuestPanel:tooltip", [](Driver&) {
                              Context::stage().touch(TouchPhase::Began, step->boundsIn(nullptr).center());
                      }
                  }});
+    return InitObj();
+});
+
+// The hunt opens to players past its lowest level: a younger player wins the levels up to it first, as `call win`
+// does. The run is then the server's record of one under way, so that the path has its steps and the clock runs.
+const Sample HUNT("treasureHuntScreen", [](Driver&) {
+    UserModel& user = Context::userModel();
+    for (int levelNo = user.maxCompletedLevel() + 1; levelNo <= HUNT_MIN_LEVEL; ++levelNo) {
+        user.setCurrentLevel(levelNo);
+        user.saveUserScore(WIN_SCORE, WIN_STARS, 0, false, true);
+        user.setCurrentLevel(0);
+    }
+    Context::treasureHuntModel().loadData(
+        Value::object({{"seed", HUNT_SEED},
+                       {"currentQuest", HUNT_STEP},
+                       {"cooldownTimer", HUNT_SECONDS_LEFT},
+                       {"questHistory", Value::list({Value::list({HUNT_STEP, 0, 1, 0})})}}));
     return InitObj();
 });
 
