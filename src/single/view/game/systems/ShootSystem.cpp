@@ -191,6 +191,8 @@ void ShootSystem::unlockShooting() {
     game.consecutiveDrops = std::exchange(game.droppedInTurn, false) ? game.consecutiveDrops + 1 : 0;
     _board.checkGameEnding();
 
+    // Once the level is won the finale has taken every lid off for good, and a lid put back on would keep the
+    // finale's bubbles out of the pots.
     if (!_board.gameIsEnding)
         updateLids();
     _board.cannon().checkColors();
