@@ -70,16 +70,16 @@ void ToolTip::update() {
     const bool hasText = fixed ? !fixed->empty() : static_cast<bool>(std::get<Callback<std::string()>>(_text));
     if (!_txtTip || !hasText)
         return;
-    TextStyle style = textSyle();
-    style.width = _options.fixedWidth;
+    TextStyle::applyStyle(*_txtTip, textSyle());
+    // A fixed width wraps the text; without one the field fits it both ways.
     _txtTip->autoSize = _options.fixedWidth != 0 ? AutoSize::Vertical : AutoSize::Both;
-    TextStyle::applyStyle(*_txtTip, style);
+    if (_options.fixedWidth != 0)
+        _txtTip->setSize(_options.fixedWidth, _txtTip->height());
     _txtTip->setText(text());
 
-    // The style's margin keeps the text clear of the box's rounded corners.
-    const Point inset{padding() + style.margin, static_cast<double>(padding())};
-    _txtTip->setPosition(inset + style.offsets);
-    _support->setSize(_txtTip->width() + 2 * inset.x, _txtTip->height() + 2 * inset.y);
+    const auto inset = static_cast<double>(padding());
+    _txtTip->setPosition({inset, inset});
+    _support->setSize(_txtTip->width() + 2 * inset, _txtTip->height() + 2 * inset);
 }
 
 void ToolTip::fadeIn(const Ref<DisplayObject>& tooltip, Ptr<Sprite> parent) {

@@ -179,6 +179,25 @@ TEST_F(WidgetsTest, ATooltipTakesTheDefaultSideAndItsOwnLook) {
     EXPECT_EQ(as<TextField>(tooltip->childByName("txtTip"))->text(), "Tip");
 }
 
+TEST_F(WidgetsTest, ATooltipsTextSitsAtItsPaddingWhateverTheStyleShiftsAndItsBoxFitsAroundIt) {
+    loadTextures({"toolTip"});
+    setLayout(R"({"ToolTip": {"support": {"grid": {"x": 9, "y": 9, "width": 9, "height": 9}},
+                              "txtTip": {"margin": 12, "offsets": {"xy": [3, -4]}}}})");
+    const auto target = root->add<Quad>(STAGE_WIDTH, 300);
+    for (const int fixedWidth : {0, 200}) {
+        SCOPED_TRACE(fixedWidth);
+        popUps->assignToolTip("A tip of some words", target, {.fixedWidth = fixedWidth, .padding = 4});
+        const auto tooltip = as<ToolTip>(popUps->getToolTip(target));
+        const auto field = as<TextField>(tooltip->childByName("txtTip"));
+        EXPECT_EQ(field->position(), (Point{4, 4}));
+        if (fixedWidth != 0) {
+            EXPECT_EQ(field->width(), fixedWidth);
+        }
+        EXPECT_DOUBLE_EQ(tooltip->width(), field->width() + 8);
+        EXPECT_DOUBLE_EQ(tooltip->height(), field->height() + 8);
+    }
+}
+
 TEST_F(WidgetsTest, HoverAloneShowsPlainTooltipsAndCursors) {
     const auto target = root->add<Sprite>();
     target->add<Quad>(100, 100);

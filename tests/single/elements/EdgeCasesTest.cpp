@@ -2,6 +2,7 @@
 #include "core/managers/SoundsManager.h"
 #include "single/elements/ElementTest.h"
 #include "single/view/bars/level/TasksBar.h"
+#include "single/view/components/Background.h"
 #include "single/view/game/GameEffects.h"
 #include "single/view/game/elements/ElementCatalogue.h"
 #include "single/view/game/elements/blocks/Protector.h"
@@ -224,6 +225,33 @@ TEST_F(Elements, TheCagesSwingGoesOnWhileTheGameIsPaused) {
         step(10);
         EXPECT_NE(board().rotation, before) << swing;
         game().resumeGame();
+    }
+}
+
+TEST_F(Elements, ASwungBubbleIsCrushedSevenUnitsInsideTheLeftWallAndOneUnitPastTheRightOne) {
+    aimFor(TaskVO::CAGE_TASK, 1);
+    struct Case {
+        bool right;
+        double past; // How far the bubble's edge lies beyond the limit.
+        bool crushed;
+    };
+    for (const Case c :
+         {Case{false, 0.5, true}, Case{false, -0.5, false}, Case{true, 0.5, true}, Case{true, -0.5, false}}) {
+        SCOPED_TRACE(testing::Message() << c.right << " " << c.past);
+        play({"-", "-", "-", "-", "- - - - - n", "- - - - 1 1"});
+        ASSERT_TRUE(stepUntil([] { return board().rotation != 0; }));
+        killTweensOf(&board());
+        const Ref<Bubble> bubble = at(5, 4);
+        ASSERT_TRUE(bubble);
+        const double x = board().localToGlobal(bubble->position()).x;
+        constexpr double R = Bubble::BUBBLE_WALL_COLLISION_OFFSET;
+        Rectangle& walls = Background::BOUNDS;
+        if (c.right)
+            walls.width = x + R - c.past - 1 - walls.x;
+        else
+            walls.x = x - R + c.past - 7, walls.width = 2000;
+        step(1);
+        EXPECT_EQ(bubble->isDisposed() || bubble->toDrop, c.crushed);
     }
 }
 

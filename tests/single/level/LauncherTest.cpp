@@ -3,6 +3,7 @@
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/MouseEvent.h"
 #include "single/events/GameEvent.h"
+#include "single/events/HelperEvent.h"
 #include "single/model/HelpersModel.h"
 #include "single/view/game/Pot.h"
 #include "single/view/game/launcher/GuideLine.h"
@@ -34,6 +35,30 @@ protected:
     static double shotDegrees() { return MathUtil::radiansToDegrees(cannon().shotBubble()->angle); }
     static std::pair<int, int> loaded() { return {cannon().firstBubble()->color(), cannon().secondBubble()->color()}; }
 };
+
+TEST(ShotPath, AWallPutsAShotBackOnItsLineAndAsFarDownAsTheTangentOfItsAngleSaysWhicheverWayItGoes) {
+    const Rectangle room{0, 0, 200, 1000};
+    const double angle = MathUtil::degreesToRadians(60);
+    const double slope = std::tan(angle);
+
+    ShotPath rising({50, 500}, angle);
+    rising.advance();
+    const Point before = rising.position();
+    ASSERT_TRUE(rising.bounceOffWall(room));
+    EXPECT_DOUBLE_EQ(rising.position().x, 34);
+    EXPECT_NEAR(rising.position().y, before.y + (34 - before.x) * slope, 1e-9);
+    EXPECT_GT(rising.heading().x, 0);
+
+    ShotPath falling({50, 40}, angle);
+    falling.advance();
+    ASSERT_TRUE(falling.bounceOffCeiling(room));
+    ASSERT_GT(falling.heading().y, 0);
+    falling.advance();
+    const Point low = falling.position();
+    ASSERT_TRUE(falling.bounceOffWall(room));
+    EXPECT_DOUBLE_EQ(falling.position().x, 34);
+    EXPECT_NEAR(falling.position().y, low.y + (34 - low.x) * slope, 1e-9);
+}
 
 TEST(ColorDealer, DealsPresetsFirstThenEveryColourOftenAndNoneThreeTimesRunning) {
     const Runtime runtime;
@@ -362,6 +387,56 @@ TEST_F(LauncherTest, WithoutAPlaceForTheMascotTheBubblesMoveAtOnce) {
     EXPECT_EQ(cannon().firstBubble()->position(), Point{});
 }
 
+TEST_F(LauncherTest, TheSlingshotStandsBehindTheQueueAndTheGuideComesWithTheFirstAim) {
+    play({"1 2 3"});
+    EXPECT_FALSE(cannon().hasGuide());
+    const Sprite& queue = *cannon().movesLeftBar()->parent();
+    // The slingshot's parts stand behind both bubbles.
+    EXPECT_LT(queue.childIndex(cannon().movesLeftBar()), queue.childIndex(cannon().firstBubble()));
+    EXPECT_LT(queue.childIndex(cannon().firstBubble()), queue.childIndex(cannon().secondBubble()));
+    EXPECT_EQ(cannon().childIndex(cannon().movesLeftBar()->parent()), cannon().numChildren() - 1);
+    EXPECT_FALSE(cannon().movesLeftBar()->touchable);
+    // Nothing yet to show or hide.
+    cannon().hideGuide();
+    cannon().showGuide();
+    EXPECT_FALSE(cannon().hasGuide());
+
+    cannon().aim(cannon().origin() + Point{0, -300});
+    ASSERT_TRUE(cannon().hasGuide());
+    EXPECT_EQ(cannon().guide().color, cannon().firstBubble()->color());
+}
+
+TEST_F(LauncherTest, AnEmptySlingLeavesTheGuideInTheFirstColour) {
+    play({"3 3 3"});
+    cannon().setAngle(90);
+    game().setBubblesLeft(1);
+    fire(90);
+    step(1);
+    EXPECT_FALSE(cannon().firstBubble());
+    EXPECT_EQ(cannon().guide().color, 1);
+}
+
+TEST_F(LauncherTest, ARacoonBitesOnlyALauncherWithAMascotThatIsFreeAndHasMovesLeft) {
+    settings.set("presetColors", "1,2,3");
+    struct Case {
+        bool mascot;
+        int movesLeft;
+        bool bitten;
+    };
+    for (const Case c : {Case{true, 20, true}, Case{true, 0, false}, Case{false, 20, false}}) {
+        SCOPED_TRACE(testing::Message() << c.mascot << " " << c.movesLeft);
+        if (!c.mascot)
+            for (int number = 1; number <= 5; ++number)
+                LayoutManager::LAYOUT_DATA.edit("Cannon").erase(fmt::format("char_{}", number));
+        play({"1 2 3"});
+        game().setBubblesLeft(c.movesLeft);
+        const Ref<CannonBubble> loadedBefore = cannon().firstBubble();
+        cannon().removeFirstBubble();
+        EXPECT_EQ(cannon().firstBubble() != loadedBefore, c.bitten);
+        EXPECT_EQ(loadedBefore->isDisposed(), c.bitten);
+    }
+}
+
 TEST_F(LauncherTest, ARainbowPopsEveryGroupItTouchesAndARocketAllInItsWay) {
     play({"4 - - 1 1 2 - - 3"});
     use("rainbow");
@@ -418,6 +493,7 @@ TEST_F(LauncherTest, UndoRestoresTheBoardTheLauncherEveryGoalAndABite) {
 
 TEST_F(LauncherTest, TheGuideEndsOneDotBeyondItsFirstWallAndSkipsNoDotBeforeIt) {
     play({"1 1 1 1 1 1 1 1 1 1 1"});
+    cannon().setAngle(90); // The guide is made at the first aim.
     GuideLine& guide = cannon().guide();
     guide.visible = true;
     const double wall = board().boardSpace.x + Bubble::BUBBLE_WALL_COLLISION_OFFSET;
@@ -485,10 +561,10 @@ TEST_F(LauncherTest, TheLaunchersGuideIsExtendedWhenTheGuideBoosterCameBeforeIts
 
 TEST_F(LauncherTest, AHiddenGuideStillFindsWhereAShotThatMissesEveryBubbleStopsBelowTheTopOfTheStage) {
     play({"1"});
+    cannon().setAngle(90);
     GuideLine& guide = cannon().guide();
     guide.visible = false;
     guide.bubbleStopPoint.reset();
-    cannon().setAngle(90);
     step(1);
     ASSERT_TRUE(guide.bubbleStopPoint);
     // The first point above 34 stage units from the top, half a 34-unit step back.
@@ -551,6 +627,34 @@ TEST_F(LauncherTest, ASmashCostsNoShotAndItsUndoGivesTheBoosterBack) {
     undo();
     EXPECT_EQ(picture(), "1 2 3 / - - 4");
     EXPECT_EQ(Context::helpersModel().getHelper("smash")->amount, stock + 1);
+}
+
+TEST_F(LauncherTest, ASmashTakesTheCrosshairAwayAndCountsAsUsedEvenWhenItsBubbleGoesBeforeTheStrike) {
+    play({"1 2 3"});
+    const int stock = Context::helpersModel().getHelper("smash")->amount;
+    use("smash");
+    const Sprite& cursors = *CustomCursor::CURSORS_LAYER.lock();
+    const int shown = cursors.numChildren();
+    const auto hover = [] {
+        currentStage().touch(TouchPhase::Hover, board().localToGlobal(grid().getCellPosition(4, 4)));
+        step(1);
+    };
+    hover();
+    EXPECT_EQ(cursors.numChildren(), shown + 1) << "the crosshair follows the pointer";
+    currentStage().endHover();
+    step(1);
+
+    int reports = 0;
+    Context::dispatcher().on(HelperEvent::HELPER_USED, &board(), [&] { ++reports; });
+    const Ref<Bubble> target = at(0, 0);
+    Context::dispatcher().dispatch(HelperEvent::USE_HELPER, HelperEvent{.helper = "smash", .helperBubble = target});
+    hover();
+    EXPECT_EQ(cursors.numChildren(), shown) << "the crosshair has gone with the strike";
+    target->disposeSilently();
+    step(40);
+    EXPECT_EQ(reports, 1);
+    EXPECT_EQ(game().activeHelper(), "");
+    EXPECT_EQ(Context::helpersModel().getHelper("smash")->amount, stock);
 }
 
 TEST_F(LauncherTest, ASmashIgnoresTheBoardWhileItIsLockedAndOnlyTheSnapshotTakesAMovingBubble) {

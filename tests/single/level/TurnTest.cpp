@@ -195,6 +195,38 @@ TEST_F(TurnTest, FallingBubblesRollOffTheLidsIntoTheMiddlePot) {
     EXPECT_EQ(game().score, 21 * points("pot3"));
 }
 
+TEST_F(TurnTest, ABoardThatGoesTakesEveryLidOffAfterItsSystemsAndBeforeItsPots) {
+    struct Case {
+        int lidPairs;
+        std::string paidBy; // The pot whose price the side pots take, if any.
+    };
+    for (const Case& c : {Case{0, ""}, Case{1, "pot2"}, Case{2, "pot3"}}) {
+        SCOPED_TRACE(c.lidPairs);
+        play({"1 2"});
+        const std::vector<Ref<Pot>> pots = board().pots();
+        for (int pair = 0; pair < c.lidPairs; ++pair)
+            board().coverPots();
+        game().endGame(GameModel::END_EXIT);
+        ASSERT_TRUE(stepUntil([] { return !BoardUtils::instance(); }));
+        for (const Ref<Pot>& pot : pots) {
+            EXPECT_TRUE(pot->isDisposed()) << pot->id();
+            EXPECT_FALSE(pot->isCovered()) << pot->id();
+            if (pot->id() != 3) {
+                EXPECT_EQ(pot->score(), points(c.paidBy.empty() ? fmt::format("pot{}", pot->id()) : c.paidBy))
+                    << pot->id();
+            }
+        }
+    }
+}
+
+TEST_F(TurnTest, ABoardTakesItsLauncherWithIt) {
+    play({"1 2"});
+    const Ref<Cannon> launcher = ref(&cannon());
+    ref(&board())->dispose();
+    EXPECT_TRUE(launcher->isDisposed());
+    EXPECT_FALSE(ShootSystem::instance());
+}
+
 TEST_F(TurnTest, APotTakesABallWhoseCentreIsStrictlyInsideItsEntryZone) {
     play({"1 2"});
     const auto& pots = board().dropSystem().pots();

@@ -5,6 +5,7 @@
 #include "single/controller/SetupMap.h"
 #include "single/events/GameEvent.h"
 #include "single/model/GameModel.h"
+#include "single/view/components/Background.h"
 #include "single/view/game/BoardUtils.h"
 #include "single/view/game/Bubble.h"
 #include "single/view/game/Cannon.h"
@@ -26,7 +27,9 @@ constexpr int FRAMES_PER_VISIBILITY_PASS = 6;
 constexpr double HIGHEST_DRAWN_Y = -130;
 constexpr Duration BEFORE_SWING = frames(2);
 constexpr double LAUNCHER_CLEARANCE = 60 * SetupMap::RATIO;
-constexpr double WALL_TOLERANCE = 1;
+// How far a swung bubble may come to each wall: it is crushed a little before the left one, a little past the right.
+constexpr double LEFT_WALL_TOLERANCE = 7;
+constexpr double RIGHT_WALL_TOLERANCE = 1;
 
 static_assert(Board::CB_TYPE_BUBBLE == Pot::CB_TYPE_BUBBLE && Board::CB_TYPE_POT_EDGE == Pot::CB_TYPE_POT_EDGE &&
               Board::CB_TYPE_POT_COVER == Pot::CB_TYPE_POT_COVER);
@@ -63,6 +66,7 @@ void Board::setUp() {
     _aimContainer = addChildAt(make<Sprite>(), 0);
     _animationsContainer = add<Sprite>();
     createBoard();
+    _utils->unlockFreeze();
     // The pots show their prices while the boosters fly in, once the screen has laid the board out and set up its
     // backdrop. Nothing falls before the board starts.
     delayedCall(frames(0), {this, [this] { _dropSystem->createPhysicSpace(); }});
@@ -113,8 +117,15 @@ void Board::initShootSystem(Ref<Sprite> frame, Ref<Cannon> cannon) {
 
 void Board::onDispose() {
     Context::gameModel().consecutivePops = 0;
+    runtime().off(Event::ENTER_FRAME, this, &Board::onMainLoop);
     for (const Ref<Object>& system : _systems)
         system->dispose();
+    // The systems have gone, and with them the toolbox, so the fire mode is not shown again; the pots outlive them
+    // just long enough to lose their lids, and their side pots take the price the lids led to.
+    unCoverPots(true);
+    _dropSystem->disposePots();
+    Context::dispatcher().off(this);
+    off(this);
     stopEngine();
     Sprite::onDispose();
     _grid.clear();
@@ -224,14 +235,18 @@ void Board::hideInvisibleBubbles() {
 /// What the swing carries into a wall, the top or the launcher is crushed.
 void Board::checkAreBubblesInBounds() {
     constexpr double RADIUS = Bubble::BUBBLE_WALL_COLLISION_OFFSET;
-    Rectangle room = boardSpace;
-    room.height = _cannon->origin().y - LAUNCHER_CLEARANCE - room.y;
-    room = room.inflated(WALL_TOLERANCE - RADIUS, -RADIUS);
+    const Rectangle& walls = Background::BOUNDS;
+    const double bottom = _cannon->origin().y - LAUNCHER_CLEARANCE;
+    const auto isOut = [&](Point point) {
+        return point.x - RADIUS < walls.left() + LEFT_WALL_TOLERANCE ||
+               point.x + RADIUS > walls.right() + RIGHT_WALL_TOLERANCE || point.y + RADIUS > bottom ||
+               point.y - RADIUS < SetupMap::BOARD_OFFSET.y;
+    };
 
     const Matrix toStage = transformTo(nullptr);
     BubbleList crushed;
     for (const auto& [place, bubble] : bubbleDictionary())
-        if (!room.contains(toStage.apply(bubble->position())) && !bubble->is(Bubble::CAGE_TYPE))
+        if (isOut(toStage.apply(bubble->position())) && !bubble->is(Bubble::CAGE_TYPE))
             crushed.push_back(bubble);
     for (const Ref<Bubble>& bubble : crushed)
         if (!bubble->isDisposed())

@@ -46,9 +46,10 @@ constexpr Duration LOAD_DELAY = frames(6);
 constexpr Duration SWAP_DELAY = frames(4);
 constexpr double HAND_OVER_ARC = 40 * SetupMap::RATIO;
 constexpr Duration BUSY_RETRY = frames(5);
-constexpr Duration NEXT_BUBBLE_GROWTH = frames(8);
 constexpr double ELASTIC_FPS = 40;
+constexpr Point ELASTIC_OFFSET{-1, 2}; // From the slingshot's pivot, which is the launcher's origin.
 constexpr int FUNNEL_SHOTS = 3;
+constexpr int MAX_COLOR = 5; // Colours run from 1.
 
 constexpr Duration AUTO_SHOT_INTERVAL = frames(8);
 constexpr int AUTO_SHOT_SPREAD = 10; // Degrees.
@@ -96,7 +97,10 @@ void Cannon::setUp() {
         COLOR_CYCLE_LENGTH = length->second;
     _dealer = ColorDealer(COLOR_CYCLE_LENGTH, level.currentPresetColors);
     _nextPosition = LayoutManager::askPoint("Cannon.nextBubble");
+    _parts = add<Sprite>();
+    _parts->touchable = false;
     createParts();
+    // The mascot is there, but the first load runs before anything animates it: both bubbles show at once.
     load();
 }
 
@@ -104,19 +108,27 @@ void Cannon::createParts() {
     const int number = GameModel::slingshotNumber(_board.levelVO().mode);
     // Without a place for the mascot there is none, and the bubbles change places at once.
     if (const std::string place = fmt::format("Cannon.char_{}", number); LayoutManager::has(place)) {
-        _character = add<Character>(number);
+        _character = addChildAt(make<Character>(number), 0);
         _character->setPosition(LayoutManager::askPoint(place));
     }
-    _swapArrows = add<SwapArrows>(*this);
+    _swapArrows = addChildAt(make<SwapArrows>(*this), childIndex(_parts));
 
-    _parts = add<Sprite>();
-    _parts->touchable = false;
-    addPicture(*_parts, "slingshotBase");
-    _sling = _parts->add<Sprite>();
+    // Back to front under the bubbles, which the loads put on top: the slingshot, its base, the elastic, the count.
+    int index = 0;
+    _sling = _parts->addChildAt(make<Sprite>(), index++);
     addPicture(*_sling, fmt::format("slingshot_{}", number));
-    _elastic = _sling->addChild(GameEffects::createBasicClip("slingshot", "Vorividev"));
-    _movesLeftBar = _parts->add<MovesLeftBar>();
+    const Ref<Image> base = addPicture(*_parts, "slingshotBase");
+    _parts->addChildAt(base, index++);
+    _elastic = GameEffects::createBasicClip("slingshot", "Vorividev");
+    if (_elastic) {
+        _parts->addChildAt(_elastic, index++);
+        _elastic->setPosition(ELASTIC_OFFSET);
+        _elastic->setFps(ELASTIC_FPS);
+    }
+    _movesLeftBar = _parts->addChildAt(make<MovesLeftBar>(), index++);
     _movesLeftBar->setPosition(LayoutManager::askPoint("Cannon.movesLeftBar"));
+    _movesLeftBar->touchable = false;
+    turnSling();
 }
 
 GuideLine& Cannon::guide() {
@@ -137,6 +149,10 @@ void Cannon::onDispose() {
     _parts->dispose(); // A tutorial may have it.
     _firstBubble = _secondBubble = _shotBubble = nullptr;
     Sprite::onDispose();
+}
+
+void Cannon::onResize() {
+    setPosition(position() + SetupMap::BOARD_OFFSET);
 }
 
 Point Cannon::movesLeftCenter() const {
@@ -184,8 +200,14 @@ void Cannon::aim(Point touchPos) {
 
 void Cannon::setAngle(double degrees) {
     _angle = MathUtil::degreesToRadians(degrees);
-    _sling->rotation = _angle - std::numbers::pi / 2;
+    turnSling();
     guide().update(_angle);
+}
+
+void Cannon::turnSling() {
+    for (DisplayObject* part : {static_cast<DisplayObject*>(_sling.get()), static_cast<DisplayObject*>(_elastic.get())})
+        if (part)
+            part->rotation = _angle - std::numbers::pi / 2;
 }
 
 bool Cannon::canShoot(Point touchPos) const {
@@ -317,13 +339,11 @@ void Cannon::convertSecond() {
 }
 
 void Cannon::onLoaded() {
-    _activity = Activity::None;
     playSound("load");
-    if (_secondBubble) {
+    if (_secondBubble)
         _secondBubble->visible = true;
-        tweenFrom(_secondBubble, NEXT_BUBBLE_GROWTH).scale(0).ease(ease::BACK_OUT);
-    }
     checkColors();
+    _activity = Activity::None;
 }
 
 void Cannon::onBubblesLeftChange(const GameEvent& event) {
@@ -346,7 +366,8 @@ void Cannon::onBubblesLeftChange(const GameEvent& event) {
 }
 
 void Cannon::removeFirstBubble() {
-    if (_activity != Activity::None)
+    // Without a mascot, or while it loads or swaps, the racoon's bite misses.
+    if (movesLeft() <= 0 || !_character || _activity != Activity::None)
         return;
     release(_firstBubble);
     load();
@@ -358,6 +379,7 @@ void Cannon::onKeyDown(const KeyboardEvent& event) {
 }
 
 void Cannon::swapBubbles() {
+    // The finale's shots are fired from the sling as the swap would move them, so a key may not swap them then.
     if (!_firstBubble || !_secondBubble || _activity != Activity::None || _isAutoShooting)
         return;
     const bool hasMeteorite = _firstBubble->is(Bubble::METEORITE_TYPE) || _secondBubble->is(Bubble::METEORITE_TYPE);
@@ -509,6 +531,8 @@ void Cannon::restore(const LauncherState& state) {
 // The finale.
 
 void Cannon::autoShoot() {
+    if (_isAutoShooting)
+        return;
     Context::statsController().setStatsData(StatsController::MOVES_LEFT_AT_ENDING, movesLeft());
     finishSwap();
     completeTweensOf(_firstBubble);
@@ -540,9 +564,9 @@ void Cannon::shootRemaining() {
     shot->setupCatch();
     Context::gameModel().setBubblesLeft(movesLeft() - 1);
     load();
-    if (_secondBubble)
+    if (_character && _secondBubble)
         _secondBubble->visible = false;
-    if (_firstBubble)
+    if (_character && _firstBubble)
         _firstBubble->visible = true;
     delayedCall(AUTO_SHOT_INTERVAL, {this, &Cannon::shootRemaining});
 }

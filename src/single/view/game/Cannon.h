@@ -24,6 +24,8 @@ public:
     /// No colour stays away from the launcher for more draws than this less one. Each launcher sets it from its
     /// level's number of colours; a number without a length of its own keeps the last level's.
     static inline int COLOR_CYCLE_LENGTH = 5;
+    /// How often one colour may be dealt in a row before a plain draw must change it.
+    static constexpr int MAX_IN_ROW = ColorDealer::MAX_IN_ROW;
 
     /// Completes the board, which takes the launcher and the layer `frame` into which its bubbles fall.
     Cannon(Board& board, Ref<Sprite> frame) : _board(board), _frame(std::move(frame)) {}
@@ -89,6 +91,9 @@ public:
     /// `offsetX` change nothing here.
     void moveSlingshotParts(Ptr<Sprite> container, bool showPath = false, double offsetX = 0);
 
+    /// Moves the launcher, placed by the layout, along with the board's offset on the stage.
+    void onResize();
+
     LauncherState state() const;
     void restore(const LauncherState& state);
 
@@ -101,6 +106,8 @@ protected:
 
 private:
     void createParts();
+    /// Turns the slingshot and its elastic to the aim.
+    void turnSling();
     void onKeyDown(const KeyboardEvent& event);
     void replaceFirst(BubbleTypes::Type type, int color);
     void replaceSecond(BubbleTypes::Type type, int color);

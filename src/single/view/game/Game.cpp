@@ -103,8 +103,8 @@ void Game::onResize() {
     _board->x = Board::BOARD_POSITION.x + _board->pivotX;
     _board->boardPosition = 0;
     _board->setBoardPosition(true);
-    _cannon->setPosition(LayoutManager::askPoint("GameScreen.cannon") + space.position() +
-                         Point{CANNON_SHIFT, lowering()});
+    _cannon->setPosition(LayoutManager::askPoint("GameScreen.cannon") + Point{CANNON_SHIFT, lowering()});
+    _cannon->onResize();
 }
 
 double Game::lowering() {

@@ -58,7 +58,8 @@ bool BoardHistory::undo() {
     restoreCounters(snapshot);
     restoreLids(snapshot.fireMode);
     _board.cannon().restore(snapshot.launcher);
-    _board.cannon().guide().showGhostTrial();
+    if (GuideLine* guide = _board.cannon().guide())
+        guide->showGhostTrial();
     if (!snapshot.helper.empty())
         giveBack(snapshot.helper);
     Context::dispatcher().dispatch(ScoreEvent::SCORE_UPDATE);

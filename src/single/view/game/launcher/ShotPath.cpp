@@ -27,7 +27,10 @@ bool ShotPath::bounceOffWall(const Rectangle& playArea) {
     const double overshoot = _position.x - std::clamp(_position.x, playArea.left() + RADIUS, playArea.right() - RADIUS);
     if (overshoot * _heading.x <= 0)
         return false;
-    _position = _position - _heading * (overshoot / _heading.x);
+    // Back onto the wall's line, and as far down as a rising shot would have come: a shot that falls after the
+    // ceiling of a cage goes on down by as much.
+    _position.x -= overshoot;
+    _position.y += std::abs(overshoot * _heading.y / _heading.x);
     _heading.x = -_heading.x;
     return true;
 }

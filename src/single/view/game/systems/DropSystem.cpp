@@ -31,12 +31,15 @@ void DropSystem::setUp() {
 }
 
 void DropSystem::onDispose() {
-    for (const Ref<Pot>& pot : std::exchange(_pots, {}))
-        pot->dispose();
     _falling.clear();
     if (_physicSpace)
         std::exchange(_physicSpace, nullptr)->dispose();
     Object::onDispose();
+}
+
+void DropSystem::disposePots() {
+    for (const Ref<Pot>& pot : std::exchange(_pots, {}))
+        pot->dispose();
 }
 
 void DropSystem::createPhysicSpace() {
@@ -144,7 +147,7 @@ void DropSystem::checkPotFall() {
 }
 
 void DropSystem::coverPots() {
-    if (_pots[INNER_LEFT]->isCovered())
+    if (_pots.empty() || _pots[INNER_LEFT]->isCovered())
         return;
     const bool isInnerPair = _pots[OUTER_LEFT]->isCovered();
     _pots[isInnerPair ? INNER_LEFT : OUTER_LEFT]->addCover();
@@ -153,6 +156,8 @@ void DropSystem::coverPots() {
 }
 
 void DropSystem::unCoverPots() {
+    if (_pots.empty())
+        return;
     const bool isInnerPair = _pots[INNER_LEFT]->isCovered();
     if (!isInnerPair && !_pots[OUTER_LEFT]->isCovered())
         return;

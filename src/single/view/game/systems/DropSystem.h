@@ -43,6 +43,8 @@ public:
     void unCoverPots();
     /// Takes off all the lids for the finale. The side pots then pay as much as the best one that the lids led to.
     void unCoverAllPots();
+    /// The pots outlive the world they stand in until the board has taken their lids off.
+    void disposePots();
 
 protected:
     void setUp() override;

@@ -2,12 +2,14 @@
 
 #include "core/managers/AssetsManager.h"
 #include "core/ui/Button.h"
+#include "core/ui/CustomCursor.h"
 #include "platform/clips/AnimationClip.h"
 #include "single/controller/Context.h"
 #include "single/controller/SetupMap.h"
 #include "single/events/HelperEvent.h"
 #include "single/model/GameModel.h"
 #include "single/model/HelpersModel.h"
+#include "single/view/GameApp.h"
 #include "single/view/bars/level/HelpersBar.h"
 #include "single/view/game/Board.h"
 #include "single/view/game/BoardUtils.h"
@@ -116,6 +118,7 @@ void HelpersSystem::removeUndoAnimation() {
 }
 
 void HelpersSystem::smashBubble(const Ref<Bubble>& bubble) {
+    CustomCursor::removeCustomCursor(&Context::root());
     if (const Ref<AnimationClip> strike = GameEffects::createBubbleClip("arrow")) {
         _board.raiseAnimations();
         Context::assetsManager().addAnimationClip(strike, _board.animationsContainer(),

@@ -2,11 +2,13 @@
 
 #include "core/managers/LayersManager.h"
 #include "core/managers/LayoutManager.h"
+#include "core/ui/CustomCursor.h"
 #include "core/utils/AlignUtil.h"
 #include "platform/clips/AnimationClip.h"
 #include "single/controller/Context.h"
 #include "single/controller/SetupMap.h"
 #include "single/model/GameModel.h"
+#include "single/view/GameApp.h"
 #include "single/view/bars/level/BubbleTimeBar.h"
 #include "single/view/game/Board.h"
 #include "single/view/game/BoardUtils.h"
@@ -55,6 +57,9 @@ void ShootSystem::onDispose() {
     release(_input);
     release(_flight);
     release(_matching);
+    // The launcher goes with the turn it served, and the smash's crosshair with the board.
+    _board.cannon().dispose();
+    CustomCursor::removeCustomCursor(&Context::root());
     _activeBubble = nullptr;
     Object::onDispose();
 }
@@ -186,6 +191,8 @@ void ShootSystem::unlockShooting() {
     game.consecutiveDrops = std::exchange(game.droppedInTurn, false) ? game.consecutiveDrops + 1 : 0;
     _board.checkGameEnding();
 
+    // Once the level is won the finale has taken every lid off for good, and a lid put back on would keep the
+    // finale's bubbles out of the pots.
     if (!_board.gameIsEnding)
         updateLids();
     _board.cannon().checkColors();
