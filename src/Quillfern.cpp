@@ -16,7 +16,9 @@ void Quillfern::init() {
 void Quillfern::showPreloading() {
     if (!_preloadingNeeded)
         return;
-    currentStage().splash = Texture::fromFile(services().files->package.locate(SplashScreen));
+    if (!_preloading)
+        _preloading = Texture::fromFile(services().files->package.locate(SplashScreen));
+    currentStage().splash = _preloading;
 }
 
 } // namespace lumbrook

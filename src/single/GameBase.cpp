@@ -53,6 +53,7 @@ void GameBase::init() {
     _preloadingNeeded = true;
     stage.on(START_APP, this, &GameBase::onStartApp);
     stage.on(EXIT_APP, this, &GameBase::exit);
+    stage.on(Stage::RESIZE, this, &GameBase::onResize);
     onResize();
     FunnelController::funnel(FunnelController::FUNNEL_INIT_DISPLAY);
     _root = stage.add<GameApp>();
@@ -62,6 +63,7 @@ void GameBase::onDispose() {
     runtime().off(this);
     release(_networkWatcher);
     release(_root);
+    _preloading = nullptr;
     Object::onDispose();
 }
 
@@ -109,6 +111,7 @@ void GameBase::onStartApp() {
 
 void GameBase::hidePreloading() {
     currentStage().splash = nullptr;
+    _preloading = nullptr;
     _preloadingNeeded = false;
 }
 

@@ -8,6 +8,7 @@ namespace lumbrook {
 
 class GameApp;
 class NetworkWatcher;
+class Texture;
 struct UncaughtErrorEvent;
 
 /// The shell between the device and the game. It sizes the virtual stage, puts GameApp on it, and follows the
@@ -38,6 +39,8 @@ protected:
     virtual void showPreloading() {}
     void hidePreloading();
 
+    /// The splash picture, made when it is first shown; null before and once it has gone.
+    Ref<Texture> _preloading;
     /// Set at start; cleared for good once the splash has gone.
     bool _preloadingNeeded = false;
 

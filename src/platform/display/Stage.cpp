@@ -33,6 +33,13 @@ void Stage::onDispose() {
     Sprite::onDispose();
 }
 
+void Stage::setDeviceSize(Point deviceSize) {
+    if (deviceSize == _deviceSize)
+        return;
+    _deviceSize = deviceSize;
+    dispatch(RESIZE);
+}
+
 void Stage::setActive(bool active) {
     if (_active == active)
         return;

@@ -23,6 +23,8 @@ public:
     /// A lost graphics context has been replaced and every texture can be drawn again: each comes back from what its
     /// surface keeps as it is first drawn.
     static constexpr EventType<Event> TEXTURES_RESTORED{"texturesRestored"};
+    /// The device's screen has changed its size, as when the device turns.
+    static constexpr EventType<Event> RESIZE{"resize"};
 
     /// The device's screen in pixels, which is also the stage's size until setStageSize().
     explicit Stage(Point deviceSize = {720, 1280});
@@ -37,6 +39,8 @@ public:
     Ref<Texture> splash;
 
     Point deviceSize() const { return _deviceSize; }
+    /// Sends RESIZE when the size changes.
+    void setDeviceSize(Point deviceSize);
     double stageWidth() const { return _size.x; }
     double stageHeight() const { return _size.y; }
     /// The size in stage units that is stretched over the screen.

@@ -144,7 +144,7 @@ List AssetsMap::getMapAssets(int level, int mapArea) {
     return join({getMapSlicesForLevels(level), bundle("Level"), atlas("maps"), bundle("campUpgrade")});
 }
 
-List AssetsMap::getMapAssetsToUnload() {
+List AssetsMap::getMapAssetsToUnload(int /*level*/) {
     return join({getMapSlicesForLevels(ALL_LEVELS), getCampAssets(), bundle("Level"), opaqueAtlas("levelPictures"),
                  bundle("lever"), bundle("campUpgrade")});
 }

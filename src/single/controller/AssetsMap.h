@@ -27,20 +27,21 @@ public:
     static List getFirstRunAssets();
     static List getSaleAssets();
     static List getCommonAssets();
-    static List getMapSlicesForLevels(int level);
+    static List getMapSlicesForLevels(int level = 0);
     /// The map's area is only logged.
     static List getMapAssets(int level = 0, int mapArea = 0);
-    static List getMapAssetsToUnload();
+    /// The level changes nothing: every slice goes.
+    static List getMapAssetsToUnload(int level = 0);
     static List getMapAnimations();
-    static List getTutorialsAnimations(int level);
-    static List getGameAssets(int level);
+    static List getTutorialsAnimations(int level = 1);
+    static List getGameAssets(int level = 0);
     static List getMinimalGameAssets(const std::string& background = {});
     /// The tutorials' bundles and the backdrop named, which leave with the level.
     static List getGameAssetsToUnload(const std::string& background = {});
     static List getBackdropAssets(const std::string& background);
     static List getStoryAssets();
     static List getCampAssets();
-    static List getTreasureHuntAssets(int mapId);
+    static List getTreasureHuntAssets(int mapId = 1);
 
     /// The lists one after another.
     static List join(std::initializer_list<List> lists);

@@ -83,16 +83,17 @@ public:
     void skipDailyQuest(OnAnswer onComplete, const RewardsObject& rewards, int questId, Action onError = {});
     void skipWaitingForDailyQuest(OnAnswer onComplete, Action onError = {});
     void startTreasureHunt(int seed, int cooldownTimer, OnAnswer onAnswer = {}, Action onError = {});
-    void saveTreasureHuntProgress(int questId, OnAnswer onAnswer, const Reward& rewards);
+    void saveTreasureHuntProgress(int questId, OnAnswer onAnswer, const Reward& rewards = std::nullopt);
     void saveTreasureHuntFailure(int questId, bool isCloseAttempt);
     void startTreasureClimb(int seed, int cooldownTimer, OnAnswer onAnswer = {}, Action onError = {});
     void registerTreasureClimbLevelEntry(int questId);
-    void saveTreasureClimbProgress(int questId, OnAnswer onAnswer, const Reward& rewards);
+    void saveTreasureClimbProgress(int questId, OnAnswer onAnswer, const Reward& rewards = std::nullopt);
     void saveTreasureClimbFailure(int questId, bool isCloseAttempt);
     void startChest(int chestId, int cooldownTimer, OnAnswer onAnswer, Action onError = {});
-    void saveChestsProgress(int chestId, OnAnswer onAnswer, const Reward& rewards, bool endChest = false);
+    void saveChestsProgress(int chestId, OnAnswer onAnswer, const Reward& rewards = std::nullopt,
+                            bool endChest = false);
     void startTourney(int league, int seed, OnAnswer onAnswer, Action onError = {});
-    void saveTourneyProgress(int stars, int rank, const Reward& reward);
+    void saveTourneyProgress(int stars, int rank, const Reward& reward = std::nullopt);
     void saveKeysProgress(int keysCollected, int currentRound);
 
     // The social login: see SocialLogin.

@@ -11,6 +11,7 @@ namespace {
 
 constexpr const char* TRACKING = "tracking";
 constexpr const char* NOTIFICATIONS = "notifications";
+constexpr int CANCELLED = 1001; // The code of a sign-in that the player called off.
 
 /// Unset while the player has not been asked.
 std::optional<bool> consent(const SandboxHost& host, const std::string& topic) {
@@ -58,7 +59,7 @@ void AppleSignInSandbox::signIn() {
                                                  .identityToken = "sandbox.identity",
                                                  .authorizationCode = "sandbox.code"});
         else
-            dispatch(AppleSignInEvent::ERROR);
+            dispatch(AppleSignInEvent::ERROR, {.errorId = CANCELLED, .errorText = "The sign-in was cancelled."});
     };
     _host->ask({.topic = "apple",
                 .title = "Sign in",

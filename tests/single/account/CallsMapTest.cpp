@@ -49,6 +49,29 @@ TEST_F(CallsMapTest, AnEmptyRewardEndsAQuestAndNoRewardDoesNot) {
                                          R"(completeChests{"chestId":3,"endChest":false,"rewards":null})"));
 }
 
+TEST_F(CallsMapTest, QueuedCallsSendOnlyTheFieldsTheServerReads) {
+    calls().saveTreasureClimbProgress(1, {});
+    calls().saveTourneyProgress(5, 2);
+    calls().saveTourneyProgress(5, 1, RewardsObject());
+    calls().registerTreasureClimbLevelEntry(7);
+    calls().startChest(4, 99, {});
+    calls().setMapLock(3, 600);
+    EXPECT_THAT(takeCalls(),
+                ElementsAre(R"(completeClimb{"endTreasureClimb":false,"questId":1,"rewards":{}})",
+                            R"(saveTourneyProgress{"isEnd":false,"rank":2,"reward":{},"stars":5})",
+                            HasSubstr(R"("isEnd":true)"), R"(registerClimbLevelEntry{})", R"(startChests{"id":4})",
+                            R"(single/setMapLock{"mapLock":[{"cooldown":600,"id":3}]})"));
+}
+
+TEST_F(CallsMapTest, OnlyTheQuestMachinesSpinsAreQuestSpins) {
+    for (const auto& [slotType, isQuest] : {std::pair{1, false}, {2, true}, {3, true}}) {
+        calls().spinSlots(true, slotType, {}, {});
+        EXPECT_EQ(json::parse(url::decodeForm(server->requests.back().body)["data"].toText())["quest"].toBool(),
+                  isQuest)
+            << slotType;
+    }
+}
+
 TEST_F(CallsMapTest, TheHelperModeQueryIsAPlainFormAndFailsWithoutAnAddress) {
     const auto note = [this](const char* text) { return [this, text] { heard.emplace_back(text); }; };
     calls().checkHelperMode(4, CallsMap::OnAnswer::detached(note("answer")), Action::detached(note("error")));
@@ -194,6 +217,20 @@ TEST_F(IphoneCallsTest, AppleSignInIsStoredAndSucceedsAgainWithoutAsking) {
     AppleSignInManager::instance().loginUserApple();
     EXPECT_THAT(heard, ElementsAre("onAppleSignInFail", "onAppleSignInSuccess", "onAppleSignInSuccess"));
     EXPECT_EQ(user().userId(), guestId);
+}
+
+TEST_F(IphoneCallsTest, AppleSignInOutlivesARevocationButNotARecordWithoutItsUser) {
+    listenFor(AppleSignInManagerEvent::ON_APPLE_SIGN_IN_SUCCESS, AppleSignInManagerEvent::ON_APPLE_SIGN_IN_FAIL);
+    AppleSignInManager::instance().startAppleAPI();
+    services().appleSignIn->dispatch(AppleSignInEvent::SUCCESS, {.user = "someone"});
+    services().appleSignIn->dispatch(AppleSignInEvent::REVOKED);
+    EXPECT_TRUE(AppleSignInManager::instance().isAppleAuthenticated());
+    EXPECT_EQ(stored("appleSignIn"), Value::object({{"user", "someone"}}));
+    EXPECT_THAT(heard, ElementsAre("onAppleSignInSuccess"));
+
+    Context::storageManager().userData().set("appleSignIn", Value::object());
+    AppleSignInManager::disposeInstance();
+    EXPECT_FALSE(AppleSignInManager::instance().isAppleAuthenticated());
 }
 
 TEST_F(IphoneCallsTest, PaymentsGoToTheEndpointOfTheDeviceWithTheProductsIdAndCurrency) {

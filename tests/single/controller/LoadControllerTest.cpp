@@ -96,6 +96,33 @@ TEST_F(LoadingTest, ANewPlayersCacheFromAnotherPackageIsReplaced) {
     EXPECT_EQ(usersFile()->gameData()["LAYOUT"], LayoutManager::LAYOUT_DATA);
 }
 
+TEST_F(LoadingTest, ANewPlayerWhoReachesTheThresholdGetsTheFullFileOnceAndKeepsTheMarkedCache) {
+    start();
+    ASSERT_TRUE(SetupMap::IS_NEW_PLAYER_BIN);
+    EXPECT_EQ(http->count("mobileData_new.bin"), 1);
+    EXPECT_EQ(http->count("mobileData_new.bin?rev="), 0);
+    const int threshold =
+        Context::config()["FULL_BIN_LEVEL"].toInt() ? Context::config()["FULL_BIN_LEVEL"].toInt() : 10;
+    for (int levelNo = 1; levelNo < threshold; ++levelNo) {
+        Context::userModel().setCurrentLevel(levelNo);
+        Context::userModel().saveUserScore(1000, 3, 0, false, true);
+    }
+    Context::loadController().loadFullBin();
+    runtime().step(30);
+    EXPECT_EQ(http->count("/assets/mobileData.bin"), 0) << "one level short";
+
+    Context::userModel().setCurrentLevel(threshold);
+    Context::userModel().saveUserScore(1000, 3, 0, false, true);
+    Context::loadController().loadFullBin();
+    Context::loadController().loadFullBin();
+    runtime().step(30);
+    EXPECT_EQ(http->count("/assets/mobileData.bin"), 1);
+    EXPECT_FALSE(SetupMap::IS_NEW_PLAYER_BIN);
+    // Both are of revision 0, so the cache keeps the new player's copy, marked as such for the next start.
+    settleFiles();
+    EXPECT_TRUE(usersFile()->gameData()["IS_NEW_PLAYER_BIN"].toBool());
+}
+
 TEST_F(LoadingTest, StoredCallsGoOutBeforeTheAnswerIsBelieved) {
     prepare(3);
     storeOfflineSpending(7);

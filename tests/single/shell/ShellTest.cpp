@@ -3,6 +3,7 @@
 #include "single/GameBase.h"
 #include "single/controller/Context.h"
 #include "single/controller/SetupMap.h"
+#include "single/view/GameApp.h"
 #include "support/GameTest.h"
 
 namespace lumbrook {
@@ -17,6 +18,41 @@ TEST_F(ShellTest, ThePhoneEnvironmentIsRegisteredAndTheSplashGoesForGood) {
     currentStage().dispatch(GameBase::START_APP);
     EXPECT_EQ(currentStage().splash, nullptr);
 }
+
+struct TurningCase {
+    const char* platform;
+    bool isRootHiddenAWhile;
+};
+
+struct TurningTest : GameTest, testing::WithParamInterface<TurningCase> {};
+
+// The stage stays portrait and only ever grows taller in a run; Android shows the game again once its textures are
+// back, while elsewhere the screens hear of the new size at once.
+TEST_P(TurningTest, AResizeOfTheScreenGivesAPortraitStageThatOnlyGrows) {
+    options.platform = GetParam().platform;
+    options.screenWidth = 720;
+    options.screenHeight = 1280;
+    start(3);
+    int resizes = 0;
+    Context::dispatcher().on(ScreenEvent::RESIZE, &Context::root(), [&resizes] { ++resizes; });
+    const auto turn = [](double width, double height) {
+        currentStage().setDeviceSize({width, height});
+        return Point{currentStage().stageWidth(), currentStage().stageHeight()};
+    };
+    EXPECT_EQ(turn(1280, 720), (Point{747, 1329}));
+    EXPECT_EQ(turn(1080, 2340), (Point{747, 1620}));
+    EXPECT_EQ(turn(720, 1280), (Point{911, 1620}));
+    EXPECT_EQ(currentStage().splash, nullptr) << "the splash never comes back";
+    EXPECT_EQ(resizes, GetParam().isRootHiddenAWhile ? 0 : 3);
+    EXPECT_EQ(Context::root().visible, !GetParam().isRootHiddenAWhile);
+    runtime().clock().skip(GameBase::ANDROID_RESIZE_HIDE_MILLIS);
+    runtime().step();
+    EXPECT_TRUE(Context::root().visible);
+}
+
+INSTANTIATE_TEST_SUITE_P(Platforms, TurningTest,
+                         testing::Values(TurningCase{"iOS", false}, TurningCase{"Android", true}),
+                         [](const auto& each) { return std::string(each.param.platform); });
 
 struct TabletCase {
     int screenWidth;

@@ -35,6 +35,7 @@ void AppleSignInManager::startAppleAPI() {
     if (const Ref<AppleSignInService>& service = services().appleSignIn) {
         service->on(AppleSignInEvent::SUCCESS, this, &AppleSignInManager::onSuccess);
         service->on(AppleSignInEvent::ERROR, this, &AppleSignInManager::onError);
+        service->on(AppleSignInEvent::REVOKED, this, &AppleSignInManager::onRevoked);
     }
 }
 
@@ -59,6 +60,10 @@ void AppleSignInManager::onError() {
     Context::dispatcher().dispatch(AppleSignInManagerEvent::ON_APPLE_SIGN_IN_FAIL);
     _user.clear();
     _credential.reset();
+}
+
+void AppleSignInManager::onRevoked() {
+    // The stored sign-in still lets the start screen be skipped: it never gave the game server anything.
 }
 
 } // namespace lumbrook

@@ -28,6 +28,7 @@ protected:
 private:
     void onSuccess(const AppleSignInEvent& event);
     void onError();
+    void onRevoked();
 
     std::string _user;
     /// Of the last sign-in of this run. Held in memory only, never written or logged.

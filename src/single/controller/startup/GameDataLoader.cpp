@@ -91,7 +91,9 @@ void GameDataLoader::loadFullBin() {
     if (!SetupMap::IS_NEW_PLAYER_BIN || Context::userModel().maxCompletedLevel() < fullBinLevel(DEFAULT_FULL_BIN_LEVEL))
         return;
     SetupMap::IS_NEW_PLAYER_BIN = false;
-    download({this, [](const Value& data) { SetupMap::updateLevelsData(data); }}, {});
+    // What the cache holds is written first, so that its copy keeps its mark as the new player's data even when the
+    // full file does not take its place.
+    download({this, [](const Value& data) { SetupMap::updateLevelsData(data); }}, {}, true);
 }
 
 void GameDataLoader::markVariant(bool isNewPlayerBin) {
@@ -99,8 +101,9 @@ void GameDataLoader::markVariant(bool isNewPlayerBin) {
         _data.set(NEW_PLAYER_MARK, isNewPlayerBin);
 }
 
-void GameDataLoader::download(Callback<void(Value)> onData, Action onFailure) {
-    const auto onArrival = [onData, onFailure, isForNewPlayer = SetupMap::IS_NEW_PLAYER_BIN](const Bytes& bytes) {
+void GameDataLoader::download(Callback<void(Value)> onData, Action onFailure, bool rewritesCacheFirst) {
+    const auto onArrival = [onData, onFailure, rewritesCacheFirst,
+                            isForNewPlayer = SetupMap::IS_NEW_PLAYER_BIN](const Bytes& bytes) {
         FunnelController::funnel("binDlEnd");
         FunnelController::funnel("binProcessingStart");
         Value data;
@@ -114,6 +117,8 @@ void GameDataLoader::download(Callback<void(Value)> onData, Action onFailure) {
         FunnelController::funnel("binProcessingEnd");
         data.set("experimentRev", AssetsManager::EXPERIMENT_DATA_REV);
         data.set(NEW_PLAYER_MARK, isForNewPlayer);
+        if (rewritesCacheFirst)
+            Context::storageManager().updateGameData();
         offerToCache(data);
         onData(std::move(data));
     };

@@ -30,7 +30,7 @@ public:
     const GameDataFile& data() const { return _data; }
 
 private:
-    void download(Callback<void(Value)> onData, Action onFailure);
+    void download(Callback<void(Value)> onData, Action onFailure, bool rewritesCacheFirst = false);
     void loadLocalCopy();
     void hold(Value data);
 

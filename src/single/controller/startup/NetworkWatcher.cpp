@@ -49,7 +49,7 @@ void leaveTreasureScreen() {
 
 void refreshServices() {
     CallsMap& calls = Context::callsMap();
-    if (calls.isFacebookAuthenticated() && !Context::isFBConnected()) {
+    if (services().social && calls.isFacebookAuthenticated() && !Context::isFBConnected()) {
         if (const auto token = services().social->accessToken())
             calls.doLogin(token->userId, token->text);
     }

@@ -9,9 +9,9 @@ namespace lumbrook {
 
 void IDFAConsentAlert::createChildren() {
     const bool isNotice = initObj.get<Data>().fyi;
-    const auto ui = createFrame("IDFAConsentAlert", lang(isNotice ? "alert_idfa_fyi_title" : "alert_idfa_title"),
+    // The offline alert's frame and places, without its picture.
+    const auto ui = createFrame("OfflineAlert", lang(isNotice ? "alert_idfa_fyi_title" : "alert_idfa_title"),
                                 lang(isNotice ? "alert_idfa_fyi_body" : "alert_idfa_body"));
-    setIcon("panels/friends", ui.key("icon"));
     if (isNotice)
         ui.button("okButton", "panels/playOnButton", closeAction(), lang("btn_idfa_fyi"));
     else

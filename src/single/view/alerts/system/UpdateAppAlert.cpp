@@ -31,6 +31,8 @@ std::string textOrKey(const std::string& text) {
 
 void UpdateAppAlert::createChildren() {
     const auto [type, notice] = initObj.get<Data>();
+    // The server-error alert's frame, under this alert's own texts and buttons.
+    support = ViewBuilder(this, "ServerErrorAlert").image("support", "panels/alertSupport");
     if (type == FORCED_UPDATE_TYPE) {
         createFrame("UpdateAppAlert", lang("alert_updateApp_forced_title"), lang("alert_updateApp_forced_body"))
             .button("updateButton", "panels/playOnButton", {this, [] { open(storeAddress()); }}, lang("button_update"));
