@@ -30,6 +30,8 @@ struct ScoreEvent : Event {
     };
 
     std::optional<Point> pos; // On the stage.
+    int row = 0;              // The cell of a bubble that a goal may count.
+    int column = 0;
     int color = 0;
     int color2 = 0;
     int score = 0;

@@ -1,4 +1,5 @@
 #include "core/managers/LayoutManager.h"
+#include "core/ui/CustomCursor.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/MouseEvent.h"
 #include "single/events/GameEvent.h"
@@ -7,6 +8,7 @@
 #include "single/view/game/launcher/GuideLine.h"
 #include "single/view/game/launcher/SwapArrows.h"
 #include "single/view/game/systems/InputSystem.h"
+#include "single/view/screens/GameScreen.h"
 #include "support/LevelTest.h"
 
 namespace lumbrook {
@@ -171,6 +173,41 @@ TEST_F(LauncherTest, HeldArrowsBrightenPastFullAndStopAtItAndTurnBackWhenLetGo) 
     step(30);
     EXPECT_DOUBLE_EQ(arrows.alpha, 0.5);
     EXPECT_NEAR(MathUtil::radiansToDegrees(arrows.rotation), -80, 1e-6);
+}
+
+TEST_F(LauncherTest, TheArrowsAreShownLargerAndTheirAreaIsThreeRectanglesBelowTheirPlace) {
+    play({"1 2 3"});
+    SwapArrows& control = cannon().swapArrows();
+    EXPECT_EQ(control.position(), LayoutManager::askPoint("Cannon.swapArrows"));
+    EXPECT_DOUBLE_EQ(control.childAt(0)->scaleX, SetupMap::RATIO);
+    const DisplayObject& area = *control.childAt(1);
+    EXPECT_EQ(area.y, LayoutManager::askPoint("Cannon.swapArea").y - LayoutManager::askPoint("Cannon.swapArrows").y);
+    // In the area's own units: on each rectangle, and beside them.
+    const std::pair<Point, bool> cases[] = {
+        {{0, 10}, true},    {{190, 120}, true}, {{380, 130}, true}, {{200, 30}, true},
+        {{-20, 10}, false}, {{300, 30}, false}, {{240, 40}, false}, {{100, 140}, false},
+    };
+    for (const auto& [point, presses] : cases) {
+        currentStage().touch(TouchPhase::Began, area.localToGlobal(point));
+        EXPECT_EQ(control.isMouseOver(), presses) << point.x << " " << point.y;
+        currentStage().touch(TouchPhase::Moved, area.localToGlobal(point) + Point{0, -700});
+        EXPECT_FALSE(control.isMouseOver()) << point.x << " " << point.y;
+        currentStage().touch(TouchPhase::Ended, area.localToGlobal(point) + Point{0, -700});
+        finishTurn();
+    }
+}
+
+TEST_F(LauncherTest, TheSmashCrossHairIsCentredOnThePointer) {
+    play({"1 2 3"});
+    use("smash");
+    const Point pointer = at(0, 1)->posGlobal();
+    currentStage().touch(TouchPhase::Hover, pointer);
+    const Ref<Sprite> layer = CustomCursor::CURSORS_LAYER.lock();
+    ASSERT_TRUE(layer && layer->numChildren() > 0);
+    const DisplayObject& cursor = *layer->childAt(layer->numChildren() - 1);
+    EXPECT_EQ(cursor.position(), layer->globalToLocal(pointer) + (Point{-22, -22}));
+    const Rectangle box = cursor.boundsIn(&currentStage());
+    EXPECT_NEAR(distance(box.center(), pointer), 0, 0.5); // Within the pixel that the baked size rounds to.
 }
 
 TEST_F(LauncherTest, TheSpaceKeyAndTheRightButtonSwapAnyButASpecialShot) {
@@ -388,9 +425,8 @@ TEST_F(LauncherTest, TheGuideEndsOneDotBeyondItsFirstWallAndSkipsNoDotBeforeIt) 
         cannon().setAngle(degrees);
         step(1);
         std::vector<Point> dots;
-        for (int i = 0; i < guide.numChildren(); ++i)
-            if (const DisplayObject& dot = *guide.childAt(i); dot.visible)
-                dots.push_back(guide.localToGlobal(dot.position()));
+        for (const Ref<Image>& dot : guide.dots())
+            dots.push_back(dot->parent()->localToGlobal(dot->position()));
         std::ranges::sort(dots, std::ranges::greater(), &Point::y);
         const auto corner = std::ranges::find_if(dots, [&](Point dot) { return std::abs(dot.x - wall) < 0.01; });
         ASSERT_NE(corner, dots.end()) << degrees;
@@ -400,6 +436,51 @@ TEST_F(LauncherTest, TheGuideEndsOneDotBeyondItsFirstWallAndSkipsNoDotBeforeIt) 
         EXPECT_LE(distance(corner[-1], corner[0]), 45) << degrees;
         EXPECT_NEAR(distance(cannon().origin(), dots.front()), 45 * SetupMap::RATIO, 0.01) << degrees;
     }
+}
+
+TEST_F(LauncherTest, AGuideDrawsForTheAngleItIsGivenIntoItsContainerAndShowsTheTrailOfItsLastShotOnTheBoardsView) {
+    play({"1"});
+    Sprite& view = *board().parent();
+    const auto guide = view.add<GuideLine>(false);
+    guide->position(board());
+    guide->container = view.add<Sprite>();
+    guide->visible = true;
+    const Point origin = cannon().origin();
+    for (const double degrees : {90.0, 60.0}) {
+        const double angle = MathUtil::degreesToRadians(degrees);
+        guide->update(angle);
+        step(1);
+        ASSERT_FALSE(guide->dots().empty()) << degrees;
+        const Image& first = *guide->dots().front();
+        EXPECT_EQ(first.parent(), guide->container.get());
+        const Point expected = origin - Point{std::cos(angle), std::sin(angle)} * (45 * SetupMap::RATIO);
+        EXPECT_NEAR(distance(view.localToGlobal(first.position()), expected), 0, 1e-6) << degrees;
+    }
+
+    std::vector<Point> saved;
+    for (const Ref<Image>& dot : guide->dots())
+        saved.push_back(dot->position());
+    guide->clearGhostTrial();
+    guide->saveGhostTrial();
+    guide->showGhostTrial();
+    const int count = static_cast<int>(saved.size());
+    ASSERT_GE(view.numChildren(), count);
+    for (int i = 0; i < count; ++i) {
+        const DisplayObject& ghost = *view.childAt(view.numChildren() - count + i);
+        EXPECT_EQ(ghost.position(), saved[i]) << i;
+        EXPECT_DOUBLE_EQ(ghost.alpha, 0.5) << i;
+    }
+
+    guide->dispose();
+    EXPECT_EQ(guide->container->numChildren(), 0);
+}
+
+TEST_F(LauncherTest, TheLaunchersGuideIsExtendedWhenTheGuideBoosterCameBeforeItsFirstAim) {
+    play({"1"});
+    GameScreen::ENABLE_EXTENDED_AIM = true;
+    const bool isExtended = cannon().guide().isExtended;
+    GameScreen::ENABLE_EXTENDED_AIM = false;
+    EXPECT_TRUE(isExtended);
 }
 
 TEST_F(LauncherTest, AHiddenGuideStillFindsWhereAShotThatMissesEveryBubbleStopsBelowTheTopOfTheStage) {

@@ -3,6 +3,7 @@
 #include "core/managers/LayoutManager.h"
 #include "platform/clips/AnimationClip.h"
 #include "platform/physics/PhysicsBody.h"
+#include "single/events/ScoreEvent.h"
 #include "single/view/game/Frame.h"
 #include "single/view/game/Game.h"
 #include "single/view/game/Pot.h"
@@ -53,11 +54,20 @@ TEST_F(TurnTest, WhatLosesItsHoldCountsAtOnceAndScoresInAPot) {
     EXPECT_GE(game().score - beforePots, 2 * points("pot1"));
 }
 
-TEST_F(TurnTest, AHalfBubbleThatFallsCountsForItsSecondColour) {
-    goals = {{.taskType = "colorTask", .target = 4, .amount = 9}};
+TEST_F(TurnTest, AHalfBubbleThatFallsCountsForItsCurrentColourAloneFromItsCell) {
+    goals = {{.taskType = "colorTask", .target = 2, .amount = 9}, {.taskType = "colorTask", .target = 4, .amount = 9}};
     play({"3 - - - 1 1", "- - - - - H24"});
+    std::vector<ScoreEvent> counted;
+    Context::dispatcher().on(ScoreEvent::DESTROY_BUBBLE, &board(),
+                             [&](const ScoreEvent& event) { counted.push_back(event); });
     shootAt(1, 3, 1);
     EXPECT_EQ(game().tasks[0].achieved, 1);
+    EXPECT_EQ(game().tasks[1].achieved, 0); // Its second colour would count only from a pot.
+    const auto half = std::ranges::find(counted, 2, &ScoreEvent::color);
+    ASSERT_NE(half, counted.end());
+    EXPECT_EQ(std::pair(half->row, half->column), std::pair(1, 5));
+    EXPECT_EQ(half->color2, 4);
+    EXPECT_FALSE(half->isPot);
 }
 
 TEST_F(TurnTest, ALandingPushesTwoRingsOfBubblesAwayAndBack) {

@@ -120,16 +120,17 @@ void BoardUtils::cancelEffects() {
     std::exchange(_effects, make<Object>())->dispose();
     _flights->clear();
     killDelayedCalls(this);
-    _toRacoonEat = 0;
+    toRacoonEat = 0;
 }
 
 void BoardUtils::reset() {
     _animationsInQueue.clear();
     _pendingAnimationsInQueue.clear();
     _flights->forgetAll();
+    _fireMode.forgetLights();
     isDroppingBubbles = false;
     afterDrop = {};
-    _toRacoonEat = 0;
+    toRacoonEat = 0;
 }
 
 const LevelVO::Layout& BoardUtils::levelData() const {
@@ -235,6 +236,10 @@ std::vector<int> BoardUtils::getAvailableColors() const {
         if (!task.isDone())
             add(task.color());
     return colors.empty() ? _board.levelVO().colors : colors;
+}
+
+bool BoardUtils::isColorTaskCompatible(std::string_view type) {
+    return BubbleTypes::isColorTaskType(type);
 }
 
 bool BoardUtils::isCarrot(int color) {
@@ -369,13 +374,15 @@ void BoardUtils::checkTask(Bubble& bubble) {
         return;
     const bool isColored = bubble.isColorTaskCompatible();
     const ScoreEvent event{.pos = bubble.pos(),
+                           .row = bubble.row(),
+                           .column = bubble.column(),
                            .color = bubble.color(),
                            .color2 = isColored ? bubble.color2() : Bubble::NO_COLOR,
                            .nut = bubble.is(Bubble::COLLECT_NUT_TYPE),
                            .bee = Bubble::isBeeType(bubble.type()),
                            .toad = bubble.is(Bubble::COLLECT_FROG_TYPE),
                            .cage = bubble.is(Bubble::CAGE_TYPE),
-                           .isPot = isColored && bubble.physicBody()};
+                           .isPot = isColored && bubble.isPotDropped};
     if (isColored || event.nut || event.bee || event.toad || event.cage)
         Context::dispatcher().dispatch(ScoreEvent::DESTROY_BUBBLE, event);
 }
@@ -387,7 +394,7 @@ void BoardUtils::addMoves() {
 }
 
 void BoardUtils::noteRacoonEat() {
-    ++_toRacoonEat;
+    ++toRacoonEat;
     killDelayedCalls(this, &BoardUtils::onRacoonEat);
     delayedCall(AFTER_RACOON, {this, &BoardUtils::onRacoonEat});
 }
@@ -395,7 +402,7 @@ void BoardUtils::noteRacoonEat() {
 void BoardUtils::onRacoonEat() {
     Cannon& cannon = _board.cannon();
     cannon.removeFirstBubble();
-    GameEffects::floatText(fmt::format("-{}", std::exchange(_toRacoonEat, 0)), cannon.movesLeftCenter(),
+    GameEffects::floatText(fmt::format("-{}", std::exchange(toRacoonEat, 0)), cannon.movesLeftCenter(),
                            RACOON_TEXT_COLOR);
 }
 

@@ -93,6 +93,8 @@ public:
     std::vector<int> getAvailableColors() const;
     /// Whether a goal asks for the colour.
     static bool isCarrot(int color);
+    /// Whether bubbles of a type count for a colour goal.
+    static bool isColorTaskCompatible(std::string_view type);
 
     /// Turns a shot that has stopped into a bubble of the board in a cell: a fireball or a meteorite where the shot
     /// is, anything else gliding there. Null when the shot is gone or off the display.
@@ -139,9 +141,12 @@ public:
     void addMoves();
     /// A racoon has taken a shot. The launcher shows it shortly, once for several racoons.
     void noteRacoonEat();
+    /// Throws the loaded bubble away and shows the shots that racoons have taken since the last time.
+    void onRacoonEat();
     void dispatchBoardEvent(EventType<BoardEvent> type, BoardEvent event = {});
 
     int shootCount = 0;                  // Shots fired on this board.
+    int toRacoonEat = 0;                 // Shots taken by racoons and not shown yet.
     bool isDroppingBubbles = false;      // Only inside dropBubbles().
     Action afterDrop;                    // Runs once, after the next drop.
     std::set<GridPos> checkedDictionary; // The cells that the running search has been to.
@@ -153,7 +158,6 @@ protected:
 private:
     void setCanFreeze(bool canFreeze);
     bool isCalm() const;
-    void onRacoonEat();
 
     Board& _board;
     Ref<Flights> _flights;
@@ -162,7 +166,6 @@ private:
     Ref<Object> _effects;
     std::vector<Ref<DisplayObject>> _animationsInQueue;
     std::vector<Ref<DisplayObject>> _pendingAnimationsInQueue;
-    int _toRacoonEat = 0;
 };
 
 } // namespace lumbrook

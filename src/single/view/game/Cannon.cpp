@@ -117,8 +117,20 @@ void Cannon::createParts() {
     _elastic = _sling->addChild(GameEffects::createBasicClip("slingshot", "Vorividev"));
     _movesLeftBar = _parts->add<MovesLeftBar>();
     _movesLeftBar->setPosition(LayoutManager::askPoint("Cannon.movesLeftBar"));
-    _guide = _parts->add<GuideLine>(_board);
-    _guide->showOnLowestLayer = false;
+}
+
+GuideLine& Cannon::guide() {
+    // Made on the first aim, when the boosters of the level's start have told whether it is the extended one.
+    if (!_guide) {
+        _guide = _parts->addChildAt(make<GuideLine>(GameScreen::ENABLE_EXTENDED_AIM), 0);
+        _guide->position(_board);
+        _guide->showOnLowestLayer = false;
+        _guide->update(_angle);
+        updateGuideLineColor();
+    }
+    if (!_guide->container)
+        _guide->container = ref(parent());
+    return *_guide;
 }
 
 void Cannon::onDispose() {
@@ -132,6 +144,7 @@ Point Cannon::movesLeftCenter() const {
 }
 
 void Cannon::moveSlingshotParts(Ptr<Sprite> container, bool /*showPath*/, double /*offsetX*/) {
+    guide();
     if (container != this) {
         _parts->reparent(container);
     } else if (_parts->parent() != this) {
@@ -172,6 +185,7 @@ void Cannon::aim(Point touchPos) {
 void Cannon::setAngle(double degrees) {
     _angle = MathUtil::degreesToRadians(degrees);
     _sling->rotation = _angle - std::numbers::pi / 2;
+    guide().update(_angle);
 }
 
 bool Cannon::canShoot(Point touchPos) const {
@@ -194,6 +208,7 @@ Ref<CannonBubble> Cannon::shoot(Point touchPos) {
     snapElastic(ELASTIC_FPS);
     playSound(shotSound(_shotBubble->type()));
     aim(touchPos);
+    _guide->clearGhostTrial();
     _guide->saveGhostTrial();
     _shotBubble->angle = _angle;
     _shotBubble->speed = CannonBubble::speedOf(_angle);
@@ -218,12 +233,14 @@ void Cannon::snapElastic(double fps) {
 }
 
 void Cannon::showGuide() {
-    _guide->show();
+    if (_guide)
+        _guide->show();
     checkColors();
 }
 
 void Cannon::hideGuide() {
-    _guide->hide();
+    if (_guide)
+        _guide->hide();
 }
 
 // The two bubbles.
@@ -249,7 +266,8 @@ void Cannon::load() {
             loadSecond();
         return;
     }
-    _guide->rocketAimGuide = false;
+    if (_guide)
+        _guide->rocketAimGuide = false;
     _activeBubble = nullptr;
     if (movesLeft() > 0) {
         if (!_isAutoShooting)
@@ -384,7 +402,8 @@ void Cannon::loadSpecial(Bubble::Type type, int qty, bool addMoves) {
         delayedCall(BUSY_RETRY, {this, [=, this] { loadSpecial(type, qty, addMoves); }});
         return;
     }
-    _guide->rocketAimGuide = false;
+    if (_guide)
+        _guide->rocketAimGuide = false;
     if (addMoves) {
         // The undo takes back the one shot that the gift stands for.
         Context::gameModel().setBubblesLeft(movesLeft() + qty);
@@ -452,8 +471,11 @@ void Cannon::checkPoolColors() {
 }
 
 void Cannon::updateGuideLineColor() {
+    if (!_guide)
+        return;
     _guide->rocketAimGuide = _firstBubble && _firstBubble->is(Bubble::ROCKET_TYPE);
-    _guide->color = _firstBubble && _firstBubble->is(Bubble::NORMAL_TYPE) ? _firstBubble->color() : 0;
+    // Nothing loaded leaves the first colour's dots.
+    _guide->color = !_firstBubble ? 1 : _firstBubble->is(Bubble::NORMAL_TYPE) ? _firstBubble->color() : 0;
 }
 
 // The undo.
@@ -493,7 +515,8 @@ void Cannon::autoShoot() {
     _isAutoShooting = true;
     if (_character)
         _character->success();
-    _guide->clearGhostTrial();
+    if (_guide)
+        _guide->clearGhostTrial();
     hideGuide();
     shootRemaining();
 }

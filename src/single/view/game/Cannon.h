@@ -43,7 +43,9 @@ public:
     int& lastUsed() { return _dealer.lastUsed; }
     int& inARow() { return _dealer.inARow; }
 
-    GuideLine& guide() const { return *_guide; }
+    /// Made on the first aim, on the first call, or when a tutorial borrows the launcher's parts.
+    GuideLine& guide();
+    bool hasGuide() const { return _guide != nullptr; }
     SwapArrows& swapArrows() const { return *_swapArrows; }
     /// The count of shots, to which icons fly.
     const Ref<Sprite>& movesLeftBar() const { return _movesLeftBar; }

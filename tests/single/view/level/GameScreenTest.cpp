@@ -1,11 +1,13 @@
 #include "core/events/ScreenEvent.h"
 #include "core/managers/AssetsManager.h"
 #include "core/managers/LayoutManager.h"
+#include "core/managers/SoundsManager.h"
 #include "core/ui/Button.h"
 #include "core/ui/LinearProgress.h"
 #include "platform/clips/AnimationClip.h"
 #include "platform/data/Json.h"
 #include "single/controller/SetupMap.h"
+#include "single/controller/SoundsMap.h"
 #include "single/events/HelperEvent.h"
 #include "single/events/ScoreEvent.h"
 #include "single/events/TutorialEvent.h"
@@ -380,6 +382,40 @@ TEST_F(GameScreenTest, FireModeLightsLineTheBackdropsSidesFromJustAboveTheBoard)
         EXPECT_EQ(lights[i]->visible, shown) << i;
     }
     utils().fireMode().hideFireMode();
+}
+
+TEST_F(GameScreenTest, FireModeSetsItsSideLightsForEachLevelAndLeavesAMutedMenuMusicAlone) {
+    play(ROWS);
+    FireMode& fire = utils().fireMode();
+    const auto lightsAre = [&](bool middleShown, std::string_view middleSequence) {
+        const std::vector<Ref<AnimationClip>>& lights = fire.fireModeLights();
+        ASSERT_EQ(lights.size(), 18u);
+        for (std::size_t i = 0; i < lights.size(); ++i) {
+            const std::size_t k = i % 9;
+            const bool isEnd = k == 0 || k == 8;
+            EXPECT_EQ(lights[i]->visible, isEnd || middleShown) << i;
+            const std::string_view sequence = k == 0 ? "light1" : k == 8 ? "light2" : middleSequence;
+            EXPECT_EQ(lights[i]->currentSequence(), sequence) << i;
+        }
+    };
+    // Made for the higher level at once, they still begin with the walls' ends alone.
+    fire.showFireMode(2);
+    lightsAre(false, "light2");
+    fire.hideFireMode();
+    runtime().step(20);
+
+    fire.showFireMode(1);
+    lightsAre(false, "light2");
+    fire.showFireMode(2);
+    lightsAre(true, "light2");
+    fire.showFireMode(1);
+    lightsAre(false, "light1");
+
+    SoundsManager& sounds = Context::soundsManager();
+    sounds.muteSound(true, SoundsMap::MENU_MUSIC);
+    fire.hideFireMode();
+    EXPECT_FALSE(sounds.isPlaying(SoundsMap::GAME_MUSIC));
+    EXPECT_FALSE(sounds.isPlaying(SoundsMap::FIRE_MUSIC));
 }
 
 TEST_F(GameScreenTest, UndoLightsUpOnlyWhileThereIsAShotToTakeBack) {

@@ -34,39 +34,44 @@ Background* background() {
 
 } // namespace
 
-void FireMode::showFireMode(int level) {
+void FireMode::showFireMode(int type) {
     SoundsMap::startMusic(SoundsMap::FIRE_MUSIC);
     Context::soundsManager().stopSound(SoundsMap::GAME_MUSIC);
     if (_board.levelVO().number >= FIRST_TUTORIAL_LEVEL && !_board.gameIsEnding && !ShootSystem::instance()->locked)
         LevelTutorials::trigger("fireMode");
-    if (level > _level)
-        GameEffects::playSound(fmt::format("combo{}", level));
-    _level = level;
-
+    if (type > _level)
+        GameEffects::playSound(fmt::format("combo{}", type));
+    if (background())
+        background()->darkenBackground(type);
+    _level = type;
     for (const Ref<Pot>& pot : _board.dropSystem().pots())
         pot->addLight();
-    if (!background())
-        return;
-    background()->darkenBackground(level);
-    if (_fireModeLights.empty())
+    if (!_fireModeLights.empty())
+        arrangeLights();
+    else if (background())
         addLights();
-    arrangeLights();
 }
 
 void FireMode::hideFireMode() {
     if (std::exchange(_level, 0) == 0)
         return;
+    if (background())
+        background()->removeFilters();
     SoundsManager& sounds = Context::soundsManager();
-    if (!sounds.isPlaying(SoundsMap::MENU_MUSIC))
+    const auto isHeard = [&](std::string_view track) { return sounds.isPlaying(track) || sounds.isMute(track); };
+    if (!isHeard(SoundsMap::GAME_MUSIC) && !isHeard(SoundsMap::MENU_MUSIC))
         SoundsMap::startMusic(SoundsMap::GAME_MUSIC);
     sounds.stopSound(SoundsMap::FIRE_MUSIC);
 
-    if (background())
-        background()->removeFilters();
     for (const Ref<AnimationClip>& light : std::exchange(_fireModeLights, {}))
         GameEffects::fadeAway(light, FADE_FRAMES);
+    // Also without side lights (away from the game screen, or without their art): a pot must not stay lit.
     for (const Ref<Pot>& pot : _board.dropSystem().pots())
         pot->removeLight();
+}
+
+void FireMode::forgetLights() {
+    _fireModeLights.clear();
 }
 
 /// Each wall has one long glow with a column of flames in front of it.
@@ -85,16 +90,26 @@ void FireMode::addLights() {
             light->scaleX = isLeft ? -1 : 1;
             light->scaleY = i == 0 ? LIGHTS_PER_SIDE : 1;
             light->touchable = false;
+            light->visible = i == 0 || i == LIGHTS_PER_SIDE - 1;
             tweenFrom(light, frames(FADE_FRAMES)).alpha(0);
             _fireModeLights.push_back(background()->addChild(light));
         }
     }
 }
 
+/// The glow runs for the level of fire mode; the flames in the middle of a wall burn only at the higher one.
 void FireMode::arrangeLights() {
     for (std::size_t i = 0; i < _fireModeLights.size(); ++i) {
-        const std::size_t placeOnWall = i % LIGHTS_PER_SIDE;
-        _fireModeLights[i]->visible = _level > 1 || placeOnWall == 0 || placeOnWall == LIGHTS_PER_SIDE - 1;
+        AnimationClip& light = *_fireModeLights[i];
+        light.setSequence(fmt::format("light{}", _level));
+        if (i % LIGHTS_PER_SIDE == 0)
+            light.setSequence("light1");
+        else
+            light.visible = _level == 2;
+        if ((i + 1) % LIGHTS_PER_SIDE == 0) {
+            light.setSequence("light2");
+            light.visible = true;
+        }
     }
 }
 

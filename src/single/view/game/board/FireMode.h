@@ -18,8 +18,11 @@ public:
     int level() const { return _level; }
     /// The side lights, the left wall's first; empty while fire mode is off or away from the game screen.
     const std::vector<Ref<AnimationClip>>& fireModeLights() const { return _fireModeLights; }
-    void showFireMode(int level);
+    /// Lights the lids' pots and walls for a level of fire mode, 1 or 2; the first time, only the walls' ends.
+    void showFireMode(int type = 1);
     void hideFireMode();
+    /// A new level starts without side lights: forgets them, without removing them.
+    void forgetLights();
 
 private:
     void addLights();

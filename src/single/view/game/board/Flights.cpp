@@ -31,7 +31,7 @@ bool isLeaving(const Bubble& bubble) {
 
 bool isFreeTarget(const Bubble& bubble, const BoardUtils& utils) {
     return !isLeaving(bubble) && !bubble.isButterflyCandidate && !bubble.isFireflyCandidate &&
-           utils.isVisibleOnBoard(bubble.row());
+           utils.isVisibleOnBoard(bubble.row()) && bubble.asset();
 }
 
 } // namespace
@@ -59,6 +59,7 @@ Ref<AnimationClip> Flights::launch(std::string_view clipName, const Bubble& sour
         clip->setPosition(_board.globalToLocal(source.posGlobal()));
         clip->setScale(scale);
         clip->loop = true;
+        clip->touchable = false;
     }
     return clip;
 }
@@ -85,7 +86,8 @@ BubbleList Flights::getFireflyCandidates(int color) {
         const bool isPrey =
             bubble->isColorTaskCompatible() || bubble->is(Bubble::COLLECT_NUT_TYPE, Bubble::RACOON_TYPE);
         const bool isExposed = (bubble->state() == Bubble::NO_STATE || bubble->isFrozen()) && !bubble->isProtected();
-        return !(isPrey && isExposed && (bubble->color1() == color || bubble->color2() == color) &&
+        return !(isPrey && isExposed &&
+                 (bubble->color() == color || bubble->color1() == color || bubble->color2() == color) &&
                  isFreeTarget(*bubble, _board.utils()));
     });
     for (const Ref<Bubble>& candidate : candidates)
@@ -152,26 +154,38 @@ void Flights::flyButterflyAround(const Bubble& source, const Ref<Bubble>& target
 void Flights::flyButterflyTo(const Ref<AnimationClip>& butterfly, const Ref<Bubble>& target) {
     const Action watchTarget(this, [this, butterfly, target] {
         if (isLeaving(*target))
-            changeLandBubble(butterfly, *target);
+            changeLandBubble(butterfly);
     });
     fly(butterfly, _board.globalToLocal(target->posGlobal()), BUTTERFLY_PACE, BUTTERFLY_FLIGHT_SCALE, watchTarget)
         .onComplete({this, [this, butterfly, target] { onButterflyFlyComplete(butterfly, *target); }});
 }
 
-void Flights::changeLandBubble(const Ref<AnimationClip>& butterfly, Bubble& oldTarget) {
+bool Flights::changeLandBubble(const Ref<AnimationClip>& butterfly) {
     const BubbleList others = getButterflyCandidates(1);
-    oldTarget.isButterflyCandidate = false;
     if (others.empty())
         takeOffButterfly(butterfly, BUTTERFLY_PACE, ease::QUAD_OUT);
     else
         flyButterflyTo(butterfly, others.front());
+    return !others.empty();
 }
 
 void Flights::onButterflyFlyComplete(const Ref<AnimationClip>& butterfly, Bubble& target) {
-    if (isLeaving(target) || !_board.utils().canButterfliesLand())
-        return changeLandBubble(butterfly, target);
+    // A target that is leaving on the last step of the way is given up as on any other step.
+    if (isLeaving(target))
+        return static_cast<void>(changeLandBubble(butterfly));
+    if (!_board.utils().canButterfliesLand()) {
+        if (changeLandBubble(butterfly))
+            target.isButterflyCandidate = false;
+        return;
+    }
+    if (!target.isButterflied()) {
+        target.setState(Bubble::BUTTERFLY_STATE);
+        target.isButterflyCandidate = false;
+    }
+    target.setButterflyCountdown(BUTTERFLY_TURNS);
+    if (!target.asset())
+        return takeOffButterfly(butterfly, BUTTERFLY_PACE, ease::QUAD_OUT);
     std::erase(_butterflies, butterfly);
-    target.isButterflyCandidate = false;
     target.seatButterfly(butterfly, BUTTERFLY_TURNS);
 }
 
@@ -188,9 +202,11 @@ void Flights::takeOffButterfly(const Ref<AnimationClip>& butterfly, double pace,
     butterfly->setFps(BUTTERFLY_FPS);
     butterfly->setSequence("fly");
     const Point aboveTheScreen{1.0 * MathUtil::randomInt(150, 400), -100};
-    fly(butterfly, _board.globalToLocal(aboveTheScreen), pace, BUTTERFLY_FLIGHT_SCALE)
-        .ease(ease)
-        .onComplete({this, [this, butterfly] { clearButterfly(butterfly); }});
+    // The point is taken in the coordinates of the board's view and used as they stand in the board's layer.
+    const Point away = _board.parent() ? _board.parent()->globalToLocal(aboveTheScreen) : aboveTheScreen;
+    fly(butterfly, away, pace, BUTTERFLY_FLIGHT_SCALE).ease(ease).onComplete({this, [this, butterfly] {
+                                                                                  clearButterfly(butterfly);
+                                                                              }});
 }
 
 } // namespace lumbrook

@@ -46,7 +46,8 @@ private:
     void onFireflyArrived(const Ref<AnimationClip>& firefly, Bubble& target);
     void endFirefly(const Ref<AnimationClip>& firefly);
     void flyButterflyTo(const Ref<AnimationClip>& butterfly, const Ref<Bubble>& target);
-    void changeLandBubble(const Ref<AnimationClip>& butterfly, Bubble& oldTarget);
+    /// Sends the butterfly on to a new target, or away when there is none. Whether there was one.
+    bool changeLandBubble(const Ref<AnimationClip>& butterfly);
     void onButterflyFlyComplete(const Ref<AnimationClip>& butterfly, Bubble& target);
 
     Board& _board;

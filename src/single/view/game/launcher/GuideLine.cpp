@@ -51,6 +51,15 @@ void GuideLine::setUp() {
     runtime().on(Event::ENTER_FRAME, this, &GuideLine::redraw2);
 }
 
+void GuideLine::onDispose() {
+    _board = nullptr;
+    _isOn = false;
+    for (const Ref<Image>& dot : std::exchange(_dots, {}))
+        dot->dispose();
+    _dotCount = 0;
+    Sprite::onDispose();
+}
+
 void GuideLine::hide() {
     _isOn = false;
     redraw2();
@@ -59,10 +68,9 @@ void GuideLine::hide() {
 void GuideLine::redraw2() {
     const std::size_t shownBefore = std::exchange(_dotCount, 0);
     // A hidden guide still follows the aim, so that where the shot would stop is always known.
-    if (_isOn) {
+    if (_isOn && _board) {
         std::vector<Corner> corners = tracePath();
-        if (visible) {
-            alpha = ShootSystem::instance()->activeBubble() ? FAINT : 1;
+        if (visible && container) {
             _texture = Context::assetsManager().getTexture(fmt::format("dot{}", color));
             addDots(std::move(corners));
         }
@@ -72,29 +80,30 @@ void GuideLine::redraw2() {
 }
 
 std::vector<GuideLine::Corner> GuideLine::tracePath() {
-    const Point origin = _board.cannon().origin();
-    ShotPath path(origin, _board.cannon().angle());
+    const Point origin = _board->cannon().origin();
+    ShotPath path(origin, angle);
     std::vector<Corner> corners;
     for (int step = 0; step < MOST_DRAWN_STEPS; ++step) {
         path.advance();
-        if (const Ref<Bubble> hit = rocketAimGuide ? nullptr : _board.utils().checkBubbleCollision(path.position())) {
+        if (const Ref<Bubble> hit = rocketAimGuide ? nullptr : _board->utils().checkBubbleCollision(path.position())) {
             corners.push_back({findContact(path.position(), path.heading(), *hit), Corner::Kind::Hit});
             path.stepBack();
             bubbleStopPoint = path.position();
             return corners;
         }
-        if (path.bounceOffWall(_board.boardSpace))
+        if (path.bounceOffWall(_board->boardSpace)) {
             corners.push_back({path.position(), Corner::Kind::Wall});
-        else if (_board.isCageLevel() && path.bounceOffCeiling(_board.boardSpace))
-            corners.push_back({path.position(), Corner::Kind::Ceiling});
-        // The longer guide of a cage level ends once a turned path comes back down past the launcher's reach.
-        if (_board.isCageLevel() && GameScreen::ENABLE_EXTENDED_AIM && !corners.empty() &&
-            path.position().y > CAGE_GUIDE_BOTTOM) {
-            corners.push_back({path.position(), Corner::Kind::Last});
-            break;
-        }
-        // Elsewhere a path that reaches the top of the stage stops half a step short of it.
-        if (!_board.isCageLevel() && path.position().y < TOP_OF_STAGE) {
+        } else if (_board->isCageLevel()) {
+            // The ceiling turns the path just where it turns the shot, so that the dots show the way it will take.
+            if (path.bounceOffCeiling(_board->boardSpace))
+                corners.push_back({path.position(), Corner::Kind::Ceiling});
+            // The longer guide of a cage level ends once a turned path comes back down past the launcher's reach.
+            if (isExtended && !corners.empty() && path.position().y > CAGE_GUIDE_BOTTOM) {
+                corners.push_back({path.position(), Corner::Kind::Last});
+                break;
+            }
+        } else if (path.position().y < TOP_OF_STAGE) {
+            // Elsewhere a path that reaches the top of the stage stops half a step short of it.
             path.stepBack();
             bubbleStopPoint = path.position();
             break;
@@ -104,12 +113,11 @@ std::vector<GuideLine::Corner> GuideLine::tracePath() {
 }
 
 void GuideLine::addDots(std::vector<Corner> corners) {
-    const Cannon& cannon = _board.cannon();
-    Point heading = ShotPath({}, cannon.angle()).heading();
+    const Cannon& cannon = _board->cannon();
+    Point heading = ShotPath({}, angle).heading();
     for (int i = PULL_DOTS - 1; cannon.aimFromBottom && i >= 0; --i)
         addDot(cannon.origin() - heading * (FIRST_PULL_DOT_DISTANCE + i * DOT_SPACING), FAINT);
 
-    const bool isExtended = GameScreen::ENABLE_EXTENDED_AIM;
     const bool isStandard = !isExtended && !rocketAimGuide;
     Point cursor = cannon.origin() + heading * FIRST_DOT_DISTANCE;
     std::size_t bounces = 0;
@@ -162,27 +170,35 @@ void GuideLine::addDots(std::vector<Corner> corners) {
 void GuideLine::addDot(Point stagePoint, double opacity) {
     if (_dotCount == MOST_DOTS + PULL_DOTS)
         return;
+    // The images are kept from frame to frame, and each frame places them anew.
     if (_dotCount == _dots.size())
-        _dots.emplace_back(add<Image>(_texture))->alignPivot();
+        _dots.emplace_back(container->add<Image>(_texture))->alignPivot();
     Image& dot = *_dots[_dotCount++];
-    setChildIndex(&dot, showOnLowestLayer ? 0 : numChildren() - 1);
+    if (dot.parent() != container.get())
+        container->addChild(ref(&dot));
+    container->setChildIndex(&dot, showOnLowestLayer ? 0 : container->numChildren() - 1);
     dot.setTexture(_texture);
-    dot.setPosition(globalToLocal(stagePoint));
-    dot.alpha = opacity;
+    dot.setPosition(container->globalToLocal(stagePoint));
+    dot.alpha = opacity == 1 ? alpha : opacity;
     dot.visible = true;
 }
 
 void GuideLine::checkPredictBubble(double angle, double boardOffsetY) {
-    ShotPath path(_board.cannon().origin() - Point{0, boardOffsetY}, angle);
+    for (const Ref<Image>& dot : dots())
+        dot->visible = false;
+    _dotCount = 0;
+    if (!_board)
+        return;
+    ShotPath path(_board->cannon().origin() - Point{0, boardOffsetY}, angle);
     for (int step = 0; step < MOST_PREDICTED_STEPS; ++step) {
         path.advance();
         const bool hits = !rocketAimGuide && RigUtils::instance()->checkBubbleCollision(path.position());
         if (hits)
             path.stepBack();
-        else if (path.bounceOffWall(_board.boardSpace) ||
-                 (_board.isCageLevel() && path.bounceOffCeiling(_board.boardSpace)))
+        else if (path.bounceOffWall(_board->boardSpace) ||
+                 (_board->isCageLevel() && path.bounceOffCeiling(_board->boardSpace)))
             continue;
-        if (hits || (!_board.isCageLevel() && path.position().y < TOP_OF_STAGE)) {
+        if (hits || (!_board->isCageLevel() && path.position().y < TOP_OF_STAGE)) {
             bubbleStopPoint = path.position();
             return;
         }
@@ -190,23 +206,30 @@ void GuideLine::checkPredictBubble(double angle, double boardOffsetY) {
 }
 
 void GuideLine::saveGhostTrial() {
-    clearGhostTrial();
-    redraw2();
     _ghostPoints.clear();
-    for (std::size_t i = 0; i < _dotCount; ++i)
-        _ghostPoints.push_back(_dots[i]->position());
+    Sprite* boardParent = _board ? _board->parent() : nullptr;
+    if (!boardParent)
+        return;
+    for (const Ref<Image>& dot : dots())
+        _ghostPoints.push_back(boardParent->globalToLocal(container->localToGlobal(dot->position())));
 }
 
 void GuideLine::showGhostTrial() {
     clearGhostTrial();
-    _ghostTrail = parent()->addChildAt(make<Sprite>(), 0);
-    _ghostTrail->alpha = FAINT;
-    for (const Point point : _ghostPoints)
-        _ghostTrail->addChild(GameEffects::createImage("dot0"))->setPosition(point);
+    Sprite* boardParent = _board ? _board->parent() : nullptr;
+    if (!boardParent)
+        return;
+    for (const Point point : _ghostPoints) {
+        const Ref<Image> dot = boardParent->addChild(GameEffects::createImage("dot0"));
+        dot->setPosition(point);
+        dot->alpha = FAINT;
+        _ghostDots.push_back(dot);
+    }
 }
 
 void GuideLine::clearGhostTrial() {
-    release(_ghostTrail);
+    for (const Ref<Image>& dot : std::exchange(_ghostDots, {}))
+        dot->dispose();
 }
 
 } // namespace lumbrook

@@ -6,6 +6,7 @@
 #include "platform/display/Quad.h"
 #include "platform/display/Touch.h"
 #include "platform/tween/Tween.h"
+#include "single/controller/SetupMap.h"
 #include "single/view/game/Cannon.h"
 #include "single/view/game/GameEffects.h"
 
@@ -23,6 +24,9 @@ constexpr double PRESSED_ALPHA = 1.6;
 constexpr Duration BRIGHTEN_TIME = frames(25);
 constexpr Duration TURN_TIME = frames(80);
 constexpr Duration RETURN_TIME = frames(30);
+// The area that a finger presses, in its own units: the arrows with the bubble behind the sling, and the strip below
+// the sling.
+constexpr Rectangle AREA_PARTS[] = {{-10, 0, 205, 125}, {195, 55, 190, 80}, {195, 25, 40, 30}};
 
 // The arrows' alpha, which stays within 0 and 1 whatever a tween asks of it.
 Tween& arrowsAlpha(Tween& tween, Image& arrows, double alpha) {
@@ -35,15 +39,20 @@ Tween& arrowsAlpha(Tween& tween, Image& arrows, double alpha) {
 
 void SwapArrows::setUp() {
     Sprite::setUp();
+    const Point place = LayoutManager::askPoint("Cannon.swapArrows");
+    setPosition(place);
     _arrows = addChild(GameEffects::createImage("swapArrows"));
-    _arrows->setPosition(LayoutManager::askPoint("Cannon.swapArrows"));
+    _arrows->setScale(SetupMap::RATIO);
     _arrows->alpha = RESTING_ALPHA;
     _arrows->rotation = MathUtil::degreesToRadians(RESTING_DEGREES);
     _arrows->touchable = false;
 
-    const Rectangle area = LayoutManager::askRectangle("Cannon.swapArea");
-    _area = add<Quad>(area.width, area.height);
-    _area->setPosition(area.position());
+    _area = add<Sprite>();
+    for (const Rectangle& part : AREA_PARTS)
+        _area->add<Quad>(part.width, part.height)->setPosition(part.position());
+    // Its x is taken as it stands, and its y from the arrows' own.
+    const Point areaPlace = LayoutManager::askPoint("Cannon.swapArea");
+    _area->setPosition({areaPlace.x, areaPlace.y - place.y});
     _area->alpha = 0;
     _area->name = "swapArrows";
     _area->on(TouchEvent::TOUCH, this, &SwapArrows::onTouch);
@@ -51,7 +60,7 @@ void SwapArrows::setUp() {
 
 void SwapArrows::onTouch(const TouchEvent& event) {
     const Touch* touch = event.touchOn(_area);
-    if (!touch || !_area->bounds().contains(touch->locationIn(this))) {
+    if (!touch || (touch->phase == TouchPhase::Moved && !isOnArea(touch->locationIn(_area.get())))) {
         hideArrows();
     } else if (touch->phase != TouchPhase::Ended) {
         showArrows();
@@ -60,6 +69,10 @@ void SwapArrows::onTouch(const TouchEvent& event) {
         // Still pressed while this touch's end reaches the aim, so that it fires nothing.
         delayedCall(frames(1), {this, &SwapArrows::hideArrows});
     }
+}
+
+bool SwapArrows::isOnArea(Point point) {
+    return std::ranges::any_of(AREA_PARTS, [point](const Rectangle& part) { return part.contains(point); });
 }
 
 void SwapArrows::showArrows() {

@@ -23,10 +23,12 @@ private:
     void onTouch(const TouchEvent& event);
     void showArrows();
     void hideArrows();
+    /// A point in the area's own units that lies on one of its parts.
+    static bool isOnArea(Point point);
 
     Cannon& _cannon;
     Ref<Image> _arrows;
-    Ref<DisplayObject> _area;
+    Ref<Sprite> _area;
     bool _isPressed = false;
 };
 

@@ -97,12 +97,14 @@ void AimInput::showAim(Point point) {
 }
 
 void AimInput::dimGuideDuringShot() {
-    _board.cannon().guide().alpha = _shootSystem.activeBubble() ? GUIDE_ALPHA_DURING_SHOT : 1;
+    if (Cannon& cannon = _board.cannon(); cannon.hasGuide())
+        cannon.guide().alpha = _shootSystem.activeBubble() ? GUIDE_ALPHA_DURING_SHOT : 1;
 }
 
 void AimInput::endAiming() {
     Cannon& cannon = _board.cannon();
-    cannon.guide().visible = false;
+    if (cannon.hasGuide())
+        cannon.guide().visible = false;
     Context::dispatcher().dispatch(GameEvent::AIMING_END);
     if (!_board.gameIsEnding && !cannon.lockedAngle)
         cannon.setAngle(STRAIGHT_UP);
@@ -110,7 +112,8 @@ void AimInput::endAiming() {
 
 void AimInput::cancelAim() {
     setAim(Aim::None);
-    _board.cannon().guide().visible = false;
+    if (_board.cannon().hasGuide())
+        _board.cannon().guide().visible = false;
     _board.cannon().swapArrows().touchable = true;
 }
 

@@ -1,5 +1,6 @@
 #include "single/view/game/systems/InputSystem.h"
 
+#include "core/managers/AssetsManager.h"
 #include "core/managers/SoundsManager.h"
 #include "core/ui/CustomCursor.h"
 #include "platform/data/Numbers.h"
@@ -27,6 +28,7 @@ constexpr std::string_view WAITING_HELPERS[] = {H::ROCKET, H::RAINBOW, H::FAIRY,
 constexpr std::string_view INSTANT_HELPERS[] = {H::EXTRA_MOVES_1, H::EXTRA_MOVES_2, H::EXTRA_MOVES_3};
 constexpr double CROSSHAIR_ALPHA = 0.85;
 constexpr double CROSSHAIR_SCALE = 0.8;
+constexpr Point CROSSHAIR_OFFSET{-22, -22};
 
 Owner current;
 
@@ -59,10 +61,11 @@ void InputSystem::setMode(Mode mode) {
     if (mode != SMASH_MODE)
         return;
     _board.cannon().hideGuide();
-    const Ref<Image> crosshair = GameEffects::createImage("helpers/crosshair");
+    // Held by its top left corner: the offset brings its centre under the pointer.
+    const auto crosshair = make<Image>(Context::assetsManager().getTexture("helpers/crosshair"));
     crosshair->alpha = CROSSHAIR_ALPHA;
     crosshair->setScale(CROSSHAIR_SCALE);
-    CustomCursor::setCustomCursor(&Context::root(), crosshair, {}, true);
+    CustomCursor::setCustomCursor(&Context::root(), crosshair, CROSSHAIR_OFFSET, true);
 }
 
 void InputSystem::onActivateHelper(const HelperEvent& event) {

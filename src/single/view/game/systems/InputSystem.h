@@ -29,6 +29,8 @@ public:
     explicit InputSystem(Board& board) : _board(board) {}
 
     Mode mode() const { return _mode; }
+    /// Smash mode hides the guide and puts the cross-hair on the pointer; any other takes it away.
+    void setMode(Mode mode);
 
     /// Set during a turn and a pause: no booster may start.
     bool disabled = true;
@@ -40,7 +42,6 @@ protected:
     void onDispose() override;
 
 private:
-    void setMode(Mode mode);
     void onActivateHelper(const HelperEvent& event);
     void onTouchBoard(const TouchEvent& event);
     Ref<Bubble> findTarget(const Touch& touch) const;
