@@ -408,13 +408,11 @@ void RigUtils::generateBoardAfterShot() {
     const Ref<CannonBubble>& shot = _board.cannon().shotBubble();
     if (!shot)
         return;
-    GuideLine* guide = _board.cannon().guide();
-    if (!guide)
+    GuideLine& guide = _board.cannon().guide();
+    guide.checkPredictBubble(shot->angle, 0);
+    if (!guide.bubbleStopPoint)
         return;
-    guide->checkPredictBubble(shot->angle, 0);
-    if (!guide->bubbleStopPoint)
-        return;
-    const CellVO* cell = findNearestEmptySpot(_board.globalToLocal(*guide->bubbleStopPoint));
+    const CellVO* cell = findNearestEmptySpot(_board.globalToLocal(*guide.bubbleStopPoint));
     if (!cell)
         return;
 

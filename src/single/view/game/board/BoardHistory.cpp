@@ -58,8 +58,7 @@ bool BoardHistory::undo() {
     restoreCounters(snapshot);
     restoreLids(snapshot.fireMode);
     _board.cannon().restore(snapshot.launcher);
-    if (GuideLine* guide = _board.cannon().guide())
-        guide->showGhostTrial();
+    _board.cannon().guide().showGhostTrial();
     if (!snapshot.helper.empty())
         giveBack(snapshot.helper);
     Context::dispatcher().dispatch(ScoreEvent::SCORE_UPDATE);

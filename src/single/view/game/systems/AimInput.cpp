@@ -83,8 +83,7 @@ void AimInput::showAim(Point point) {
         _aim == Aim::Normal ? cannon.isShootLocationPermitted(point) : cannon.isBottomShootLocationPermitted(point);
 
     if (isInZone && !arrows.isMouseOver()) {
-        if (GuideLine* guide = cannon.guide())
-            guide->visible = true;
+        cannon.guide().visible = true;
         // Once the level is won, an aim from above leaves the arrows and the settings as they are.
         if (_aim == Aim::Normal && _board.gameIsEnding)
             return;
