@@ -52,9 +52,12 @@ bool AimInput::acceptsTouch(Point point) {
     const std::optional<Rectangle> area = LevelTutorials::allowedShootingArea();
     if (!area)
         return !_shootSystem.disabled() && !_board.engineRunning() && Context::popUpManager().panelsNo() == 0;
-    if (!area->contains(point))
+    // Edges included.
+    const bool isInside =
+        point.x >= area->left() && point.x <= area->right() && point.y >= area->top() && point.y <= area->bottom();
+    if (!isInside)
         _board.cannon().aim(point);
-    return area->contains(point);
+    return isInside;
 }
 
 void AimInput::beginAim(Point point) {
@@ -108,6 +111,10 @@ void AimInput::endAiming() {
     Context::dispatcher().dispatch(GameEvent::AIMING_END);
     if (!_board.gameIsEnding && !cannon.lockedAngle)
         cannon.setAngle(STRAIGHT_UP);
+}
+
+void AimInput::clearAim() {
+    setAim(Aim::None);
 }
 
 void AimInput::cancelAim() {

@@ -71,9 +71,9 @@ void ShotFlight::checkForWallCollision() {
     followPath();
     _shot->speed.x = -_shot->speed.x;
     _shot->bounceOffWall();
-    GameEffects::playSound("bounce");
     if (_shot->is(Bubble::ROCKET_TYPE))
         explode();
+    GameEffects::playSound("bounce"); // A rocket's too, after its blast.
 }
 
 void ShotFlight::checkForCeilingCollision() {
