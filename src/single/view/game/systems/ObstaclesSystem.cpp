@@ -85,6 +85,8 @@ int ObstaclesSystem::act() {
     for (const Bubble::Type type : {Bubble::SPIDERS_TYPE, Bubble::TOAD_TYPE, Bubble::SPAWNER_TYPE})
         for (const Ref<Bubble>& element : ofType(_scanned, type))
             element->setOnTopLayer();
+    for (const Ref<Bubble>& flower : _flowers)
+        flower->setOnBottomLayer();
     if (const BubbleList spawners = ofType(_scanned, Bubble::SPAWNER_TYPE);
         !spawners.empty() && !Context::gameModel().checkTaskDone()) {
         wait = 0;
