@@ -410,7 +410,8 @@ TEST_F(LauncherTest, TheSlingshotStandsBehindTheQueueAndTheGuideComesWithTheFirs
     play({"1 2 3"});
     EXPECT_FALSE(cannon().hasGuide());
     const Sprite& parts = *cannon().movesLeftBar()->parent();
-    // Back to front: the slingshot's parts with the count, the loaded bubble, the next one.
+    // Back to front: the slingshot's parts, the arrows, the count, the loaded bubble, the next one.
+    EXPECT_EQ(parts.childIndex(&cannon().swapArrows()), parts.childIndex(cannon().movesLeftBar()) - 1);
     EXPECT_LT(parts.childIndex(cannon().movesLeftBar()), parts.childIndex(cannon().firstBubble()));
     EXPECT_LT(cannon().childIndex(&parts), cannon().childIndex(cannon().secondBubble()));
     EXPECT_EQ(cannon().childIndex(cannon().secondBubble()), cannon().numChildren() - 1);

@@ -98,7 +98,6 @@ void Cannon::setUp() {
     _dealer = ColorDealer(COLOR_CYCLE_LENGTH, level.currentPresetColors);
     _nextPosition = LayoutManager::askPoint("Cannon.nextBubble");
     _parts = add<Sprite>();
-    _parts->touchable = false;
     createParts();
     // The mascot is there, but the first load runs before anything animates it: both bubbles show at once.
     load();
@@ -111,19 +110,23 @@ void Cannon::createParts() {
         _character = addChildAt(make<Character>(number), 0);
         _character->setPosition(LayoutManager::askPoint(place));
     }
-    _swapArrows = addChildAt(make<SwapArrows>(*this), childIndex(_parts));
 
-    // Back to front under the bubbles, which the loads put on top: the slingshot, its base, the elastic, the count.
+    // Back to front under the bubbles, which the loads put on top: the slingshot, its base, the elastic, the
+    // arrows, the count. Only the arrows take touches.
     int index = 0;
     _sling = _parts->addChildAt(make<Sprite>(), index++);
+    _sling->touchable = false;
     addPicture(*_sling, fmt::format("slingshot_{}", number));
     const Ref<Image> base = addPicture(*_parts, "slingshotBase");
     _parts->addChildAt(base, index++);
+    base->touchable = false;
     _elastic = GameEffects::createBasicClip("slingshot", "Vorividev");
     if (_elastic) {
         _parts->addChildAt(_elastic, index++);
+        _elastic->touchable = false;
         _elastic->setFps(ELASTIC_FPS);
     }
+    _swapArrows = _parts->addChildAt(make<SwapArrows>(*this), index++);
     _movesLeftBar = _parts->addChildAt(make<MovesLeftBar>(), index++);
     _movesLeftBar->setPosition(LayoutManager::askPoint("Cannon.movesLeftBar"));
     _movesLeftBar->touchable = false;
@@ -136,6 +139,7 @@ GuideLine& Cannon::guide() {
         _guide = _parts->addChildAt(make<GuideLine>(GameScreen::ENABLE_EXTENDED_AIM), 0);
         _guide->position(_board);
         _guide->showOnLowestLayer = false;
+        _guide->touchable = false;
         _guide->update(_angle);
         updateGuideLineColor();
     }
@@ -162,8 +166,11 @@ void Cannon::moveSlingshotParts(Ptr<Sprite> container, bool /*showPath*/, double
     guide();
     // A tutorial borrows the slingshot with the loaded bubble; the arrows and the next bubble stay behind.
     if (container != this) {
-        if (_firstBubble && isAtHome())
-            _firstBubble->reparent(_parts);
+        if (isAtHome()) {
+            addChildAt(_swapArrows, childIndex(_parts));
+            if (_firstBubble)
+                _firstBubble->reparent(_parts);
+        }
         _parts->reparent(container);
         return;
     }
