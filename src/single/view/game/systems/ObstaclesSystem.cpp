@@ -48,7 +48,8 @@ void ObstaclesSystem::addMosquitos() {
 }
 
 void ObstaclesSystem::scan(const Ref<Bubble>& bubble) {
-    if (bubble->isPlain())
+    // A plain bubble has nothing to do, unless a butterfly is on its way to it.
+    if (bubble->isPlain() && !bubble->isButterflyCandidate)
         return;
     _scanned.push_back(bubble);
     if (bubble->is(Bubble::CHAMELEON_TYPE)) {
