@@ -1,5 +1,9 @@
 #include "core/managers/AssetsManager.h"
+#include "core/managers/LayoutManager.h"
 #include "core/managers/SoundsManager.h"
+#include "core/utils/ArrayUtil.h"
+#include "platform/clips/AnimationClip.h"
+#include "platform/display/TextField.h"
 #include "single/elements/ElementTest.h"
 #include "single/view/bars/level/TasksBar.h"
 #include "single/view/components/Background.h"
@@ -349,6 +353,62 @@ TEST_F(Elements, AProtectorCountsToFourAndStartsAgainAtOne) {
         shootAt(0, column, 5);
         EXPECT_EQ(count(), after);
     }
+}
+
+TEST_F(Elements, ARacoonsNumberStandsWhiteInItsLowerMiddleOutlinedInTheDarkOfItsColour) {
+    for (const int color : {1, 4}) {
+        SCOPED_TRACE(color);
+        play({fmt::format("BB{} 2", color)});
+        const Ref<Bubble> racoon = at(0, 0);
+        Ref<TextField> number;
+        for (const Ref<DisplayObject>& child : racoon->children())
+            number = number ? number : as<TextField>(child);
+        ASSERT_TRUE(number);
+        EXPECT_EQ(number->text(), "2");
+        EXPECT_EQ(number->bounds().center(), (Point{34, 42}));
+        EXPECT_EQ(number->color, Color{0xffffff});
+        ASSERT_TRUE(number->glow);
+        EXPECT_EQ(number->glow->color,
+                  static_cast<Color>(LayoutManager::ask("Colors.txtScoreFilterColors")[color - 1].toInt()));
+    }
+}
+
+TEST_F(Elements, AGrownBubbleLiftsTheBoardsClipsAboveEverythingWhenItArrives) {
+    play({"a2"});
+    const Ref<Sprite> clips = board().animationsContainer();
+    for (const int column : {10, 8})
+        shootAt(0, column, 5);
+    const BubbleList before = grid().bubbles();
+    fireAt(0, 6, 5);
+    Ref<Bubble> grown;
+    ASSERT_TRUE(stepUntil([&] {
+        for (const Ref<Bubble>& bubble : grid().bubbles())
+            if (!ArrayUtil::arrayContainsValue(before, bubble) && bubble->place() != GridPos{0, 6})
+                grown = bubble;
+        return grown != nullptr;
+    }));
+    // Something that went on top of the board while the new bubble was on its way.
+    board().addChild(make<Sprite>());
+    ASSERT_TRUE(isTweening(grown.get()));
+    ASSERT_TRUE(stepUntil([&] { return !isTweening(grown.get()); }));
+    EXPECT_EQ(board().children().back(), clips);
+}
+
+TEST_F(Elements, AJumpingSpiderIdlesOnArrivalLandsFromTheFifthFrameAndHidesItsClipAtTheTenth) {
+    play({"#2 3"});
+    const Ref<Bubble> spider = at(0, 0);
+    fire(90, 5);
+    ASSERT_TRUE(stepUntil([&] { return spider->animation() && spider->animation()->currentSequence() == "jump"; }));
+    for (int frame = 1; frame <= 10; ++frame) {
+        step(1);
+        SCOPED_TRACE(frame);
+        const AnimationClip* clip = spider->animation();
+        ASSERT_EQ(clip != nullptr, frame < 10);
+        if (clip) {
+            EXPECT_EQ(clip->currentSequence(), frame < 5 ? "idle" : "land");
+        }
+    }
+    EXPECT_EQ(spider->place(), (GridPos{0, 1}));
 }
 
 TEST_F(Elements, MysteriesHideEachElementAtItsRate) {
