@@ -411,6 +411,36 @@ TEST_F(Elements, AJumpingSpiderIdlesOnArrivalLandsFromTheFifthFrameAndHidesItsCl
     EXPECT_EQ(spider->place(), (GridPos{0, 1}));
 }
 
+TEST_F(Elements, AProtectorLightsItsSecondAndThirdSpotsOnTheirTurnsAndWiltsBeforeTheFirst) {
+    play({"z 1 1"});
+    const Ref<Bubble> protector = at(0, 0);
+    const auto restsOn = [&] {
+        const AnimationClip* clip = protector->animation();
+        return clip && !clip->isPlaying() ? std::string(clip->currentSequence()) : std::string("(moving)");
+    };
+    EXPECT_EQ(restsOn(), "state2");
+    for (const auto& [column, after] :
+         {std::pair{10, "state3"}, std::pair{8, "state4"}, std::pair{6, "pop"}, std::pair{4, "state2"}}) {
+        SCOPED_TRACE(after);
+        shootAt(0, column, 5);
+        step(60);
+        EXPECT_EQ(restsOn(), after);
+    }
+
+    // One that has nothing lit yet keeps still at the turn that lights the first spot.
+    const Ref<Bubble> unlit =
+        ElementCatalogue::createElement(board(), {.row = 1, .column = 0, .type = Bubble::PROTECTOR_TYPE});
+    grid().registerBubble(unlit);
+    unlit->isVisibleOnBoard = true;
+    unlit->activateOnInit();
+    ASSERT_EQ(unlit->animation()->currentSequence(), "state1");
+    shootAt(0, 7, 2);
+    step(60);
+    EXPECT_EQ(unlit->toObject().cycleCounter, 1);
+    EXPECT_EQ(unlit->animation()->currentSequence(), "state1");
+    EXPECT_EQ(unlit->animation()->currentFrame(), 2) << "the first frame of state1, after the one of state0";
+}
+
 TEST_F(Elements, MysteriesHideEachElementAtItsRate) {
     constexpr int DRAWS = 20000;
     play({"2"});
