@@ -441,6 +441,25 @@ TEST_F(Elements, AProtectorLightsItsSecondAndThirdSpotsOnTheirTurnsAndWiltsBefor
     EXPECT_EQ(unlit->animation()->currentFrame(), 2) << "the first frame of state1, after the one of state0";
 }
 
+TEST_F(Elements, AHitSpiderNestTakesAShotWithoutAWord) {
+    play({"2 - - - - r"});
+    const auto risesAText = [] {
+        const GameScreen* screen = GameEffects::gameScreen();
+        return screen && std::ranges::any_of(screen->children(), [](const Ref<DisplayObject>& child) {
+                   return as<TextField>(child) && as<TextField>(child)->text() == "-1";
+               });
+    };
+    const int shots = game().bubblesLeft();
+    fire(90, 1);
+    bool rose = false;
+    while (ShootSystem::instance()->activeBubble()) {
+        step(1);
+        rose |= risesAText();
+    }
+    EXPECT_EQ(game().bubblesLeft(), shots - 2);
+    EXPECT_FALSE(rose);
+}
+
 TEST_F(Elements, MysteriesHideEachElementAtItsRate) {
     constexpr int DRAWS = 20000;
     play({"2"});
