@@ -460,6 +460,39 @@ TEST_F(Elements, AHitSpiderNestTakesAShotWithoutAWord) {
     EXPECT_FALSE(rose);
 }
 
+TEST_F(Elements, AMysteryRevealsWhatItDrewWhenItWasMadeAndShowsItsRevealAboveTheBoard) {
+    for (int draw = 0; draw < 8; ++draw) {
+        play({"? 2 3"});
+        const auto mystery = as<Mystery>(at(0, 0));
+        const Bubble::Type hidden = mystery->hiddenType();
+        SCOPED_TRACE(hidden);
+        const Point onStage = board().localToGlobal(mystery->position());
+        EXPECT_EQ(mystery->activate(true), 1);
+        EXPECT_EQ(at(0, 0)->type(), hidden);
+        ASSERT_EQ(mystery->parent(), board().parent());
+        EXPECT_EQ(mystery->parent()->localToGlobal(mystery->position()), onStage);
+        comeToRest();
+        EXPECT_TRUE(mystery->isDisposed());
+    }
+}
+
+TEST_F(Elements, AChangedMulticolorShowsItsBubbleOnceTheChangeIsDoneAndMatchesByItsSafetyTimeAtTheLatest) {
+    play({"1 1 P 1 1 - 2"});
+    fireAt(1, 0, 1);
+    ASSERT_TRUE(stepUntil([] { return at(0, 2) && at(0, 2)->is(Bubble::NORMAL_TYPE); }));
+    const Ref<Bubble> changed = at(0, 2);
+    EXPECT_EQ(changed->color(), 1);
+    EXPECT_FALSE(changed->asset()->visible);
+    ASSERT_TRUE(stepUntil([&] { return changed->asset()->visible; }, 60));
+    ASSERT_FALSE(changed->toPop);
+    runtime().clock().skip(800);
+    step(1);
+    EXPECT_TRUE(changed->toPop || changed->isDisposed()) << "before its ten frames are up";
+    comeToRest();
+    EXPECT_EQ(picture(), "- - - - - - 2");
+    EXPECT_EQ(faultAtRest(), "");
+}
+
 TEST_F(Elements, MysteriesHideEachElementAtItsRate) {
     constexpr int DRAWS = 20000;
     play({"2"});
