@@ -61,18 +61,24 @@ bool AimInput::acceptsTouch(Point point) {
 }
 
 void AimInput::beginAim(Point point) {
-    _touchBuffer.clear();
     if (_board.cannon().isShootLocationPermitted(point))
         setAim(Aim::Normal);
     else if (_board.cannon().isBottomShootLocationPermitted(point))
         setAim(Aim::Bottom);
+    else
+        return;
+    _touchBuffer.clear();
 }
 
 void AimInput::release(Point point) {
     Cannon& cannon = _board.cannon();
     const bool isAimed = _aim == Aim::Normal || (_aim == Aim::Bottom && cannon.isBottomShootLocationPermitted(point));
-    if (isAimed && !cannon.swapArrows().isMouseOver())
-        _shootSystem.shoot(_touchBuffer.back());
+    if (isAimed && !_touchBuffer.empty()) {
+        const Point target = _touchBuffer.back();
+        _touchBuffer.clear();
+        if (!cannon.swapArrows().isMouseOver())
+            _shootSystem.shoot(target);
+    }
     cancelAim();
     endAiming();
 }
