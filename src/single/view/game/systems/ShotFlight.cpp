@@ -30,6 +30,7 @@ void ShotFlight::updateBubblePosition() {
     if (checkObstaclesCollision() || checkForBubblesCollision())
         return;
     checkForWallCollision();
+    // A rocket that has blown up at a wall has landed once already.
     if (!isDisposed())
         checkForCeilingCollision();
 }
