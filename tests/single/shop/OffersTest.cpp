@@ -271,6 +271,24 @@ TEST_F(ShopTest, TheNewPlayerSaleAndTheCoinShopTakeAnyFailureForTheirOwn) {
     }
 }
 
+class IOSShopTest : public ShopTest {
+protected:
+    IOSShopTest() : ShopTest("iOS") {}
+};
+
+// The smallest package is not sold on iOS: the rows start with the next one, at the top of their list, which lies
+// over the two badges.
+TEST_F(IOSShopTest, TheCoinShopStartsItsRowsWithTheSecondPackage) {
+    const auto panel = open(OpenPanelEvent::ADD_CURRENCY_PANEL, "coins");
+    EXPECT_FALSE(find("package1", *panel));
+    const Ref<DisplayObject> first = find("package2", *panel);
+    ASSERT_TRUE(first);
+    Sprite* list = first->parent();
+    EXPECT_EQ(list->children().front(), first);
+    for (const char* badge : {"goodValue", "bestValue"})
+        EXPECT_LT(panel->childIndex(panel->childByName(badge)), panel->childIndex(list)) << badge;
+}
+
 TEST_F(ShopTest, ARowOfTheCoinShopCanBeBoughtOnlyWhileItIsActive) {
     const Ref<ProductVO> package = shop().coinsProducts().front();
     const auto row = Context::root().add<CurrencyItem>(0, package, "coins");
