@@ -70,7 +70,7 @@ void AddLivesPanel::createRefill(const ViewBuilder& ui) {
     const Ref<HelperVO> refill = Context::helpersModel().getHelper(HelpersModel::LIFE_REFILL);
     if (!refill)
         return;
-    ui.button("buyButton", "panels/playOnButton", {this, &AddLivesPanel::onBuy}, langDigits(refill->cost));
+    ui.button("buyButton", "panels/playOnButton", {this, &AddLivesPanel::onBuy}, std::to_string(refill->cost));
     ui.decoration("coinSymbol", "bars/coin");
 }
 

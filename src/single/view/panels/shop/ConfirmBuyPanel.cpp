@@ -34,7 +34,7 @@ void ConfirmBuyPanel::createChildren() {
     createBooster(ui, *helper);
     ui.button("purchaseButton", "panels/buyButton", {this, &ConfirmBuyPanel::onBuy}, lang("button_buyMoves"));
     ui.image("currencyBar", "bars/coinsBar");
-    ui.label("txtCost", langDigits(helper->cost));
+    ui.label("txtCost", std::to_string(helper->cost));
     ui.decoration("coinSymbol", "bars/coin");
     _txtBalance = ui.label("txtBalance");
     ui.image("currencyBalanceSymbol", "bars/coin");
@@ -68,7 +68,7 @@ void ConfirmBuyPanel::createAdvertButton(const ViewBuilder& ui, const std::strin
 }
 
 void ConfirmBuyPanel::updateBalance() {
-    _txtBalance->setText(langDigits(Context::userModel().coins()));
+    _txtBalance->setText(StringUtil::addDigitSeparators(Context::userModel().coins()));
 }
 
 void ConfirmBuyPanel::onBuy() {
