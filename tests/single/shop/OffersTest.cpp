@@ -195,8 +195,8 @@ TEST_F(ShopTest, ASalesHatLeavesTheTitleClearInEveryLanguage) {
 }
 
 // The shop writes its amounts and prices in coins as plain numbers in every language, and the balance on the booster
-// confirmation with a comma between each three digits.
-TEST_F(ShopTest, TheShopsAmountsArePlainNumbersAndTheBalanceHasCommas) {
+// confirmation grouped as the player's language groups digits.
+TEST_F(ShopTest, TheShopsAmountsArePlainNumbersAndTheBalanceIsGroupedInThePlayersLanguage) {
     Context::langManager().setLocale("de");
     Context::userModel().alterCoins(12345 - Context::userModel().coins());
     struct Case {
@@ -207,7 +207,7 @@ TEST_F(ShopTest, TheShopsAmountsArePlainNumbersAndTheBalanceHasCommas) {
     };
     const Case cases[] = {{OpenPanelEvent::ADD_CURRENCY_PANEL, std::string("coins"), "txtCurrency", "[0-9]{4,}"},
                           {OpenPanelEvent::CONFIRM_BUY_PANEL, ConfirmBuyData{"rocket"}, "txtCost", "[0-9]+"},
-                          {OpenPanelEvent::CONFIRM_BUY_PANEL, ConfirmBuyData{"rocket"}, "txtBalance", "12,345"}};
+                          {OpenPanelEvent::CONFIRM_BUY_PANEL, ConfirmBuyData{"rocket"}, "txtBalance", "12\\.345"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);
         const auto panel = open(c.panelId, c.initObj);

@@ -68,7 +68,8 @@ void ConfirmBuyPanel::createAdvertButton(const ViewBuilder& ui, const std::strin
 }
 
 void ConfirmBuyPanel::updateBalance() {
-    _txtBalance->setText(StringUtil::addDigitSeparators(Context::userModel().coins()));
+    // Grouped as the player's language writes numbers: "12,345" reads as twelve and a bit in German.
+    _txtBalance->setText(langDigits(Context::userModel().coins()));
 }
 
 void ConfirmBuyPanel::onBuy() {
