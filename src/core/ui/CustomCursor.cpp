@@ -40,7 +40,8 @@ private:
         Sprite* parent = layer ? layer.get() : target();
         if (_cursor->parent() != parent)
             parent->addChild(_cursor);
-        _cursor->setPosition(touch->locationIn(parent) + _offset);
+        // In the cursors' layer it stands at the touch's stage position; inside its target, where it is there.
+        _cursor->setPosition((layer ? touch->position : touch->locationIn(parent)) + _offset);
         showPointer(false);
     }
 

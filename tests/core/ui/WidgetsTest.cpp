@@ -243,5 +243,28 @@ TEST_F(WidgetsTest, HoverAloneShowsPlainTooltipsAndCursors) {
     EXPECT_TRUE(tooltip->isDisposed());
 }
 
+TEST_F(WidgetsTest, ACursorStandsAtTheStagePointInTheCursorsLayerAndAtTheTargetsOwnPointWithoutIt) {
+    const auto target = root->add<Sprite>();
+    target->setPosition({40, 60});
+    target->add<Quad>(100, 100);
+    const auto layer = root->add<Sprite>();
+    layer->setPosition({7, 9});
+    layer->setScale(2);
+    const auto cursor = make<Quad>(10, 10);
+    const Point pointer{60, 90};
+    const Point offset{-5, -5};
+
+    CustomCursor::CURSORS_LAYER.reset();
+    CustomCursor::setCustomCursor(target, cursor, offset);
+    stage->touch(TouchPhase::Hover, pointer);
+    EXPECT_EQ(cursor->parent(), target.get());
+    EXPECT_EQ(cursor->position(), target->globalToLocal(pointer) + offset);
+
+    CustomCursor::CURSORS_LAYER = layer;
+    stage->touch(TouchPhase::Hover, pointer);
+    EXPECT_EQ(cursor->parent(), layer.get());
+    EXPECT_EQ(cursor->position(), pointer + offset) << "in the layer's own units it would be elsewhere";
+}
+
 } // namespace
 } // namespace lumbrook

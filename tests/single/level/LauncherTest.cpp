@@ -249,7 +249,7 @@ TEST_F(LauncherTest, TheSmashCrossHairIsCentredOnThePointer) {
     const Ref<Sprite> layer = CustomCursor::CURSORS_LAYER.lock();
     ASSERT_TRUE(layer && layer->numChildren() > 0);
     const DisplayObject& cursor = *layer->childAt(layer->numChildren() - 1);
-    EXPECT_EQ(cursor.position(), layer->globalToLocal(pointer) + (Point{-22, -22}));
+    EXPECT_EQ(cursor.position(), pointer + (Point{-22, -22}));
     const Rectangle box = cursor.boundsIn(&currentStage());
     EXPECT_NEAR(distance(box.center(), pointer), 0, 0.5); // Within the pixel that the baked size rounds to.
 }
