@@ -67,9 +67,6 @@ void Board::setUp() {
     _animationsContainer = add<Sprite>();
     createBoard();
     _utils->unlockFreeze();
-    // The pots show their prices while the boosters fly in, once the screen has laid the board out and set up its
-    // backdrop. Nothing falls before the board starts.
-    delayedCall(frames(0), {this, [this] { _dropSystem->createPhysicSpace(); }});
     _systems.push_back(make<RigUtils>(*this));
 }
 

@@ -68,7 +68,8 @@ TEST_F(GameScreenTest, BoostersFlyInOneByOneBeforeTheBoardStarts) {
     ASSERT_TRUE(stepUntil([] { return game().started(); }));
     const int shots = game().bubblesLeft();
     step(1);
-    EXPECT_EQ(board().dropSystem().pots().size(), std::size_t{Pot::COUNT}) << "The pots show their prices at once.";
+    EXPECT_TRUE(board().dropSystem().pots().empty()) << "the pots wait for the board to start";
+    EXPECT_FALSE(board().physicSpace());
 
     step(30 + 230 - 1);
     EXPECT_TRUE(GameScreen::ENABLE_EXTENDED_AIM);
@@ -79,8 +80,12 @@ TEST_F(GameScreenTest, BoostersFlyInOneByOneBeforeTheBoardStarts) {
     step(30);
     EXPECT_TRUE(cannon().firstBubble()->is(Bubble::FIREBALL_TYPE));
     EXPECT_FALSE(game().playing);
+    EXPECT_TRUE(board().dropSystem().pots().empty());
     step(35);
     EXPECT_TRUE(game().playing);
+    ASSERT_TRUE(board().playing());
+    EXPECT_TRUE(board().physicSpace());
+    EXPECT_EQ(board().dropSystem().pots().size(), std::size_t{Pot::COUNT});
 
     play(ROWS);
     EXPECT_FALSE(GameScreen::ENABLE_EXTENDED_AIM);

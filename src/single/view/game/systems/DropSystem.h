@@ -18,8 +18,8 @@ public:
 
     explicit DropSystem(Board& board) : _board(board) {}
 
-    /// Builds the world, its walls and the pots, once the board is laid out. Once is enough, however often it is
-    /// called.
+    /// Builds the world, its walls and the pots as play starts, when the board has been laid out. Once is enough,
+    /// however often it is called.
     void createPhysicSpace();
     /// Null until createPhysicSpace().
     PhysicsWorld* physicSpace() const { return _physicSpace.get(); }
