@@ -464,6 +464,29 @@ TEST(MapGateTest, TheCountdownShortensTowardsItsEnd) {
         EXPECT_EQ(MapGate::formatCountdown(secondsLeft), expected);
 }
 
+TEST_F(MapScreenTest, TheColumnClosesUpOverHiddenButtonsBehindWhichItsSupportStands) {
+    startOnMap(30);
+    const auto column = as<Sprite>(find("sideButtons"));
+    ASSERT_TRUE(column);
+    std::vector<double> shown;
+    std::vector<double> slots;
+    for (const char* name : {"moreButton", "dailyBonusButton", "dailyQuestButton", "treasureHuntButton",
+                             "treasureClimbButton", "keysButton", "tourneyButton"}) {
+        slots.push_back(LayoutManager::askPoint(fmt::format("MapScreen.{}", name)).y);
+        const auto button = find(name, *column);
+        if (button && button->visible)
+            shown.push_back(button->y);
+    }
+    if (const auto lounge = find("vipLoungeButton", *column); lounge && lounge->visible)
+        shown.insert(shown.begin() + 1, lounge->y);
+    ASSERT_GE(shown.size(), 2u);
+    slots.resize(shown.size());
+    EXPECT_EQ(shown, slots);
+    const auto support = find("buttonsSupport", *column);
+    EXPECT_EQ(support->height(), shown.back() - shown.front() + 150);
+    EXPECT_EQ(column->children().front(), support);
+}
+
 TEST_F(MapScreenTest, TheSaleBarsComeDownToTheEdgeUnlessAButtonOfTheCornerShows) {
     startOnMap(30);
     Ref<MapCornerButtons> corner;

@@ -175,6 +175,7 @@ void MapSideButtons::refreshButtons() {
         if (button && button->visible)
             lastY = button->y = ui.point(*slot++).y;
     _buttonsSupport->setHeight(lastY - _moreButton->y + SUPPORT_MARGIN);
+    setChildIndex(_buttonsSupport, 0);
 }
 
 void MapSideButtons::updateDailyBonusButton() {
