@@ -318,6 +318,7 @@ TEST_F(Elements, CageMarksItsChainAndHoldsTheWinUntilItsBirdHasArrived) {
             if (cell.isCageOccupied)
                 chain.push_back({cell.row, cell.column});
     EXPECT_EQ(chain, (std::vector<GridPos>{{0, 5}, {1, 4}, {1, 5}, {2, 5}, {3, 4}, {3, 5}}));
+    EXPECT_EQ(at(4, 5)->connectedBubbles, (std::vector<GridPos>{{4, 5}}));
 
     smash(at(5, 4));
     EXPECT_FALSE(game().checkTaskDone());
