@@ -112,6 +112,14 @@ TEST_F(Elements, ItemsThatReachOverTheEdgeKeepToTheGrid) {
     }
 }
 
+TEST_F(Elements, ItemsOfSeveralCellsLieUnderTheAimingLayerAndABeeOfOneCellAboveIt) {
+    play({"1", "- CA - - - - - CV", "-", "-", "- - - - - n"});
+    const int aim = board().childIndex(board().aimContainer().get());
+    for (const GridPos place : {GridPos{1, 1}, GridPos{4, 5}})
+        EXPECT_LT(board().childIndex(at(place.row, place.column).get()), aim) << at(place.row, place.column)->type();
+    EXPECT_GT(board().childIndex(at(1, 7).get()), aim);
+}
+
 TEST_F(Elements, ACrystalBallHoldsOnlyTheOfferOfShotsWhileItsSpellLasts) {
     play({"C 2"});
     fireAt(1, 0, 1);
