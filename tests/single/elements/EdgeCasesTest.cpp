@@ -1,6 +1,9 @@
 #include "core/managers/AssetsManager.h"
+#include "core/managers/LayoutManager.h"
 #include "core/managers/SoundsManager.h"
+#include "core/utils/ArrayUtil.h"
 #include "platform/clips/AnimationClip.h"
+#include "platform/display/TextField.h"
 #include "single/elements/ElementTest.h"
 #include "single/view/bars/level/TasksBar.h"
 #include "single/view/components/Background.h"
@@ -412,6 +415,144 @@ TEST_F(Elements, AProtectorCountsToFourAndStartsAgainAtOne) {
         shootAt(0, column, 5);
         EXPECT_EQ(count(), after);
     }
+}
+
+TEST_F(Elements, ARacoonsNumberStandsWhiteInItsLowerMiddleOutlinedInTheDarkOfItsColour) {
+    for (const int color : {1, 4}) {
+        SCOPED_TRACE(color);
+        play({fmt::format("BB{} 2", color)});
+        const Ref<Bubble> racoon = at(0, 0);
+        Ref<TextField> number;
+        for (const Ref<DisplayObject>& child : racoon->children())
+            number = number ? number : as<TextField>(child);
+        ASSERT_TRUE(number);
+        EXPECT_EQ(number->text(), "2");
+        EXPECT_EQ(number->bounds().center(), (Point{34, 42}));
+        EXPECT_EQ(number->color, Color{0xffffff});
+        ASSERT_TRUE(number->glow);
+        EXPECT_EQ(number->glow->color,
+                  static_cast<Color>(LayoutManager::ask("Colors.txtScoreFilterColors")[color - 1].toInt()));
+    }
+}
+
+TEST_F(Elements, AGrownBubbleLiftsTheBoardsClipsAboveEverythingWhenItArrives) {
+    play({"a2"});
+    const Ref<Sprite> clips = board().animationsContainer();
+    for (const int column : {10, 8})
+        shootAt(0, column, 5);
+    const BubbleList before = grid().bubbles();
+    fireAt(0, 6, 5);
+    Ref<Bubble> grown;
+    ASSERT_TRUE(stepUntil([&] {
+        for (const Ref<Bubble>& bubble : grid().bubbles())
+            if (!ArrayUtil::arrayContainsValue(before, bubble) && bubble->place() != GridPos{0, 6})
+                grown = bubble;
+        return grown != nullptr;
+    }));
+    // Something that went on top of the board while the new bubble was on its way.
+    board().addChild(make<Sprite>());
+    ASSERT_TRUE(isTweening(grown.get()));
+    ASSERT_TRUE(stepUntil([&] { return !isTweening(grown.get()); }));
+    EXPECT_EQ(board().children().back(), clips);
+}
+
+TEST_F(Elements, AJumpingSpiderIdlesOnArrivalLandsFromTheFifthFrameAndHidesItsClipAtTheTenth) {
+    play({"#2 3"});
+    const Ref<Bubble> spider = at(0, 0);
+    fire(90, 5);
+    ASSERT_TRUE(stepUntil([&] { return spider->animation() && spider->animation()->currentSequence() == "jump"; }));
+    for (int frame = 1; frame <= 10; ++frame) {
+        step(1);
+        SCOPED_TRACE(frame);
+        const AnimationClip* clip = spider->animation();
+        ASSERT_EQ(clip != nullptr, frame < 10);
+        if (clip) {
+            EXPECT_EQ(clip->currentSequence(), frame < 5 ? "idle" : "land");
+        }
+    }
+    EXPECT_EQ(spider->place(), (GridPos{0, 1}));
+}
+
+TEST_F(Elements, AProtectorLightsItsSecondAndThirdSpotsOnTheirTurnsAndWiltsBeforeTheFirst) {
+    play({"z 1 1"});
+    const Ref<Bubble> protector = at(0, 0);
+    const auto restsOn = [&] {
+        const AnimationClip* clip = protector->animation();
+        return clip && !clip->isPlaying() ? std::string(clip->currentSequence()) : std::string("(moving)");
+    };
+    EXPECT_EQ(restsOn(), "state2");
+    for (const auto& [column, after] :
+         {std::pair{10, "state3"}, std::pair{8, "state4"}, std::pair{6, "pop"}, std::pair{4, "state2"}}) {
+        SCOPED_TRACE(after);
+        shootAt(0, column, 5);
+        step(60);
+        EXPECT_EQ(restsOn(), after);
+    }
+
+    // One that has nothing lit yet keeps still at the turn that lights the first spot.
+    const Ref<Bubble> unlit =
+        ElementCatalogue::createElement(board(), {.row = 1, .column = 0, .type = Bubble::PROTECTOR_TYPE});
+    grid().registerBubble(unlit);
+    unlit->isVisibleOnBoard = true;
+    unlit->activateOnInit();
+    ASSERT_EQ(unlit->animation()->currentSequence(), "state1");
+    shootAt(0, 7, 2);
+    step(60);
+    EXPECT_EQ(unlit->toObject().cycleCounter, 1);
+    EXPECT_EQ(unlit->animation()->currentSequence(), "state1");
+    EXPECT_EQ(unlit->animation()->currentFrame(), 2) << "the first frame of state1, after the one of state0";
+}
+
+TEST_F(Elements, AHitSpiderNestTakesAShotWithoutAWord) {
+    play({"2 - - - - r"});
+    const auto risesAText = [] {
+        const GameScreen* screen = GameEffects::gameScreen();
+        return screen && std::ranges::any_of(screen->children(), [](const Ref<DisplayObject>& child) {
+                   return as<TextField>(child) && as<TextField>(child)->text() == "-1";
+               });
+    };
+    const int shots = game().bubblesLeft();
+    fire(90, 1);
+    bool rose = false;
+    while (ShootSystem::instance()->activeBubble()) {
+        step(1);
+        rose |= risesAText();
+    }
+    EXPECT_EQ(game().bubblesLeft(), shots - 2);
+    EXPECT_FALSE(rose);
+}
+
+TEST_F(Elements, AMysteryRevealsWhatItDrewWhenItWasMadeAndShowsItsRevealAboveTheBoard) {
+    for (int draw = 0; draw < 8; ++draw) {
+        play({"? 2 3"});
+        const auto mystery = as<Mystery>(at(0, 0));
+        const Bubble::Type hidden = mystery->hiddenType();
+        SCOPED_TRACE(hidden);
+        const Point onStage = board().localToGlobal(mystery->position());
+        EXPECT_EQ(mystery->activate(true), 1);
+        EXPECT_EQ(at(0, 0)->type(), hidden);
+        ASSERT_EQ(mystery->parent(), board().parent());
+        EXPECT_EQ(mystery->parent()->localToGlobal(mystery->position()), onStage);
+        comeToRest();
+        EXPECT_TRUE(mystery->isDisposed());
+    }
+}
+
+TEST_F(Elements, AChangedMulticolorShowsItsBubbleOnceTheChangeIsDoneAndMatchesByItsSafetyTimeAtTheLatest) {
+    play({"1 1 P 1 1 - 2"});
+    fireAt(1, 0, 1);
+    ASSERT_TRUE(stepUntil([] { return at(0, 2) && at(0, 2)->is(Bubble::NORMAL_TYPE); }));
+    const Ref<Bubble> changed = at(0, 2);
+    EXPECT_EQ(changed->color(), 1);
+    EXPECT_FALSE(changed->asset()->visible);
+    ASSERT_TRUE(stepUntil([&] { return changed->asset()->visible; }, 60));
+    ASSERT_FALSE(changed->toPop);
+    runtime().clock().skip(800);
+    step(1);
+    EXPECT_TRUE(changed->toPop || changed->isDisposed()) << "before its ten frames are up";
+    comeToRest();
+    EXPECT_EQ(picture(), "- - - - - - 2");
+    EXPECT_EQ(faultAtRest(), "");
 }
 
 TEST_F(Elements, MysteriesHideEachElementAtItsRate) {

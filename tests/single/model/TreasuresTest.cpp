@@ -269,7 +269,8 @@ TEST_F(TreasuresTest, AHuntRunsOnTheMapOfItsSeedAndPaysAtItsLastStep) {
     EXPECT_FALSE(hunt().isFeatureEnabled());
 }
 
-TEST_F(TreasuresTest, ACompleteHuntTellsNoTimeUpThoughItsLastPanelClosedUnsettled) {
+// What holds the time-up back is the finished mark that the last level's panel sets, not the step alone.
+TEST_F(TreasuresTest, AHuntMarkedFinishedTellsNoTimeUp) {
     winLevels(Context::config()["TREASURE_HUNT"]["minLevel"].toInt());
     changeScreen(GameApp::MAP_SCREEN);
     runtime().step(120);
@@ -284,19 +285,28 @@ TEST_F(TreasuresTest, ACompleteHuntTellsNoTimeUpThoughItsLastPanelClosedUnsettle
     hunt().registerQuestAttempt();
     hunt().saveQuestProgress();
     hunt().setQuestActive(false);
+    hunt().setFeatureFinished(true);
     wait(10);
     wait(1);
     EXPECT_THAT(heard, IsEmpty());
 
-    // A run with a step to go does end.
-    hunt().loadData(run);
+    // Past its last step but not marked, the run does end.
+    hunt().setFeatureFinished(false);
+    hunt().loadData(json::parse(
+        R"({"seed": 10420020, "currentQuest": 11, "cooldownTimer": 5, "nextCooldownTimer": 0, "questHistory": []})"));
     wait(10);
     wait(1);
     EXPECT_THAT(heard, ElementsAre("questOverAlert"));
+    EXPECT_TRUE(hunt().manualDisable);
+    EXPECT_EQ(hunt().cooldown(), -1);
 }
 
 TEST_F(TreasuresTest, TheClimbsTimeUpWaitsForItsLevelAndItsScreenAndLeavesTheSwitchToIt) {
     listenFor(TreasureClimbEvent::ON_TIME_UP);
+    // The run's end is gone by the time the climb tells of it.
+    int cooldownHeard = 0;
+    Context::dispatcher().on(TreasureClimbEvent::ON_TIME_UP, &climb(),
+                             [&cooldownHeard] { cooldownHeard = climb().cooldown(); });
     changeScreen(GameApp::CAMP_SCREEN);
     runtime().step(120);
     climb().loadData(json::parse(R"({"seed": 10420020, "currentQuest": 2, "cooldownTimer": 5, "nextCooldownTimer": 0,
@@ -317,7 +327,9 @@ TEST_F(TreasuresTest, TheClimbsTimeUpWaitsForItsLevelAndItsScreenAndLeavesTheSwi
     runtime().step(30);
     wait(1);
     EXPECT_THAT(heard, ElementsAre("TreasureClimbEvent:onTimeUp", "questOverAlert"));
+    EXPECT_EQ(cooldownHeard, -1);
     EXPECT_FALSE(climb().manualDisable);
+    Context::dispatcher().off(TreasureClimbEvent::ON_TIME_UP, &climb());
 }
 
 TEST_F(TreasuresTest, AClimbLevelLeftUnfinishedCountsAsLost) {

@@ -283,6 +283,66 @@ TEST_F(SlotsTest, AnAcceptedSpinDisarmsTheLeverAndTheButtonUntilTheReelsStop) {
     EXPECT_EQ(text("txtTotalBonus"), lang("panel_dailyBonus_won_coins", 5));
 }
 
+// Refused offline or for want of coins, a pull of the lever still leaves it waiting for the machine to be armed again,
+// while the button stays armed.
+TEST_F(SlotsTest, ALeverPullThatIsRefusedLeavesTheLeverWaitingForTheNextArming) {
+    const bool jackpot = std::exchange(DailyBonusModel::ENABLE_JACKPOT, false);
+    for (const bool isOffline : {false, true}) {
+        SCOPED_TRACE(isOffline ? "offline" : "no coins");
+        configure(Value::list({entry(3, Value::list({2, 2, 2}))}), "coins", "3");
+        setCoins(isOffline ? 1000 : PRICE - 1);
+        if (isOffline) {
+            // The map is shown anew when the network goes.
+            services().network->setCondition(Network::Condition::Down);
+            ASSERT_TRUE(stepUntil([] { return !Context::isOnline() && !Context::screensManager().isChanging(); }));
+            step(60);
+            clearPopUps();
+        }
+        openPanel(OpenPanelEvent::DAILY_BONUS_PANEL);
+        step(SLIDE_FRAMES);
+        ASSERT_TRUE(find("lever")->touchable);
+        tap("lever");
+        step(SLIDE_FRAMES);
+        EXPECT_THAT(openPanels(), Contains(isOffline ? "serverErrorAlert" : "noCurrencyAlert"));
+        EXPECT_FALSE(find("lever")->touchable);
+        EXPECT_TRUE(find("spinButton")->visible);
+        EXPECT_EQ(http->count("awardDailyBonus"), 0);
+        services().network->setCondition(Network::Condition::Up);
+        step(SLIDE_FRAMES);
+        clearPopUps();
+    }
+    DailyBonusModel::ENABLE_JACKPOT = jackpot;
+}
+
+// The jackpot view has no title; a machine whose spins are still to be spun hides its ribbon and close button only.
+// Its share button carries the network's logo, whether it shares or collects.
+TEST_F(SlotsTest, TheJackpotViewHasNoTitleAndTheShareButtonCarriesTheLogo) {
+    const bool jackpot = std::exchange(DailyBonusModel::ENABLE_JACKPOT, true);
+    struct Case {
+        int keysSpins;
+        bool title;
+        bool header;
+    };
+    for (const Case& each : {Case{1, true, false}, Case{0, false, true}}) {
+        SCOPED_TRACE(each.keysSpins);
+        configure(Value::list({entry(3, Value::list({2, 2, 2}))}), "coins", "3");
+        Context::keysModel().setFreeSpins(each.keysSpins);
+        openPanel(OpenPanelEvent::DAILY_BONUS_PANEL, DailyBonusPanelData{.isKeys = true});
+        step(SLIDE_FRAMES);
+        EXPECT_EQ(find("txtTitle")->visible, each.title);
+        EXPECT_EQ(find("header")->visible, each.header);
+        const auto share = as<Button>(find("shareButton"));
+        ASSERT_TRUE(share);
+        const auto logo = std::ranges::find_if(share->container()->children(), [](const Ref<DisplayObject>& child) {
+            return child->x == 16 && child->y == 12 && child->width() == 80 && child->height() == 80;
+        });
+        EXPECT_NE(logo, share->container()->children().end());
+        clearPopUps();
+    }
+    Context::keysModel().setFreeSpins(0);
+    DailyBonusModel::ENABLE_JACKPOT = jackpot;
+}
+
 TEST_F(SlotsTest, ACombinationThatTheReelsCannotShowIsAnErrorAndClosesTheMachine) {
     for (const Value& combination : {Value::list({0, 12, 3}), Value::list({-1, 0, 0}), Value::list({1, 1})}) {
         configure(Value::list({entry(5, combination)}), "coins", "5", true);

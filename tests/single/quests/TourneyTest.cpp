@@ -166,6 +166,27 @@ TEST_F(TourneyTest, TheFinalStatisticsReadTheStartLevelBackFromTheSeed) {
     }
 }
 
+// Between runs the server's seed of 0 is no run: the tournament waits, off, for the next.
+TEST_F(TourneyTest, ASeedOfNoughtBetweenRunsIsNoRun) {
+    for (const int seed : {0, 12340020}) {
+        loadRun(0, 0, seed);
+        EXPECT_EQ(model().manualDisable, seed == 0) << seed;
+    }
+    model().manualDisable = false;
+}
+
+// The player's row shows the level reached when the standings were built.
+TEST_F(TourneyTest, ThePlayersLevelInTheStandingsIsTheOneAtTheirBuilding) {
+    loadRun(2);
+    ASSERT_TRUE(model().myself());
+    const int built = model().myself()->level;
+    Context::userModel().setCurrentLevel(built + 1);
+    Context::userModel().saveUserScore(1000, 3, 0, false, true);
+    ASSERT_EQ(Context::userModel().maxCompletedLevel(), built + 1);
+    model().getTourneyPlayers();
+    EXPECT_EQ(model().myself()->level, built);
+}
+
 TEST_F(TourneyTest, TheLeaderboardIsOfferedEverySoManyLevelsWhileTheTourneyIsOn) {
     Value config = Context::config();
     config.set("SHOW_TOURNEY_LEADERBOARD", Value::object({{"showAfterGames", 2}, {"showChance", 1}}));

@@ -65,8 +65,8 @@ void claimBoosters(const RewardList& rewards) {
 }
 
 void claim(const RewardList& rewards) {
-    claimBoosters(rewards);
     claimCoins(rewards);
+    claimBoosters(rewards);
 }
 
 } // namespace lumbrook::QuestRewards

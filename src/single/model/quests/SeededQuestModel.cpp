@@ -316,14 +316,14 @@ void SeededQuestModel::stopListening() {
 bool SeededQuestModel::isTimeUpDue(std::string_view ownScreen) const {
     const std::string& screen = Context::screensManager().currentScreenName();
     const bool isOnItsScreen = screen == ownScreen || screen == GameApp::MAP_SCREEN;
-    const bool isComplete = isFeatureFinished() || currentQuest() > questsMax();
-    return timeLeft() <= 0 && isOnItsScreen && !isComplete && !isQuestActive() &&
+    return timeLeft() <= 0 && isOnItsScreen && !isFeatureFinished() && !isQuestActive() &&
            Context::popUpManager().panelsNo() == 0;
 }
 
 void SeededQuestModel::endRun(int questType) {
     _cooldown = -1;
     stopListening();
+    onRunEnded();
     if (!std::exchange(_endAlertDisplayed, true))
         openAlert(OpenAlertEvent::QUEST_OVER_ALERT, QuestOverData{.questType = questType, .timeUp = true});
 }

@@ -140,12 +140,14 @@ protected:
     /// The hunt's and the climb's start rule: a new run when the server says that the last one is over and the next
     /// may start. Returns whether it started one.
     bool startIfDue(const Value& record);
-    /// The hunt's and the climb's time-up test: no time left, on the map or the quest's own screen, the run not yet
-    /// complete (a complete run has nothing left to lose, even before its last level's panel has closed), no level
-    /// of it in play and no panel open.
+    /// The hunt's and the climb's time-up test: no time left, on the map or the quest's own screen, the run not
+    /// marked finished by its last level's panel, no level of it in play and no panel open.
     bool isTimeUpDue(std::string_view ownScreen) const;
-    /// The time is up: the end is gone, the clock is no longer heard, the feature is off, and the alert shows once.
+    /// The time is up: the end is gone and the clock is no longer heard; then `onRunEnded` runs, and the alert shows
+    /// once.
     void endRun(int questType);
+    /// What a quest does at its time-up, before the alert is asked for.
+    virtual void onRunEnded() {}
 
 private:
     struct Counters {

@@ -76,7 +76,7 @@ void TourneyModel::loadData(const Value& data) {
         startRun(tourney);
         return;
     }
-    if (secondsLeft == 0 && !tourney.seed) {
+    if (secondsLeft == 0 && tourney.seed.value_or(0) == 0) {
         manualDisable = true;
         return;
     }
@@ -93,7 +93,7 @@ void TourneyModel::loadData(const Value& data) {
 
 void TourneyModel::startRun(const TourneyData& data) {
     _seed = generateSeed();
-    const int league = data.league > 0 ? data.league : _config->initialLeague;
+    const int league = data.league != 0 ? data.league : _config->initialLeague;
     _currentLeague = chooseLeague(*_config, league, data.rank, maxLevelOrOne());
     _introDisplayed = false;
     _myself = nullptr;
@@ -176,6 +176,7 @@ void TourneyModel::buildStandings(const Value& players) {
         bot->userId = player["userId"].toText();
         bot->username = player["username"].toText();
         bot->photoPath = player["photoPath"].toText();
+        // A level below 1 would be shown as the generated player's.
         bot->level = std::max(1, MathUtil::randomInt(_myself->level - LEVEL_SPREAD, _myself->level + LEVEL_SPREAD));
         drawProgress(*bot);
         _leaderboard.push_back(bot);
@@ -253,7 +254,6 @@ std::vector<Ref<TourneyUserVO>> TourneyModel::getTourneyPlayers() {
         }
         players.push_back(bot);
     }
-    _myself->level = Context::userModel().maxCompletedLevel();
     _myself->username = Context::userModel().shownName(); // A guest's follows the language, which may have changed.
     players.push_back(_myself);
     // Stable, so that equal stars keep their order at every computation: the server's, then the player.

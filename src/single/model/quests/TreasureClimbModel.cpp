@@ -53,9 +53,12 @@ void TreasureClimbModel::onTick() {
     Context::dispatcher().dispatch(TreasureClimbEvent::ON_COOLDOWN);
     if (!isTimeUpDue(GameApp::TREASURE_CLIMB_SCREEN))
         return;
-    // The climb screen switches the climb off once the player has read the alert.
-    Context::dispatcher().dispatch(TreasureClimbEvent::ON_TIME_UP);
     endRun(GameModel::QUEST_TREASURE_CLIMB);
+}
+
+// The climb screen switches the climb off once the player has read the alert.
+void TreasureClimbModel::onRunEnded() {
+    Context::dispatcher().dispatch(TreasureClimbEvent::ON_TIME_UP);
 }
 
 } // namespace lumbrook

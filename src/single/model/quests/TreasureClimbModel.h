@@ -28,6 +28,7 @@ public:
 
 protected:
     void onTick() override;
+    void onRunEnded() override;
     void sendStart(int seed, int runLength) override;
     void sendFailure(int step, bool fuuu) override;
     void sendProgress(int step, const std::optional<RewardsObject>& claim) override;

@@ -42,8 +42,11 @@ void TreasureHuntModel::onTick() {
     Context::dispatcher().dispatch(TreasureHuntEvent::ON_COOLDOWN);
     if (!isTimeUpDue(GameApp::TREASURE_HUNT_SCREEN))
         return;
-    manualDisable = true;
     endRun(GameModel::QUEST_TREASURE_HUNT);
+}
+
+void TreasureHuntModel::onRunEnded() {
+    manualDisable = true;
 }
 
 } // namespace lumbrook

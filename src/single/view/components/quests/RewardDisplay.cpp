@@ -14,7 +14,6 @@ namespace {
 
 constexpr double REWARDS_START_SCALE = 0.5;
 constexpr double REWARDS_SCALE = 1.2;
-constexpr double BUTTON_BELOW_STAGE = 100;
 
 } // namespace
 
@@ -48,7 +47,7 @@ void RewardDisplay::setUp() {
     button->name = "claimButton";
     if (_options.buttonScale)
         button->setScale(*_options.buttonScale);
-    button->setPosition({center.x - button->width() / 2, AlignUtil::STAGE_HEIGHT + BUTTON_BELOW_STAGE});
+    button->setPosition({center.x - button->width() / 2, AlignUtil::STAGE_HEIGHT + _options.buttonBelowStage});
     tween(button, _options.buttonRise).y(center.y + _options.buttonY);
 }
 

@@ -18,6 +18,7 @@ public:
         double rewardsY = 0; // Both from the middle of the stage.
         double buttonY = 0;
         Duration buttonRise = frames(40);
+        double buttonBelowStage = 100;           // Where the button starts, below the stage's bottom edge.
         std::optional<double> buttonScale = 0.7; // The layout's without one.
         std::optional<double> lightY;            // From the middle of the stage; the rewards' place without one.
         const char* lightBundle = {};            // Without one, the level endings' when loaded, else the map's.

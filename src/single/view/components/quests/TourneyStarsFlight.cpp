@@ -74,7 +74,6 @@ void showCount(const Ref<Sprite>& layer, const Button& button, Point to, int sta
         .delay(wait)
         .onStart({label, [label = label.get()] { label->visible = true; }})
         .x(label->x + width / 2)
-        .alpha(0)
         .onComplete({label, &Object::dispose});
 }
 

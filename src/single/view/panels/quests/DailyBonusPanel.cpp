@@ -7,6 +7,7 @@
 #include "core/utils/AlignUtil.h"
 #include "core/utils/StringUtil.h"
 #include "platform/tween/Tween.h"
+#include "single/controller/AssetsMap.h"
 #include "single/controller/CallsMap.h"
 #include "single/controller/Context.h"
 #include "single/controller/Navigation.h"
@@ -34,6 +35,8 @@ constexpr double JACKPOT_REWARDS_Y = 80;
 constexpr double JACKPOT_BUTTON_Y = 180;
 constexpr double JACKPOT_REWARDS_RISE = -20;
 constexpr const char* JACKPOT_TEXT = "Jackpot";
+constexpr Point SOCIAL_LOGO_SIZE{80, 80};
+constexpr Point SOCIAL_LOGO_POSITION{16, 12};
 
 std::string_view awardType(int slotType) {
     switch (slotType) {
@@ -94,6 +97,8 @@ void DailyBonusPanel::createChildren() {
             addChild(part);
     }
     if (isJackpot) {
+        if (txtTitle)
+            txtTitle->visible = false;
         _txtTimer = ui.label("txtTimer");
         showCountdown();
     }
@@ -126,6 +131,7 @@ void DailyBonusPanel::createShareButton(const ViewBuilder& ui) {
         _shareButton = ui.button("shareButton", "panels/facebookButton", share, lang("button_share"));
     else
         _shareButton = ui.button("collectButton", "panels/playOnButton", share, lang("button_collect"));
+    AssetsMap::addFBLogo(_shareButton->container(), SOCIAL_LOGO_SIZE, SOCIAL_LOGO_POSITION);
     _shareButton->name = "shareButton";
     _shareButton->setEnabled(false);
 }
@@ -133,13 +139,10 @@ void DailyBonusPanel::createShareButton(const ViewBuilder& ui) {
 void DailyBonusPanel::showClosing(bool shown) {
     // Offline no spin can be made, so the machine may always be left; its spins wait for the next time.
     shown = shown || !Context::isOnline();
-    // The title goes with its ribbon, and the jackpot view keeps its own hidden.
     for (const Ref<DisplayObject>& part : {header, closeSupport, Ref<DisplayObject>(closeButton)}) {
         if (part)
             part->visible = shown;
     }
-    if (txtTitle && !(_txtTimer && _txtTimer->visible))
-        txtTitle->visible = shown;
     if (_txtTimer && !shown)
         _txtTimer->visible = false;
 }
@@ -149,9 +152,6 @@ void DailyBonusPanel::showCountdown() {
         return;
     const double wait = Context::dailyBonusModel().getTimeToNextDailyBonus();
     _txtTimer->visible = _slotType == TYPE_DAILY && wait > 0;
-    // The wait takes the title's place on the ribbon.
-    if (txtTitle)
-        txtTitle->visible = !_txtTimer->visible;
     if (_txtTimer->visible)
         _txtTimer->setText(
             lang("dailyBonus_timeTillNext", StringUtil::formatTime(std::floor(wait), StringUtil::HH_MM_SS_FORMAT)));
@@ -194,17 +194,26 @@ void DailyBonusPanel::showPrize(const PayTableEntry& entry) {
     const std::string_view type = awardType(_slotType);
     if (entry.jackpot) {
         _txtTotalBonus->setText(JACKPOT_TEXT);
+        keepForSharing(1, "jackpot", "");
         stats.awardStat("jackpot", 1, type, true, isPaid);
         awardPrizes(*entry.jackpot);
     } else if (const std::string helper = entry.award["helper"].toText(); !helper.empty()) {
         _txtTotalBonus->setText(lang("helper_" + helper));
         Context::helpersModel().addLocalGift(helper, 1);
+        keepForSharing(1, "booster", helper);
         stats.awardStat(helper, 1, type, true, isPaid);
     } else if (const int coins = entry.award["coins"].toInt(); coins > 0) {
         _txtTotalBonus->setText(lang("panel_dailyBonus_won_coins", coins));
         Context::userModel().alterCurrency(coins, "coins");
+        keepForSharing(coins, "currency", "coins");
         stats.awardStat("coins", coins, type, true, isPaid);
     }
+}
+
+void DailyBonusPanel::keepForSharing(int amount, std::string category, std::string name) {
+    _bonusAmount = amount;
+    _bonusCategory = std::move(category);
+    _bonusName = std::move(name);
 }
 
 void DailyBonusPanel::onPrepareCloseButton() {
@@ -215,7 +224,7 @@ void DailyBonusPanel::onPrepareCloseButton() {
 
 void DailyBonusPanel::onShare() {
     if (Context::isFBConnected())
-        Context::callsMap().shareWinBonus();
+        Context::callsMap().shareWinBonus(_bonusAmount, _bonusCategory, _bonusName);
     if (_switchesToJackpot)
         onSwitchToJackpotView();
     else
@@ -244,13 +253,14 @@ void DailyBonusPanel::awardPrizes(const JackpotPrize& jackpot) {
                                .flight = JACKPOT_FLIGHT,
                                .rewardsY = JACKPOT_REWARDS_Y + JACKPOT_REWARDS_RISE,
                                .buttonY = JACKPOT_BUTTON_Y,
+                               .buttonBelowStage = 0,
                                .lightY = 0,
                                .lightBundle = "Level",
                                .isPivotAtBottom = true},
         // The server granted all of it with the spin; this is the game's own copy, even once the panel has gone.
         Action::detached([rewards, display] {
-            QuestRewards::claim(rewards);
             Context::livesModel().getLives();
+            QuestRewards::claim(rewards);
             Context::popUpManager().removeBackgroundScreen();
             if (const auto shownDisplay = display->lock())
                 shownDisplay->dispose();

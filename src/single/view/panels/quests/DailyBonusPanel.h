@@ -35,6 +35,7 @@ private:
     void onSpinEnded();
     void onSpinFailed();
     void showPrize(const PayTableEntry& entry);
+    void keepForSharing(int amount, std::string category, std::string name);
     void onPrepareCloseButton();
     void onSwitchToJackpotView();
     void onShare();
@@ -50,6 +51,10 @@ private:
     Ref<TextField> _txtTimer;
     Ref<Button> _shareButton;
     bool _switchesToJackpot = false;
+    // The last prize, as a share tells of it.
+    int _bonusAmount = 0;
+    std::string _bonusCategory; // "currency", "booster" or "jackpot".
+    std::string _bonusName;     // "coins" or the booster's name.
 };
 
 } // namespace lumbrook

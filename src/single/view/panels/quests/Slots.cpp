@@ -38,8 +38,11 @@ void Slots::setUp() {
         _lever->loop = false;
         _lever->gotoAndStop(1);
         _lever->on(TouchEvent::TOUCH, this, [this](const TouchEvent& event) {
-            if (event.touchOn(_lever, TouchPhase::Ended))
-                onSpin();
+            if (!event.touchOn(_lever, TouchPhase::Ended))
+                return;
+            onSpin();
+            // Whatever came of it, the lever waits for the machine to be armed again.
+            setLeverEnabled(false);
         });
     }
     createSpinButton("spinButton");

@@ -47,15 +47,19 @@ void Protector::activateOnInit() {
 void Protector::activate() {
     if (!canTakeTurn())
         return;
-    _cycleCounter = _cycleCounter % MAX_CYCLE + 1;
     if (_cycleCounter == MAX_CYCLE) {
-        protectNeighbours();
-    } else if (_isActive) {
+        _cycleCounter = 0;
+        // A shield that was up wilts, and the first spot lights once it has.
+        if (_isActive)
+            play("pop", {this, &Protector::playGrowth});
         releaseNeighbours();
-        play("pop", {this, &Protector::playGrowth});
-    } else {
-        playGrowth();
     }
+    ++_cycleCounter;
+    // Only the second and third spots light on their own turn.
+    if (_cycleCounter == MAX_CYCLE)
+        protectNeighbours();
+    else if (_cycleCounter > 1)
+        playGrowth();
 }
 
 void Protector::playGrowth() {

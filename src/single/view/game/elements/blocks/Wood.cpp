@@ -7,7 +7,7 @@ namespace lumbrook {
 void Wood::onExplosionNearby(Bubble& exploding) {
     if (isFrozen())
         defrost();
-    else if (is(WOOD_TYPE) && isActive && !isProtected() && !exploding.is(HALF_TYPE))
+    else if (is(WOOD_TYPE) && isActive() && !isProtected() && !exploding.is(HALF_TYPE))
         pop(1);
 }
 

@@ -8,7 +8,7 @@ namespace lumbrook {
 class Wood : public Element {
 public:
     explicit Wood(Ptr<Sprite> container, int row = 0, int column = 0, bool isActive = true)
-        : Element(0, std::move(container), row, column, WOOD_TYPE), isActive(isActive) {}
+        : Element(0, std::move(container), row, column, WOOD_TYPE), _isActive(isActive) {}
 
     int takeTurn() override {
         activate();
@@ -16,11 +16,16 @@ public:
     }
     using Element::activate;
     /// A new turn: explosions break it again.
-    void activate() { isActive = true; }
+    void activate() { _isActive = true; }
     void onExplosionNearby(Bubble& exploding) override;
     void pop(int matchLength) override;
+    /// An inactive one withstands explosions for the rest of the turn.
+    bool isActive() const { return _isActive; }
 
-    bool isActive; // An inactive one withstands explosions for the rest of the turn.
+private:
+    friend class Mystery; // Which reveals one that is not active yet.
+
+    bool _isActive;
 };
 
 } // namespace lumbrook

@@ -1,6 +1,7 @@
 #include "single/view/game/elements/changing/Multicolor.h"
 
 #include "platform/clips/AnimationClip.h"
+#include "platform/display/Image.h"
 #include "single/view/game/BoardUtils.h"
 #include "single/view/game/GameEffects.h"
 #include "single/view/game/systems/ShootSystem.h"
@@ -33,6 +34,7 @@ int Multicolor::activate(bool, Bubble* explodingBubble) {
     GameEffects::playSound("multicolor");
     completeTweensOf(this);
     _successor = giveWayTo(NORMAL_TYPE, color);
+    showSuccessor(false);
     utils().addBubbleAnimationToQueue(this);
     wearClip("multicolor", Wear::OverPicture, CHANGE_FPS, CLIP_OFFSET);
     // A sixth colour has no sequence of its own.
@@ -41,18 +43,30 @@ int Multicolor::activate(bool, Bubble* explodingBubble) {
     return 1;
 }
 
+void Multicolor::showSuccessor(bool isShown) const {
+    if (_successor->asset())
+        _successor->asset()->visible = isShown;
+}
+
 void Multicolor::onChanged() {
     animationTimeout.stop();
     killDelayedCalls(this);
     takeOffClip();
     visible = false;
-    if (!_successor->toDrop && !_successor->isDisposed() && ShootSystem::instance()->multicolorMatchCheck(*_successor))
+    showSuccessor(true);
+    if (!_successor->toDrop && !_successor->isDisposed() &&
+        ShootSystem::instance()->multicolorMatchCheck(*_successor)) {
         delayedCall(BEFORE_MATCH, {this, &Multicolor::followUp});
-    else
-        dispose();
+        animationTimeout.startOnce(CHANGE_TIME_LIMIT_MILLIS, {this, &Multicolor::followUp});
+    } else {
+        followUp();
+    }
 }
 
+/// Once, at the earlier of its two calls.
 void Multicolor::followUp() {
+    animationTimeout.stop();
+    killDelayedCalls(this, &Multicolor::followUp);
     if (!_successor->toDrop && !_successor->isDisposed())
         ShootSystem::instance()->multicolorMatch(*_successor);
     dispose();

@@ -18,6 +18,7 @@ public:
     void onExplosionNearby(Bubble& exploding) override;
 
 private:
+    void showSuccessor(bool isShown) const;
     void onChanged();
     void followUp();
 

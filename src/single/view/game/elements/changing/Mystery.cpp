@@ -30,6 +30,14 @@ Bubble::Type Mystery::drawHiddenType() {
     return std::ranges::find_if(HIDDEN, [&](const Hidden& hidden) { return (draw -= hidden.percent) <= 0; })->type;
 }
 
+/// What it hides is settled as it is made, so that an undo, which makes it again, draws it anew.
+void Mystery::setUp() {
+    Element::setUp();
+    _hiddenType = drawHiddenType();
+    if (isColorTaskType(_hiddenType))
+        _hiddenColor = ArrayUtil::getRandomElement(board().levelVO().colors).value_or(1);
+}
+
 void Mystery::onExplosionNearby(Bubble&) {
     if (is(MYSTERY_TYPE))
         activate(true);
@@ -46,6 +54,7 @@ int Mystery::activate(bool) {
     // A blast frees the cell a moment before it pops the mystery, which is time enough for a bat to move in.
     if (isInGrid() || !grid().bubbleAt(_row, _column))
         revealElement();
+    riseAboveBoard();
     wearClip("mystery", Wear::InsteadOfPicture, REVEAL_FPS);
     play({}, {this, &Mystery::finish});
     animationTimeout.startOnce(CHANGE_TIME_LIMIT_MILLIS, {this, &Mystery::finish});
@@ -53,12 +62,19 @@ int Mystery::activate(bool) {
 }
 
 void Mystery::revealElement() {
-    const Type hidden = drawHiddenType();
-    const int color =
-        isColorTaskType(hidden) ? ArrayUtil::getRandomElement(board().levelVO().colors).value_or(1) : NO_COLOR;
     // The match that has revealed a wood must not go on to break it.
-    if (const Ref<Wood> wood = as<Wood>(giveWayTo(hidden, color)))
-        wood->isActive = false;
+    if (const Ref<Wood> wood = as<Wood>(giveWayTo(_hiddenType, _hiddenColor)))
+        wood->_isActive = false;
+}
+
+/// Its reveal shows above everything on the board, where it stays while the board moves on.
+void Mystery::riseAboveBoard() {
+    Sprite* const layer = board().parent();
+    if (!layer)
+        return;
+    const Point onStage = board().localToGlobal(position());
+    layer->addChild(ref(this));
+    setPosition(layer->globalToLocal(onStage));
 }
 
 void Mystery::finish() {

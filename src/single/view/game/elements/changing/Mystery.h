@@ -12,6 +12,8 @@ public:
 
     /// One draw from the table of what a mystery can hide.
     static Type drawHiddenType();
+    /// What this one hides, drawn as it was made.
+    Type hiddenType() const { return _hiddenType; }
 
     /// A shot has landed beside it.
     int activate(CellVO*) override { return activate(false); }
@@ -20,10 +22,16 @@ public:
     void onExplosionNearby(Bubble& exploding) override;
     void pop(int) override { activate(true); }
 
+protected:
+    void setUp() override;
+
 private:
     void revealElement();
+    void riseAboveBoard();
     void finish();
 
+    Type _hiddenType;
+    int _hiddenColor = NO_COLOR;
     bool _isActivated = false;
 };
 

@@ -63,7 +63,8 @@ void Spawner::spawn() {
         return;
     const Ref<Bubble> spawned = create({.row = cell->row, .column = cell->column, .color = randomColor()});
     spawned->setPosition(grid().getCellPosition(_row, _column));
-    spawned->moveBubble(cell->row, cell->column, cell->position, {}, FLIGHT_FRAMES);
+    spawned->moveBubble(cell->row, cell->column, cell->position, {spawned, [] { board().raiseAnimations(); }},
+                        FLIGHT_FRAMES);
     // The picture grows, not the bubble, whose own tweens end when something else moves it.
     tweenFrom(spawned->asset(), GROWTH_TIME).scale(START_SCALE);
 }

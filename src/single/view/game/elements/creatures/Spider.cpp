@@ -11,7 +11,8 @@ namespace lumbrook {
 namespace {
 
 constexpr Duration CROUCH_TIME = frames(10);
-constexpr Point SPIDER_OFFSET{0, -4}; // Of its picture and its clip, from the bubble's middle.
+constexpr Point SPIDER_OFFSET{0, -4};         // Of its picture and its clip, from the bubble's middle.
+constexpr Duration LANDING_START = frames(5); // Into the jump.
 constexpr Duration JUMP_TIME = frames(10);
 
 } // namespace
@@ -23,6 +24,7 @@ void Spider::setUp() {
 
 void Spider::spread(const Ref<Bubble>& nextBubble) {
     killDelayedCalls(this, &Spider::settle);
+    killDelayedCalls(this, &Spider::land);
     wearClip("spider", Wear::OverPicture, 0, SPIDER_OFFSET);
     _spider->visible = !_clip;
     play("create");
@@ -46,16 +48,28 @@ void Spider::jump(const Ref<Bubble>& prey) {
     prey->disposeSilently();
     create({.row = _row, .column = _column, .type = COCOON_TYPE, .color = color()});
     recolor(prey->color());
-    moveBubble(to.row, to.column, to.position, {}, 1);
+    moveBubble(to.row, to.column, to.position, {this, [this] { play("idle"); }}, 1);
     grid().registerBubble(this);
     setOnTopLayer();
     board().raiseAnimations();
 
     if (_clip)
         tweenFrom(_clip, JUMP_TIME).position(_clip->position() + from.position - to.position);
-    play("jump", {this, [this] { play("land"); }});
+    play("jump");
+    delayedCall(LANDING_START, {this, &Spider::land});
     delayedCall(JUMP_TIME, {this, &Spider::settle});
     utils().dropBubbles();
+}
+
+void Spider::land() {
+    play("land");
+}
+
+void Spider::drop() {
+    killDelayedCalls(this, &Spider::land);
+    if (_clip)
+        killTweensOf(_clip);
+    Element::drop();
 }
 
 void Spider::settle() {

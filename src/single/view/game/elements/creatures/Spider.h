@@ -12,6 +12,8 @@ public:
 
     void spread(const Ref<Bubble>& nextBubble) override;
     void defrost() override {}
+    /// It falls with its clip, which stops where it is.
+    void drop() override;
 
 protected:
     void setUp() override;
@@ -19,6 +21,7 @@ protected:
 private:
     bool canJumpOnto(const Ref<Bubble>& prey) const;
     void jump(const Ref<Bubble>& prey);
+    void land();
     void settle();
 
     Ref<Image> _spider;
