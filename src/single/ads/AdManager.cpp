@@ -1,5 +1,6 @@
 #include "single/ads/AdManager.h"
 
+#include "platform/tween/Tween.h"
 #include "single/ads/adapter/MediationAdapter.h"
 #include "single/ads/event/AdEvent.h"
 #include "single/controller/CallsMap.h"
@@ -14,6 +15,8 @@ namespace lumbrook {
 
 namespace {
 
+constexpr double INIT_RETRY_SECONDS = 1;
+
 // The server grants the same when it hears of the placement.
 void grant(const AdTriggerVO::Award& award) {
     if (award.name == UserModel::COINS_CURRENCY)
@@ -26,35 +29,46 @@ void grant(const AdTriggerVO::Award& award) {
 
 } // namespace
 
-void AdManager::setUp() {
-    Object::setUp();
-    _adAdapter = make<MediationAdapter>();
-    _adAdapter->initialize(*this, true);
-}
-
 void AdManager::onDispose() {
-    _adAdapter->dispose();
+    if (_adAdapter)
+        _adAdapter->dispose();
     Object::onDispose();
 }
 
 void AdManager::loadConfig(const Value& placements) {
-    if (!_initialized || placements.isNone())
+    if (!_initialized)
         return;
-    _active = true;
-    _triggers.clear();
-    for (const Value& record : placements.items()) {
-        std::string name = record["name"].toText();
-        _triggers[name] = std::make_shared<AdTriggerVO>(name, record);
+    _config = placements;
+    if (!placements.isNone()) {
+        _active = true;
+        _triggers.clear();
+        for (const Value& record : placements.items()) {
+            std::string name = record["name"].toText();
+            _triggers[name] = std::make_shared<AdTriggerVO>(name, record);
+        }
+        Context::dispatcher().on(ProfileEvent::TICK, this, &AdManager::onTick);
     }
-    Context::dispatcher().on(ProfileEvent::TICK, this, &AdManager::onTick);
-    if (_isStartWanted)
-        init();
+    createAdapter();
+}
+
+// Each load brings an adapter of its own, except that the one already started stays: the network reports to the
+// adapter that started it, so a new one would leave every later advert unanswered.
+void AdManager::createAdapter() {
+    if (_adAdapter && _isAdapterStarted)
+        return;
+    if (_adAdapter)
+        _adAdapter->dispose();
+    _adAdapter = make<MediationAdapter>();
+    _adAdapter->initialize(*this, true);
 }
 
 void AdManager::init() {
-    _isStartWanted = true;
-    if (!_triggers.empty())
-        _adAdapter->init();
+    if (_config.items().empty() || !_adAdapter) {
+        delayedCall(seconds(INIT_RETRY_SECONDS), {this, &AdManager::init});
+        return;
+    }
+    _isAdapterStarted = true;
+    _adAdapter->init();
 }
 
 void AdManager::onTick() {
@@ -69,7 +83,7 @@ Ref<AdTriggerVO> AdManager::getTriggerByName(std::string_view name) const {
 
 bool AdManager::isAdReadyForTrigger(std::string_view name) const {
     const Ref<AdTriggerVO> trigger = getTriggerByName(name);
-    if (!trigger)
+    if (!_adAdapter || !trigger)
         return false;
     if (trigger->position == AdTriggerVO::REWARDED && !_adAdapter->isRewardedReady())
         return false;
@@ -79,6 +93,8 @@ bool AdManager::isAdReadyForTrigger(std::string_view name) const {
 }
 
 void AdManager::tryToShowAd(std::string_view name) {
+    if (!_adAdapter)
+        return;
     _activatedTriggerData = getTriggerByName(name);
     if (!_activatedTriggerData)
         userDismissedAd();

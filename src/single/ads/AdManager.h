@@ -13,7 +13,8 @@ public:
     /// Switches adverts on; without it no placements are loaded.
     void justInitializeMe() { _initialized = true; }
     void loadConfig(const Value& placements);
-    /// Starts the consent step and the network, as soon as there are placements.
+    /// Starts the consent step and the network. Without placements or an adapter it tries again a second later, for
+    /// as long as that lasts.
     void init();
 
     bool active() const { return _active; }
@@ -32,20 +33,21 @@ public:
     void commonVideoDismissAfterShow();
 
 protected:
-    void setUp() override;
     void onDispose() override;
 
 private:
     void onTick();
+    void createAdapter();
     void commit(Ref<AdTriggerVO> trigger);
     void announceShown(Ref<AdTriggerVO> trigger);
 
     bool _initialized = false;
     bool _active = false;
-    bool _isStartWanted = false;
+    Value _config; // The placements as the server sent them; none until they are loaded.
     std::map<std::string, Ref<AdTriggerVO>, std::less<>> _triggers;
     Ref<AdTriggerVO> _activatedTriggerData; // The placement of the advert in progress.
-    Ref<IAdAdapter> _adAdapter;
+    Ref<IAdAdapter> _adAdapter;             // Null until placements are loaded.
+    bool _isAdapterStarted = false;
 };
 
 } // namespace lumbrook

@@ -175,6 +175,33 @@ std::vector<double> TutorialVO::allowShootingArea() const {
     return area.size() >= 4 ? area : std::vector<double>();
 }
 
+Value TutorialVO::toObject() const {
+    const Value offset = bubblesOffset ? Value::object({{"x", bubblesOffset->x}, {"y", bubblesOffset->y}}) : Value();
+    return Value::object({{"id", id},
+                          {"type", type},
+                          {"text", text},
+                          {"title", title},
+                          {"textParams", Value::List(textParams)},
+                          {"trigger", trigger},
+                          {"triggerValue", triggerValue},
+                          {"panel", panel},
+                          {"bubbles", bubbles},
+                          {"touchBubbles", touchBubbles},
+                          {"bubblesOffset", offset},
+                          {"bubblesScale", bubblesScale},
+                          {"bubbleOrigin", bubbleOrigin},
+                          {"stickToOppositeEdge", stickToOppositeEdge},
+                          {"boardBubble", boardBubble},
+                          {"invisibleBubble", invisibleBubble},
+                          {"animation", animation},
+                          {"icon", icon},
+                          {"arrow", arrow},
+                          {"skipButton", skipButton},
+                          {"viewed", viewed},
+                          {"persistency", persistency},
+                          {"data", data}});
+}
+
 // Loading.
 
 void TutorialsModel::loadTutorials(const std::vector<TutorialRow>& rows) {

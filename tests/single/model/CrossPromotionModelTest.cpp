@@ -8,6 +8,7 @@
 #include "single/controller/SetupMap.h"
 #include "single/events/CrossPromoEvent.h"
 #include "single/model/vos/CrossPromotionData.h"
+#include "single/model/vos/GameStartData.h"
 #include "single/view/GameApp.h"
 #include "single/view/panels/more/CrossPromotionPanel.h"
 #include "support/GameTest.h"
@@ -85,6 +86,29 @@ TEST_F(CrossPromotionTest, EachFeedIsAnnouncedAndAFeedWithoutOverlayGamesLeavesT
     ASSERT_TRUE(stepUntil([] { return Context::popUpManager().getPanel<CrossPromotionPanel>() != nullptr; }));
     EXPECT_EQ(Context::popUpManager().getPanel<CrossPromotionPanel>()->initObj.get<CrossPromotionData>().slot,
               CrossPromotionModel::OVERLAY_SLOT);
+}
+
+// Over a level the panel is built and picks its game as anywhere, but never shows and goes 5 frames later.
+TEST_F(CrossPromotionTest, APanelAskedForOverALevelPicksItsGameButNeverShows) {
+    CrossPromotionModel& model =
+        load(R"({"more_games": [{"game_name": "g", "game_mob_android_url": "https://store.example.org/g"}]})");
+    changeScreen(GameApp::GAME_SCREEN, GameStartData{.level = 2});
+    ASSERT_TRUE(reachScreen(GameApp::GAME_SCREEN));
+    Context::popUpManager().closeAllPanels();
+    runtime().step(30);
+    openPanel(OpenPanelEvent::CROSS_PROMOTION_PANEL, CrossPromotionData{CrossPromotionModel::MORE_GAMES_SLOT});
+    const auto panel = [] { return Context::popUpManager().getPanel<CrossPromotionPanel>(); };
+    ASSERT_TRUE(panel());
+    runtime().step(4);
+    ASSERT_TRUE(panel());
+    EXPECT_FALSE(panel()->visible);
+    runtime().step(1);
+    EXPECT_FALSE(panel());
+
+    std::vector<std::string> opened;
+    services().urlOpener = std::make_shared<UrlOpener>([&opened](const std::string& url) { opened.push_back(url); });
+    model.gotoPromoGame(CrossPromotionModel::MORE_GAMES_SLOT);
+    EXPECT_THAT(opened, testing::ElementsAre("https://store.example.org/g"));
 }
 
 TEST_F(CrossPromotionTest, PicturesComeOnlyFromTheWeb) {

@@ -112,6 +112,19 @@ TEST_F(FriendsTest, RanksFriendsBeforeThePlayerAndIgnoresUnsoundLevels) {
     EXPECT_EQ(model().getBestScore(opponent->userId, 2), opponent->highScores.at(2));
 }
 
+// Without level numbers the lists are already by level, and every one of them is kept.
+TEST_F(FriendsTest, AnEntryWithoutLevelNumbersKeepsAllItsListsByLevel) {
+    const FriendVO who(json::parse(R"({"userId": "9", "highScores": [200, null, 500], "levelStars": [1, 0, 3],
+        "levelFails": [0, 2], "fuuuFactor": [4], "levelWins": [1, 0, 1]})"));
+    EXPECT_EQ(who.levelsReached(), 3);
+    EXPECT_EQ(who.highScores.at(3), 500);
+    EXPECT_EQ(who.levelStars.at(3), 3);
+    EXPECT_EQ(who.levelStars.at(1), 1);
+    EXPECT_EQ(who.levelFails.at(2), 2);
+    EXPECT_EQ(who.fuuuFactor.at(1), 4);
+    EXPECT_EQ(who.levelWins.at(3), 1);
+}
+
 TEST_F(FriendsTest, MyselfIsThePlayersWholeRecordTakenAgainByTheListsThatShowIt) {
     UserVO& player = *Context::userModel().user();
     player.xpLevel = 7;

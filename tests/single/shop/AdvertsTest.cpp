@@ -110,6 +110,25 @@ TEST_F(AdvertsTest, EachOutcomeNamesItsPlacementAndAClosedVideoIsAnnouncedFirst)
     EXPECT_EQ(heard, Texts{"shown early"});
 }
 
+// The adapter comes with the first placements, and starts only once there are some: until then the start is tried
+// again every second.
+TEST_F(AdvertsTest, TheAdapterComesWithThePlacementsAndStartsOnlyOnceThereAreSome) {
+    const auto fresh = make<AdManager>();
+    fresh->justInitializeMe();
+    fresh->tryToShowAd("addGems");
+    wait(1);
+    EXPECT_THAT(outcomes, testing::IsEmpty()) << "no adapter, no answer";
+
+    ads().loadConfig(Value());
+    ads().init();
+    wait(4);
+    EXPECT_FALSE(ads().isAdReadyForTrigger("addGems"));
+    load();
+    wait(5);
+    EXPECT_TRUE(ads().isAdReadyForTrigger("addGems"));
+    fresh->dispose();
+}
+
 TEST_F(AdvertsTest, AWaitStartedByNameCountsAShow) {
     ads().loadConfig(json::parse(R"([{"name": "doubleCoins", "position": "rewarded", "cooldown": 0,
         "duration": 2, "cap": 2}])"));

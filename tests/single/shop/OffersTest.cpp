@@ -7,6 +7,7 @@
 #include "single/model/LivesModel.h"
 #include "single/model/ProfileModel.h"
 #include "single/model/shop/DealsModel.h"
+#include "single/model/vos/ConfirmBuyData.h"
 #include "single/view/panels/settings/LocalesPanel.h"
 #include "single/view/panels/shop/AddCurrencyPanel.h"
 #include "single/view/panels/shop/CurrencyItem.h"
@@ -193,27 +194,47 @@ TEST_F(ShopTest, ASalesHatLeavesTheTitleClearInEveryLanguage) {
     }
 }
 
-// "1200" reads as a year in German: the shop's amounts are grouped as the player's language writes numbers.
-TEST_F(ShopTest, TheCoinShopsAmountsAreGroupedInThePlayersLanguage) {
+// The shop writes its amounts and prices in coins as plain numbers in every language, and the balance on the booster
+// confirmation grouped as the player's language groups digits.
+TEST_F(ShopTest, TheShopsAmountsArePlainNumbersAndTheBalanceIsGroupedInThePlayersLanguage) {
     Context::langManager().setLocale("de");
-    const auto panel = open(OpenPanelEvent::ADD_CURRENCY_PANEL, "coins");
-    std::vector<std::string> amounts;
-    const std::function<void(const Sprite&)> gather = [&](const Sprite& sprite) {
-        for (const auto& child : sprite.children()) {
-            if (const auto field = as<TextField>(child); field && field->name == "txtCurrency")
-                amounts.push_back(field->text());
-            if (const auto inner = as<Sprite>(child))
-                gather(*inner);
-        }
+    Context::userModel().alterCoins(12345 - Context::userModel().coins());
+    struct Case {
+        OpenPanelEvent::Type panelId;
+        InitObj initObj;
+        const char* field;
+        const char* pattern;
     };
-    gather(*panel);
-    ASSERT_FALSE(amounts.empty());
-    int grouped = 0;
-    for (const std::string& amount : amounts) {
-        EXPECT_FALSE(std::regex_search(amount, std::regex("[0-9]{4}"))) << amount;
-        grouped += amount.find('.') != std::string::npos ? 1 : 0;
+    const Case cases[] = {{OpenPanelEvent::ADD_CURRENCY_PANEL, std::string("coins"), "txtCurrency", "[0-9]{4,}"},
+                          {OpenPanelEvent::CONFIRM_BUY_PANEL, ConfirmBuyData{"rocket"}, "txtCost", "[0-9]+"},
+                          {OpenPanelEvent::CONFIRM_BUY_PANEL, ConfirmBuyData{"rocket"}, "txtBalance", "12\\.345"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        const auto panel = open(c.panelId, c.initObj);
+        std::vector<std::string> texts;
+        const std::function<void(const Sprite&)> gather = [&](const Sprite& sprite) {
+            for (const auto& child : sprite.children()) {
+                if (const auto field = as<TextField>(child); field && field->name == c.field)
+                    texts.push_back(field->text());
+                if (const auto inner = as<Sprite>(child))
+                    gather(*inner);
+            }
+        };
+        gather(*panel);
+        ASSERT_FALSE(texts.empty());
+        const std::regex digits("[0-9]+");
+        EXPECT_TRUE(std::ranges::any_of(
+            texts, [&](const auto& text) { return std::regex_match(text, std::regex(c.pattern)); }));
+        if (std::string_view(c.field) != "txtBalance") {
+            for (const std::string& text : texts)
+                EXPECT_TRUE(std::regex_match(text, digits)) << text;
+        }
+        Context::popUpManager().closeAllPanels();
+        settle();
     }
-    EXPECT_GT(grouped, 0);
+    Context::profileModel().enableSpecialSale("31");
+    const auto deal = Context::popUpManager().panels().back();
+    EXPECT_EQ(as<TextField>(deal->childByName("txtCurrency"))->text(), "1000");
 }
 
 TEST_F(ShopTest, TheCoinShopJudgesSuccessByTheProductAndNotByTheBalance) {
@@ -269,6 +290,24 @@ TEST_F(ShopTest, TheNewPlayerSaleAndTheCoinShopTakeAnyFailureForTheirOwn) {
         Context::popUpManager().closeAllPanels();
         settle();
     }
+}
+
+class IOSShopTest : public ShopTest {
+protected:
+    IOSShopTest() : ShopTest("iOS") {}
+};
+
+// The smallest package is not sold on iOS: the rows start with the next one, at the top of their list, which lies
+// over the two badges.
+TEST_F(IOSShopTest, TheCoinShopStartsItsRowsWithTheSecondPackage) {
+    const auto panel = open(OpenPanelEvent::ADD_CURRENCY_PANEL, "coins");
+    EXPECT_FALSE(find("package1", *panel));
+    const Ref<DisplayObject> first = find("package2", *panel);
+    ASSERT_TRUE(first);
+    Sprite* list = first->parent();
+    EXPECT_EQ(list->children().front(), first);
+    for (const char* badge : {"goodValue", "bestValue"})
+        EXPECT_LT(panel->childIndex(panel->childByName(badge)), panel->childIndex(list)) << badge;
 }
 
 TEST_F(ShopTest, ARowOfTheCoinShopCanBeBoughtOnlyWhileItIsActive) {

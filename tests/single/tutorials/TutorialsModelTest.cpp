@@ -1,6 +1,8 @@
 #include "single/model/TutorialsModel.h"
 #include "core/events/ScreenEvent.h"
 #include "core/managers/StorageManager.h"
+#include "platform/display/render/DrawList.h"
+#include "platform/display/render/Surface.h"
 #include "single/events/TutorialEvent.h"
 #include "single/view/panels/tutorial/TutorialPanel.h"
 #include "single/view/panels/tutorial/TutorialScreen.h"
@@ -193,6 +195,10 @@ TEST_F(TutorialsModelTest, RowsBecomeRecordsOfTheirLevelAndTheDesktopsAreLeftOut
     ASSERT_EQ(extraTime->bubbles.size(), 1U) << "one highlight becomes a list of one";
     EXPECT_EQ(extraTime->touchBubbles.size(), 1U) << "and the touches copy it";
     EXPECT_TRUE(extraTime->data.isObject());
+    const Value plain = extraTime->toObject();
+    EXPECT_EQ(plain["text"].toText(), "tutorial_level12_1_extraTime");
+    EXPECT_EQ(plain["bubbles"].items().size(), 1U);
+    EXPECT_FALSE(plain.has("level")) << "the level is the record's own";
     EXPECT_FALSE(model().getTutorial("level12_2_desk"));
     EXPECT_TRUE(model().getTutorial("level12_3_phone"));
     EXPECT_FALSE(model().getTutorial("level12_4_noTrigger"));
@@ -246,6 +252,38 @@ TEST_F(TutorialsModelTest, BoardCellsFollowTheShorterRowsAndTallLayouts) {
     std::vector<std::string> tall(12, "1 1 1");
     play(tall);
     EXPECT_NEAR(mapped(3, 0).y, board().boardSpace.y + 2 - 23.8, 1e-9);
+}
+
+// The protector's lesson lights a wide square about the spot a rounded cut-out stands on: its bottom centre, lifted.
+TEST_F(TutorialsModelTest, TheToxicLessonLightsASquareAboutTheCellsBottomCentre) {
+    model().loadTutorials(Value::list({Value::object({{"id", "level501_2_toxic"},
+                                                      {"type", "normalClick"},
+                                                      {"trigger", Value::list({"toxicOpen"})},
+                                                      {"bubbles", Value::list({Value::list({5, 0, 1, 1, true})})}})}));
+    trigger("toxicOpen");
+    const Ref<TutorialPanel> panel = model().tutorialPanel();
+    ASSERT_TRUE(panel);
+    const auto& drawn = std::get<DrawList>(panel->dimmer()->texture()->surface()->source());
+    Rectangle erased{INFINITY, INFINITY, 0, 0};
+    double right = -INFINITY;
+    double bottom = -INFINITY;
+    for (const Batch& batch : drawn.batches) {
+        for (std::size_t i = batch.firstIndex;
+             batch.state.pass == Pass::Erase && i < batch.firstIndex + batch.indexCount; ++i) {
+            const Vertex& corner = drawn.vertices[drawn.indices[i]];
+            erased.x = std::min(erased.x, static_cast<double>(corner.x));
+            erased.y = std::min(erased.y, static_cast<double>(corner.y));
+            right = std::max(right, static_cast<double>(corner.x));
+            bottom = std::max(bottom, static_cast<double>(corner.y));
+        }
+    }
+    const double slot = Bubble::BUBBLE_SLOT_SIZE.x;
+    const Rectangle space = board().boardSpace;
+    const Point standsOn{std::round(space.x + 5.5 * slot), std::round(space.y + 2 + slot)};
+    EXPECT_NEAR((erased.x + right) / 2, standsOn.x, 0.5);
+    EXPECT_NEAR((erased.y + bottom) / 2, standsOn.y - 28, 0.5);
+    EXPECT_NEAR(right - erased.x, 3.5 * slot, 0.5);
+    EXPECT_NEAR(bottom - erased.y, 3.5 * slot, 0.5);
 }
 
 } // namespace

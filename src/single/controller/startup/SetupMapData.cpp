@@ -121,9 +121,10 @@ void loadAccount(const Value& answer) {
 }
 
 void loadFeatures(const Value& answer) {
-    if (answer["ads"]["switch"])
+    if (const Value& adverts = answer["ads"]["switch"]; adverts.isBoolean() && adverts.toBool())
         Context::adManager().justInitializeMe();
-    Context::adManager().loadConfig(answer["userData"]["ads_profile"]["placements"]);
+    if (const Value& profile = answer["userData"]["ads_profile"])
+        Context::adManager().loadConfig(profile["placements"]);
     Context::profileModel().loadVipData(Value::object({{"cooldownTimer", answer["vip"].toInt()}}));
     Context::profileModel().loadLocks(answer["mapLock"]);
     Context::dailyQuestModel().loadData(answer["dailyQuest"]);

@@ -184,7 +184,9 @@ void ProductsModel::onPaymentSuccess(const ProductEvent& event) {
     Context::storageManager().flushData();
 }
 
-/// What buying an offer means beyond its award.
+/// What buying an offer means beyond its award. The offers' panels may be gone by the time the verification arrives
+/// (after a restart between payment and verification, say), so the boosters, the VIP period and the end of a bought
+/// sale are seen to here and in deliver(), where they arrive however the purchase was finished.
 void ProductsModel::deliverOffer(ProductVO& product) const {
     ProfileModel& profile = Context::profileModel();
     if (product.type == SPECIAL_OFFER_TYPE && getSale(SPECIAL_OFFER_TYPE) == SALE_NEW_BUYER_DEAL)

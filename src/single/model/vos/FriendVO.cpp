@@ -10,9 +10,16 @@ FriendVO::FriendVO(const Value& source) {
         processLevelsData(source);
         return;
     }
-    int levelNo = 0;
-    for (const Value& score : source["highScores"].items())
-        highScores.set(++levelNo, score.toInt());
+    // Already by level: entry i is level i + 1.
+    for (const auto& [name, list] : {std::pair{"highScores", &highScores},
+                                     {"levelStars", &levelStars},
+                                     {"levelFails", &levelFails},
+                                     {"fuuuFactor", &fuuuFactor},
+                                     {"levelWins", &levelWins}}) {
+        int levelNo = 0;
+        for (const Value& entry : source[name].items())
+            list->set(++levelNo, entry.toInt());
+    }
 }
 
 int FriendVO::levelsReached() const {

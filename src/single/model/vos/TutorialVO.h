@@ -70,6 +70,8 @@ struct TutorialVO {
     /// {x, y, width, height} of the stage where shots may be taken while it shows, or empty. A width of 0 is the
     /// stage's.
     std::vector<double> allowShootingArea() const;
+    /// Every field as a plain object, but the level.
+    Value toObject() const;
 };
 
 } // namespace lumbrook

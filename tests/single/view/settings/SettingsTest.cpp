@@ -84,6 +84,16 @@ TEST_F(SettingsTest, TheSwitchesDecideTheFansButtons) {
     }
 }
 
+// A language button needs a language to show: one not set yet becomes English.
+TEST_F(SettingsTest, ALanguageButtonSetsALanguageNotYetSetToEnglish) {
+    start(5);
+    ASSERT_TRUE(reachScreen(GameApp::START_SCREEN));
+    Context::langManager().setLocale("");
+    const auto control = SettingsPanel2::addTo(Context::root());
+    EXPECT_EQ(Context::langManager().locale(), "en");
+    control->dispose();
+}
+
 // In a level the shorter fan's places win; the level bar stands at the stage's right edge, its height above the privacy
 // button; the fan parks on the cog's middle in whole units.
 TEST_F(SettingsTest, InALevelTheFanTakesTheShorterPlacesAndTheLevelBarStandsAbovePrivacy) {
@@ -177,7 +187,7 @@ TEST_F(SupportMailTest, TheHelpButtonWritesToTheSupportBeforeAnyPlayerIsLoaded) 
     launch->startApplication();
     runtime().step(1);
     ASSERT_FALSE(Context::config()["MAX_GIFT_AMOUNT"].isNumber()) << "loaded already";
-    Context::callsMap().contactUs(Context::userModel().username(), Context::userModel().userId());
+    SettingsPanel2::contactUs(Context::userModel().username(), Context::userModel().userId());
     EXPECT_THAT(services().urlOpener->lastOpened(), StartsWith("mailto:support@example.org?subject="));
 }
 

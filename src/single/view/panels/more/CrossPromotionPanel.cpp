@@ -24,11 +24,6 @@ std::string textsOf(std::string_view slot) {
 } // namespace
 
 void CrossPromotionPanel::createChildren() {
-    if (Context::screensManager().currentScreenName() == GameApp::GAME_SCREEN) {
-        delayedCall(SILENT_CLOSE_DELAY, closeAction());
-        return;
-    }
-
     _slot = initObj.get<CrossPromotionData>().slot;
     const auto ui = createCommonChildren("CrossPromotionPanel", lang(textsOf(_slot) + "_title"));
     ui.image("holder", "panels/holderBg");
@@ -38,7 +33,11 @@ void CrossPromotionPanel::createChildren() {
     if (Context::crossPromotionModel().hasPromoGames(_slot, true))
         createArrows(ui);
     Context::crossPromotionModel().getPromoGame(_slot, _picture);
-    announceContentReady();
+    // Over a level it never shows, and goes away by itself.
+    if (Context::screensManager().currentScreenName() == GameApp::GAME_SCREEN)
+        delayedCall(SILENT_CLOSE_DELAY, closeAction());
+    else
+        announceContentReady();
 }
 
 void CrossPromotionPanel::createArrows(const ViewBuilder& ui) {

@@ -53,17 +53,12 @@ Ref<Button> withToolTip(Ref<Button> button, std::string_view key) {
 }
 
 std::string flagTexture() {
-    const std::string& locale = Context::langManager().locale();
-    return "flags/" + (locale.empty() ? UserModel::DEFAULT_LOCALE : locale);
+    return "flags/" + Context::langManager().locale();
 }
 
 std::string versionText() {
     const std::string dataVersion = Context::config()["BIN_VER"].toText();
     return SetupMap::VERSION + (dataVersion.empty() ? "" : " (" + dataVersion + ")");
-}
-
-void contactUs() {
-    Context::callsMap().contactUs(Context::userModel().username(), Context::userModel().userId());
 }
 
 bool mayLogOut() {
@@ -118,6 +113,8 @@ void SettingsPanel2::createFan(const ViewBuilder& ui) {
         closeButton->name = "leaveButton";
         addToFan(closeButton, "tooltip_exitGame");
     } else if (ENABLE_LOCALES) {
+        if (!Context::langManager().isLocaleSet())
+            Context::langManager().setLocale(UserModel::DEFAULT_LOCALE);
         // The language stands where a level has its close button.
         _localeButton = ui.button("closeButton", "panels/localeButton",
                                   thenCloseFan([] { openPanel(OpenPanelEvent::LOCALES_PANEL); }));
@@ -141,9 +138,12 @@ void SettingsPanel2::createFan(const ViewBuilder& ui) {
                                     "soundButton"),
                             "tooltip_sound");
     if (ENABLE_HELP)
-        _helpButton =
-            addToFan(inLevel(ui.button("helpButton", "panels/helpButton", thenCloseFan(&contactUs)), "helpButton"),
-                     "tooltip_help");
+        _helpButton = addToFan(inLevel(ui.button("helpButton", "panels/helpButton", thenCloseFan([] {
+                                                     SettingsPanel2::contactUs(Context::userModel().username(),
+                                                                               Context::userModel().userId());
+                                                 })),
+                                       "helpButton"),
+                               "tooltip_help");
     if (!_isInGame) {
         const Action logOut = thenCloseFan([] { openAlert(OpenAlertEvent::LOGOUT_ALERT); });
         _logOutButton = addToFan(ui.button("logOutButton", "panels/logOutButton", logOut), "tooltip_logOut");
@@ -280,6 +280,10 @@ void SettingsPanel2::foldFan(bool resumesLevel) {
                                                    if (resumesLevel)
                                                        Context::gameModel().resumeGame();
                                                }});
+}
+
+void SettingsPanel2::contactUs(std::string_view userName, std::string_view userId) {
+    Context::callsMap().contactUs(userName, userId);
 }
 
 Point SettingsPanel2::parkedPosition() const {

@@ -23,6 +23,8 @@ public:
     void lockExit(bool lock = true);
     /// Shows the level's number while the fan is open.
     void addCurrentLevelBar();
+    /// Opens a mail to the support, with the player and the device in its subject.
+    static void contactUs(std::string_view userName, std::string_view userId);
 
     Ref<Button> settingsButton;
 

@@ -96,9 +96,9 @@ void AddCurrencyPanel::createChildren() {
     const CommonElements frame = frameFor(sale);
     const auto ui = createCommonChildren("AddCurrencyPanel", titleFor(isCoins, sale), frame);
     closeButton->name = "closeButton";
-    createRows(ui, currency, sale);
     createBadge(ui, "goodValue");
     createBadge(ui, "bestValue");
+    createRows(ui, currency, sale);
     for (const CommonElements::Decoration& decoration : frame.decorations)
         addChild(decorations[decoration.layout]);
     announceContentReady();
@@ -124,11 +124,8 @@ void AddCurrencyPanel::subscribe() {
 void AddCurrencyPanel::createRows(const ViewBuilder& ui, const std::string& currency, const std::string& sale) {
     const bool isCoins = currency == UserModel::COINS_CURRENCY;
     const auto list = ui.place("packages", make<Group>(Group::VERTICAL_LAYOUT, ui.number("packages.gap")));
-    // The smallest package is not sold on iOS. A picture takes its place, so that the badges stay beside their rows.
+    // The smallest package is not sold on iOS.
     const bool skipsFirst = DisplayUtil::getPlatform() == DisplayUtil::IOS_SYSTEM;
-    if (skipsFirst)
-        list->add<Image>(ViewBuilder::texture("panels/shopShelf"));
-
     const ProductsModel::Products products = Context::productsModel().getProductsByType(panelTypeOf(isCoins));
     for (int index = skipsFirst ? 1 : 0; index < std::ssize(products); ++index)
         _rows.push_back(list->add<CurrencyItem>(index, products[index], currency, sale));
@@ -193,9 +190,10 @@ void AddCurrencyPanel::triggerDealPanel() const {
 }
 
 void AddCurrencyPanel::close(Action onClose) {
+    report(funnel.CLOSE);
     if (Context::screensManager().currentScreenName() == GameApp::GAME_SCREEN)
         Context::gameModel().resumeGame();
-    PaymentPanel::close(std::move(onClose));
+    Panel::close(std::move(onClose));
 }
 
 } // namespace lumbrook

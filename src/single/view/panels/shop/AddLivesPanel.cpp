@@ -50,6 +50,9 @@ void AddLivesPanel::createChildren() {
     const bool isOutOfLives = Context::livesModel().fullLives() == 0;
     const auto ui = createCommonChildren("AddLivesPanel", lang("panel_addLives_title"));
     ui.image("iconBg", "panels/addLivesIcon");
+    const LivesModel& lives = Context::livesModel();
+    const auto amount = ui.label("txtAmount", "+" + std::to_string(lives.lifeSlots() - lives.fullLives()));
+    amount->visible = isOutOfLives;
     ui.label("txtBody", lang(isOutOfLives ? "panel_addLives_body" : "panel_addLives_body_free"));
     if (isOutOfLives)
         createRefill(ui);
@@ -67,8 +70,7 @@ void AddLivesPanel::createRefill(const ViewBuilder& ui) {
     const Ref<HelperVO> refill = Context::helpersModel().getHelper(HelpersModel::LIFE_REFILL);
     if (!refill)
         return;
-    ui.label("txtAmount", "+" + std::to_string(Context::livesModel().lifeSlots()));
-    ui.button("buyButton", "panels/playOnButton", {this, &AddLivesPanel::onBuy}, langDigits(refill->cost));
+    ui.button("buyButton", "panels/playOnButton", {this, &AddLivesPanel::onBuy}, std::to_string(refill->cost));
     ui.decoration("coinSymbol", "bars/coin");
 }
 

@@ -33,11 +33,12 @@ void ConfirmBuyPanel::createChildren() {
         createCommonChildren("ConfirmBuyPanel", lang("panel_confirmBuy_title_buy", lang("helper_" + helper->name)));
     createBooster(ui, *helper);
     ui.button("purchaseButton", "panels/buyButton", {this, &ConfirmBuyPanel::onBuy}, lang("button_buyMoves"));
-    ui.label("txtCost", langDigits(helper->cost));
-    ui.decoration("coinSymbol", "bars/coin");
     ui.image("currencyBar", "bars/coinsBar");
+    ui.label("txtCost", std::to_string(helper->cost));
+    ui.decoration("coinSymbol", "bars/coin");
     _txtBalance = ui.label("txtBalance");
     ui.image("currencyBalanceSymbol", "bars/coin");
+    ui.label("txtAmount", "x3");
     ui.decoration("char3", "panels/char3");
     ui.decoration("char4", "panels/char4");
     if (std::ranges::count(ADVERT_BOOSTERS, helper->name) > 0) {
@@ -56,7 +57,6 @@ void ConfirmBuyPanel::createBooster(const ViewBuilder& ui, const HelperVO& helpe
     ui.label("txtDescription", lang("helper_" + helper.name + "_descr"));
     const auto holder = ui.decoration("holder", "panels/boosterHolder");
     AlignUtil::centerMiddle(holder, ui.image("icon", "helpers/" + helper.name + "_big"), ICON_OFFSET);
-    ui.label("txtAmount", "x3");
 }
 
 void ConfirmBuyPanel::createAdvertButton(const ViewBuilder& ui, const std::string& booster) {
@@ -68,6 +68,7 @@ void ConfirmBuyPanel::createAdvertButton(const ViewBuilder& ui, const std::strin
 }
 
 void ConfirmBuyPanel::updateBalance() {
+    // Grouped as the player's language writes numbers: "12,345" reads as twelve and a bit in German.
     _txtBalance->setText(langDigits(Context::userModel().coins()));
 }
 
@@ -78,6 +79,7 @@ void ConfirmBuyPanel::onBuy() {
 }
 
 void ConfirmBuyPanel::close(Action onClose) {
+    Context::dispatcher().off(UserEvent::USER_DATA_CHANGE, this);
     Context::gameModel().resumeGame();
     Panel::close(std::move(onClose));
 }

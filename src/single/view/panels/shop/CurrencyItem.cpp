@@ -25,7 +25,7 @@ void CurrencyItem::setUp() {
     AlignUtil::fit(ui.rectangle("icon"), add<Image>(ViewBuilder::texture(icon)));
     if (_product->priceCut != 0)
         createBonus(ui);
-    ui.label("txtCurrency", langDigits(isCoins ? _product->award.coins : _product->award.cash));
+    ui.label("txtCurrency", std::to_string(isCoins ? _product->award.coins : _product->award.cash));
     _buyButton = ui.button("buyButton", "panels/buyFriendButton", {this, &CurrencyItem::onBuy}, _product->priceDisplay);
     updateActive();
 }

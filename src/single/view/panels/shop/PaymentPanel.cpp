@@ -97,7 +97,7 @@ void PaymentPanel::createGoods(const ViewBuilder& ui, const ProductVO& product) 
 }
 
 void PaymentPanel::createCurrencyAmount(const ViewBuilder& ui, const ProductVO& product) {
-    ui.label("txtCurrency", langDigits(product.award.cash != 0 ? product.award.cash : product.award.coins));
+    ui.label("txtCurrency", std::to_string(product.award.cash != 0 ? product.award.cash : product.award.coins));
 }
 
 void PaymentPanel::createOldCost(const ViewBuilder& ui, std::string text) {

@@ -48,7 +48,7 @@ void SpecialSalePanel::createChildren() {
     createBuyButton(ui, _product, {this, [this] { buy(_product->id); }});
     if (_product) {
         createGoods(ui, *_product);
-        createOldCost(ui, langDigits(_product->originalAward));
+        createOldCost(ui, std::to_string(_product->originalAward));
         ui.image("tag", "specialSaleTag");
         ui.label("tagPercent", std::to_string(_product->priceCut) + "%");
     }

@@ -7,8 +7,8 @@
 namespace lumbrook {
 
 void WelcomePanel::createChildren() {
-    const auto ui = createCommonChildren("WelcomePanel", lang("panel_welcome_title"),
-                                         {.decorations = {"char3", "char4", {"bonus", "panels/welcomeBonus"}}});
+    const auto ui =
+        createCommonChildren("WelcomePanel", lang("panel_welcome_title"), {.decorations = {"char3", "char4"}});
     _txtBody = ui.label("txtBody", lang("panel_welcome_body", Context::config()["MERGE_GUEST_BONUS"]));
     _facebookButton = addSocialButton(ui, "facebookButton", "panels/fbConnectButton", {this, &WelcomePanel::onConnect},
                                       lang("button_play"));

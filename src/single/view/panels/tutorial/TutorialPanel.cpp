@@ -138,7 +138,7 @@ void TutorialPanel::createChildren() {
     }
     BoardUtils* board = BoardUtils::instance();
     if (data["showSlingshot"].boolOr(false) && board) {
-        board->board().cannon().moveSlingshotParts(this);
+        board->board().cannon().moveSlingshotParts(this, data["showPath"].boolOr(false), -SetupMap::BOARD_OFFSET.x);
         _launcherParts = as<Sprite>(childAt(numChildren() - 1));
     }
     if (!_tutorial.animation.empty())
@@ -330,7 +330,11 @@ std::optional<Point> TutorialPanel::heldLauncher() const {
 void TutorialPanel::cutBoardCells(const TutorialHighlight& h) {
     const double slot = Bubble::BUBBLE_SLOT_SIZE.x;
     if (_tutorial.id == TOXIC_TUTORIAL) {
-        const Point centre = h.rectangle().center() - Point{0, TOXIC_LIFT};
+        // The wide square is centred where the shape stands: a rounded one stands on its bottom centre.
+        const Point standsAt = h.type == TutorialsModel::TUTORIAL_BUBBLE_ROUND_RECT
+                                   ? Point{std::round(h.x + h.width / 2), std::round(h.y + h.height)}
+                                   : h.rectangle().center();
+        const Point centre = standsAt - Point{0, TOXIC_LIFT};
         const double span = TOXIC_SPAN * slot;
         return cutShape(h.type, {centre.x - span / 2, centre.y - span / 2, span, span}, h.rectRadius);
     }
