@@ -38,7 +38,7 @@ protected:
         _tooltip->touchable = false;
         _tooltip->removeFromParent();
         target()->on(TouchEvent::TOUCH, this, &Binding::onTouch);
-        target()->on(Event::REMOVED_FROM_STAGE, this, &Binding::hide);
+        target()->on(Event::REMOVED_FROM_STAGE, this, [this] { ToolTip::fadeOut(_tooltip); });
     }
 
     void onDispose() override {
@@ -49,12 +49,13 @@ protected:
 private:
     void onTouch(const TouchEvent& event) {
         const Touch* touch = event.touchOn(target());
-        const bool isAsked =
-            touch && (_options.allowClick ? touch->phase != TouchPhase::Ended : touch->phase == TouchPhase::Hover);
+        if (touch && _options.allowClick && touch->phase == TouchPhase::Ended)
+            return ToolTip::fadeOut(_tooltip);
+        const bool isAsked = touch && (_options.allowClick || touch->phase == TouchPhase::Hover);
         if (isAsked && target()->hitTest(touch->locationIn(target())))
             showAt(touch->position);
-        else
-            hide();
+        else if (_tooltip->parent())
+            ToolTip::fadeOut(_tooltip);
     }
 
     void showAt(Point finger) {
@@ -62,7 +63,8 @@ private:
         const auto parent = own ? own : ToolTip::DEFAULT_PARENT.lock();
         if (!parent)
             return;
-        if (!std::exchange(_isShown, true)) {
+        // One that is still fading out stays as it is, and goes when its fade ends.
+        if (!_tooltip->parent()) {
             if (const auto box = as<ToolTip>(_tooltip))
                 box->update();
             ToolTip::fadeIn(_tooltip, parent);
@@ -75,21 +77,16 @@ private:
                                    startBeside(finger.y, offset.y, _tooltip->height(), align.vertical, stage.y)}));
     }
 
-    void hide() {
-        if (std::exchange(_isShown, false))
-            ToolTip::fadeOut(_tooltip);
-    }
-
     Ref<DisplayObject> _tooltip;
     Owner _target;
     ToolTipOptions _options;
-    bool _isShown = false;
 };
 
 void ToolTipRegistry::assignToolTip(ToolTip::Text text, Ptr<DisplayObject> target, const ToolTipOptions& options) {
-    if (const auto existing = as<ToolTip>(getToolTip(target)))
+    if (const auto existing = as<ToolTip>(getToolTip(target))) {
         existing->setParameters(std::move(text), options);
-    else
+        existing->update();
+    } else
         assignCutomToolTip(make<ToolTip>(std::move(text), options), target, options);
 }
 

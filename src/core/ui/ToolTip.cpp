@@ -9,11 +9,10 @@ namespace lumbrook {
 void ToolTip::setUp() {
     Sprite::setUp();
     touchable = false;
+    setParameters(std::move(_text), std::move(_options));
     const ViewBuilder ui(this, "ToolTip");
     if (!ui.has("support")) // The game data has not come yet.
         return;
-    if (_options.scale9Texture.empty())
-        _options.scale9Texture = DEFAULT_SCALE9_TEXTURE;
     _support = ui.image("support", _options.scale9Texture);
     _txtTip = add<TextField>(DEFAULT_WIDTH, DEFAULT_HEIGHT);
     _txtTip->name = "txtTip";
@@ -60,8 +59,11 @@ void ToolTip::setScale9Texture(std::string texture) {
 void ToolTip::setParameters(Text text, ToolTipOptions options) {
     if (options.scale9Texture.empty())
         options.scale9Texture = DEFAULT_SCALE9_TEXTURE;
+    // The defaults of the moment: a later change of them leaves this tooltip as it is.
+    if (options.padding == 0)
+        options.padding = DEFAULT_PADDING;
     _options = std::move(options);
-    setText(std::move(text));
+    _text = std::move(text);
 }
 
 void ToolTip::update() {

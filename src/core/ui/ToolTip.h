@@ -49,7 +49,7 @@ public:
     void setText(Text text);
     int fixedWidth() const { return _options.fixedWidth; }
     void setFixedWidth(int width);
-    int padding() const { return _options.padding != 0 ? _options.padding : DEFAULT_PADDING; }
+    int padding() const { return _options.padding; }
     void setPadding(int padding);
     /// The style the text is given: the style entry over the default one.
     TextStyle textSyle() const;
@@ -57,6 +57,7 @@ public:
     const std::string& scale9Texture() const { return _options.scale9Texture; }
     /// Kept for an update; the background that is there stays.
     void setScale9Texture(std::string texture);
+    /// Keeps the settings, with the defaults for those not given, and leaves what shows until the next update().
     void setParameters(Text text, ToolTipOptions options);
     /// Fits the box around the text again.
     void update();

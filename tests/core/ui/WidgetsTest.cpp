@@ -147,9 +147,13 @@ TEST_F(WidgetsTest, ATooltipFollowsAHeldFingerAndStaysOnTheStage) {
     stage->touch(TouchPhase::Moved, {700, 200});
     EXPECT_EQ(tooltip->x, STAGE_WIDTH - 212);
 
-    // Coming back while it fades out brings it back.
+    // Coming back while it fades out lets the fade end; the next touch brings it back.
     stage->touch(TouchPhase::Moved, {700, 400});
     runtime().step(6);
+    stage->touch(TouchPhase::Moved, {700, 200});
+    EXPECT_NE(tooltip->parent(), nullptr);
+    runtime().step(12);
+    EXPECT_EQ(tooltip->parent(), nullptr);
     stage->touch(TouchPhase::Moved, {700, 200});
     runtime().step(60);
     EXPECT_TRUE(tooltip->parent() && tooltip->alpha == 1);
@@ -204,6 +208,26 @@ TEST_F(WidgetsTest, ATooltipsTextSitsAtItsPaddingWhateverTheStyleShiftsAndItsBox
         EXPECT_DOUBLE_EQ(tooltip->width(), field->width() + 8);
         EXPECT_DOUBLE_EQ(tooltip->height(), field->height() + 8);
     }
+}
+
+TEST_F(WidgetsTest, ATooltipKeepsTheDefaultsOfItsMakingAndShowsNewSettingsAtItsNextUpdate) {
+    loadTextures({"toolTip"});
+    setLayout(R"({"ToolTip": {"support": {"grid": {"x": 9, "y": 9, "width": 9, "height": 9}}, "txtTip": {}}})");
+    const int usual = ToolTip::DEFAULT_PADDING;
+    const auto tooltip = root->add<ToolTip>("Tip");
+    const auto field = as<TextField>(tooltip->childByName("txtTip"));
+    ToolTip::DEFAULT_PADDING = usual + 5;
+    tooltip->update();
+    EXPECT_EQ(tooltip->padding(), usual);
+    EXPECT_EQ(field->x, usual);
+
+    tooltip->setParameters("Other", {});
+    EXPECT_EQ(field->text(), "Tip");
+    EXPECT_EQ(field->x, usual);
+    tooltip->update();
+    EXPECT_EQ(field->text(), "Other");
+    EXPECT_EQ(field->x, usual + 5);
+    ToolTip::DEFAULT_PADDING = usual;
 }
 
 TEST_F(WidgetsTest, HoverAloneShowsPlainTooltipsAndCursors) {

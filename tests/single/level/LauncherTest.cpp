@@ -1,5 +1,6 @@
 #include "core/managers/LayoutManager.h"
 #include "core/ui/CustomCursor.h"
+#include "platform/clips/AnimationClip.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/MouseEvent.h"
 #include "single/events/GameEvent.h"
@@ -143,6 +144,24 @@ TEST_F(LauncherTest, NoShotStartsDuringATurnOrAPause) {
     game().resumeGame();
     tap(aimPoint(90));
     EXPECT_EQ(game().bubblesLeft(), 18);
+}
+
+TEST_F(LauncherTest, APauseForgetsTheAimAndLeavesTheGuideAndTheArrowsToTheNextTouch) {
+    play({"1 2 3"});
+    const int moves = game().bubblesLeft();
+    currentStage().touch(TouchPhase::Began, aimPoint(60));
+    step(1);
+    ASSERT_TRUE(cannon().guide().visible);
+    ASSERT_FALSE(cannon().swapArrows().touchable);
+    game().pauseGame();
+    EXPECT_TRUE(cannon().guide().visible);
+    EXPECT_FALSE(cannon().swapArrows().touchable);
+    game().resumeGame();
+    currentStage().touch(TouchPhase::Ended, aimPoint(60));
+    step(1);
+    EXPECT_EQ(game().bubblesLeft(), moves) << "the forgotten aim fires nothing";
+    EXPECT_FALSE(cannon().guide().visible);
+    EXPECT_TRUE(cannon().swapArrows().touchable);
 }
 
 TEST_F(LauncherTest, TheGuideIsFaintWhileAShotsTurnRunsAndAWonLevelsAimLeavesTheArrowsAlone) {
@@ -390,11 +409,12 @@ TEST_F(LauncherTest, WithoutAPlaceForTheMascotTheBubblesMoveAtOnce) {
 TEST_F(LauncherTest, TheSlingshotStandsBehindTheQueueAndTheGuideComesWithTheFirstAim) {
     play({"1 2 3"});
     EXPECT_FALSE(cannon().hasGuide());
-    const Sprite& queue = *cannon().movesLeftBar()->parent();
-    // The slingshot's parts stand behind both bubbles.
-    EXPECT_LT(queue.childIndex(cannon().movesLeftBar()), queue.childIndex(cannon().firstBubble()));
-    EXPECT_LT(queue.childIndex(cannon().firstBubble()), queue.childIndex(cannon().secondBubble()));
-    EXPECT_EQ(cannon().childIndex(cannon().movesLeftBar()->parent()), cannon().numChildren() - 1);
+    const Sprite& parts = *cannon().movesLeftBar()->parent();
+    // Back to front: the slingshot's parts, the arrows, the count, the loaded bubble, the next one.
+    EXPECT_EQ(parts.childIndex(&cannon().swapArrows()), parts.childIndex(cannon().movesLeftBar()) - 1);
+    EXPECT_LT(parts.childIndex(cannon().movesLeftBar()), parts.childIndex(cannon().firstBubble()));
+    EXPECT_LT(cannon().childIndex(&parts), cannon().childIndex(cannon().secondBubble()));
+    EXPECT_EQ(cannon().childIndex(cannon().secondBubble()), cannon().numChildren() - 1);
     EXPECT_FALSE(cannon().movesLeftBar()->touchable);
     // Nothing yet to show or hide.
     cannon().hideGuide();
@@ -404,6 +424,60 @@ TEST_F(LauncherTest, TheSlingshotStandsBehindTheQueueAndTheGuideComesWithTheFirs
     cannon().aim(cannon().origin() + Point{0, -300});
     ASSERT_TRUE(cannon().hasGuide());
     EXPECT_EQ(cannon().guide().color, cannon().firstBubble()->color());
+}
+
+TEST_F(LauncherTest, ATutorialBorrowsTheSlingshotWithTheLoadedBubbleAloneAndGivesItBackUnderTheNextOne) {
+    play({"1 2 3"});
+    const Ref<CannonBubble> first = cannon().firstBubble();
+    const Ref<CannonBubble> second = cannon().secondBubble();
+    const Point firstAt = first->posGlobal();
+    const Point secondAt = second->posGlobal();
+    const auto panel = currentStage().add<Sprite>();
+    panel->setPosition({5, 7});
+
+    cannon().moveSlingshotParts(panel);
+    EXPECT_TRUE(panel->contains(first));
+    EXPECT_TRUE(panel->contains(cannon().movesLeftBar()));
+    EXPECT_TRUE(cannon().hasGuide());
+    EXPECT_EQ(second->parent(), &cannon());
+    EXPECT_EQ(cannon().swapArrows().parent(), &cannon());
+    EXPECT_EQ(first->posGlobal(), firstAt);
+
+    cannon().moveSlingshotParts(&cannon());
+    EXPECT_FALSE(panel->contains(first));
+    EXPECT_EQ(first->posGlobal(), firstAt);
+    EXPECT_EQ(second->posGlobal(), secondAt);
+    // What came back goes on top, the arrows and the next bubble last.
+    EXPECT_EQ(cannon().childIndex(second), cannon().numChildren() - 1);
+    EXPECT_EQ(cannon().childIndex(&cannon().swapArrows()), cannon().numChildren() - 2);
+}
+
+TEST_F(LauncherTest, TheElasticTurnsWithTheSlingshotAboutTheLaunchersOrigin) {
+    play({"1"});
+    const Sprite& parts = *cannon().movesLeftBar()->parent();
+    const Ref<DisplayObject> sling = parts.childAt(0);
+    const auto elastic = as<AnimationClip>(parts.childAt(2));
+    ASSERT_TRUE(elastic);
+    for (const double degrees : {90.0, 159.0, 21.0}) {
+        SCOPED_TRACE(degrees);
+        cannon().setAngle(degrees);
+        EXPECT_DOUBLE_EQ(elastic->rotation, sling->rotation);
+        // One unit left of the slingshot's pivot and two below it, however the slingshot turns.
+        const Point onSling = sling->globalToLocal(elastic->localToGlobal({}));
+        EXPECT_NEAR(onSling.x, -1, 1e-9);
+        EXPECT_NEAR(onSling.y, 2, 1e-9);
+    }
+}
+
+TEST_F(LauncherTest, TheNextBubbleShowsAtItsFullSizeAsTheLoadEnds) {
+    play({"1 2 3"});
+    fire(90);
+    const Ref<CannonBubble> next = cannon().secondBubble();
+    ASSERT_TRUE(next);
+    ASSERT_FALSE(next->visible) << "hidden while the mascot hands the bubble over";
+    const double size = next->scaleX;
+    ASSERT_TRUE(stepUntil([&] { return next->visible; }));
+    EXPECT_EQ(next->scaleX, size);
 }
 
 TEST_F(LauncherTest, AnEmptySlingLeavesTheGuideInTheFirstColour) {

@@ -340,6 +340,16 @@ TEST_F(TurnTest, AFallingBallKeepsOffTheSidesAndOnlyAFinaleShotFliesFasterThanTh
     }
 }
 
+TEST_F(TurnTest, EachTurnCountsDownTheBubblesThatButterfliesAreOnTheirWayTo) {
+    play({"1 - 2 - 3"});
+    const Ref<Bubble> awaited = at(0, 2);
+    awaited->isButterflyCandidate = true;
+    awaited->setButterflyCountdown(4);
+    shootAt(0, 8, 4);
+    EXPECT_EQ(awaited->butterflyCountdown(), 3);
+    EXPECT_TRUE(awaited->isPlain());
+}
+
 TEST_F(TurnTest, AButterflyFindsAnotherSeatWhenItsOwnGoesAndBlocksItForThreeTurns) {
     play({"1/ - 2 - 3"});
     Flights& flights = utils().flights();

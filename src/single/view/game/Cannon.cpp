@@ -98,7 +98,6 @@ void Cannon::setUp() {
     _dealer = ColorDealer(COLOR_CYCLE_LENGTH, level.currentPresetColors);
     _nextPosition = LayoutManager::askPoint("Cannon.nextBubble");
     _parts = add<Sprite>();
-    _parts->touchable = false;
     createParts();
     // The mascot is there, but the first load runs before anything animates it: both bubbles show at once.
     load();
@@ -111,20 +110,23 @@ void Cannon::createParts() {
         _character = addChildAt(make<Character>(number), 0);
         _character->setPosition(LayoutManager::askPoint(place));
     }
-    _swapArrows = addChildAt(make<SwapArrows>(*this), childIndex(_parts));
 
-    // Back to front under the bubbles, which the loads put on top: the slingshot, its base, the elastic, the count.
+    // Back to front under the bubbles, which the loads put on top: the slingshot, its base, the elastic, the
+    // arrows, the count. Only the arrows take touches.
     int index = 0;
     _sling = _parts->addChildAt(make<Sprite>(), index++);
+    _sling->touchable = false;
     addPicture(*_sling, fmt::format("slingshot_{}", number));
     const Ref<Image> base = addPicture(*_parts, "slingshotBase");
     _parts->addChildAt(base, index++);
+    base->touchable = false;
     _elastic = GameEffects::createBasicClip("slingshot", "Vorividev");
     if (_elastic) {
         _parts->addChildAt(_elastic, index++);
-        _elastic->setPosition(ELASTIC_OFFSET);
+        _elastic->touchable = false;
         _elastic->setFps(ELASTIC_FPS);
     }
+    _swapArrows = _parts->addChildAt(make<SwapArrows>(*this), index++);
     _movesLeftBar = _parts->addChildAt(make<MovesLeftBar>(), index++);
     _movesLeftBar->setPosition(LayoutManager::askPoint("Cannon.movesLeftBar"));
     _movesLeftBar->touchable = false;
@@ -137,6 +139,7 @@ GuideLine& Cannon::guide() {
         _guide = _parts->addChildAt(make<GuideLine>(GameScreen::ENABLE_EXTENDED_AIM), 0);
         _guide->position(_board);
         _guide->showOnLowestLayer = false;
+        _guide->touchable = false;
         _guide->update(_angle);
         updateGuideLineColor();
     }
@@ -161,13 +164,40 @@ Point Cannon::movesLeftCenter() const {
 
 void Cannon::moveSlingshotParts(Ptr<Sprite> container, bool /*showPath*/, double /*offsetX*/) {
     guide();
+    // A tutorial borrows the slingshot with the loaded bubble; the arrows and the next bubble stay behind.
     if (container != this) {
+        if (isAtHome()) {
+            addChildAt(_swapArrows, childIndex(_parts));
+            if (_firstBubble)
+                _firstBubble->reparent(_parts);
+        }
         _parts->reparent(container);
-    } else if (_parts->parent() != this) {
-        addChild(_parts);
-        _parts->setPosition({});
-        _parts->setScale(1);
+        return;
     }
+    if (isAtHome())
+        return;
+    addChild(_parts);
+    _parts->setPosition({});
+    _parts->setScale(1);
+    if (_firstBubble)
+        _firstBubble->reparent(_parts);
+    addChild(_swapArrows);
+    if (_secondBubble)
+        _secondBubble->reparent(this);
+}
+
+bool Cannon::isAtHome() const {
+    return _parts->parent() == this;
+}
+
+void Cannon::seatBubbles() {
+    // While a tutorial has the slingshot, the bubbles stay where they are until it comes back.
+    if (!isAtHome())
+        return;
+    if (_firstBubble && _firstBubble->parent() != _parts.get())
+        _firstBubble->reparent(_parts);
+    if (_secondBubble && _secondBubble->parent() != this)
+        _secondBubble->reparent(this);
 }
 
 // Aiming and shooting.
@@ -205,9 +235,14 @@ void Cannon::setAngle(double degrees) {
 }
 
 void Cannon::turnSling() {
-    for (DisplayObject* part : {static_cast<DisplayObject*>(_sling.get()), static_cast<DisplayObject*>(_elastic.get())})
-        if (part)
-            part->rotation = _angle - std::numbers::pi / 2;
+    const double turn = _angle - std::numbers::pi / 2;
+    _sling->rotation = turn;
+    if (!_elastic)
+        return;
+    // The elastic turns with the slingshot, about the launcher's origin.
+    _elastic->rotation = turn;
+    _elastic->setPosition({ELASTIC_OFFSET.x * std::cos(turn) - ELASTIC_OFFSET.y * std::sin(turn),
+                           ELASTIC_OFFSET.x * std::sin(turn) + ELASTIC_OFFSET.y * std::cos(turn)});
 }
 
 bool Cannon::canShoot(Point touchPos) const {
@@ -255,8 +290,9 @@ void Cannon::snapElastic(double fps) {
 }
 
 void Cannon::showGuide() {
-    if (_guide)
-        _guide->show();
+    if (!_guide)
+        return;
+    _guide->show();
     checkColors();
 }
 
@@ -274,7 +310,7 @@ void Cannon::replaceFirst(Bubble::Type type, int color) {
 
 void Cannon::replaceSecond(Bubble::Type type, int color) {
     release(_secondBubble);
-    _secondBubble = ElementCatalogue::createShot(type, color, *_parts, _nextPosition);
+    _secondBubble = ElementCatalogue::createShot(type, color, *this, _nextPosition);
 }
 
 void Cannon::load() {
@@ -318,8 +354,10 @@ void Cannon::loadFirst() {
     if (!_secondBubble)
         return replaceFirst(Bubble::NORMAL_TYPE, getRandomColor());
     _firstBubble = std::exchange(_secondBubble, nullptr);
-    if (_isAutoShooting || !_character)
-        return _firstBubble->setPosition({});
+    if (_isAutoShooting || !_character) {
+        _firstBubble->setPosition({});
+        return seatBubbles();
+    }
     _activity = Activity::Loading;
     _character->load();
     handOver(*_firstBubble, {}, -HAND_OVER_ARC, LOAD_DELAY).onComplete({this, &Cannon::onLoaded});
@@ -339,6 +377,7 @@ void Cannon::convertSecond() {
 }
 
 void Cannon::onLoaded() {
+    seatBubbles();
     playSound("load");
     if (_secondBubble)
         _secondBubble->visible = true;
@@ -353,13 +392,18 @@ void Cannon::onBubblesLeftChange(const GameEvent& event) {
         _isShootingRemaining = true;
         delayedCall(AUTO_SHOT_INTERVAL, {this, &Cannon::shootRemaining});
     }
-    if (!event.bubblesLeftIncrease || event.previousBubblesLeft > 1)
+    if (event.previousBubblesLeft > 1 || movesLeft() <= 0)
         return;
+    if (_guide)
+        _guide->rocketAimGuide = false;
     _activeBubble = nullptr;
-    load();
+    showGuide();
+    if (!_firstBubble)
+        loadFirst();
     // Even a single shot that comes back offers a choice of two.
-    if (_firstBubble && !_secondBubble)
+    if (!_secondBubble)
         loadSecond();
+    updateGuideLineColor();
     for (const Ref<CannonBubble>& bubble : {_firstBubble, _secondBubble})
         if (bubble)
             bubble->visible = true;
@@ -398,6 +442,7 @@ void Cannon::swapBubbles() {
         _secondBubble->setPosition({});
         _firstBubble->setPosition(_nextPosition);
         std::swap(_firstBubble, _secondBubble);
+        seatBubbles();
         _dealer.swapLastTwo();
         updateGuideLineColor();
     }
@@ -415,6 +460,7 @@ void Cannon::finishSwap() {
 void Cannon::onSwapped() {
     _activity = Activity::None;
     std::swap(_firstBubble, _secondBubble);
+    seatBubbles();
     _dealer.swapLastTwo();
     checkColors();
 }
@@ -496,8 +542,13 @@ void Cannon::updateGuideLineColor() {
     if (!_guide)
         return;
     _guide->rocketAimGuide = _firstBubble && _firstBubble->is(Bubble::ROCKET_TYPE);
-    // Nothing loaded leaves the first colour's dots.
-    _guide->color = !_firstBubble ? 1 : _firstBubble->is(Bubble::NORMAL_TYPE) ? _firstBubble->color() : 0;
+    // A special shot's dots have no colour; nothing loaded, or a colour that no shot takes, leaves the first one's.
+    if (_firstBubble && !_firstBubble->is(Bubble::NORMAL_TYPE))
+        _guide->color = 0;
+    else
+        _guide->color = _firstBubble && _firstBubble->color() >= 1 && _firstBubble->color() <= MAX_COLOR
+                            ? _firstBubble->color()
+                            : 1;
 }
 
 // The undo.

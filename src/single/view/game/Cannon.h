@@ -106,6 +106,10 @@ protected:
 
 private:
     void createParts();
+    /// Whether the slingshot's parts are the launcher's own children, and not lent to a tutorial.
+    bool isAtHome() const;
+    /// Puts the loaded bubble with the slingshot's parts, and the next one beside them.
+    void seatBubbles();
     /// Turns the slingshot and its elastic to the aim.
     void turnSling();
     void onKeyDown(const KeyboardEvent& event);
@@ -125,7 +129,7 @@ private:
 
     Board& _board;
     Ref<Sprite> _frame; // Until the board has it.
-    Ref<Sprite> _parts; // What a tutorial borrows.
+    Ref<Sprite> _parts; // What a tutorial borrows: the guide, the slingshot, its count and the loaded bubble.
     Ref<Sprite> _sling; // What turns with the aim.
     Ref<AnimationClip> _elastic;
     Ref<Character> _character;

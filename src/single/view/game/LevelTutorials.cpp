@@ -62,6 +62,8 @@ void pointAtButterflies(Board& board) {
         return;
     tutorial->touchBubbles.clear();
     tutorial->bubbles.clear();
+    // The rows counted from the top of the view; a board that has not scrolled rests with row 0 at that top, and
+    // counting from a row above it would put every mark below its butterfly.
     const int firstRowInView = std::max(0, board.lastBubbleRow - Board::VISIBLE_ROWS);
     for (const Ref<Bubble>& bubble : board.grid().bubbles())
         if (bubble->isButterflied() && tutorial->bubbles.size() < MOST_BUTTERFLY_HIGHLIGHTS)

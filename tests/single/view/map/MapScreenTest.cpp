@@ -83,6 +83,15 @@ TEST_F(MapScreenTest, TheChestsBarricadeLinesUpItsLevelsWithTheirChestsWhereTheB
         EXPECT_EQ(level->scaleX, 0.8) << chest;
         EXPECT_EQ(level->chest->scaleX, 1.2) << chest;
         EXPECT_EQ(level->chest->position(), own->chest->position()) << chest;
+        // The bubble of a level not yet won stands still at the start of its idle run.
+        if (const auto bubble = as<AnimationClip>(own->childByName("highlight"))) {
+            const auto idle = Context::assetsManager().createAnimationClip("levelBubble", "Level");
+            idle->setSequence("idle", false);
+            EXPECT_FALSE(bubble->isPlaying()) << chest;
+            EXPECT_EQ(bubble->currentFrame(), idle->currentFrame()) << chest;
+        } else {
+            EXPECT_EQ(chest, 1) << "only level 5 has been won";
+        }
         own->dispose();
     }
     barricade->dispose();
@@ -122,6 +131,16 @@ TEST_F(MapScreenTest, ThePlayersAvatarStandsClearOfTheFeatureButtons) {
         Context::popUpManager().closeAllPanels();
         step(SLIDE_FRAMES);
     }
+}
+
+TEST_F(MapScreenTest, TheAvatarStandsOnlyByTheLevelAskedFor) {
+    startOnMap(30);
+    // Past the last level the view rests on the one below it, which becomes the current level without the avatar.
+    map().updateMap(LEVELS + 50);
+    EXPECT_EQ(map().currentLevelPos(), level(LEVELS - 1).position());
+    EXPECT_FALSE(find("myself", level(LEVELS - 1)));
+    map().updateMap(20);
+    EXPECT_TRUE(find("myself", level(20)));
 }
 
 TEST_F(MapScreenTest, TheBarricadeIsPinnedOverLowRowsAndGivesWayToTheLastSign) {
@@ -445,6 +464,29 @@ TEST(MapGateTest, TheCountdownShortensTowardsItsEnd) {
         EXPECT_EQ(MapGate::formatCountdown(secondsLeft), expected);
 }
 
+TEST_F(MapScreenTest, TheColumnClosesUpOverHiddenButtonsBehindWhichItsSupportStands) {
+    startOnMap(30);
+    const auto column = as<Sprite>(find("sideButtons"));
+    ASSERT_TRUE(column);
+    std::vector<double> shown;
+    std::vector<double> slots;
+    for (const char* name : {"moreButton", "dailyBonusButton", "dailyQuestButton", "treasureHuntButton",
+                             "treasureClimbButton", "keysButton", "tourneyButton"}) {
+        slots.push_back(LayoutManager::askPoint(fmt::format("MapScreen.{}", name)).y);
+        const auto button = find(name, *column);
+        if (button && button->visible)
+            shown.push_back(button->y);
+    }
+    if (const auto lounge = find("vipLoungeButton", *column); lounge && lounge->visible)
+        shown.insert(shown.begin() + 1, lounge->y);
+    ASSERT_GE(shown.size(), 2u);
+    slots.resize(shown.size());
+    EXPECT_EQ(shown, slots);
+    const auto support = find("buttonsSupport", *column);
+    EXPECT_EQ(support->height(), shown.back() - shown.front() + 150);
+    EXPECT_EQ(column->children().front(), support);
+}
+
 TEST_F(MapScreenTest, TheSaleBarsComeDownToTheEdgeUnlessAButtonOfTheCornerShows) {
     startOnMap(30);
     Ref<MapCornerButtons> corner;
@@ -531,6 +573,20 @@ TEST_F(MapScreenTest, CreaturesWalkInTheirBoxOrStandWhenNoStepFits) {
     late->enabled();
     ASSERT_TRUE(late->animation());
     EXPECT_EQ(late->animation()->alpha, 1);
+}
+
+TEST_F(MapScreenTest, ACreatureThatMayFaceEitherWayDoesSoFromItsFirstShowing) {
+    extras[17] = R"({"sliceAnim": "pop,pop,pop,pop,pop,pop,pop,pop,pop,pop,pop,pop"})";
+    startOnMap(20);
+    Context::levelsModel().loadAnimations(json::parse(R"([{"id": "pop", "type": "hedgehog",
+        "irregularDynamic": true, "allowRevert": true, "x0": 100, "x1": 300, "delay": [1, 2]}])"));
+    map().updateMap(20);
+    step(10);
+    std::set<double> facings;
+    for (const auto& child : as<Sprite>(find("creatures"))->children())
+        if (const auto creature = as<MapAnimation2>(child); creature->animation())
+            facings.insert(creature->animation()->scaleX);
+    EXPECT_THAT(facings, ElementsAre(-1.35, 1.35));
 }
 
 TEST_F(MapScreenTest, EachSwitchDecidesWhetherItsPartIsBuilt) {
@@ -663,8 +719,10 @@ TEST_F(MapScreenTest, WithoutAnimationsTheMapHasNoCreatures) {
 TEST_F(MapScreenTest, TheVipSlotOffersTheLoungeOrTellsTheTimeLeft) {
     startOnMap(30);
     MapScreen::ENABLE_VIP_LOUNGE = true;
+    MapScreen::ENABLE_DAILY_BONUS = false;
     Context::dailyBonusModel().resetFreeSpin();
     show(GameApp::MAP_SCREEN);
+    EXPECT_TRUE(MapScreen::ENABLE_DAILY_BONUS) << "the lounge's members spin in its place";
     const auto bonus = as<Button>(find("dailyBonusButton"));
     EXPECT_TRUE(find("vipLoungeButton")->visible);
     EXPECT_FALSE(bonus->visible);

@@ -160,7 +160,7 @@ void Map3::updateMap(int centerOnLevel, const std::vector<Value>& /*pendingEvent
         setLimits(_mapIndex);
     else if (!showZone && _levelsLimitIndex != focusZone)
         setLimits(focusZone);
-    layOutZone(_levelsLimitIndex, centerOnLevel, showLevelWon);
+    layOutZone(_levelsLimitIndex, centerOnLevel, focus, showLevelWon);
 }
 
 bool Map3::prepareMap(int centerOnLevel) {
@@ -174,7 +174,7 @@ bool Map3::prepareMap(int centerOnLevel) {
     return false;
 }
 
-void Map3::layOutZone(int zone, int centerOnLevel, int showLevelWon) {
+void Map3::layOutZone(int zone, int centerOnLevel, int focus, int showLevelWon) {
     if (_startedZone != zone)
         startZone(zone);
     openLevels(_mapLevels.size());
@@ -186,7 +186,8 @@ void Map3::layOutZone(int zone, int centerOnLevel, int showLevelWon) {
         _currentLevel = centre;
         centre->showCurrentLevel();
     } else {
-        setCurrentLevel(focusFor(centerOnLevel));
+        // The view rests there, but the avatar stands only by the level asked for.
+        _currentLevel = mapLevel(focus);
     }
     if (showLevelWon > 0)
         setLevelToPop(showLevelWon);
@@ -289,9 +290,9 @@ void Map3::openLevels(std::size_t count) {
         button->initialize(1);
         if (button->isAvailable) {
             button->isActiveLevel(true);
-            button->updateMapFriends();
             _latestVisibleLevel = button;
         }
+        button->updateMapFriends();
     }
 }
 

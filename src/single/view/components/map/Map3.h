@@ -89,7 +89,7 @@ private:
     /// The level the view rests on; a request for none looks for the player's next one.
     int focusOf(int centerOnLevel, bool forceShowNextLevel);
     void setLimits(int zoneIndex);
-    void layOutZone(int zone, int centerOnLevel, int showLevelWon);
+    void layOutZone(int zone, int centerOnLevel, int focus, int showLevelWon);
     /// Makes the zone's ground and buttons, which openLevels() then builds.
     void startZone(int zone);
     void clear();

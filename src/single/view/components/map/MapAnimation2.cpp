@@ -73,10 +73,13 @@ bool MapAnimation2::loadClip() {
     _animation = addChild(assets.createAnimationClip(vo.type, BUNDLE));
     _animation->alignPivot(0.5, 1);
     _animation->setScale(SCALE);
-    if (vo.irregular)
+    if (vo.irregular) {
         setPosition(Point(vo.x, sliceY + vo.y));
-    else
+    } else {
         placeInBox();
+        if (vo.irregularDynamic)
+            faceAnyWay();
+    }
     return true;
 }
 
@@ -98,8 +101,12 @@ void MapAnimation2::start() {
 
 void MapAnimation2::appear() {
     placeInBox();
-    _animation->scaleX = vo.allowRevert && MathUtil::flipCoin() ? -SCALE : SCALE;
+    faceAnyWay();
     start();
+}
+
+void MapAnimation2::faceAnyWay() {
+    _animation->scaleX = vo.allowRevert && MathUtil::flipCoin() ? -SCALE : SCALE;
 }
 
 void MapAnimation2::moveAbout() {

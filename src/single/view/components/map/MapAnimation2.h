@@ -30,7 +30,10 @@ private:
     bool loadClip();
     void placeInBox();
     void start();
+    /// Shows up at a new place of the box, then idles there.
     void appear();
+    /// Either way when the record allows it, else as drawn.
+    void faceAnyWay();
     void moveAbout();
     void onArrival();
     /// Plays one idle, pauses for the record's `delay` and goes on with `next`.

@@ -100,8 +100,9 @@ void MapLevel3::initializeForChest(int chestId, std::vector<RewardEntry> chestRe
     initialize();
     release(_gooTrail);
     _button->touchable = false;
+    // A picture of a level: its bubble stands still at the start of its idle run.
     if (_highlight)
-        killDelayedCalls(_highlight);
+        _highlight->setSequence("idle", false);
     addChest(chestId, false, std::move(chestReward));
 }
 

@@ -96,18 +96,26 @@ void MapSideButtons::createButtons() {
         _freeSpinBadge = addBadge(*_dailyBonusButton, false);
         _freeSpinBadge->name = "freeSpinBadge";
     }
-    if (MapScreen::ENABLE_VIP_LOUNGE)
+    if (MapScreen::ENABLE_VIP_LOUNGE) {
         _vipLoungeButton = addButton("vipLounge", opensOnline(OpenPanelEvent::VIP_LOUNGE_PANEL));
+        // The lounge's members spin the slot machine in its place.
+        MapScreen::ENABLE_DAILY_BONUS = true;
+    }
     if (MapScreen::ENABLE_TOURNEY)
         _tourneyButton = addButton("tourney", opensOnline(OpenPanelEvent::TOURNEY_PANEL));
     if (MapScreen::ENABLE_DAILY_QUEST) {
         _dailyQuestButton = addButton("dailyQuest", opensOnline(OpenPanelEvent::DAILY_QUEST_PANEL));
         _dailyQuestButton->visible = false;
     }
-    if (MapScreen::ENABLE_TREASURE_HUNT)
+    // These three wait, hidden, for the refresh that finds their features running.
+    if (MapScreen::ENABLE_TREASURE_HUNT) {
         _treasureHuntButton = addButton("treasureHunt", leadsOnlineTo(GameApp::TREASURE_HUNT_SCREEN));
-    if (MapScreen::ENABLE_TREASURE_CLIMB)
+        _treasureHuntButton->visible = false;
+    }
+    if (MapScreen::ENABLE_TREASURE_CLIMB) {
         _treasureClimbButton = addButton("treasureClimb", leadsOnlineTo(GameApp::TREASURE_CLIMB_SCREEN));
+        _treasureClimbButton->visible = false;
+    }
 }
 
 Ref<Button> MapSideButtons::addButton(std::string_view feature, Action action) {
@@ -142,14 +150,17 @@ void MapSideButtons::updateButtons() {
     if (_dailyBonusButton)
         updateDailyBonusButton();
     if (_dailyQuestButton)
-        _dailyQuestButton->visible |= Context::dailyQuestModel().isDailyQuestFeatureEnabled();
-    showIf(_tourneyButton, Context::tourneyModel().isFeatureEnabled());
-    showIf(_treasureHuntButton, Context::treasureHuntModel().isFeatureEnabled());
-    showIf(_treasureClimbButton, Context::treasureClimbModel().isFeatureEnabled());
+        _dailyQuestButton->visible |=
+            MapScreen::ENABLE_DAILY_QUEST && Context::dailyQuestModel().isDailyQuestFeatureEnabled();
+    showIf(_tourneyButton, MapScreen::ENABLE_TOURNEY && Context::tourneyModel().isFeatureEnabled());
+    showIf(_treasureHuntButton, MapScreen::ENABLE_TREASURE_HUNT && Context::treasureHuntModel().isFeatureEnabled());
+    showIf(_treasureClimbButton, MapScreen::ENABLE_TREASURE_CLIMB && Context::treasureClimbModel().isFeatureEnabled());
     if (_keysButton) {
         const KeysModel& keys = Context::keysModel();
-        _keysButton->setLabel(fmt::format("{}/{}", keys.keysCollected(), keys.keysToCollect()));
-        _keysButton->visible = keys.isFeatureEnabled() && Context::isOnline();
+        const bool isRunning = MapScreen::ENABLE_KEYS && keys.isFeatureEnabled();
+        if (isRunning)
+            _keysButton->setLabel(fmt::format("{}/{}", keys.keysCollected(), keys.keysToCollect()));
+        _keysButton->visible = isRunning && Context::isOnline();
     }
     refreshButtons();
 }
@@ -164,6 +175,7 @@ void MapSideButtons::refreshButtons() {
         if (button && button->visible)
             lastY = button->y = ui.point(*slot++).y;
     _buttonsSupport->setHeight(lastY - _moreButton->y + SUPPORT_MARGIN);
+    setChildIndex(_buttonsSupport, 0);
 }
 
 void MapSideButtons::updateDailyBonusButton() {

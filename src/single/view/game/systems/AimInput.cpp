@@ -52,24 +52,33 @@ bool AimInput::acceptsTouch(Point point) {
     const std::optional<Rectangle> area = LevelTutorials::allowedShootingArea();
     if (!area)
         return !_shootSystem.disabled() && !_board.engineRunning() && Context::popUpManager().panelsNo() == 0;
-    if (!area->contains(point))
+    // Edges included.
+    const bool isInside =
+        point.x >= area->left() && point.x <= area->right() && point.y >= area->top() && point.y <= area->bottom();
+    if (!isInside)
         _board.cannon().aim(point);
-    return area->contains(point);
+    return isInside;
 }
 
 void AimInput::beginAim(Point point) {
-    _touchBuffer.clear();
     if (_board.cannon().isShootLocationPermitted(point))
         setAim(Aim::Normal);
     else if (_board.cannon().isBottomShootLocationPermitted(point))
         setAim(Aim::Bottom);
+    else
+        return;
+    _touchBuffer.clear();
 }
 
 void AimInput::release(Point point) {
     Cannon& cannon = _board.cannon();
     const bool isAimed = _aim == Aim::Normal || (_aim == Aim::Bottom && cannon.isBottomShootLocationPermitted(point));
-    if (isAimed && !cannon.swapArrows().isMouseOver())
-        _shootSystem.shoot(_touchBuffer.back());
+    if (isAimed && !_touchBuffer.empty()) {
+        const Point target = _touchBuffer.back();
+        _touchBuffer.clear();
+        if (!cannon.swapArrows().isMouseOver())
+            _shootSystem.shoot(target);
+    }
     cancelAim();
     endAiming();
 }
@@ -108,6 +117,10 @@ void AimInput::endAiming() {
     Context::dispatcher().dispatch(GameEvent::AIMING_END);
     if (!_board.gameIsEnding && !cannon.lockedAngle)
         cannon.setAngle(STRAIGHT_UP);
+}
+
+void AimInput::clearAim() {
+    setAim(Aim::None);
 }
 
 void AimInput::cancelAim() {

@@ -17,7 +17,8 @@ class AimInput : public Object {
 public:
     AimInput(Board& board, ShootSystem& shootSystem) : _board(board), _shootSystem(shootSystem) {}
 
-    void cancelAim();
+    /// Forgets the aim under way.
+    void clearAim();
     /// The aim under way began in the shooting zone, above the launcher.
     bool isTouchBegan() const { return _aim == Aim::Normal; }
 
@@ -36,6 +37,8 @@ private:
     void beginAim(Point point);
     void release(Point point);
     void showAim(Point point);
+    /// Forgets the aim, hides the guide and lets the arrows be touched again.
+    void cancelAim();
     void endAiming();
     /// The guide shows faintly while a shot's turn runs.
     void dimGuideDuringShot();

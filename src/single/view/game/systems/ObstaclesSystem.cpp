@@ -48,7 +48,8 @@ void ObstaclesSystem::addMosquitos() {
 }
 
 void ObstaclesSystem::scan(const Ref<Bubble>& bubble) {
-    if (bubble->isPlain())
+    // A plain bubble has nothing to do, unless a butterfly is on its way to it.
+    if (bubble->isPlain() && !bubble->isButterflyCandidate)
         return;
     _scanned.push_back(bubble);
     if (bubble->is(Bubble::CHAMELEON_TYPE)) {
@@ -85,6 +86,8 @@ int ObstaclesSystem::act() {
     for (const Bubble::Type type : {Bubble::SPIDERS_TYPE, Bubble::TOAD_TYPE, Bubble::SPAWNER_TYPE})
         for (const Ref<Bubble>& element : ofType(_scanned, type))
             element->setOnTopLayer();
+    for (const Ref<Bubble>& flower : _flowers)
+        flower->setOnBottomLayer();
     if (const BubbleList spawners = ofType(_scanned, Bubble::SPAWNER_TYPE);
         !spawners.empty() && !Context::gameModel().checkTaskDone()) {
         wait = 0;

@@ -66,24 +66,30 @@ void ShootSystem::onDispose() {
 
 void ShootSystem::setDisabled(bool disabled) {
     _disabled = disabled;
-    _input->cancelAim();
+    // The aim under way is forgotten; the guide and the arrows are left to the next touch.
+    _input->clearAim();
 }
 
 void ShootSystem::shoot(Point target) {
-    Cannon& cannon = _board.cannon();
-    if (_activeBubble || locked)
+    // Once the goals are done a release fires nothing and loads nothing.
+    if (locked)
         return;
+    if (!_activeBubble)
+        fire(target);
+    loadNextBubble();
+}
+
+void ShootSystem::fire(Point target) {
     // The step that the undo takes back is taken before the launcher is asked, and stands even when it refuses.
     _board.utils().createBoardSnapshot();
-    _activeBubble = cannon.shoot(target);
+    _activeBubble = _board.cannon().shoot(target);
     if (!_activeBubble)
-        return loadNextBubble();
+        return;
     _flight =
         make<ShotFlight>(_board, _activeBubble, Callback<void(const FlightEnd&)>(this, &ShootSystem::onFlightOver));
     if (_board.levelVO().number >= FIRST_LEVEL_WITH_SHOT_TUTORIAL && !Context::gameModel().isQuest)
         LevelTutorials::trigger("shot");
     ++_board.utils().shootCount;
-    loadNextBubble();
 }
 
 void ShootSystem::loadNextBubble() {

@@ -26,7 +26,7 @@ public:
 
     explicit ShootSystem(Board& board) : _board(board) {}
 
-    /// Fires towards a point of the stage, if a shot is possible.
+    /// Fires towards a point of the stage, if a shot is possible, and has the launcher load whether or not it fired.
     void shoot(Point target);
     /// The shot whose turn is running, even after it has landed; null between turns.
     const Ref<CannonBubble>& activeBubble() const { return _activeBubble; }
@@ -54,6 +54,8 @@ protected:
     void onDispose() override;
 
 private:
+    /// Unless a shot's turn is running: the undo's step, then the launcher's shot, if it fires one, and its flight.
+    void fire(Point target);
     /// The launcher fills its sling again, whether or not it fired.
     void loadNextBubble();
     void onFlightOver(const FlightEnd& end);

@@ -30,6 +30,7 @@ void ShotFlight::updateBubblePosition() {
     if (checkObstaclesCollision() || checkForBubblesCollision())
         return;
     checkForWallCollision();
+    // A rocket that has blown up at a wall has landed once already.
     if (!isDisposed())
         checkForCeilingCollision();
 }
@@ -71,9 +72,9 @@ void ShotFlight::checkForWallCollision() {
     followPath();
     _shot->speed.x = -_shot->speed.x;
     _shot->bounceOffWall();
-    GameEffects::playSound("bounce");
     if (_shot->is(Bubble::ROCKET_TYPE))
         explode();
+    GameEffects::playSound("bounce"); // A rocket's too, after its blast.
 }
 
 void ShotFlight::checkForCeilingCollision() {
