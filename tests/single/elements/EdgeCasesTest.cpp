@@ -26,17 +26,27 @@ protected:
     void aimFor(std::string_view task, int amount) { goals = {{.taskType = std::string(task), .amount = amount}}; }
 };
 
-TEST_F(Elements, BombAndLadybugGoOffWithoutTheirClips) {
-    for (const std::string code : {"b", "d"}) {
-        SCOPED_TRACE(code);
-        play({"2 " + code + " 3 - - 4"});
-        Context::assetsManager().removeAssets({"/assets/graphics/mobile/animations/Bubbles.zip"});
-        ASSERT_FALSE(Context::assetsManager().hasAnimationClip("bomb", "Bubbles"));
-        shootAt(1, 0, 1);
-        comeToRest();
-        EXPECT_EQ(picture(), "- - - - - 4");
-        EXPECT_EQ(faultAtRest(), "");
-    }
+TEST_F(Elements, WithoutItsClipABombStaysSpentAndALadybugClearsItsRowButNeverFlies) {
+    play({"2 b 3 - - 4"});
+    Context::assetsManager().removeAssets({"/assets/graphics/mobile/animations/Bubbles.zip"});
+    ASSERT_FALSE(Context::assetsManager().hasAnimationClip("bomb", "Bubbles"));
+    shootAt(1, 0, 1);
+    comeToRest();
+    ASSERT_EQ(picture(), "2 bomb 3 - - 4 / 1");
+    smash(at(0, 1)); // Spent: nothing sets it off again.
+    EXPECT_EQ(picture(), "2 bomb 3 - - 4 / 1");
+    EXPECT_EQ(faultAtRest(), "");
+
+    play({"2 d 3 - - 4"});
+    Context::assetsManager().removeAssets({"/assets/graphics/mobile/animations/Bubbles.zip"});
+    const Ref<Bubble> ladybug = at(0, 1);
+    shootAt(1, 0, 1);
+    comeToRest();
+    EXPECT_EQ(picture(), "- - - - - 4");
+    EXPECT_FALSE(ladybug->isDisposed());
+    EXPECT_EQ(ladybug->parent(), &board());
+    EXPECT_FALSE(utils().animationsInProgress());
+    EXPECT_EQ(registryFault(), "");
 }
 
 TEST_F(Elements, CrystalBallSetOffWithoutALandingOnlyPops) {
@@ -105,6 +115,14 @@ TEST_F(Elements, ItemsThatReachOverTheEdgeKeepToTheGrid) {
     }
 }
 
+TEST_F(Elements, ItemsOfSeveralCellsLieUnderTheAimingLayerAndABeeOfOneCellAboveIt) {
+    play({"1", "- CA - - - - - CV", "-", "-", "- - - - - n"});
+    const int aim = board().childIndex(board().aimContainer().get());
+    for (const GridPos place : {GridPos{1, 1}, GridPos{4, 5}})
+        EXPECT_LT(board().childIndex(at(place.row, place.column).get()), aim) << at(place.row, place.column)->type();
+    EXPECT_GT(board().childIndex(at(1, 7).get()), aim);
+}
+
 TEST_F(Elements, ACrystalBallHoldsOnlyTheOfferOfShotsWhileItsSpellLasts) {
     play({"C 2"});
     fireAt(1, 0, 1);
@@ -113,6 +131,49 @@ TEST_F(Elements, ACrystalBallHoldsOnlyTheOfferOfShotsWhileItsSpellLasts) {
     EXPECT_TRUE(utils().pendingAnimationsInProgress());
     step(30);
     EXPECT_FALSE(utils().pendingAnimationsInProgress());
+}
+
+TEST_F(Elements, ACrystalBallsPlainBubbleStandsUnderTheElementAtOnceAndTakesItsCellLater) {
+    play({"C c2 p b"});
+    const Ref<Bubble> chameleon = at(0, 1);
+    fireAt(1, 0, 2);
+    ASSERT_TRUE(stepUntil([] { return !at(0, 0)->is(Bubble::CRYSTAL_BALL_TYPE); }));
+    const auto& children = board().children();
+    const auto found = std::ranges::find_if(children, [&](const Ref<DisplayObject>& child) {
+        const Ref<Bubble> bubble = as<Bubble>(child);
+        return bubble && bubble != chameleon && bubble->place() == GridPos{0, 1};
+    });
+    ASSERT_NE(found, children.end());
+    const Ref<Bubble> plain = as<Bubble>(*found);
+    EXPECT_TRUE(plain->is(Bubble::NORMAL_TYPE));
+    EXPECT_EQ(plain->color(), 2);
+    EXPECT_EQ(at(0, 1), chameleon);
+    EXPECT_LT(board().childIndex(plain.get()), board().childIndex(chameleon.get()));
+    step(15);
+    EXPECT_EQ(at(0, 1), chameleon);
+    EXPECT_TRUE(stepUntil([&] { return at(0, 1) == plain; }, 10));
+    EXPECT_TRUE(chameleon->isDisposed());
+    comeToRest();
+    EXPECT_EQ(faultAtRest(), "");
+}
+
+TEST_F(Elements, AFirestartersProjectileSetsOffJustAboveItsMiddleAndReachesTheCountIn30Frames) {
+    play({"L 2"});
+    const Point start = at(0, 0)->pos() + Point{0, -3};
+    const Point target = cannon().movesLeftCenter() + Point{0, -40};
+    const std::vector<Ref<DisplayObject>> before = board().parent()->children();
+    Ref<DisplayObject> projectile;
+    fireAt(1, 0, 1);
+    ASSERT_TRUE(stepUntil([&] {
+        for (const Ref<DisplayObject>& child : board().parent()->children())
+            if (as<AnimationClip>(child) && std::ranges::find(before, child) == before.end())
+                projectile = child;
+        return projectile != nullptr;
+    }));
+    const Point first = projectile->position();
+    step(1);
+    const Point pace = projectile->position() - first;
+    EXPECT_LT(distance(target - pace * 30, start), 0.5);
 }
 
 TEST_F(Elements, AHalfsSuccessorShowsOnlyOnceTheChangeIsDone) {
@@ -268,6 +329,7 @@ TEST_F(Elements, CageMarksItsChainAndHoldsTheWinUntilItsBirdHasArrived) {
             if (cell.isCageOccupied)
                 chain.push_back({cell.row, cell.column});
     EXPECT_EQ(chain, (std::vector<GridPos>{{0, 5}, {1, 4}, {1, 5}, {2, 5}, {3, 4}, {3, 5}}));
+    EXPECT_EQ(at(4, 5)->connectedBubbles, (std::vector<GridPos>{{4, 5}}));
 
     smash(at(5, 4));
     EXPECT_FALSE(game().checkTaskDone());

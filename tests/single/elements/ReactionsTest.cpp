@@ -83,6 +83,7 @@ const std::vector<Reaction> REACTIONS{
     {"firefly takes the shot's colour", {"E 2 1 3 1* H13"}, {{1, 0}}, "- 2 - 3 1 3"},
     {"crystal ball makes things plain", {"C c2 p b"}, {{1, 0, 2}}, "2 2 2 bomb / 2"},
     {"crystal ball only pops in a blast", {"2 b C p"}, {{1, 0}}, "- - - stone"},
+    {"crystal ball turns a bomb beside the shot", {"C b 3 4"}, {{1, 0}}, "[1-5] [1-5] 3 4 / 1"},
     {"firestarter loads a meteorite",
      {"L 2"},
      {{1, 0}},

@@ -144,20 +144,21 @@ int MatchingSystem::activateFrogs(CellVO& landed) {
     return wait;
 }
 
+/// The crystal balls first; then the bombs that are still bombs once the balls have cast their spells.
 int MatchingSystem::activateBursts(CellVO& landed) {
-    BubbleList crystalBalls;
-    BubbleList bombs;
-    sweep(_board.grid(), landed, [&](Bubble& element) {
-        _board.scoredThisTurn |= element.is(Bubble::CRYSTAL_BALL_TYPE, Bubble::BOMB_TYPE);
-        if (element.is(Bubble::CRYSTAL_BALL_TYPE))
-            crystalBalls.push_back(ref(&element));
-        else if (element.is(Bubble::BOMB_TYPE) && landed.bubble && !landed.bubble->toEat)
-            bombs.push_back(ref(&element));
-    });
     int wait = 0;
-    for (const BubbleList& bursts : {crystalBalls, bombs})
+    for (const Bubble::Type type : {Bubble::CRYSTAL_BALL_TYPE, Bubble::BOMB_TYPE}) {
+        BubbleList bursts;
+        sweep(_board.grid(), landed, [&](Bubble& element) {
+            if (!element.is(type))
+                return;
+            _board.scoredThisTurn = true;
+            if (type == Bubble::CRYSTAL_BALL_TYPE || (landed.bubble && !landed.bubble->toEat))
+                bursts.push_back(ref(&element));
+        });
         for (const Ref<Bubble>& burst : bursts)
             wait = std::max(wait, burst->activate(&landed));
+    }
     return wait;
 }
 

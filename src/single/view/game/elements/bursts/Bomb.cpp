@@ -22,20 +22,28 @@ int Bomb::activate(Bubble* collidingBubble) {
     if (isProtected() || std::exchange(_isActivated, true))
         return 0;
     toPop = true;
+    wearClip("bomb", Wear::InsteadOfPicture, BLAST_FPS);
     _shotId = utils().shootCount;
+    // Without its clip it stays where it is, spent, and sets nothing off. It is not left due to pop: the board would
+    // then never come to rest, and the offer of more shots and the level's end would wait for it for good.
+    if (!_clip) {
+        toPop = false;
+        return 0;
+    }
+    setOnTopLayer();
+    board().raiseAnimations();
+    play({}, {this, &Bomb::animationEnd});
+    GameEffects::playSound("bomb");
+    onExplosion(collidingBubble);
     leaveGrid();
     utils().addBubbleAnimationToQueue(this);
-    GameEffects::playSound("bomb");
-    wearClip("bomb", Wear::InsteadOfPicture, BLAST_FPS);
-    play({}, {this, &Bomb::animationEnd});
     animationTimeout.startOnce(BLAST_TIME_LIMIT_MILLIS, {this, &Bomb::animationEnd});
-    onExplosion(collidingBubble);
     return 0;
 }
 
 void Bomb::onExplosion(const Bubble* shot) {
     for (const Ref<Bubble>& victim : grid().getNeighbours(_row, _column)) {
-        if (!victim->isDestroyable())
+        if (victim.get() == this || !victim->isDestroyable())
             continue;
         victim->toDrop = true; // So that it does not fall before it pops.
         later(BLAST_DELAY, [victim, isCocoon = victim->is(COCOON_TYPE)] {

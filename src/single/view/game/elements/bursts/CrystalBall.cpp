@@ -6,6 +6,7 @@
 #include "single/view/game/Board.h"
 #include "single/view/game/BoardUtils.h"
 #include "single/view/game/GameEffects.h"
+#include "single/view/game/elements/ElementCatalogue.h"
 #include "single/view/game/elements/blocks/Lock.h"
 
 namespace lumbrook {
@@ -76,23 +77,41 @@ BubbleList CrystalBall::findChangeable(const Bubble* shot) const {
 
 void CrystalBall::enchant(const Ref<Bubble>& element) {
     completeTweensOf(element);
+    if (AnimationClip* clip = element->animation())
+        completeTweensOf(clip);
     if (const Ref<AnimationClip> clip = GameEffects::createBubbleClip("crystalball")) {
         board().animationsContainer()->addChild(clip)->setPosition(board().globalToLocal(element->pos()));
         AssetsManager::playAnimationClipSequence(clip, "destroyRegular", {clip, &Object::dispose});
     }
     const int color = isMatchColor(element->color()) ? element->color() : randomColor();
+    // The plain bubble stands in the cell at once, under the element, and takes the cell once the element has gone.
+    const Ref<Bubble> successor =
+        ElementCatalogue::createElement(board(), {.row = element->row(), .column = element->column(), .color = color});
     if (const Ref<Lock> lock = as<Lock>(element))
         lock->unlockBubbles();
+    element->setOnTopLayer();
     element->toPop = true;
     element->fakeBubbleType(NORMAL_TYPE);
-    later(SWAP_DELAY, [element, color] { swapForPlain(*element, color); });
+    later(SWAP_DELAY, [element, successor] { swapForPlain(*element, successor); });
 }
 
-void CrystalBall::swapForPlain(Bubble& element, int color) {
+void CrystalBall::swapForPlain(Bubble& element, const Ref<Bubble>& successor) {
     // If it has gone off or fallen meanwhile, its cell may be somebody else's.
-    if (grid().bubbleAt(element.row(), element.column()).get() != &element)
+    if (grid().bubbleAt(element.row(), element.column()).get() != &element) {
+        successor->disposeSilently();
         return;
-    create({.row = element.row(), .column = element.column(), .color = color})->hasSwapped = true;
+    }
+    Ref<Bubble> plain = successor;
+    if (successor->place() != element.place()) {
+        // A swapper has moved it meanwhile, and the plain bubble follows it to its new cell.
+        successor->disposeSilently();
+        plain = ElementCatalogue::createElement(
+            board(), {.row = element.row(), .column = element.column(), .color = successor->color()});
+    }
+    plain->hasSwapped = true;
+    grid().unregisterBubble(&element);
+    grid().registerBubble(plain);
+    board().raiseAnimations();
     element.dispose();
 }
 

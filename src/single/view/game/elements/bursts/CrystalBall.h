@@ -24,7 +24,7 @@ protected:
 private:
     BubbleList findChangeable(const Bubble* shot) const;
     void enchant(const Ref<Bubble>& element);
-    static void swapForPlain(Bubble& element, int color);
+    static void swapForPlain(Bubble& element, const Ref<Bubble>& successor);
     void playSpell();
     /// Its spell is over: it no longer holds the turn or the offer of more shots.
     void onAnimationDone();

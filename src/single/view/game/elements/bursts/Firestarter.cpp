@@ -13,6 +13,7 @@ namespace {
 
 constexpr Duration FLIGHT_TIME = frames(30);
 constexpr Point ABOVE_THE_COUNT{0, -40};
+constexpr Point ABOVE_THE_MIDDLE{0, -3}; // Where the projectile sets off, from the middle of the picture.
 
 } // namespace
 
@@ -32,8 +33,9 @@ void Firestarter::flyProjectile() {
     if (!projectile)
         return;
     const Point target = board().cannon().movesLeftCenter() + ABOVE_THE_COUNT;
-    addAboveBoard(projectile, pos());
-    projectile->rotation = MathUtil::getAngle(pos().x, pos().y, target.x, target.y) - std::numbers::pi / 2;
+    const Point start = pos() + ABOVE_THE_MIDDLE;
+    addAboveBoard(projectile, start);
+    projectile->rotation = MathUtil::getAngle(start.x, start.y, target.x, target.y) - std::numbers::pi / 2;
     projectile->loop = true;
     projectile->play();
     utils().addPendingAnimation(projectile);

@@ -12,6 +12,7 @@ namespace {
 
 constexpr int WINGS_FPS = 55;
 constexpr Duration FLIGHT_TIME = frames(120);
+constexpr Duration SECOND_BLOW = frames(10); // A cocoon only cracks at the first.
 constexpr double EXIT_Y = -270;
 
 } // namespace
@@ -21,13 +22,16 @@ int Ladybug::activate(CellVO*) {
         return 0;
     GameEffects::playSound("ladybug");
     _shotId = utils().shootCount;
-    leaveGrid();
-    utils().addBubbleAnimationToQueue(this);
-    wearClip("ladybug", Wear::InsteadOfPicture, WINGS_FPS);
-    play("hit", {this, &Ladybug::onWingsSpan});
-    animationTimeout.startOnce(BLAST_TIME_LIMIT_MILLIS, {this, &Ladybug::onWingsSpan});
     clearRow();
+    wearClip("ladybug", Wear::InsteadOfPicture, WINGS_FPS);
+    // Without its clip it stays on show where it was, out of the grid, and neither flies nor updates the board.
+    if (_clip) {
+        utils().addBubbleAnimationToQueue(this);
+        play("hit", {this, &Ladybug::onWingsSpan});
+        animationTimeout.startOnce(BLAST_TIME_LIMIT_MILLIS, {this, &Ladybug::onWingsSpan});
+    }
     sendScore(LADYBUG_TYPE, 0);
+    leaveGrid();
     return 0;
 }
 
@@ -42,9 +46,10 @@ void Ladybug::clearRow() {
         if (Ref<Bubble> target = grid().bubbleAt(_row, _column + offset))
             targets.push_back(std::move(target));
     for (const Ref<Bubble>& target : targets) {
-        if (target->isDisposed() || !target->isDestroyable())
+        if (target.get() == this || target->isDisposed() || !target->isDestroyable())
             continue;
-        strikeAgainIfCocoon(target);
+        if (target->is(COCOON_TYPE))
+            later(SECOND_BLOW, [target] { target->pop(); });
         target->pop();
         grid().unregisterBubble(target);
     }
@@ -52,8 +57,9 @@ void Ladybug::clearRow() {
 
 void Ladybug::onWingsSpan() {
     animationTimeout.stop();
-    if (_clip)
-        flyAway();
+    if (!_clip)
+        return;
+    flyAway();
     if (!_isDropping)
         utils().finalizeBomb(_shotId);
     dispose();

@@ -34,6 +34,8 @@ void Bee::setUp() {
 
 void Bee::pop(int matchLength) {
     const Kind& kind = KINDS.at(type());
+    if (_clip)
+        killTweensOf(_clip);
     sendToTasksBar(kind.arrivalScale, kind.landing, Holds::OfferOfShots);
     MultiBubble::pop(matchLength);
 }

@@ -19,6 +19,8 @@ public:
 
 protected:
     void setUp() override;
+    /// Its one cell is its own.
+    void setShape() override { connectedBubbles = {place()}; }
     void centerPivot() override;
 
 private:

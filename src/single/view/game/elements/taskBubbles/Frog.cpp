@@ -45,6 +45,9 @@ void Frog::changeColor(int shotColor) {
 }
 
 void Frog::pop(int matchLength) {
+    clearIdleAnimation();
+    if (_clip)
+        killTweensOf(_clip);
     sendToTasksBar(ARRIVAL_SCALE, LANDING, Holds::OfferOfShots);
     MultiBubble::pop(matchLength);
 }

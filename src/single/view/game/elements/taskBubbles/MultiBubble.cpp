@@ -16,7 +16,10 @@ void MultiBubble::setUp() {
     Element::setUp();
     _board = dynamic_cast<Board*>(parent());
     setShape();
-    setOnBottomLayer();
+    // Under everything else of its container, the aiming layer too. The bee of one cell is a bubble like any other
+    // in this.
+    if (parent() && !is(COLLECT_BUBBLE_TYPE))
+        parent()->setChildIndex(this, 0);
 }
 
 Point MultiBubble::center() const {
