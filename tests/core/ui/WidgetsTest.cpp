@@ -117,6 +117,14 @@ TEST_F(WidgetsTest, AFixedCountTakesTheSameTimeForAnyChangeAndStopsWhenDisposed)
     counter->dispose();
     runtime().step(30);
     EXPECT_EQ(field->text(), "x2495");
+
+    // Without a duration of its own, a change takes the fixed time of the moment it is made.
+    TweenedTextField::FIXED_TWEEN_DURATION = seconds(1.5);
+    const auto later = make<TweenedTextField>(field, TweenedTextField::FIXED_DELAY);
+    TweenedTextField::FIXED_TWEEN_DURATION = seconds(0.7);
+    later->setText(100);
+    runtime().step(21);
+    EXPECT_EQ(field->text(), "50");
 }
 
 TEST_F(WidgetsTest, ATooltipFollowsAHeldFingerAndStaysOnTheStage) {

@@ -649,6 +649,25 @@ TEST_F(LauncherTest, AGuideDrawsForTheAngleItIsGivenIntoItsContainerAndShowsTheT
     EXPECT_EQ(guide->container->numChildren(), 0);
 }
 
+TEST_F(LauncherTest, InACageLevelTheGuideTurnsDownOnTheCeilingsLineOnceItHasComeUpToTheTopOfTheStage) {
+    goals = {{.taskType = "cageTask"}};
+    play({"-", "-", "-", "-", "-", "-", "- - - - - n"});
+    ASSERT_TRUE(board().isCageLevel());
+    cannon().setAngle(90);
+    GuideLine& guide = cannon().guide();
+    guide.visible = true;
+    const double ceiling = board().boardSpace.top() + Bubble::BUBBLE_WALL_COLLISION_OFFSET;
+    for (const double degrees : {65.0, 70.0, 110.0, 115.0}) {
+        cannon().setAngle(degrees);
+        step(1);
+        std::vector<double> heights;
+        for (const Ref<Image>& dot : guide.dots())
+            heights.push_back(dot->parent()->localToGlobal(dot->position()).y);
+        ASSERT_FALSE(heights.empty()) << degrees;
+        EXPECT_NEAR(std::ranges::min(heights), ceiling, 1e-6) << degrees;
+    }
+}
+
 TEST_F(LauncherTest, TheLaunchersGuideIsExtendedWhenTheGuideBoosterCameBeforeItsFirstAim) {
     play({"1"});
     GameScreen::ENABLE_EXTENDED_AIM = true;

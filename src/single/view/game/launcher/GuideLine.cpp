@@ -43,6 +43,15 @@ Point findContact(Point point, Point heading, const Bubble& bubble) {
     return point;
 }
 
+/// The guide turns at a cage's ceiling once it has come up to the top of the stage, and goes on from the ceiling's
+/// line.
+bool bounceOffCageCeiling(ShotPath& path, const Rectangle& boardSpace) {
+    if (path.position().y > TOP_OF_STAGE)
+        return false;
+    path.turnDownAt(boardSpace.top() + Bubble::BUBBLE_WALL_COLLISION_OFFSET);
+    return true;
+}
+
 } // namespace
 
 void GuideLine::setUp() {
@@ -94,8 +103,7 @@ std::vector<GuideLine::Corner> GuideLine::tracePath() {
         if (path.bounceOffWall(_board->boardSpace)) {
             corners.push_back({path.position(), Corner::Kind::Wall});
         } else if (_board->isCageLevel()) {
-            // The ceiling turns the path just where it turns the shot, so that the dots show the way it will take.
-            if (path.bounceOffCeiling(_board->boardSpace))
+            if (bounceOffCageCeiling(path, _board->boardSpace))
                 corners.push_back({path.position(), Corner::Kind::Ceiling});
             // The longer guide of a cage level ends once a turned path comes back down past the launcher's reach.
             if (isExtended && !corners.empty() && path.position().y > CAGE_GUIDE_BOTTOM) {
@@ -196,7 +204,7 @@ void GuideLine::checkPredictBubble(double angle, double boardOffsetY) {
         if (hits)
             path.stepBack();
         else if (path.bounceOffWall(_board->boardSpace) ||
-                 (_board->isCageLevel() && path.bounceOffCeiling(_board->boardSpace)))
+                 (_board->isCageLevel() && bounceOffCageCeiling(path, _board->boardSpace)))
             continue;
         if (hits || (!_board->isCageLevel() && path.position().y < TOP_OF_STAGE)) {
             bubbleStopPoint = path.position();

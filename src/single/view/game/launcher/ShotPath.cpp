@@ -44,4 +44,10 @@ bool ShotPath::bounceOffCeiling(const Rectangle& playArea) {
     return true;
 }
 
+void ShotPath::turnDownAt(double ceilingY) {
+    const double overshoot = ceilingY - _position.y;
+    _position = {_position.x - _heading.x * overshoot, ceilingY};
+    _heading.y = -_heading.y;
+}
+
 } // namespace lumbrook

@@ -20,6 +20,8 @@ public:
     // These put a shot that has crossed the edge of the play area back and turn it round. False when it has not.
     bool bounceOffWall(const Rectangle& playArea);
     bool bounceOffCeiling(const Rectangle& playArea);
+    /// Puts the path back on a ceiling at that height, as far along it as it has overshot, and turns it down.
+    void turnDownAt(double ceilingY);
 
 private:
     Point _position;
