@@ -94,7 +94,7 @@ void Game::onResize() {
     space.x = roundHalfUp((AlignUtil::STAGE_WIDTH - space.width) / 2);
     space.y = LayoutManager::askRectangle("GameScreen.uiSupport").bottom() + SetupMap::TOP_OFFSET;
     // The launcher and the pots stand on the bottom bar: the extra height of a tall screen goes to the open field
-    // between them and the bubbles.
+    // between them and the bubbles, and a shorter one (a tablet's) takes it from there.
     space.height += lowering();
     SetupMap::BOARD_OFFSET = space.position();
 
@@ -109,7 +109,7 @@ void Game::onResize() {
 
 double Game::lowering() {
     const int usualHeight = static_cast<int>(SetupMap::STAGE_WIDTH_WEB * USUAL_SHAPE);
-    return std::max(0, AlignUtil::STAGE_HEIGHT - usualHeight);
+    return AlignUtil::STAGE_HEIGHT - usualHeight;
 }
 
 void Game::onPauseGame(const GameEvent& event) {

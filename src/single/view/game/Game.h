@@ -18,7 +18,8 @@ public:
     // Null outside a level.
     const Ref<Board>& board() const { return _board; }
     const Ref<Cannon>& cannon() const { return _cannon; }
-    /// On a screen taller than the usual phone's, how far the launcher and the pots stand lower, on the bottom bar.
+    /// How far the launcher and the pots stand lower than on the usual phone, on the bottom bar: below 0 on a shorter
+    /// screen, a tablet's.
     static double lowering();
 
     /// Disposes of the level, and closes the booster hint.

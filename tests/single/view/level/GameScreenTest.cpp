@@ -110,7 +110,7 @@ TEST_F(GameScreenTest, ALevelStartedOverARunningOneGivesThatOneUpAndBeginsWithAB
     EXPECT_TRUE(board().playing());
 }
 
-TEST_F(GameScreenTest, OnATallScreenTheLauncherAndThePotsStandOnTheBottomBar) {
+TEST_F(GameScreenTest, OnATallOrAShortScreenTheLauncherAndThePotsStandOnTheBottomBar) {
     define(ROWS);
     // From the bottom bar up to the pots' floor and to the launcher, and the board's top.
     const auto measure = [this](int stageHeight) {
@@ -126,6 +126,8 @@ TEST_F(GameScreenTest, OnATallScreenTheLauncherAndThePotsStandOnTheBottomBar) {
     };
     const auto usual = measure(1329);
     EXPECT_EQ(measure(1620), usual);
+    // A tablet's stage is shorter than the usual phone's: the pots would sink under the bar.
+    EXPECT_EQ(measure(1280), usual);
 }
 
 TEST_F(GameScreenTest, SideWallsFillAWideScreenAndKeepTheWallsWhereTheShotsTurn) {
