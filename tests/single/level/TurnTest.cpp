@@ -3,6 +3,7 @@
 #include "core/managers/LayoutManager.h"
 #include "platform/clips/AnimationClip.h"
 #include "platform/physics/PhysicsBody.h"
+#include "single/events/OpenAlertEvent.h"
 #include "single/events/ScoreEvent.h"
 #include "single/view/game/Frame.h"
 #include "single/view/game/Game.h"
@@ -287,6 +288,25 @@ TEST_F(TurnTest, ACoveredPotTakesNoBallUntilItsLidStartsToGo) {
     step(1);
     EXPECT_TRUE(ball->isDisposed());
     EXPECT_EQ(game().score, points("pot1"));
+}
+
+// With no shot left there is no next turn to take the lids off: a ball shut in a covered pot would hold the level.
+TEST_F(TurnTest, WithNoShotLeftABallShutInACoveredPotGoesInAndMoreShotsAreOffered) {
+    play({"1 2"});
+    const auto listener = make<Object>();
+    int offers = 0;
+    Context::dispatcher().on(OpenAlertEvent::OUT_OF_MOVES_ALERT, listener.get(), [&] { ++offers; });
+    board().dropSystem().coverPots();
+    const Ref<Bubble> ball = at(0, 0);
+    ball->drop();
+    const double middle = LayoutManager::askRectangle("GameScreen.fill1").center().x + SetupMap::BOARD_OFFSET.x;
+    ball->physicBody()->setPosition({middle, board().boardSpace.bottom() - 30});
+    ball->physicBody()->setVelocity({});
+    game().setBubblesLeft(0);
+    board().checkGameEnding();
+    step(200);
+    EXPECT_TRUE(ball->isDisposed());
+    EXPECT_EQ(offers, 1);
 }
 
 TEST_F(TurnTest, RestoredTexturesEmptyTheFallingLayerAtOnceAndOnceMoreLater) {

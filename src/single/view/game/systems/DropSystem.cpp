@@ -122,6 +122,15 @@ void DropSystem::steer(const Falling& falling) {
     falling.graphic->rotation = body.rotation();
 }
 
+bool DropSystem::isWaitingOnLids() const {
+    return !_falling.empty() && std::ranges::all_of(_falling, [this](const Falling& falling) {
+        const auto& body = falling.graphic->physicBody();
+        return body && std::ranges::any_of(_pots, [&](const Ref<Pot>& pot) {
+                   return pot->isCovered() && pot->holds(body->position());
+               });
+    });
+}
+
 void DropSystem::checkPotFall() {
     for (const Falling& falling : std::vector(_falling)) {
         const Ref<Bubble>& bubble = falling.graphic;

@@ -30,6 +30,9 @@ public:
     /// In the order in which they started to fall.
     BubbleList droppedBubbles() const;
     bool isAnythingFalling() const { return !_falling.empty(); }
+    /// Whether every ball still falling lies in a pot whose lid has closed over it, where only the lid's going lets
+    /// it in.
+    bool isWaitingOnLids() const;
     /// Moves everything on by a frame and lets the pots catch.
     void update();
     /// Lets each pot catch what has come down to it, in the order in which things started to fall.

@@ -51,6 +51,10 @@ void EndingSystem::checkGameEnding() {
         else
             delayedCall(BEFORE_FINALE, {this, &EndingSystem::finishBoard});
     } else if (_phase == Phase::Playing && game.bubblesLeft() == 0) {
+        // A ball in a pot whose lid closed over it waits for the lid to go, which only a next turn would do: with no
+        // shot left the lids go now, or the level would wait for that ball for ever.
+        if (_board.utils().isBoardSettled() && _board.dropSystem().isWaitingOnLids())
+            _board.unCoverPots();
         if (_board.utils().isBoardSettled() && !_board.dropSystem().isAnythingFalling())
             game.outOfMoves(retry);
         else
