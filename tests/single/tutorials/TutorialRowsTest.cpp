@@ -6,6 +6,7 @@
 #include "platform/display/render/DrawList.h"
 #include "platform/display/render/Surface.h"
 #include "platform/display/text/TextLayout.h"
+#include "single/controller/AutoPopController.h"
 #include "single/events/TutorialEvent.h"
 #include "single/model/KeysModel.h"
 #include "single/model/LivesModel.h"
@@ -69,8 +70,7 @@ protected:
         if (game().started())
             game().endGame(GameModel::END_EXIT);
         ASSERT_TRUE(stepUntil([] { return !Context::screensManager().isChanging(); }));
-        Context::popUpManager().closeAllPanels();
-        step(SLIDE_FRAMES);
+        leaveMapPopUps();
         changeScreen(GameApp::GAME_SCREEN, GameStartData{.level = level});
         ASSERT_TRUE(stepUntil([] { return game().started() && BoardUtils::instance() && board().playing(); }));
     }
@@ -83,9 +83,16 @@ protected:
             changeScreen(GameApp::MAP_SCREEN);
             ASSERT_TRUE(reachScreen(GameApp::MAP_SCREEN));
         }
+        leaveMapPopUps();
+        openPanel(OpenPanelEvent::LEVEL_START_PANEL, LevelStartData{.levelNo = level});
+    }
+
+    /// Closes what the map shows on arrival and drops what it still has queued, which would otherwise open over the
+    /// next level a moment later: whether it does depends on the draws of every level played before.
+    static void leaveMapPopUps() {
+        AutoPopController::events.clear();
         Context::popUpManager().closeAllPanels();
         step(SLIDE_FRAMES);
-        openPanel(OpenPanelEvent::LEVEL_START_PANEL, LevelStartData{.levelNo = level});
     }
 
     /// Makes the level the player's next, as boosters and the start panel's tutorials expect.

@@ -98,9 +98,9 @@ void Cannon::setUp() {
     _dealer = ColorDealer(COLOR_CYCLE_LENGTH, level.currentPresetColors);
     _nextPosition = LayoutManager::askPoint("Cannon.nextBubble");
     _parts = add<Sprite>();
-    createParts();
-    // The mascot is there, but the first load runs before anything animates it: both bubbles show at once.
+    // Before the mascot exists nothing animates the first load: both bubbles show at once.
     load();
+    createParts();
 }
 
 void Cannon::createParts() {
