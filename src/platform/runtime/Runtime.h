@@ -50,6 +50,8 @@ public:
     Scheduler& scheduler() { return *_scheduler; }
     /// The unseeded source of everything left to chance: a real in [0, 1).
     double random() { return _random.real(); }
+    /// Starts that source again from a seed, so that what follows draws as a run from the same seed did.
+    void reseed(std::uint64_t seed) { _random.seed(seed); }
 
     /// Runs an action early in the next frame. This is how a service answers.
     void post(Action action);

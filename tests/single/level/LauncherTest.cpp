@@ -392,6 +392,30 @@ TEST_F(LauncherTest, AGiftOfSeveralSpecialShotsPutsOneMoveIntoTheUndo) {
     EXPECT_EQ(utils().history().save->bubblesLeft, saved + 1);
 }
 
+TEST_F(LauncherTest, TheFirstTwoBubblesAreDealtBeforeTheMascotTakesItsFirstChance) {
+    const std::vector<std::string> rows{"1 2 3 4 5"};
+    const auto dealtFrom = [&](std::uint64_t seed) {
+        game().endGame(GameModel::END_EXIT);
+        stepUntil([] { return !Context::screensManager().isChanging(); });
+        runtime().reseed(seed);
+        enter();
+        return loaded();
+    };
+    play(rows);
+    Value& layout = LayoutManager::LAYOUT_DATA.edit("Cannon");
+    const std::string place = fmt::format("char_{}", GameModel::slingshotNumber(board().levelVO().mode));
+    const Value mascotPlace = layout[place];
+    ASSERT_TRUE(mascotPlace);
+    // The mascot's first idle run is a draw of its own. Made after the first load, it leaves the first pair to the
+    // same draws as a launcher without a mascot has.
+    for (const std::uint64_t seed : {3, 11, 29}) {
+        const std::pair<int, int> withMascot = dealtFrom(seed);
+        layout.erase(place);
+        EXPECT_EQ(dealtFrom(seed), withMascot) << "seed " << seed;
+        layout.set(place, mascotPlace);
+    }
+}
+
 TEST_F(LauncherTest, WithoutAPlaceForTheMascotTheBubblesMoveAtOnce) {
     settings.set("presetColors", "1,2,3");
     play({"1 2 3"});
