@@ -47,7 +47,8 @@ void bop(const BoardGrid& grid, Bubble& bubble, Point center, const Ripple& ripp
     if (AnimationClip* clip = bubble.animation())
         completeTweensOf(clip);
     const BubbleList around = grid.getNeighboursByBubble(bubble);
-    const bool isOnFlower = std::ranges::find(around, Bubble::FLOWER_TYPE, &Bubble::type) != around.end();
+    const bool isOnFlower = std::ranges::any_of(
+        around, [](const Ref<Bubble>& near) { return near->is(Bubble::FLOWER_TYPE, Bubble::FLOWER_COUNTER_TYPE); });
     const Point away = bubble.position() - center;
     if (isOnFlower || bubble.is(Bubble::CAGE_TYPE) || away == Point())
         return;
