@@ -145,7 +145,9 @@ int MatchingSystem::activateFrogs(CellVO& landed) {
     return wait;
 }
 
-/// The crystal balls first; then the bombs that are still bombs once the balls have cast their spells.
+/// The crystal balls first; then the bombs that are still bombs once the balls have cast their spells. Bombs listed
+/// before the balls act, as they would be otherwise, would include one that a ball has just made a plain bubble, and it
+/// would still blow up its neighbours.
 int MatchingSystem::activateBursts(CellVO& landed) {
     int wait = 0;
     for (const Bubble::Type type : {Bubble::CRYSTAL_BALL_TYPE, Bubble::BOMB_TYPE}) {
