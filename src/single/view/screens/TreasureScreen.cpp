@@ -61,7 +61,7 @@ void playMusic(const char* track, std::initializer_list<const char*> stopping) {
 } // namespace
 
 std::vector<std::string> TreasureScreen::getRequiredAssets(const InitObj&) {
-    return AssetsMap::join({AssetsMap::getCommonAssets(), getAssetsToUnload()});
+    return getAssetsToUnload();
 }
 
 std::vector<std::string> TreasureScreen::getAssetsToUnload() {
