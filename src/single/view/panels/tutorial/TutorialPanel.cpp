@@ -25,6 +25,7 @@
 #include "single/view/game/BoardUtils.h"
 #include "single/view/game/Bubble.h"
 #include "single/view/game/Cannon.h"
+#include "single/view/game/Game.h"
 #include "single/view/game/GameEffects.h"
 #include "single/view/game/elements/cannonBubbles/CannonBubble.h"
 #include "single/view/panels/level/LevelStartPanel.h"
@@ -43,7 +44,8 @@ constexpr const char* FIRST_TUTORIAL = "level1_1_match3";
 constexpr const char* TOXIC_TUTORIAL = "level501_2_toxic";
 constexpr int TOXIC_TALL_BOARD = 21;
 constexpr double TOXIC_LIFT = 28;
-constexpr double TOXIC_SPAN = 3.5; // Slot widths.
+constexpr double TOXIC_SPAN = 3.5;        // Slot widths.
+constexpr double LAUNCHER_BAND_TOP = 800; // In a level, what lies this low belongs to the launcher's band.
 constexpr Duration TOUCH_UNLOCK_DELAY = frames(30);
 constexpr Duration ANIMATION_START_DELAY = frames(10);
 constexpr Duration FADE_DURATION = frames(30);
@@ -292,6 +294,14 @@ void TutorialPanel::cut(const TutorialHighlight& h, std::vector<TutorialHighligh
     if (touchArea && (overLevelStart || overOutOfMoves)) {
         touchArea->x += _offset.x;
         touchArea->y += _offset.y;
+    }
+    // The launcher stands lower on a tall screen and higher on a short one. What lies in its band goes with it, hole
+    // and touch area, or the lesson on swapping would open the dimmer beside the swap and never be passed.
+    if (h.y >= LAUNCHER_BAND_TOP && !overLevelStart && !overOutOfMoves && BoardUtils::instance() &&
+        _tutorial.trigger != TutorialsModel::TUTORIAL_TRIGGER_RETURN_TO_MAP) {
+        position.y += Game::lowering();
+        if (touchArea)
+            touchArea->y += Game::lowering();
     }
     cutShape(h.type, h.rectangle().translated(position - pivot), h.rectRadius);
 }
