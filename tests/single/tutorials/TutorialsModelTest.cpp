@@ -381,6 +381,16 @@ TEST_F(TutorialsModelTest, AnEllipse2CutsItsRoundPictureStretchedWhereItStandsAn
     EXPECT_NE(erasedBy(*panel, "bubblePath"), Rectangle()) << "the path of the angle";
 }
 
+TEST_F(TutorialsModelTest, ARoundedHighlightWithoutARadiusTakesTheUsualOne) {
+    const Value highlight = Value::object(
+        {{"type", "roundRect"}, {"x", 100}, {"y", 300}, {"width", 200}, {"height", 100}, {"rectRadius", 0}});
+    const Ref<TutorialPanel> panel =
+        showRow(Value::object({{"id", "level40_1_a"}, {"bubbles", Value::list({highlight})}}));
+    ASSERT_TRUE(panel);
+    EXPECT_NE(erasedBy(*panel, "tutorial/cutRound"), Rectangle());
+    EXPECT_EQ(erasedBy(*panel, "tutorial/cutSquare"), Rectangle()) << "no square corners";
+}
+
 // A cage board swings under the dimmer; its cells are cut where the grid has them, as on any board.
 TEST_F(TutorialsModelTest, ACageBoardsCellsAreCutWhereTheGridHasThem) {
     goals = {{.taskType = std::string(TaskVO::CAGE_TASK), .amount = 1}};
