@@ -318,10 +318,12 @@ TEST_F(TutorialsModelTest, TheToxicLessonLightsASquareAboutTheCellsBottomCentre)
     Rectangle erased{INFINITY, INFINITY, 0, 0};
     double right = -INFINITY;
     double bottom = -INFINITY;
+    std::vector<double> columns;
     for (const Batch& batch : drawn.batches) {
         for (std::size_t i = batch.firstIndex;
              batch.state.pass == Pass::Erase && i < batch.firstIndex + batch.indexCount; ++i) {
             const Vertex& corner = drawn.vertices[drawn.indices[i]];
+            columns.push_back(corner.x);
             erased.x = std::min(erased.x, static_cast<double>(corner.x));
             erased.y = std::min(erased.y, static_cast<double>(corner.y));
             right = std::max(right, static_cast<double>(corner.x));
@@ -335,6 +337,10 @@ TEST_F(TutorialsModelTest, TheToxicLessonLightsASquareAboutTheCellsBottomCentre)
     EXPECT_NEAR((erased.y + bottom) / 2, standsOn.y - 28, 0.5);
     EXPECT_NEAR(right - erased.x, 3.5 * slot, 0.5);
     EXPECT_NEAR(bottom - erased.y, 3.5 * slot, 0.5);
+    // The cell's corners of 30 grow with it.
+    const double corner = 30 * 3.5;
+    EXPECT_TRUE(std::ranges::any_of(columns, [&](double x) { return std::abs(x - erased.x - corner) < 0.5; }))
+        << "no corner of " << corner;
 }
 
 // A finger presses through the highlight's own rectangle, moved with the booster bar, though on the board the hole

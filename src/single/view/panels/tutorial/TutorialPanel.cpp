@@ -318,7 +318,9 @@ void TutorialPanel::cutBoardCells(const TutorialHighlight& h) {
                                    : h.rectangle().center();
         const Point centre = standsAt - Point{0, TOXIC_LIFT};
         const double span = TOXIC_SPAN * slot;
-        return cutShape(h.type, {centre.x - span / 2, centre.y - span / 2, span, span}, h.rectRadius);
+        // The shape grows whole, its corners with it.
+        const double radius = (h.rectRadius != 0 ? h.rectRadius : DEFAULT_RECT_RADIUS) * span / h.width;
+        return cutShape(h.type, {centre.x - span / 2, centre.y - span / 2, span, span}, radius);
     }
     for (int k = 0; k < h.columns; ++k)
         cutBubble({h.x + k * slot, h.y});
