@@ -31,25 +31,26 @@ protected:
     }
 };
 
-TEST_F(Contract, EachKindIsMadeAsItsOwnClassAndOnlyCagesAndGhostsLetGo) {
+TEST_F(Contract, EachKindIsMadeAsItsOwnClassOnlyTheItemsOfSeveralCellsShareOneAndOnlyCagesAndGhostsLetGo) {
     struct Kind {
         std::vector<std::string> layout;
         GridPos place;
         std::function<bool(Bubble*)> isOfClass;
+        bool isMultiCell;
         bool isHanger;
     };
     const auto of = []<class Class>(std::type_identity<Class>) {
         return [](Bubble* bubble) { return dynamic_cast<Class*>(bubble) != nullptr; };
     };
     const std::vector<Kind> kinds{
-        {{"1", "- CV"}, {1, 1}, of(std::type_identity<CollectBubble>()), false},
-        {{"1", "- CA"}, {1, 1}, of(std::type_identity<CollectTriangleUp>()), false},
-        {{"1", "- CR"}, {1, 1}, of(std::type_identity<CollectRhombus>()), false},
-        {{"1", "- CH"}, {1, 1}, of(std::type_identity<CollectHex>()), false},
-        {{"CN2"}, {0, 0}, of(std::type_identity<Nut>()), false},
-        {{"CT2"}, {0, 0}, of(std::type_identity<Frog>()), false},
-        {{"-", "-", "- n"}, {2, 1}, of(std::type_identity<Cage>()), true},
-        {{"G 2"}, {0, 0}, of(std::type_identity<Ghost>()), true},
+        {{"1", "- CV"}, {1, 1}, of(std::type_identity<CollectBubble>()), false, false},
+        {{"1", "- CA"}, {1, 1}, of(std::type_identity<CollectTriangleUp>()), true, false},
+        {{"1", "- CR"}, {1, 1}, of(std::type_identity<CollectRhombus>()), true, false},
+        {{"1", "- CH"}, {1, 1}, of(std::type_identity<CollectHex>()), true, false},
+        {{"CN2"}, {0, 0}, of(std::type_identity<Nut>()), false, false},
+        {{"CT2"}, {0, 0}, of(std::type_identity<Frog>()), true, false},
+        {{"-", "-", "- n"}, {2, 1}, of(std::type_identity<Cage>()), true, true},
+        {{"G 2"}, {0, 0}, of(std::type_identity<Ghost>()), false, true},
     };
     for (const Kind& kind : kinds) {
         SCOPED_TRACE(kind.layout.back());
@@ -58,6 +59,7 @@ TEST_F(Contract, EachKindIsMadeAsItsOwnClassAndOnlyCagesAndGhostsLetGo) {
             Bubble* const element = at(kind.place.row, kind.place.column).get();
             ASSERT_TRUE(element);
             EXPECT_TRUE(kind.isOfClass(element)) << element->type();
+            EXPECT_EQ(dynamic_cast<MultiBubble*>(element) != nullptr, kind.isMultiCell);
             EXPECT_EQ(dynamic_cast<IHanger*>(element) != nullptr, kind.isHanger);
             if (!isRebuilt) {
                 shootAt(0, 10, 5);
@@ -80,7 +82,7 @@ TEST_F(Contract, ClipsStandWhereTheirElementsPutThem) {
         ASSERT_TRUE(element->animation());
         EXPECT_EQ(element->animation()->position() - element->asset()->position(), offset);
         EXPECT_FALSE(element->asset()->visible);
-        if (!element->connectedBubbles.empty() || element->is(B::COLLECT_BUBBLE_TYPE)) {
+        if (!element->connectedBubbles.empty()) {
             // The picture of an item of several cells spreads over them from its corner.
             EXPECT_EQ(element->center(), Point(element->asset()->width() / 2, element->asset()->height() / 2));
         }

@@ -1,13 +1,16 @@
 #include "single/view/game/elements/Element.h"
 
+#include "core/managers/AssetsManager.h"
 #include "core/utils/ArrayUtil.h"
 #include "core/utils/MathUtil.h"
 #include "platform/clips/AnimationClip.h"
 #include "platform/display/Image.h"
+#include "single/view/bars/level/TasksBar.h"
 #include "single/view/game/Board.h"
 #include "single/view/game/BoardUtils.h"
 #include "single/view/game/GameEffects.h"
 #include "single/view/game/elements/ElementCatalogue.h"
+#include "single/view/screens/GameScreen.h"
 
 namespace lumbrook {
 
@@ -170,6 +173,36 @@ void Element::onIdleTime() {
     if (isInView())
         playIdleAnimation();
     delayedCall(_idlePause.pick(), {this, &Element::onIdleTime});
+}
+
+// A goal item's way to the tasks bar.
+
+void Element::sendToTasksBar(double arrivalScale, Point landing, Holds holds) {
+    if (!_clip || isDisposeSilently)
+        return;
+    const Ref<AnimationClip> clip = std::exchange(_clip, nullptr);
+    addAboveBoard(clip, pos());
+    if (holds == Holds::Turn)
+        utils().addBubbleAnimationToQueue(clip);
+    else
+        utils().addPendingAnimation(clip);
+    AssetsManager::playAnimationClipSequence(
+        clip, "collect",
+        lasting([this, freed = clip.get(), arrivalScale, landing] { flyToTasksBar(*freed, arrivalScale, landing); }));
+}
+
+void Element::flyToTasksBar(AnimationClip& clip, double arrivalScale, Point landing) {
+    const Action onArrival = lasting([arrived = &clip] {
+        arrived->dispose();
+        utils().removePendingAnimationFromQueue(arrived);
+        utils().removeBubbleAnimationFromQueue(arrived);
+    });
+    const GameScreen* screen = GameEffects::gameScreen();
+    if (!screen || !screen->taskBar())
+        return onArrival();
+    clip.loop = true;
+    clip.setSequence("flight");
+    screen->taskBar()->flyItem(ref(&clip), {.scale = arrivalScale, .onComplete = onArrival, .targetOffset = landing});
 }
 
 } // namespace lumbrook

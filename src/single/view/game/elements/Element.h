@@ -25,6 +25,7 @@ protected:
         Duration pick() const;
     };
     enum class Wear { OverPicture, InsteadOfPicture };
+    enum class Holds { Turn, OfferOfShots };
 
     // An effect that waits for a clip ends after this long in any case. A blast's limit is kept by the clock, so that
     // it holds when frames fall behind.
@@ -75,11 +76,16 @@ protected:
     void clearIdleAnimation() override;
     void playIdleAnimation() override { play("idle"); }
 
+    /// A goal item lets its clip go: it plays "collect" above the board, and then "flight" on its way to the tasks
+    /// bar. `landing` is where its centre lands, from the middle of the goal's picture.
+    void sendToTasksBar(double arrivalScale, Point landing, Holds holds);
+
     Ref<AnimationClip> _clip;
     Timer animationTimeout; // The safety limit of a clip that the turn waits for.
 
 private:
     void startSequence(std::string_view sequence, bool loops, bool isPlaying, Action then);
+    void flyToTasksBar(AnimationClip& clip, double arrivalScale, Point landing);
     void onIdleTime();
 
     Action _afterSequence;
