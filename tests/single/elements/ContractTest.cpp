@@ -10,6 +10,7 @@
 #include "single/view/game/elements/blocks/Ghost.h"
 #include "single/view/game/elements/cannonBubbles/CannonBubble.h"
 #include "single/view/game/elements/cannonBubbles/Lava.h"
+#include "single/view/game/elements/catchers/Spiders.h"
 #include "single/view/game/elements/catchers/Toad.h"
 #include "single/view/game/elements/taskBubbles/Bee.h"
 #include "single/view/game/elements/taskBubbles/Cage.h"
@@ -232,7 +233,7 @@ TEST_F(Contract, ClosersLidShowsTenFramesAfterItsSwingBegins) {
     EXPECT_EQ(closer->toObject().cycleCounter, 1);
 }
 
-TEST_F(Contract, ToadBlinksForAMomentAndRestsAWhileAfterEachBlink) {
+TEST_F(Contract, ToadBlinksForAMomentAndRestsAWhileAfterEachBlinkWithItsLidsCornerAt19AndMinus4) {
     play({"h 2"});
     const Ref<Bubble> toad = at(0, 0);
     const auto& children = toad->children();
@@ -240,6 +241,9 @@ TEST_F(Contract, ToadBlinksForAMomentAndRestsAWhileAfterEachBlink) {
         children, [&](const Ref<DisplayObject>& child) { return child != toad->asset() && as<Image>(child); });
     ASSERT_NE(lids, children.end());
     const Ref<DisplayObject> eyeLids = *lids;
+    const Rectangle placed = eyeLids->boundsIn(toad.get());
+    EXPECT_NEAR(placed.left(), 19, 1e-9);
+    EXPECT_NEAR(placed.top(), -4, 1e-9);
     int blinks = 0;
     int since = 0; // Frames since the lids last went up or down.
     for (int frame = 0; frame < 12'000; ++frame) {
@@ -290,12 +294,27 @@ TEST_F(Contract, WebWrapsNoBomb) {
     EXPECT_FALSE(utils().pendingAnimationsInProgress());
 }
 
+TEST_F(Contract, AWebsSizeCheckCountsTheWebsHangingOnTheBubbleItIsGiven) {
+    play({"i - i i i i i 2"});
+    const auto web = as<Spiders>(at(0, 0));
+    web->checkForSpidersSize(at(0, 7));
+    web->checkForSpidersSize(web);
+    EXPECT_EQ(picture(), "web - web web web web web 2");
+    web->checkForSpidersSize(at(0, 2));
+    comeToRest();
+    EXPECT_EQ(picture(), "web - - - - - - 2");
+}
+
 TEST_F(Contract, WebAndSupplierLetGoOfWhatTheyHaveUnderWay) {
     play({"i i i i - 2"});
     cannon().loadSpecial(B::RAINBOW_TYPE, 1, false);
     fireAt(1, 0);
     ASSERT_TRUE(stepUntil([] { return at(1, 0) && at(1, 0)->is(B::SPIDERS_TYPE); }));
+    ASSERT_TRUE(utils().pendingAnimationsInProgress());
+    // The new web has nothing under way: the one that wrapped the shot holds the check.
     at(1, 0)->disposeAnimation();
+    EXPECT_TRUE(utils().pendingAnimationsInProgress());
+    at(0, 0)->disposeAnimation();
     EXPECT_FALSE(utils().pendingAnimationsInProgress());
     comeToRest();
     EXPECT_EQ(picture(), "web web web web - 2 / web");
