@@ -72,21 +72,53 @@ TEST_F(Contract, EachKindIsMadeAsItsOwnClassOnlyTheItemsOfSeveralCellsShareOneAn
 }
 
 TEST_F(Contract, ClipsStandWhereTheirElementsPutThem) {
-    const std::vector<std::pair<std::string, Point>> clips{
-        {"CV", {0, 0}}, {"CA", {0, -5}}, {"CR", {0, -5}}, {"CH", {-3, -5}},
-        {"E", {0, -3}}, {"C", {0, -3}},  {"k", {0, -5}},  {"zz", {0, -4}},
+    struct Clip {
+        std::string code;
+        Point offset; // From the middle of the element's picture.
+        bool isOnAnimationsLayer;
     };
-    for (const auto& [code, offset] : clips) {
+    const std::vector<Clip> clips{
+        {"CV", {0, 0}, false}, {"CA", {0, -5}, false}, {"CR", {0, -5}, false}, {"CH", {-3, -5}, false},
+        {"E", {0, -3}, true},  {"C", {0, -3}, true},   {"k", {0, -5}, false},  {"zz", {0, -4}, false},
+    };
+    const auto onBoard = [](const DisplayObject& object) {
+        return board().globalToLocal(object.parent()->localToGlobal(object.position()));
+    };
+    for (const auto& [code, offset, isOnAnimationsLayer] : clips) {
         SCOPED_TRACE(code);
         play({"1", "- " + code});
         const Ref<Bubble> element = at(1, 1);
         ASSERT_TRUE(element->animation());
-        EXPECT_EQ(element->animation()->position() - element->asset()->position(), offset);
+        const Point away = onBoard(*element->animation()) - onBoard(*element->asset());
+        EXPECT_NEAR(away.x, offset.x, 1e-9);
+        EXPECT_NEAR(away.y, offset.y, 1e-9);
+        EXPECT_EQ(element->animation()->parent(),
+                  isOnAnimationsLayer ? board().animationsContainer().get() : element.get());
         EXPECT_FALSE(element->asset()->visible);
         if (!element->connectedBubbles.empty()) {
             // The picture of an item of several cells spreads over them from its corner.
             EXPECT_EQ(element->center(), Point(element->asset()->width() / 2, element->asset()->height() / 2));
         }
+    }
+}
+
+TEST_F(Contract, AClipOnTheAnimationsLayerRidesInsideItsElementToAnotherCellAndGoesWithIt) {
+    for (const std::string code : {"E", "C"}) {
+        SCOPED_TRACE(code);
+        play({"1", "- " + code});
+        const Ref<Bubble> element = at(1, 1);
+        const Ref<AnimationClip> clip = ref(element->animation());
+        const Sprite* const layer = board().animationsContainer().get();
+        element->moveBubble(1, 2, grid().getCellPosition(1, 2));
+        EXPECT_EQ(clip->parent(), element.get());
+        step(11);
+        ASSERT_EQ(clip->parent(), layer);
+        ASSERT_EQ(element->position(), grid().getCellPosition(1, 2));
+        const Point spot = layer->globalToLocal(element->localToGlobal(element->asset()->position()));
+        EXPECT_NEAR(clip->x, spot.x, 1e-9);
+        EXPECT_NEAR(clip->y, spot.y - 3, 1e-9);
+        element->pop();
+        EXPECT_TRUE(clip->isDisposed());
     }
 }
 
