@@ -225,6 +225,17 @@ TEST_F(Contract, ElementsWithACountKeepTheOneTheyAreBuiltWith) {
     }
 }
 
+TEST_F(Contract, AClosersLidIsRaisedOverItsNeighboursWhenTheBoardIsBuiltButNotWhenAnUndoMakesItAgain) {
+    play({"=1 2 3"});
+    const auto depth = [](int column) { return board().childIndex(at(0, column).get()); };
+    EXPECT_GT(depth(0), depth(2));
+    shootAt(1, 2, 4);
+    ASSERT_TRUE(undo());
+    comeToRest();
+    ASSERT_TRUE(at(0, 0)->is(B::CLOSER_TYPE));
+    EXPECT_LT(depth(0), depth(1));
+}
+
 TEST_F(Contract, ClosersLidsStandByTheirCornersAndTheClipAboveTheMiddle) {
     struct Case {
         std::string slot;
