@@ -4,8 +4,10 @@
 #include "core/managers/SoundsManager.h"
 #include "core/ui/Button.h"
 #include "core/ui/LinearProgress.h"
+#include "core/ui/ViewBuilder.h"
 #include "platform/clips/AnimationClip.h"
 #include "platform/data/Json.h"
+#include "platform/display/Image.h"
 #include "single/controller/SetupMap.h"
 #include "single/controller/SoundsMap.h"
 #include "single/events/HelperEvent.h"
@@ -294,6 +296,17 @@ TEST_F(GameScreenTest, ABoosterButtonUsesTheStockOrOffersToBuy) {
     setCoins(helper("rainbow").cost);
     EXPECT_TRUE(offers[0].get<ConfirmBuyData>().callback());
     EXPECT_EQ(text("txtAmount", *screen().helpersBar()->helpers().at("rainbow")), "2");
+}
+
+TEST_F(GameScreenTest, ABoostersPictureStandsAboveItsStockBadge) {
+    play(ROWS);
+    for (const auto& [name, button] : screen().helpersBar()->helpers()) {
+        const auto& parts = button->container()->children();
+        ASSERT_FALSE(parts.empty()) << name;
+        const auto picture = as<Image>(parts.back());
+        ASSERT_TRUE(picture) << name;
+        EXPECT_EQ(picture->texture(), ViewBuilder::texture("helpers/" + name)) << name;
+    }
 }
 
 TEST_F(GameScreenTest, ABoostersTooltipHangsFromAboveItsButtonOnTheScreen) {
