@@ -381,6 +381,11 @@ TEST_F(GameScreenTest, BoosterTooltipsTellWhatTheBoosterDoesAndHowMuch) {
     tip->update("bombs", {200, 500});
     EXPECT_EQ(tip->position(), (Point{200 + LayoutManager::ask("HelperToolTip.offsetX").toNumber(),
                                       500 + LayoutManager::ask("HelperToolTip.offsetY").toNumber()}));
+    // Only the in-game one is then moved onto the stage, right up to its edge.
+    tip->update("bombs", {-2000, 500});
+    EXPECT_EQ(tip->bounds().left(), 0);
+    boosters->update("bombs", {-2000, 300});
+    EXPECT_EQ(boosters->position(), (Point{-2000, 300}));
 }
 
 TEST_F(GameScreenTest, FireModeLightsLineTheBackdropsSidesFromJustAboveTheBoard) {
