@@ -22,6 +22,7 @@
 #include "single/view/components/map/MapSideButtons.h"
 #include "single/view/components/quests/ChestsBarricade.h"
 #include "single/view/map/MapTest.h"
+#include "single/view/panels/PermanentHelperPanel.h"
 #include "single/view/panels/social/GiftItem.h"
 
 namespace lumbrook {
@@ -741,6 +742,20 @@ TEST_F(MapScreenTest, APermanentBoosterIsSoldFromItsIconUntilItIsOwned) {
         Context::popUpManager().closeAllPanels();
         step(SLIDE_FRAMES);
     }
+}
+
+TEST_F(MapScreenTest, APermanentBoostersPanelEndsWithItsCloseAndBuyButtons) {
+    startOnMap(30);
+    const auto helper = std::make_shared<HelperVO>(HelperVO{.name = "rocket", .type = "permanent", .cost = 50});
+    openPanel(OpenPanelEvent::PERMANENT_HELPER_PANEL, helper);
+    step(SLIDE_FRAMES);
+    const auto panel = Context::popUpManager().getPanel<PermanentHelperPanel>();
+    ASSERT_TRUE(panel);
+    const auto& parts = panel->children();
+    ASSERT_GE(parts.size(), 2U);
+    EXPECT_EQ(std::ranges::count_if(parts, [](const auto& part) { return as<Button>(part) != nullptr; }), 2);
+    EXPECT_TRUE(as<Button>(parts[parts.size() - 2])) << "the close button";
+    EXPECT_TRUE(as<Button>(parts.back())) << "the buy button";
 }
 
 TEST_F(MapScreenTest, WithoutGatesEveryLevelIsAllowedAndNoGateStands) {
