@@ -78,8 +78,8 @@ TEST_F(Contract, ClipsStandWhereTheirElementsPutThem) {
         bool isOnAnimationsLayer;
     };
     const std::vector<Clip> clips{
-        {"CV", {0, 0}, false}, {"CA", {0, -5}, false}, {"CR", {0, -5}, false}, {"CH", {-3, -5}, false},
-        {"E", {0, -3}, true},  {"C", {0, -3}, true},   {"k", {0, -5}, false},  {"zz", {0, -4}, false},
+        {"CV", {0, 0}, true}, {"CA", {0, -5}, true}, {"CR", {0, -5}, true}, {"CH", {-3, -5}, true},
+        {"E", {0, -3}, true}, {"C", {0, -3}, true},  {"k", {0, -5}, true},  {"zz", {0, -4}, false},
     };
     const auto onBoard = [](const DisplayObject& object) {
         return board().globalToLocal(object.parent()->localToGlobal(object.position()));
@@ -103,7 +103,13 @@ TEST_F(Contract, ClipsStandWhereTheirElementsPutThem) {
 }
 
 TEST_F(Contract, AClipOnTheAnimationsLayerRidesInsideItsElementToAnotherCellAndGoesWithIt) {
-    for (const std::string code : {"E", "C"}) {
+    struct Rider {
+        std::string code;
+        Point offset;    // From the middle of the element's picture.
+        bool popsWithIt; // Else its pop sends the clip away, and its disposal takes it.
+    };
+    for (const auto& [code, offset, popsWithIt] : {Rider{"E", {0, -3}, true}, Rider{"C", {0, -3}, true},
+                                                   Rider{"k", {0, -5}, true}, Rider{"CV", {0, 0}, false}}) {
         SCOPED_TRACE(code);
         play({"1", "- " + code});
         const Ref<Bubble> element = at(1, 1);
@@ -115,11 +121,30 @@ TEST_F(Contract, AClipOnTheAnimationsLayerRidesInsideItsElementToAnotherCellAndG
         ASSERT_EQ(clip->parent(), layer);
         ASSERT_EQ(element->position(), grid().getCellPosition(1, 2));
         const Point spot = layer->globalToLocal(element->localToGlobal(element->asset()->position()));
-        EXPECT_NEAR(clip->x, spot.x, 1e-9);
-        EXPECT_NEAR(clip->y, spot.y - 3, 1e-9);
-        element->pop();
+        EXPECT_NEAR(clip->x, spot.x + offset.x, 1e-9);
+        EXPECT_NEAR(clip->y, spot.y + offset.y, 1e-9);
+        if (popsWithIt)
+            element->pop();
+        else
+            element->dispose();
         EXPECT_TRUE(clip->isDisposed());
     }
+}
+
+TEST_F(Contract, AFrogsClipStandsUntouchableOnTheAnimationsLayerAndComesToItsTopWhenTheFrogChangesColour) {
+    play({"1 1 1 1 1 1 1 1 1 1 1", "- CT2"});
+    const auto frog = as<Frog>(at(1, 1));
+    const Ref<AnimationClip> clip = ref(frog->animation());
+    ASSERT_TRUE(clip);
+    Sprite& layer = *board().animationsContainer();
+    EXPECT_EQ(clip->parent(), &layer);
+    EXPECT_FALSE(clip->touchable);
+    EXPECT_TRUE(frog->asset()->visible);
+    layer.addChild(make<Sprite>());
+    frog->nextColor = 3;
+    frog->activate(grid().cell(0, 1));
+    EXPECT_EQ(frog->color(), 3);
+    EXPECT_EQ(layer.children().back(), clip);
 }
 
 TEST_F(Contract, AFlowersMiddleIsALittleLargerAndTurnsWithIt) {

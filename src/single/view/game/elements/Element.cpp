@@ -216,7 +216,8 @@ void Element::sendToTasksBar(double arrivalScale, Point landing, Holds holds) {
     if (!_clip || isDisposeSilently)
         return;
     const Ref<AnimationClip> clip = std::exchange(_clip, nullptr);
-    addAboveBoard(clip, pos());
+    // It keeps its place on screen, wherever it stood on the board.
+    addAboveBoard(clip, clip->parent() ? clip->parent()->localToGlobal(clip->position()) : pos());
     if (holds == Holds::Turn)
         utils().addBubbleAnimationToQueue(clip);
     else

@@ -18,7 +18,9 @@ constexpr Point LANDING{20, 44}; // From the middle of the goal's picture.
 void Frog::setUp() {
     MultiBubble::setUp();
     grid().hangers.push_back(ref(this));
-    wearClip("frog", Wear::OverPicture);
+    wearClip("frog", Wear::OverPicture, 0, {}, Layer::Animations);
+    if (_clip)
+        _clip->touchable = false;
     startIdling({30, 300}, {100, 300});
 }
 
@@ -40,8 +42,8 @@ void Frog::changeColor(int shotColor) {
     std::erase_if(others, [&](int other) { return other == shotColor || other == color(); });
     const int chosen = std::exchange(nextColor, NO_COLOR);
     recolor(chosen > 0 ? chosen : ArrayUtil::getRandomElement(others).value_or(color()));
-    if (_clip)
-        addChild(_clip); // Over the new picture.
+    if (_clip && _clip->parent())
+        _clip->parent()->addChild(_clip); // On top of its layer.
 }
 
 void Frog::pop(int matchLength) {
