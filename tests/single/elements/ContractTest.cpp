@@ -102,6 +102,37 @@ TEST_F(Contract, ClipsStandWhereTheirElementsPutThem) {
     }
 }
 
+TEST_F(Contract, AnItemOfSeveralCellsIsPivotedAtItsOwnCellAndItsClipStandsOverTheMiddleOfItsCells) {
+    struct Item {
+        std::string code;
+        Point clipFromMiddle; // The clip's origin, from the middle of the cells.
+    };
+    for (const auto& [code, clipFromMiddle] :
+         {Item{"CA", {0, -5}}, Item{"CR", {0, -5}}, Item{"CH", {-3, -5}}, Item{"CT2", {0, -8.5}}}) {
+        SCOPED_TRACE(code);
+        play({"1", "- " + code});
+        const Ref<Bubble> item = at(1, 1);
+        const DisplayObject& picture = *item->asset();
+        EXPECT_EQ(Point(picture.pivotX, picture.pivotY), Point(68, 34));
+        // Where a plain bubble's picture stands from its cell, a multi-cell item's own cell stands from its cell.
+        const auto fromCell = [](const Bubble& bubble) {
+            return board().globalToLocal(bubble.localToGlobal(bubble.asset()->position())) -
+                   grid().getCellPosition(bubble.row(), bubble.column());
+        };
+        const Point drawnAt = fromCell(*at(0, 0));
+        EXPECT_NEAR(fromCell(*item).x, drawnAt.x, 1e-9);
+        EXPECT_NEAR(fromCell(*item).y, drawnAt.y, 1e-9);
+        Point middle = drawnAt;
+        for (const GridPos cell : item->connectedBubbles)
+            middle =
+                middle + grid().getCellPosition(cell.row, cell.column) * (1.0 / std::ssize(item->connectedBubbles));
+        ASSERT_TRUE(item->animation());
+        const Point clipAt = board().globalToLocal(item->animation()->localToGlobal({}));
+        EXPECT_NEAR(clipAt.x, middle.x + clipFromMiddle.x, 1e-9);
+        EXPECT_NEAR(clipAt.y, middle.y + clipFromMiddle.y, 1e-9);
+    }
+}
+
 TEST_F(Contract, AClipOnTheAnimationsLayerRidesInsideItsElementToAnotherCellAndGoesWithIt) {
     struct Rider {
         std::string code;

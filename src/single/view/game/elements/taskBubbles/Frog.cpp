@@ -2,6 +2,7 @@
 
 #include "core/utils/ArrayUtil.h"
 #include "platform/clips/AnimationClip.h"
+#include "single/controller/SetupMap.h"
 #include "single/view/game/Board.h"
 #include "single/view/game/GameEffects.h"
 
@@ -12,6 +13,8 @@ namespace {
 constexpr int COLLECT_WAIT = 10;
 constexpr double ARRIVAL_SCALE = 0.7;
 constexpr Point LANDING{20, 44}; // From the middle of the goal's picture.
+// Of its clip, from the top left corner of its picture; it stands at the frog's place.
+constexpr Point CLIP_PIVOT{40 * SetupMap::RATIO, 25 * SetupMap::RATIO};
 
 } // namespace
 
@@ -19,8 +22,10 @@ void Frog::setUp() {
     MultiBubble::setUp();
     grid().hangers.push_back(ref(this));
     wearClip("frog", Wear::OverPicture, 0, {}, Layer::Animations);
-    if (_clip)
-        _clip->touchable = false;
+    if (!_clip)
+        return;
+    pivotClip(CLIP_PIVOT);
+    _clip->touchable = false;
     startIdling({30, 300}, {100, 300});
 }
 
