@@ -122,8 +122,8 @@ TEST_F(TreasuresTest, ChestsStandBeyondTheGateAndNotPastTheLastLevel) {
 TEST_F(TreasuresTest, ChestsPassedElsewhereAreReportedUnpaid) {
     chests().loadData(json::parse(R"({"id": 17, "currentQuest": 1, "cooldownTimer": 500, "nextCooldownTimer": 90})"));
     // Levels 18 and 20 are won already; 22 is not.
-    EXPECT_THAT(takeCalls(), ElementsAre(HasSubstr(R"("chestId":1,"endChest":false,"rewards":{"coins":0)"),
-                                         HasSubstr(R"("chestId":2,"endChest":false,"rewards":{"coins":0)")));
+    EXPECT_THAT(takeCalls(), ElementsAre(R"(completeChests{"chestId":1,"endChest":false,"rewards":{}})",
+                                         R"(completeChests{"chestId":2,"endChest":false,"rewards":{}})"));
     EXPECT_EQ(chests().currentQuest(), 3);
     EXPECT_EQ(chests().getCurrentQuestLevel(), 22);
 }

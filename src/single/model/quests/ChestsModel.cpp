@@ -171,10 +171,10 @@ void ChestsModel::updateChests() {
     const int reached = Context::userModel().maxCompletedLevel();
     for (int chest = 1; chest <= QUEST_MAX; ++chest)
         if (chest >= _currentQuest && reached >= _gate->level(chest))
-            completeChest(chest, RewardsObject());
+            completeChest(chest, Value::object());
 }
 
-void ChestsModel::completeChest(int chest, const std::optional<RewardsObject>& rewards) {
+void ChestsModel::completeChest(int chest, const Value& rewards) {
     Context::callsMap().saveChestsProgress(chest, {}, rewards, chest == QUEST_MAX);
     if (chest >= QUEST_MAX)
         switchOff();
@@ -205,7 +205,7 @@ void ChestsModel::saveQuestProgress() {
         return;
     const RewardsObject rewards = QuestRewards::claimRewardsObject(currentReward().reward);
     Context::statsController().awardTreasureChests(rewards);
-    completeChest(_currentQuest, rewards);
+    completeChest(_currentQuest, toValue(rewards));
 }
 
 void ChestsModel::saveQuestFailure(bool) {

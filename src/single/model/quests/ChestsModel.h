@@ -140,7 +140,7 @@ private:
     void listen(bool listening);
     void onTick();
     void timeUp();
-    void completeChest(int chest, const std::optional<RewardsObject>& rewards);
+    void completeChest(int chest, const Value& rewards);
 
     std::optional<Config> _config;
     int _runSeconds = DEFAULT_RUN_SECONDS;
