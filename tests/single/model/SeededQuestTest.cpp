@@ -105,7 +105,7 @@ TEST_F(SeededQuestTest, StepsAndHistoryFromTheServerAreCheckedBeforeTheyIndexAny
         [1, 0, 2, 0], [0, 0, 9, 0], [11, 0, 9, 0], [-4, 0, 9, 0], [2.5, 0, 9, 0], ["7", 0, 6, 0], ["x", 0, 9, 0],
         [4, 0], "junk", null, [5, 0, -7, 0], [6, 0, "x", 0], [3, 0, 4, 1]]})"));
     ASSERT_TRUE(quest->isFeatureEnabled());
-    const std::vector<int>& levels = quest->levels();
+    const std::vector<int> levels = quest->levels();
     EXPECT_EQ(quest->getFailedAttempts(levels[0]), 2);
     EXPECT_EQ(quest->getCloseToWinAttempts(levels[2]), 4);
     EXPECT_EQ(quest->getFailedAttempts(levels[6]), 6) << "a step given as a numeric text";
@@ -114,10 +114,17 @@ TEST_F(SeededQuestTest, StepsAndHistoryFromTheServerAreCheckedBeforeTheyIndexAny
     EXPECT_EQ(quest->getQuestLevel(0), 0);
     EXPECT_EQ(quest->getQuestLevel(11), 0);
     EXPECT_EQ(quest->getQuestLevel(-1), 0);
+    for (const char* step : {"\"4\"", "4"}) {
+        quest->loadData(run(fmt::format(R"({{"seed": 38120005, "currentQuest": {}, "cooldownTimer": 600}})", step)));
+        EXPECT_TRUE(quest->isFeatureEnabled()) << step;
+        EXPECT_EQ(quest->currentQuest(), 4) << step;
+        EXPECT_EQ(quest->currentQuestLevel(), levels[3]) << step;
+    }
 
     for (const char* record : {R"({"seed": 38120005, "currentQuest": 0, "cooldownTimer": 600})",
                                R"({"seed": 38120005, "currentQuest": 12, "cooldownTimer": 600})",
-                               R"({"seed": 38120005, "currentQuest": "2", "cooldownTimer": 600})",
+                               R"({"seed": 38120005, "currentQuest": "x", "cooldownTimer": 600})",
+                               R"({"seed": 38120005, "currentQuest": -1, "cooldownTimer": 600})",
                                R"({"seed": 38120005, "currentQuest": 1e12, "cooldownTimer": 600})",
                                R"({"seed": -38120005, "currentQuest": 2, "cooldownTimer": 600})",
                                R"({"seed": 3.5, "currentQuest": 2, "cooldownTimer": 600})",

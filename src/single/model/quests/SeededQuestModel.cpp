@@ -158,8 +158,11 @@ bool SeededQuestModel::startIfDue(const Value& record) {
 
 bool SeededQuestModel::takeRun(const Value& record) {
     const auto seed = wholeNumber(record["seed"]);
-    const auto step = wholeNumber(record["currentQuest"]);
-    if (!seed || *seed <= 0 || !step || *step < 1 || *step > _shape.questsMax + 1) {
+    // The step is read as a whole number, so that one sent as a numeric text counts; what reads as 0 (none, or a
+    // text that is no number) is no run. A step before the first or past the one after the last is refused as well:
+    // it names no step of the run, and would show a step without a level or pay the run's end again.
+    const int step = record["currentQuest"].toInt();
+    if (!seed || *seed <= 0 || step < 1 || step > _shape.questsMax + 1) {
         // Between two runs the server names neither, which is no fault.
         if (record.has("seed") || record.has("currentQuest"))
             logWarning("{}: the server's run (seed {}, step {}) is unsound", _shape.configKey, record["seed"].toText(),
@@ -167,7 +170,7 @@ bool SeededQuestModel::takeRun(const Value& record) {
         return false;
     }
     _seed = *seed;
-    _currentQuest = *step;
+    _currentQuest = step;
     return true;
 }
 
