@@ -215,8 +215,11 @@ TEST_F(SeededQuestTest, ADurationReplacesTheRunLengthAndTimeIsCountedFromTheReco
     quest->loadData(run(R"({"seed": 28120005, "currentQuest": 4, "cooldownTimer": 90, "duration": 0.5})"));
     EXPECT_EQ(quest->runLength(), SeededQuestModel::SECONDS_PER_DAY / 2);
     wait(100);
-    EXPECT_LT(quest->timeLeft(), 0);
+    EXPECT_EQ(quest->timeLeft(), -10);
     EXPECT_EQ(quest->getTimeLeft(), "00:00:00");
+    // A record whose end has passed keeps it in the past.
+    quest->loadData(run(R"({"seed": 28120005, "currentQuest": 4, "cooldownTimer": -30})"));
+    EXPECT_EQ(quest->timeLeft(), -30);
 }
 
 TEST_F(SeededQuestTest, TheTimeUpAlertIsAskedForOnceInAnApplicationRun) {

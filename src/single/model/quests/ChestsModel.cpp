@@ -79,6 +79,9 @@ void ChestsModel::loadData(const Value& data) {
         return;
     if (startRun(data))
         return listen(true);
+    // A run that was due but has no room for its chests leaves the feature off.
+    if (manualDisable)
+        return;
 
     const int id = data["id"].isNumber() ? data["id"].toInt() : 0;
     const int chest = data["currentQuest"].toInt();
@@ -151,7 +154,7 @@ std::string ChestsModel::getTimeLeft() const {
 }
 
 void ChestsModel::onTick() {
-    const bool isWaiting = _isQuestActive || Context::popUpManager().panelsNo() > 0 || !_award.expired() ||
+    const bool isWaiting = _isQuestActive || Context::popUpManager().panelsNo() > 0 ||
                            Context::screensManager().currentScreenName() != GameApp::MAP_SCREEN;
     if (timeLeft() <= 0 && !isWaiting)
         timeUp();

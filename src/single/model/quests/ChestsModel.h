@@ -154,7 +154,7 @@ private:
     bool _endAlertDisplayed = false;
 
     Weak<ChestsBarricade> _barricade;
-    Weak<ChestAward> _award; // The time-up waits for its claim.
+    Weak<ChestAward> _award; // The automatic pop-ups wait for its claim.
     Ref<Object> _prizeWait;  // Owns the checks of the award that waits.
     Weak<Map3> _map;
     std::vector<Weak<MapLevel3>> _chestLevels;

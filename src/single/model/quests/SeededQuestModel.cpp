@@ -297,7 +297,7 @@ QuestReward SeededQuestModel::getReward(int) const {
 // Time.
 
 void SeededQuestModel::endAfter(int seconds) {
-    _cooldown = Context::profileModel().elapsedTime() + std::max(0, seconds);
+    _cooldown = Context::profileModel().elapsedTime() + seconds;
 }
 
 int SeededQuestModel::timeLeft() const {
