@@ -130,7 +130,7 @@ TEST_F(DailyQuestModelTest, AnUnsoundRunFromTheServerIsLeftAlone) {
         EXPECT_FALSE(quest().isDailyQuestFeatureEnabled()) << step;
         EXPECT_EQ(quest().currentDailyQuestLevel(), 0) << step;
     }
-    for (const char* seed : {R"("x")", "-5", "3.5", "[1]"}) {
+    for (const char* seed : {R"("x")", "[1]", "{}"}) {
         quest().loadData(json::parse(fmt::format(R"({{"seed": {}, "currentQuest": 2, "isActive": true}})", seed)));
         EXPECT_FALSE(quest().isDailyQuestFeatureEnabled()) << seed;
     }

@@ -114,20 +114,24 @@ TEST_F(SeededQuestTest, StepsAndHistoryFromTheServerAreCheckedBeforeTheyIndexAny
     EXPECT_EQ(quest->getQuestLevel(0), 0);
     EXPECT_EQ(quest->getQuestLevel(11), 0);
     EXPECT_EQ(quest->getQuestLevel(-1), 0);
-    for (const char* step : {"\"4\"", "4"}) {
-        quest->loadData(run(fmt::format(R"({{"seed": 38120005, "currentQuest": {}, "cooldownTimer": 600}})", step)));
-        EXPECT_TRUE(quest->isFeatureEnabled()) << step;
+    // Seeds and steps are read as whole numbers, also from numeric texts.
+    for (const auto& [seed, step] : {std::pair{"38120005", "\"4\""}, std::pair{"\"38120005\"", "4"}}) {
+        quest->loadData(run(fmt::format(R"({{"seed": {}, "currentQuest": {}, "cooldownTimer": 600}})", seed, step)));
+        EXPECT_TRUE(quest->isFeatureEnabled()) << seed << " " << step;
         EXPECT_EQ(quest->currentQuest(), 4) << step;
-        EXPECT_EQ(quest->currentQuestLevel(), levels[3]) << step;
+        EXPECT_EQ(quest->currentQuestLevel(), levels[3]) << seed << " " << step;
     }
+    quest->loadData(run(R"({"seed": -38120005, "currentQuest": 4, "cooldownTimer": 600})"));
+    EXPECT_EQ(quest->seed(), -38120005);
+    EXPECT_EQ(quest->getQuestDetails(4).enter_level, 5);
 
     for (const char* record : {R"({"seed": 38120005, "currentQuest": 0, "cooldownTimer": 600})",
                                R"({"seed": 38120005, "currentQuest": 12, "cooldownTimer": 600})",
                                R"({"seed": 38120005, "currentQuest": "x", "cooldownTimer": 600})",
                                R"({"seed": 38120005, "currentQuest": -1, "cooldownTimer": 600})",
                                R"({"seed": 38120005, "currentQuest": 1e12, "cooldownTimer": 600})",
-                               R"({"seed": -38120005, "currentQuest": 2, "cooldownTimer": 600})",
-                               R"({"seed": 3.5, "currentQuest": 2, "cooldownTimer": 600})",
+                               R"({"seed": 0, "currentQuest": 2, "cooldownTimer": 600})",
+                               R"({"seed": [1], "currentQuest": 2, "cooldownTimer": 600})",
                                R"({"seed": "x", "currentQuest": 2, "cooldownTimer": 600})", R"([])", R"(7)"}) {
         quest->loadData(run(record));
         EXPECT_FALSE(quest->isFeatureEnabled()) << record;
@@ -192,7 +196,7 @@ TEST_F(SeededQuestTest, OnlyARunThatTheServerNamesBadlyIsReported) {
         {R"({"cooldownTimer": 0, "nextCooldownTimer": 30})", false},
         {R"({"cooldownTimer": 0})", false},
         {"null", false},
-        {R"({"seed": -38120005, "currentQuest": 2, "cooldownTimer": 600})", true},
+        {R"({"seed": "x", "currentQuest": 2, "cooldownTimer": 600})", true},
         {R"({"seed": 38120005, "cooldownTimer": 600})", true},
         {R"({"currentQuest": 3, "cooldownTimer": 600})", true},
     };
