@@ -129,7 +129,9 @@ TEST_F(TreasuresTest, ChestsStandBeyondTheGateAndNotPastTheLastLevel) {
 }
 
 TEST_F(TreasuresTest, ChestsPassedElsewhereAreReportedUnpaid) {
-    chests().loadData(json::parse(R"({"id": 17, "currentQuest": 1, "cooldownTimer": 500, "nextCooldownTimer": 90})"));
+    // The record's numbers may come as numeric texts.
+    chests().loadData(
+        json::parse(R"({"id": "17", "currentQuest": "1", "cooldownTimer": 500, "nextCooldownTimer": 90})"));
     // Levels 18 and 20 are won already; 22 is not.
     EXPECT_THAT(takeCalls(), ElementsAre(R"(completeChests{"chestId":1,"endChest":false,"rewards":{}})",
                                          R"(completeChests{"chestId":2,"endChest":false,"rewards":{}})"));

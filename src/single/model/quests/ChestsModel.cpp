@@ -23,6 +23,8 @@
 #include "single/view/components/quests/ChestAward.h"
 #include "single/view/components/quests/ChestsBarricade.h"
 
+#include <cmath>
+
 namespace lumbrook {
 
 namespace {
@@ -83,7 +85,8 @@ void ChestsModel::loadData(const Value& data) {
     if (manualDisable)
         return;
 
-    const int id = data["id"].isNumber() ? data["id"].toInt() : 0;
+    // An id or a chest sent as a numeric text counts; one that is no number reads as 0, which is no run.
+    const int id = std::isnan(data["id"].toNumber()) ? 0 : data["id"].toInt();
     const int chest = data["currentQuest"].toInt();
     _gate = id > 0 && chest > 0 ? makeGate(id) : std::nullopt;
     if (!_gate)
