@@ -178,6 +178,34 @@ TEST_F(ServiceCallerTest, ADirectCallIgnoresTheOfflineTestAndReportsUnusableAnsw
     EXPECT_EQ(http->requests[0].body, "data=%7B%7D");
 }
 
+TEST_F(ServiceCallerTest, ADirectCallGoesToTheDebugAddressOnlyWhenItIsSetAndPassed) {
+    EXPECT_EQ(ServiceCaller::API_DEBUG_PATH, "");
+    caller->callAPI("a", {}, {}, {}, ServiceCaller::API_DEBUG_PATH);
+    ServiceCaller::API_DEBUG_PATH = "http://debug";
+    caller->callAPI("b");
+    caller->callAPI("c", {}, {}, {}, ServiceCaller::API_DEBUG_PATH);
+    ASSERT_EQ(http->requests.size(), 3U);
+    EXPECT_EQ(http->requests[0].url, "http://game/a");
+    EXPECT_EQ(http->requests[1].url, "http://game/b");
+    EXPECT_EQ(http->requests[2].url, "http://debug/c");
+}
+
+TEST_F(ServiceCallerTest, APlainRequestHandsOverTheBodyAsItCameInEitherFormat) {
+    std::vector<std::string> bodies;
+    const Callback<void(const Bytes&)> note{
+        owner, [&bodies](const Bytes& body) { bodies.emplace_back(body.begin(), body.end()); }};
+    ServiceCaller::call("", note, {}, "{}");
+    EXPECT_EQ(http->requests.size(), 0U);
+    for (const char* format : {"text", "binary"}) {
+        ServiceCaller::call("http://relay", note, {}, Value::object({{"a", 1}}), {}, "POST", format);
+        http->answer("[1]");
+    }
+    EXPECT_THAT(bodies, ElementsAre("[1]", "[1]"));
+    ASSERT_EQ(http->requests.size(), 2U);
+    EXPECT_EQ(http->requests[1].body, "a=1");
+    EXPECT_EQ(http->requests[1].headers["Content-Type"], "application/x-www-form-urlencoded");
+}
+
 TEST_F(ServiceCallerTest, SignsThePlainPayloadAndEnciphersBothWays) {
     ServiceCaller::USE_SIGNATURE = ServiceCaller::USE_CIPHER = true;
     ServiceCaller::KEY = "key";
