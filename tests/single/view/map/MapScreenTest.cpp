@@ -39,11 +39,32 @@ protected:
         return open;
     }
 
+    /// Of the star on top in each slot.
     static std::vector<double> starAlphas(int levelNo) {
         std::vector<double> alphas;
-        for (const char* star : {"star1", "star2", "star3"})
-            alphas.push_back(find(star, level(levelNo))->alpha);
+        for (int slot = 1; slot <= 3; ++slot) {
+            const auto full = find(fmt::format("star{}", slot), level(levelNo));
+            alphas.push_back((full ? full : find(fmt::format("emptyStar{}", slot), level(levelNo)))->alpha);
+        }
         return alphas;
+    }
+
+    /// What each slot shows: "full" over a hidden empty star, "empty", or "" for no star; "?" for anything else.
+    static std::vector<std::string> starSlots(int levelNo) {
+        std::vector<std::string> slots;
+        for (int slot = 1; slot <= 3; ++slot) {
+            const auto full = find(fmt::format("star{}", slot), level(levelNo));
+            const auto empty = find(fmt::format("emptyStar{}", slot), level(levelNo));
+            if (!full && !empty)
+                slots.emplace_back();
+            else if (full && empty && full->visible && !empty->visible && full->position() == empty->position())
+                slots.emplace_back("full");
+            else if (!full && empty && empty->visible)
+                slots.emplace_back("empty");
+            else
+                slots.emplace_back("?");
+        }
+        return slots;
     }
 
     /// Leaves the map as for a level, after which it does not come back to where it was.
@@ -278,6 +299,26 @@ TEST_F(MapScreenTest, ALevelShowsWithinAHundredUnitsOfTheStageAndOnlyWhileItIsAv
     }
     button.isAvailable = false;
     EXPECT_EQ(putAt(AlignUtil::STAGE_HEIGHT / 2), std::pair(false, false));
+}
+
+TEST_F(MapScreenTest, EachStarSlotHoldsAnEmptyStarUnderAFullOneWhenWon) {
+    startOnMap(3);
+    for (const auto& [stars, slots] :
+         std::vector<std::pair<int, std::vector<std::string>>>{{0, {"", "", ""}},
+                                                               {1, {"full", "empty", "empty"}},
+                                                               {2, {"full", "full", "empty"}},
+                                                               {3, {"full", "full", "full"}}}) {
+        setStars(1, stars);
+        level(1).updateLevelStars();
+        EXPECT_EQ(starSlots(1), slots) << stars;
+    }
+    // The hidden empty stars pop with the full ones, and come back opaque under them.
+    level(1).showLevelFix();
+    level(1).fixLevel();
+    step(50 + 30);
+    for (int slot = 1; slot <= 3; ++slot)
+        EXPECT_EQ(find(fmt::format("emptyStar{}", slot), level(1))->alpha, 1) << slot;
+    EXPECT_THAT(starSlots(1), ElementsAre("full", "full", "full"));
 }
 
 TEST_F(MapScreenTest, ALevelWithoutStarsIsBuiltOnceAndOneWithStarsAtEachUpdate) {
