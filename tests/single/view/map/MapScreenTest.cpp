@@ -201,6 +201,15 @@ TEST_F(MapScreenTest, WinningAZonesLastLevelShowsTheNextZoneWithItsGround) {
     EXPECT_THAT(starAlphas(200), ElementsAre(1, 1, 1));
 }
 
+TEST_F(MapScreenTest, TheMapIsLaidOutOnceThePopUpsOfTheVisitHaveStarted) {
+    startOnMap(30);
+    leaveToPlay(20);
+    // A pop-up that comes up at once moves the player on to another level before the map is laid out around one.
+    AutoPopController::events.push_back({"moveOn", {}, [] { Context::userModel().setCurrentLevel(12); }});
+    show(GameApp::MAP_SCREEN);
+    EXPECT_EQ(map().currentLevelPos(), level(12).position());
+}
+
 TEST_F(MapScreenTest, AMergeShowsTheZoneOfTheMergedProgress) {
     startOnMap(8);
     for (const auto& [reached, zone] : {std::pair(50, 0), {200, 0}, {410, 2}}) {
