@@ -166,14 +166,23 @@ TEST_F(MapScreenTest, TheAvatarStandsOnlyByTheLevelAskedFor) {
 
 TEST_F(MapScreenTest, TheBarricadeIsPinnedOverLowRowsAndGivesWayToTheLastSign) {
     startOnMap(406);
-    EXPECT_EQ(find("barricade")->parent(), map().levels().get());
+    const auto barricade = find("barricade");
+    EXPECT_EQ(barricade->parent(), map().levels().get());
+    // It stands on its bottom-left corner, 66 units above the top of the open row.
+    ASSERT_GT(barricade->width(), 0);
+    const Rectangle drawn = barricade->boundsIn(map().levels());
+    EXPECT_NEAR(drawn.left(), 220, 8) << "its clouds sway a little";
+    EXPECT_DOUBLE_EQ(drawn.bottom(), level(407).y - 66);
     map().updateMap(300);
     EXPECT_FALSE(find("barricade")->visible) << "the zone is all won";
     EXPECT_FALSE(find("moreLevelsSign"));
 
     setStars(406, 0);
     map().updateMap(405);
-    EXPECT_EQ(find("barricade")->parent(), map().mapSheet().get());
+    const auto pinned = find("barricade");
+    EXPECT_EQ(pinned->parent(), map().mapSheet().get());
+    EXPECT_NEAR(pinned->boundsIn(map().mapSheet()).center().x, AlignUtil::STAGE_WIDTH / 2, 8);
+    EXPECT_NEAR(pinned->boundsIn(map().mapSheet()).top(), -58, 8);
 
     winUpTo(LEVELS);
     map().updateMap(LEVELS);
