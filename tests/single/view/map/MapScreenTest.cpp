@@ -564,9 +564,14 @@ TEST_F(MapScreenTest, TheSaleBarsComeDownToTheEdgeUnlessAButtonOfTheCornerShows)
     EXPECT_NEAR(bottomOf(bar), AlignUtil::STAGE_HEIGHT - 20, 0.5);
     EXPECT_NEAR(bottomOf(find("contactUsButton", *corner)), AlignUtil::STAGE_HEIGHT - 20, 0.5);
 
-    find("fbEarnButton", *corner)->visible = true;
+    const auto bonusButton = as<Button>(find("fbEarnButton", *corner));
+    bonusButton->visible = true;
     corner->repositionSaleBar();
     EXPECT_NEAR(bottomOf(bar), AlignUtil::STAGE_HEIGHT - 110, 0.5);
+    // The bonus button's social logo, 65 units square at (20, 45), lies within the button.
+    const Rectangle logo = bonusButton->container()->children().back()->boundsIn(bonusButton);
+    EXPECT_EQ(logo, Rectangle(20, 45, 65, 65));
+    EXPECT_LE(logo.bottom(), bonusButton->height());
 }
 
 TEST_F(MapScreenTest, CreaturesWalkInTheirBoxOrStandWhenNoStepFits) {
