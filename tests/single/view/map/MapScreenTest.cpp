@@ -5,6 +5,7 @@
 #include "platform/display/MouseEvent.h"
 #include "platform/display/TextField.h"
 #include "single/controller/AssetsMap.h"
+#include "single/controller/SetupMap.h"
 #include "single/events/DailyBonusEvent.h"
 #include "single/events/MapEvent.h"
 #include "single/events/UserEvent.h"
@@ -188,6 +189,28 @@ TEST_F(MapScreenTest, TheBarricadeIsPinnedOverLowRowsAndGivesWayToTheLastSign) {
     map().updateMap(LEVELS);
     EXPECT_FALSE(find("barricade")->visible);
     EXPECT_TRUE(find("moreLevelsSign"));
+}
+
+// Over a low row only the map's own barricade, unseen while the chests run, is pinned to the view: the chests' board
+// keeps its place on the map above the open row.
+TEST_F(MapScreenTest, OverLowRowsTheChestsBoardStaysOnTheMap) {
+    startOnMap(3);
+    Value config = Context::config();
+    config.set("CHESTS", json::parse(R"({"enabled": true, "minLevel": 3, "cooldownTimer": 600,
+        "chests": [{"levels": 1, "reward": [{"coins": 100}]}, {"levels": 3, "reward": [{"coins": 200}]},
+                   {"levels": 5, "reward": [{"fairy": 1}]}]})"));
+    Context::registerConfig(config);
+    SetupMap::FIRST_SESSION = false;
+    Context::chestsModel().loadData(json::parse(R"({"cooldownTimer": 0, "nextCooldownTimer": 0})"));
+    ASSERT_TRUE(Context::chestsModel().isFeatureEnabled());
+    map().updateMap(4);
+    const auto board = find("chestsBarricade");
+    ASSERT_TRUE(board);
+    EXPECT_EQ(find("barricade")->parent(), map().mapSheet().get());
+    EXPECT_EQ(find("barricade")->alpha, 0);
+    EXPECT_EQ(board->parent(), map().levels().get());
+    EXPECT_EQ(board->position(), Point(260, level(4).y - 61 + 20));
+    Context::chestsModel().endFeature();
 }
 
 TEST_F(MapScreenTest, WinningAZonesLastLevelShowsTheNextZoneWithItsGround) {
@@ -674,6 +697,36 @@ TEST_F(MapScreenTest, EachSwitchDecidesWhetherItsPartIsBuilt) {
         }
         *isOn = true;
     }
+}
+
+TEST_F(MapScreenTest, TheProfileAndScrollButtonSwitchesAreOffAndChangeNothing) {
+    startOnMap(30);
+    EXPECT_FALSE(MapScreen::ENABLE_PROFILE);
+    EXPECT_FALSE(MapScreen::ENABLE_SCROLL_BUTTONS);
+    const auto names = [] {
+        std::vector<std::string> all;
+        const std::function<void(const Sprite&)> walk = [&](const Sprite& sprite) {
+            for (const Ref<DisplayObject>& child : sprite.children()) {
+                all.push_back(child->name);
+                if (const auto inner = as<Sprite>(child))
+                    walk(*inner);
+            }
+        };
+        walk(*MapScreen::current());
+        return all;
+    };
+    std::map<bool, std::vector<std::string>> built;
+    for (const bool isOn : {false, true, false}) {
+        MapScreen::ENABLE_PROFILE = MapScreen::ENABLE_SCROLL_BUTTONS = isOn;
+        show(GameApp::MAP_SCREEN);
+        std::vector<std::string> all = names();
+        std::ranges::sort(all);
+        if (built.contains(isOn)) {
+            EXPECT_EQ(all, built[isOn]) << "a map shown again";
+        }
+        built[isOn] = all;
+    }
+    EXPECT_EQ(built[true], built[false]);
 }
 
 TEST_F(MapScreenTest, TheMorePanelOffersGiftsAndGamesByTheMapsSwitches) {
