@@ -539,6 +539,28 @@ TEST_F(MapScreenTest, ABoughtGateMissingFromTheCatalogueStillOpensItsChest) {
     EXPECT_EQ(count("gateBooster"), 0);
 }
 
+TEST_F(MapScreenTest, TheGatesClipsStandOnTheirMiddlesAndItsCountdownAtItsOwnSize) {
+    extras[10] = R"({"emptyRowNext": true, "emptyRowSliceNum": 1102})";
+    startOnMap(10);
+    closeGateAt(11);
+    const auto gate = as<Sprite>(find("gate"));
+    ASSERT_TRUE(gate);
+    int clips = 0;
+    for (const auto& child : gate->children()) {
+        if (as<AnimationClip>(child)) {
+            ++clips;
+            const Rectangle drawn = child->localBounds();
+            EXPECT_NEAR(child->pivotX, drawn.center().x, 0.5);
+            EXPECT_NEAR(child->pivotY, drawn.center().y, 0.5);
+        } else if (as<TextField>(child)) {
+            EXPECT_EQ(child->position(), Point(-125, 28));
+            EXPECT_EQ(child->scaleX, 1);
+            EXPECT_EQ(child->scaleY, 1);
+        }
+    }
+    EXPECT_EQ(clips, 2) << "the goo and the chest";
+}
+
 TEST(MapGateTest, TheCountdownShortensTowardsItsEnd) {
     const std::pair<int, const char*> cases[] = {{7, "7"},       {59, "59"},        {60, "1:00"},       {599, "9:59"},
                                                  {600, "10:00"}, {3600, "1:00:00"}, {90000, "25:00:00"}};
