@@ -243,7 +243,7 @@ void SettingsPanel2::addCurrentLevelBar() {
     LayoutManager::apply(_currentLevelBar, "GameScreen.currentLevelBar");
     _currentLevelBar->y = _privacyPolicyButton->y - _privacyPolicyButton->height() - LEVEL_BAR_GAP;
     AlignUtil::right(AlignUtil::stageRect(), _currentLevelBar);
-    _currentLevelBar->visible = settingsButton->isSelected();
+    _currentLevelBar->visible = false;
 }
 
 void SettingsPanel2::openFan() {
