@@ -80,7 +80,7 @@ void CrossPromotionModel::onFeed(const std::string& text) {
     }
 
     Context::dispatcher().dispatch(CrossPromoEvent::CROSS_PROMO_DATA_LOADED);
-    // Each feed with overlay games opens the panel once, beside any opening of an earlier feed that still waits.
+    // Each feed with overlay games has an opening of its own, which waits for the map.
     if (!SetupMap::FIRST_RUN && hasPromoGames(OVERLAY_SLOT))
         openOverlay();
 }

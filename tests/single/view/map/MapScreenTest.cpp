@@ -635,6 +635,36 @@ TEST_F(MapScreenTest, EachSwitchDecidesWhetherItsPartIsBuilt) {
     }
 }
 
+TEST_F(MapScreenTest, TheProfileAndScrollButtonSwitchesAreOffAndChangeNothing) {
+    startOnMap(30);
+    EXPECT_FALSE(MapScreen::ENABLE_PROFILE);
+    EXPECT_FALSE(MapScreen::ENABLE_SCROLL_BUTTONS);
+    const auto names = [] {
+        std::vector<std::string> all;
+        const std::function<void(const Sprite&)> walk = [&](const Sprite& sprite) {
+            for (const Ref<DisplayObject>& child : sprite.children()) {
+                all.push_back(child->name);
+                if (const auto inner = as<Sprite>(child))
+                    walk(*inner);
+            }
+        };
+        walk(*MapScreen::current());
+        return all;
+    };
+    std::map<bool, std::vector<std::string>> built;
+    for (const bool isOn : {false, true, false}) {
+        MapScreen::ENABLE_PROFILE = MapScreen::ENABLE_SCROLL_BUTTONS = isOn;
+        show(GameApp::MAP_SCREEN);
+        std::vector<std::string> all = names();
+        std::ranges::sort(all);
+        if (built.contains(isOn)) {
+            EXPECT_EQ(all, built[isOn]) << "a map shown again";
+        }
+        built[isOn] = all;
+    }
+    EXPECT_EQ(built[true], built[false]);
+}
+
 TEST_F(MapScreenTest, TheMorePanelOffersGiftsAndGamesByTheMapsSwitches) {
     startOnMap(30);
     ASSERT_FALSE(Context::isFBConnected());

@@ -301,6 +301,22 @@ void SettingsPanel2::showFooter(bool shown) {
         _currentLevelBar->visible = shown;
 }
 
+void SettingsPanel2::onDispose() {
+    for (const FanButton& each : _buttons)
+        killTweensOf(each.button);
+    if (_disabler)
+        killTweensOf(_disabler);
+    release(_disabler);
+    Panel::onDispose();
+    _buttons.clear();
+    settingsButton = closeButton = nullptr;
+    _musicButton = _soundButton = _helpButton = _localeButton = _logOutButton = nullptr;
+    _exitButton = _backButton = _privacyPolicyButton = nullptr;
+    _localeFlag = nullptr;
+    _tfVersion = nullptr;
+    _currentLevelBar = nullptr;
+}
+
 void SettingsPanel2::contactUs(std::string_view userName, std::string_view userId) {
     Context::callsMap().contactUs(userName, userId);
 }

@@ -30,6 +30,7 @@ public:
 
 protected:
     void createChildren() override;
+    void onDispose() override;
 
 private:
     struct FanButton {
