@@ -14,6 +14,7 @@
 #include "single/model/UserModel.h"
 #include "single/model/vos/LevelStartData.h"
 #include "single/view/components/boosters/HelperToolTip.h"
+#include "single/view/game/Game.h"
 #include "single/view/panels/settings/LocalesPanel.h"
 #include "single/view/panels/tutorial/TutorialPanel.h"
 #include "single/view/panels/tutorial/TutorialScreen.h"
@@ -423,16 +424,19 @@ protected:
 };
 
 /// Where a row's lit path stands on the stage and where it ends: its point moved by the board's left edge and the
-/// notch, its height long, turned by its angle from straight up.
+/// notch, and with the launcher where the screen's shape moves it, its height long, turned by its angle from straight
+/// up.
 std::pair<Point, Point> rowsBeam(const TutorialVO& row) {
     const Value& entry = row.bubbles.at(0);
-    const Point foot{entry[0].toNumber() + SetupMap::BOARD_OFFSET.x, entry[1].toNumber() + SetupMap::TOP_OFFSET};
+    const Point foot{entry[0].toNumber() + SetupMap::BOARD_OFFSET.x,
+                     entry[1].toNumber() + SetupMap::TOP_OFFSET + Game::lowering()};
     const double radians = MathUtil::degreesToRadians(entry[5].toNumber());
     return {foot, foot + Point{std::sin(radians), -std::cos(radians)} * entry[3].toNumber()};
 }
 
 /// On the phone that the layout is made for, the rows' paths run from the launcher to what the shot meets first and
-/// their boxes leave the shot in sight; on any screen the path stands where its row puts it.
+/// their boxes leave the shot in sight; on any screen the path stands where its row puts it, moved with the launcher,
+/// and starts at the launcher.
 TEST_P(HeldShotTest, ThePathOfAHeldShotStandsWhereItsRowPutsIt) {
     const bool isUsualShape = GetParam() == std::pair{720, 1280};
     std::set<int> lessonLevels;
@@ -457,11 +461,11 @@ TEST_P(HeldShotTest, ThePathOfAHeldShotStandsWhereItsRowPutsIt) {
             if (AIMED.contains(row->id)) {
                 EXPECT_EQ(firstHit() ? firstHit()->type() : "nothing", AIMED.at(row->id));
             }
+            EXPECT_LE(distance(foot, cannon().origin()), BEAM_FOOT_SLACK)
+                << fmt::format("the path starts at ({:.1f}, {:.1f}), the launcher stands at ({:.1f}, {:.1f})", foot.x,
+                               foot.y, cannon().origin().x, cannon().origin().y);
             if (isUsualShape) {
                 const Contact contact = firstContact(false);
-                EXPECT_LE(distance(foot, cannon().origin()), BEAM_FOOT_SLACK)
-                    << fmt::format("the path starts at ({:.1f}, {:.1f}), the launcher stands at ({:.1f}, {:.1f})",
-                                   foot.x, foot.y, cannon().origin().x, cannon().origin().y);
                 EXPECT_LE(distance(end, contact.at), cell)
                     << fmt::format("the path ends at ({:.0f}, {:.0f}), the shot meets {} at ({:.0f}, {:.0f})", end.x,
                                    end.y, contact.hit ? contact.hit->type() : "the wall", contact.at.x, contact.at.y);

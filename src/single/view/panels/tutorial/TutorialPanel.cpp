@@ -248,6 +248,19 @@ void TutorialPanel::cutBubble(Point at) {
         cutImage("bubble/bubble2", {at.x, at.y, bubble->width() - 1, 0}, ImageFit::Proportional);
 }
 
+/// The launcher stands lower on a tall screen and higher on a short one than on the phone that the rows are made for.
+/// In a level, what a row puts in the launcher's band goes with it: the hole and touch area, or the lesson on swapping
+/// would open the dimmer beside the swap and never be passed, and a held shot's lit path, which would otherwise start
+/// in the air above or below the launcher it shows the way out of.
+double TutorialPanel::launcherLowering(const TutorialHighlight& h) const {
+    const Value& data = _tutorial.data;
+    const bool overPanel = _tutorial.trigger == TutorialsModel::TUTORIAL_TRIGGER_LEVEL_START_PANEL ||
+                           data["preLevel"].boolOr(false) || data["outOfMoves"].boolOr(false);
+    const bool isInLevel =
+        BoardUtils::instance() && _tutorial.trigger != TutorialsModel::TUTORIAL_TRIGGER_RETURN_TO_MAP;
+    return h.y >= LAUNCHER_BAND_TOP && !overPanel && isInLevel ? Game::lowering() : 0;
+}
+
 /// `touchIndex` is the highlight's touch area, or -1 for none. The touch area keeps the highlight's own rectangle,
 /// moved only with the booster bar and with the panel or alert that the tutorial lies over, whatever is cut open.
 void TutorialPanel::cut(const TutorialHighlight& h, std::vector<TutorialHighlight>& touchAreas, int touchIndex) {
@@ -255,7 +268,8 @@ void TutorialPanel::cut(const TutorialHighlight& h, std::vector<TutorialHighligh
     if (h.type == TutorialsModel::TUTORIAL_BUBBLE_ELLIPSE_2)
         cutImage("roundCutout", h.rectangle(), ImageFit::Stretch);
     if (h.angle != 0)
-        return cutImage("bubblePath", {h.x + _offset.x, h.y + _offset.y, 0, h.height}, ImageFit::Proportional, h.angle);
+        return cutImage("bubblePath", {h.x + _offset.x, h.y + _offset.y + launcherLowering(h), 0, h.height},
+                        ImageFit::Proportional, h.angle);
     if (h.boardBubble)
         return cutBoardCells(h);
     if (h.type == TutorialsModel::TUTORIAL_BUBBLE_ELLIPSE && h.width == slot && h.height == slot)
@@ -295,14 +309,10 @@ void TutorialPanel::cut(const TutorialHighlight& h, std::vector<TutorialHighligh
         touchArea->x += _offset.x;
         touchArea->y += _offset.y;
     }
-    // The launcher stands lower on a tall screen and higher on a short one. What lies in its band goes with it, hole
-    // and touch area, or the lesson on swapping would open the dimmer beside the swap and never be passed.
-    if (h.y >= LAUNCHER_BAND_TOP && !overLevelStart && !overOutOfMoves && BoardUtils::instance() &&
-        _tutorial.trigger != TutorialsModel::TUTORIAL_TRIGGER_RETURN_TO_MAP) {
-        position.y += Game::lowering();
-        if (touchArea)
-            touchArea->y += Game::lowering();
-    }
+    const double lowering = launcherLowering(h);
+    position.y += lowering;
+    if (touchArea)
+        touchArea->y += lowering;
     cutShape(h.type, h.rectangle().translated(position - pivot), h.rectRadius);
 }
 
