@@ -131,8 +131,8 @@ TEST_F(Driving, TextsAndControlsOutOfPlaceOnTheirArtOverflow) {
         panel->id = "somePanel";
         panel->centerOnScreen = true;
         panel->setPosition({x, 100});
-        const auto support = panel->addChild(
-            std::make_shared<Scale9Image>(texture("panels/panelBack"), Rectangle{100, 70, 40, 180}));
+        const auto support =
+            panel->addChild(std::make_shared<Scale9Image>(texture("panels/panelBack"), Rectangle{100, 70, 40, 180}));
         support->setPosition({0, 60});
         support->setWidth(680);
         support->setHeight(height);
@@ -197,11 +197,12 @@ TEST_F(Driving, TextsAndControlsOutOfPlaceOnTheirArtOverflow) {
              box->resize(48, 48);
              box->setPosition({(isMended ? 262.0 : 258.0) - 24, 42 - 24});
          }},
-        {"a text whose last line sits on its holder's edge", "Aim at bubbles of your colour: three or more together pop, and those that hang from them fall",
+        {"a text whose last line sits on its holder's edge",
+         "Aim at bubbles of your colour: three or more together pop, and those that hang from them fall",
          [&](Sprite& layer, bool isMended) {
              // The lesson's words, before its holder grew from 104 to 120.
-             const auto holder = layer.addChild(
-                 std::make_shared<Scale9Image>(texture("panels/holder"), Rectangle{40, 40, 40, 40}));
+             const auto holder =
+                 layer.addChild(std::make_shared<Scale9Image>(texture("panels/holder"), Rectangle{40, 40, 40, 40}));
              holder->setPosition({56, 636});
              holder->setWidth(608);
              holder->setHeight(isMended ? 120 : 104);
@@ -217,7 +218,8 @@ TEST_F(Driving, TextsAndControlsOutOfPlaceOnTheirArtOverflow) {
             each.build(*layer, isMended);
             driver.overflowingTexts(); // A pop-up is looked at once it stays put.
             EXPECT_EQ(driver.overflowingTexts().contains(each.report), !isMended)
-                << each.fault << (isMended ? ", mended," : "") << " gives " << fmt::format("{}", fmt::join(driver.overflowingTexts(), "; "));
+                << each.fault << (isMended ? ", mended," : "") << " gives "
+                << fmt::format("{}", fmt::join(driver.overflowingTexts(), "; "));
             driver.stage().removeChild(layer.get());
         }
 }

@@ -86,8 +86,8 @@ std::string Atlas::description() const {
                 if (*face && rows == 0)
                     entry.append_attribute(attribute) =
                         fmt::format("{:.1f} {:.1f} {:.1f} {:.1f} {:.1f}", (*face)->box.x * pixels,
-                                    (*face)->box.y * pixels, (*face)->box.width * pixels,
-                                    (*face)->box.height * pixels, (*face)->radius * pixels)
+                                    (*face)->box.y * pixels, (*face)->box.width * pixels, (*face)->box.height * pixels,
+                                    (*face)->radius * pixels)
                             .c_str();
         }
     }
