@@ -42,7 +42,7 @@ struct Area {
 /// A picture in view, in drawing order.
 struct Art {
     const DisplayObject* object = nullptr;
-    Rectangle bounds;  // What its pixels cover, trimmed margins left out.
+    Rectangle bounds; // What its pixels cover, trimmed margins left out.
     std::optional<Area> face;
     std::optional<Area> inner;
     const Button* button = nullptr; // When it is a button's skin.
@@ -173,8 +173,7 @@ bool liesOffItsArt(const Text& text, const Art& art) {
 bool isANeighbour(const Art& art, const Text& text, const Art* under) {
     const Sprite* row = text.field->parent();
     const DisplayObject* parent = art.object->parent();
-    const bool isOfTheRow = (parent == row && art.order > text.order) ||
-                            (art.button && art.button->parent() == row);
+    const bool isOfTheRow = (parent == row && art.order > text.order) || (art.button && art.button->parent() == row);
     if (&art == under || !isOfTheRow || art.bounds.contains(text.center))
         return false;
     const bool isBeside = art.bounds.right() <= text.center.x || art.bounds.left() >= text.center.x;
@@ -262,37 +261,8 @@ std::vector<std::string> Misfits::on(const DisplayObject& root, double stageWidt
     std::vector<std::string> found;
     for (const Text& text : scene.texts) {
         const Art* under = scene.under(text);
-        if (std::getenv("FIT_GAP") && under && under->face && under->face->box.contains(text.center)) {
-            double l = 1e9, r = 1e9, t = 1e9, b = 1e9;
-            for (const Rectangle& ink : text.ink) {
-                l = std::min(l, ink.left() - under->face->box.left());
-                r = std::min(r, under->face->box.right() - ink.right());
-                t = std::min(t, ink.top() - under->face->box.top());
-                b = std::min(b, under->face->box.bottom() - ink.bottom());
-            }
-            fmt::print(stderr, "GAP [{}] {:.1f} {:.1f} {:.1f} {:.1f} face {:.0f}x{:.0f} r{:.0f}\n", text.field->text(), l, r, t, b,
-                       under->face->box.width, under->face->box.height, under->face->radius);
-        }
-        const bool off = under && liesOffItsArt(text, *under);
-        const bool into = !off && runsIntoANeighbour(text, scene, under);
-        if (off || into) {
+        if ((under && liesOffItsArt(text, *under)) || runsIntoANeighbour(text, scene, under))
             found.push_back(text.field->text());
-            if (std::getenv("FIT_WHY")) {
-                const Rectangle& i = text.ink.front();
-                fmt::print(stderr, "WHY {} [{}] panel={} parent={} ink={:.0f},{:.0f},{:.0f},{:.0f} n={}", off ? "off" : "into",
-                           text.field->text(), text.panel ? text.panel->id : "-", text.field->parent() ? text.field->parent()->name : "",
-                           i.x, i.y, i.width, i.height, text.ink.size());
-                if (under)
-                    fmt::print(stderr, " under={}/{} {:.0f},{:.0f},{:.0f},{:.0f} face={} inner={}", under->object->parent() ? under->object->parent()->name : "", under->object->name,
-                               under->bounds.x, under->bounds.y, under->bounds.width, under->bounds.height, under->face.has_value(), under->inner.has_value());
-                if (into)
-                    for (const Art& art : scene.arts)
-                        if (isANeighbour(art, text, under) &&
-                            std::ranges::any_of(text.ink, [&](const Rectangle& ink) { return ink.intersects(art.bounds.inflated(-TOLERANCE, -TOLERANCE)); }))
-                            fmt::print(stderr, " into={}/{} {:.0f},{:.0f},{:.0f},{:.0f}", art.object->parent() ? art.object->parent()->name : "", art.object->name, art.bounds.x, art.bounds.y, art.bounds.width, art.bounds.height);
-                fmt::print(stderr, "\n");
-            }
-        }
     }
     for (const Control& control : scene.controls)
         if (sitsOnTheWood(control, scene))
