@@ -14,7 +14,7 @@ struct PanelEvent : Event {
     static constexpr EventType<PanelEvent> ON_CONTENT_READY{"onContentReady", Bubbles::Yes};
     static constexpr EventType<PanelEvent> ON_CLOSE{"onPanelClose", Bubbles::Yes};
 
-    // From the pop-up manager, on the panel.
+    // From the pop-up manager, on the panel, without a panel of their own: the panel is the event's target.
     static constexpr EventType<PanelEvent> ON_OPEN_TRANSITION_COMPLETE{"onOpenTransitionComplete"};
     static constexpr EventType<PanelEvent> ON_CLOSE_TRANSITION_START{"onCloseTransitionStart"};
 

@@ -143,7 +143,7 @@ void PopUpManager::openPanel(Ptr<Panel> panel) {
 }
 
 void PopUpManager::playOpening(Panel& panel) {
-    const auto announce = [&panel] { panel.dispatch(PanelEvent::ON_OPEN_TRANSITION_COMPLETE, {.panel = ref(&panel)}); };
+    const auto announce = [&panel] { panel.dispatch(PanelEvent::ON_OPEN_TRANSITION_COMPLETE); };
     const auto& [opening, closing] = *panel.transition;
     panel.openTransition = posed(tweenFrom(&panel, TRANSITION_DURATION), opening).onComplete({&panel, announce}).ref();
     // It takes the panel's state when it is played.
@@ -204,7 +204,7 @@ void PopUpManager::playClosing(Panel& panel, bool remove) {
             panel.visible = false;
     };
     delayedCall(TRANSITION_DURATION, {this, finish}).in(&panel);
-    panel.dispatch(PanelEvent::ON_CLOSE_TRANSITION_START, {.panel = ref(&panel)});
+    panel.dispatch(PanelEvent::ON_CLOSE_TRANSITION_START);
     playSound(hasOwnClosing ? PANEL_CLOSE_SOUND : panel.sounds.value_or(PanelSounds()).close);
 }
 

@@ -19,6 +19,8 @@ protected:
         Object::setUp();
         _cursor->touchable = false;
         target()->on(TouchEvent::TOUCH, this, [self = ref(this)](const TouchEvent& event) { self->follow(event); });
+        // A target that leaves the stage hears no more touches, so a cursor shown in the cursors' layer would
+        // otherwise stay on the screen, and the pointer hidden, until the cursor is removed.
         target()->on(Event::REMOVED_FROM_STAGE, this, &Follower::hide);
     }
 

@@ -341,9 +341,11 @@ void CallsMap::startTourney(int league, int seed, OnAnswer onAnswer, Action onEr
     queue("startTournament", {{"league", league}, {"seed", seed}}, onAnswer, onError);
 }
 
-void CallsMap::saveTourneyProgress(int stars, int rank, const Reward& reward) {
-    queue("saveTourneyProgress",
-          {{"stars", stars}, {"rank", rank}, {"reward", orEmpty(reward)}, {"isEnd", reward.has_value()}});
+void CallsMap::saveTourneyProgress(int stars, int rank, const std::optional<Value>& reward) {
+    queue("saveTourneyProgress", {{"stars", stars},
+                                  {"rank", rank},
+                                  {"reward", reward.value_or(Value::object())},
+                                  {"isEnd", reward.has_value()}});
 }
 
 void CallsMap::saveKeysProgress(int keysCollected, int currentRound) {

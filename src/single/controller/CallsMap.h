@@ -93,7 +93,8 @@ public:
     void saveChestsProgress(int chestId, OnAnswer onAnswer, const Reward& rewards = std::nullopt,
                             bool endChest = false);
     void startTourney(int league, int seed, OnAnswer onAnswer, Action onError = {});
-    void saveTourneyProgress(int stars, int rank, const Reward& reward = std::nullopt);
+    /// A reward ends the run. It is a plain object, since a place after the third sends {} without even its coins.
+    void saveTourneyProgress(int stars, int rank, const std::optional<Value>& reward = std::nullopt);
     void saveKeysProgress(int keysCollected, int currentRound);
 
     // The social login: see SocialLogin.

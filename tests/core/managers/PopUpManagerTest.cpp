@@ -104,7 +104,12 @@ protected:
 TEST_F(PopUpManagerTest, APanelSlidesInAndLeavesTheWayItCame) {
     const auto panel = open("a", {.offsets = Point{0, -30}});
     int arrivals = 0;
-    panel->on(PanelEvent::ON_OPEN_TRANSITION_COMPLETE, root.get(), [&] { ++arrivals; });
+    int departures = 0;
+    // The panel hears of its own motion as the event's target: neither event names a panel.
+    panel->on(PanelEvent::ON_OPEN_TRANSITION_COMPLETE, root.get(),
+              [&](const PanelEvent& event) { arrivals += event.panel ? 10 : 1; });
+    panel->on(PanelEvent::ON_CLOSE_TRANSITION_START, root.get(),
+              [&](const PanelEvent& event) { departures += event.panel ? 10 : 1; });
     EXPECT_EQ(panel->position(), (Point{260, STAGE_HEIGHT + 100}));
     EXPECT_EQ(popUps->getPanel<BoxPanel>(), panel);
     runtime().step(TRANSITION_FRAMES);
@@ -113,6 +118,7 @@ TEST_F(PopUpManagerTest, APanelSlidesInAndLeavesTheWayItCame) {
 
     panel->close({root, [&] { log.push_back(panel->isDisposed() ? "first" : "early"); }});
     panel->close({root, [&] { log.push_back("second"); }});
+    EXPECT_EQ(departures, 1);
     EXPECT_FALSE(popUps->hasPanel<BoxPanel>());
     runtime().step(TRANSITION_FRAMES - 1);
     EXPECT_EQ(stack(), "a");

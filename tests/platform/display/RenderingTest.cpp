@@ -255,6 +255,61 @@ TEST_F(Rendering, SpritesAndTextShareFewDrawCallsAndWhatIsOutOfViewCostsNone) {
     }
 }
 
+// A black shade over the whole window, as behind a pop-up, darkens what lies under it, the window's own colour
+// included, without a draw of its own. One that leaves some of the window, or lies over a colour filter, is drawn.
+TEST_F(Rendering, AShadeOverTheWholeWindowDarkensWhatLiesUnderItWithoutADrawOfItsOwn) {
+    stage->setStageSize(720, 1280);
+    struct Case {
+        const char* what;
+        std::vector<double> shades; // Their opacities, each over the whole window.
+        bool isOverPart = false;
+        bool isOverFilter = false;
+    };
+    const std::vector<Case> cases{{"no shade", {}},
+                                  {"one shade", {0.3}},
+                                  {"two shades", {0.3, 0.6}},
+                                  {"a shade over half", {0.3}, true},
+                                  {"a shade over a filter", {0.3}, false, true}};
+    const auto darkened = [](Color color, double factor) {
+        const auto channel = [&](int shift) {
+            return static_cast<Color>(std::lround((color >> shift & 0xFF) * factor));
+        };
+        return channel(16) << 16 | channel(8) << 8 | channel(0);
+    };
+    int unshadedCalls = 0;
+    for (const auto& [what, shades, isOverPart, isOverFilter] : cases) {
+        const auto scene = stage->add<Sprite>();
+        const auto image = scene->add<Image>(framed);
+        image->setPosition({100, 100});
+        image->setSize(300, 300);
+        if (isOverFilter)
+            image->colorFilter = ColorMatrixFilter().adjustBrightness(0);
+        scene->add<Quad>(50, 50, WHITE)->setPosition({500, 700});
+        double factor = 1;
+        for (const double opacity : shades) {
+            const auto shade = scene->add<Quad>(720, isOverPart ? 640 : 1280, 0x000000);
+            shade->alpha = opacity;
+            factor *= (255 - std::lround(opacity * 255)) / 255.0;
+        }
+        window.draw();
+        const Bitmap picture = window.renderer().readPixels();
+        for (const auto& [point, color] : std::vector<std::pair<Point, Color>>{
+                 {{220, 250}, GREEN}, {{110, 110}, RED}, {{525, 725}, WHITE}, {{600, 300}, BACKGROUND}}) {
+            const Color expected = darkened(color, isOverPart && point.y >= 640 ? 1 : factor);
+            const Color seen = picture.pixelAt(static_cast<int>(point.x), static_cast<int>(point.y));
+            for (const int shift : {0, 8, 16})
+                EXPECT_NEAR(seen >> shift & 0xFF, expected >> shift & 0xFF, 2)
+                    << fmt::format("{} at {}, {}: {:x}", what, point.x, point.y, seen);
+        }
+        const int calls = window.renderer().drawCalls();
+        if (shades.empty())
+            unshadedCalls = calls;
+        else
+            EXPECT_EQ(calls > unshadedCalls, isOverPart || isOverFilter) << what;
+        scene->removeFromParent();
+    }
+}
+
 // A software renderer samples every surface of a batch at each of its pixels, so batches share surfaces only over
 // small areas.
 TEST_F(Rendering, ABatchSharesSurfacesOnlyOverASmallArea) {

@@ -52,7 +52,7 @@ TEST_F(CallsMapTest, AnEmptyRewardEndsAQuestAndNoRewardDoesNot) {
 TEST_F(CallsMapTest, QueuedCallsSendOnlyTheFieldsTheServerReads) {
     calls().saveTreasureClimbProgress(1, {});
     calls().saveTourneyProgress(5, 2);
-    calls().saveTourneyProgress(5, 1, RewardsObject());
+    calls().saveTourneyProgress(5, 1, toValue(RewardsObject()));
     calls().registerTreasureClimbLevelEntry(7);
     calls().startChest(4, 99, {});
     calls().setMapLock(3, 600);

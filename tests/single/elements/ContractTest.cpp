@@ -165,6 +165,22 @@ TEST_F(Contract, SafetyTimersOfClipsCountTheClockAndNotTheFrames) {
     }
 }
 
+TEST_F(Contract, ACocoonStaysShutBesideAMulticolourOrAHalfGoingOffAndOnlyThaws) {
+    struct Case {
+        std::string neighbour;
+        bool cracks;
+    };
+    for (const Case& c : {Case{"2", true}, Case{"P", false}, Case{"H24", false}}) {
+        SCOPED_TRACE(c.neighbour);
+        play({"e3 " + c.neighbour});
+        const Ref<Bubble> cocoon = at(0, 0);
+        cocoon->freeze();
+        cocoon->onExplosionNearby(*at(0, 1));
+        EXPECT_EQ(cocoon->is(B::COCOON_TYPE), !c.cracks);
+        EXPECT_EQ(cocoon->isFrozen(), c.cracks);
+    }
+}
+
 TEST_F(Contract, ElementsWithACountKeepTheOneTheyAreBuiltWith) {
     play({"2"});
     struct Case {

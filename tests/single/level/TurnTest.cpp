@@ -17,6 +17,7 @@ namespace lumbrook {
 namespace {
 
 using TurnTest = LevelTest;
+using B = BubbleTypes;
 
 int points(std::string_view key) {
     return GameModel::SCORING[key].toInt();
@@ -82,6 +83,22 @@ TEST_F(TurnTest, ALandingPushesTwoRingsOfBubblesAwayAndBack) {
             furthest[ring] = std::max(furthest[ring], shift(4 + ring));
     EXPECT_THAT(furthest, testing::Pointwise(testing::DoubleNear(0.01), {15.0, 6.0, 0.0}));
     EXPECT_NEAR(shift(4) + shift(5), 0, 1e-9);
+}
+
+TEST_F(TurnTest, ALandingLeavesFlowersOfEitherWayAndTheirNeighboursStill) {
+    for (const B::Type flower : {B::FLOWER_TYPE, B::FLOWER_COUNTER_TYPE}) {
+        SCOPED_TRACE(flower);
+        play({"- - - - 1 2 3 4"});
+        at(0, 6)->fakeBubbleType(flower); // Only its type, so that it turns nothing.
+        fireAt(0, 3, 2);
+        ASSERT_TRUE(stepUntil([] { return at(0, 3) != nullptr; }));
+        const auto shift = [](int column) { return at(0, column)->x - grid().getCellPosition(0, column).x; };
+        std::vector<double> furthest(3);
+        for (int frame = 0; frame < 20; ++frame, step(1))
+            for (int ring = 0; ring < 3; ++ring)
+                furthest[ring] = std::max(furthest[ring], std::abs(shift(4 + ring)));
+        EXPECT_THAT(furthest, testing::Pointwise(testing::DoubleNear(0.01), {15.0, 0.0, 0.0}));
+    }
 }
 
 TEST_F(TurnTest, IceAndLocksStopAMatchAndAnExplosionThaws) {

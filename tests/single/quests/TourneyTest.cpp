@@ -1,9 +1,11 @@
 #include "core/managers/LangManager.h"
 #include "core/managers/LayersManager.h"
 #include "core/managers/PopUpManager.h"
+#include "core/managers/StorageManager.h"
 #include "core/service/ServiceCaller.h"
 #include "core/utils/AlignUtil.h"
 #include "platform/clips/AnimationClip.h"
+#include "platform/data/Json.h"
 #include "platform/display/ScrollContainer.h"
 #include "platform/display/SlicedImage.h"
 #include "platform/display/TextField.h"
@@ -163,6 +165,27 @@ TEST_F(TourneyTest, TheFinalStatisticsReadTheStartLevelBackFromTheSeed) {
     for (const auto& [seed, level] : {std::pair{7, 7}, {99999999, 9999}, {12340020, 20}}) {
         loadRun(0, 1000, seed);
         EXPECT_EQ(model().getFinalStats().player_start_level, level) << seed;
+    }
+}
+
+// The podium's places send their reward, coins included; a place after the third sends an empty object.
+TEST_F(TourneyTest, TheEndOfARunSendsAnEmptyRewardForAPlaceAfterTheThird) {
+    const auto lastEnd = [] {
+        const Value::List& queued = Context::storageManager().userData()["callsQueue"].items();
+        const auto sent = std::ranges::find_if(queued | std::views::reverse, [](const Value& call) {
+            return call["endpoint"].toText() == "saveTourneyProgress";
+        });
+        return sent == queued.rend() ? Value() : (*sent)["params"];
+    };
+    for (const auto& [stars, isWinner] : {std::pair{0, false}, {100000, true}}) {
+        loadRun(5, 1);
+        model().myself()->stars = stars;
+        model().getTourneyPlayers();
+        model().saveProgress(0, true);
+        const Value params = lastEnd();
+        EXPECT_TRUE(params["isEnd"].toBool()) << stars;
+        EXPECT_EQ(params["reward"].has("coins"), isWinner) << json::write(params);
+        EXPECT_EQ(params["reward"].members().empty(), !isWinner) << json::write(params);
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <ranges>
+#include <span>
 
 namespace lumbrook {
 
@@ -142,6 +143,67 @@ void clearAround(Color color, bool isMasked, const Rectangle& kept) {
         }
 }
 
+/// Whether the quad that starts a batch is a shade over all of the list: black, of one opacity, upright and covering
+/// every pixel, with nothing to mask, filter or clip it.
+bool isShadeOverAll(const DrawList& list, const Batch& batch) {
+    constexpr std::size_t QUAD_INDICES = 6;
+    const Rectangle whole{0, 0, static_cast<double>(list.size.width), static_cast<double>(list.size.height)};
+    if (!batch.surfaces.empty() || batch.indexCount < QUAD_INDICES || batch.state.pass != Pass::Paint ||
+        batch.state.maskDepth > 0 || batch.state.colorFilter || batch.state.clip != whole)
+        return false;
+    // A quad is two triangles, (0, 1, 2) and (1, 3, 2) of its corners.
+    const std::uint32_t* index = &list.indices[batch.firstIndex];
+    if (index[3] != index[1] || index[5] != index[2])
+        return false;
+    const std::array corners{list.vertices[index[0]], list.vertices[index[1]], list.vertices[index[2]],
+                             list.vertices[index[4]]};
+    const auto isBlack = [&](const Vertex& vertex) {
+        return vertex.color == std::array<std::uint8_t, 4>{0, 0, 0, corners[0].color[3]};
+    };
+    const auto isOpposite = [](const Vertex& one, const Vertex& other) { return one.x != other.x && one.y != other.y; };
+    const auto [lowX, highX] = std::ranges::minmax(corners | std::views::transform(&Vertex::x));
+    const auto [lowY, highY] = std::ranges::minmax(corners | std::views::transform(&Vertex::y));
+    const bool isUpright = std::ranges::all_of(corners, [&](const Vertex& vertex) {
+        return (vertex.x == lowX || vertex.x == highX) && (vertex.y == lowY || vertex.y == highY);
+    });
+    return std::ranges::all_of(corners, isBlack) && isUpright && isOpposite(corners[0], corners[3]) &&
+           isOpposite(corners[1], corners[2]) && lowX <= 0 && lowY <= 0 && highX >= whole.width &&
+           highY >= whole.height;
+}
+
+/// A shade over the whole window, such as the dimming behind a pop-up, costs a blend of every pixel of the window.
+/// Drawn with premultiplied colours over an opaque window, it is the same as darkening the colour of everything drawn
+/// before it, and the colour that the window is cleared to, by its transparency: so it is folded into those. Gives
+/// what the clear colour is darkened by. A colour filter is not linear in the colour it filters, so a shade over one
+/// stays drawn.
+double foldShadesOverAll(DrawList& list) {
+    constexpr std::size_t QUAD_INDICES = 6;
+    double darkened = 1;
+    for (auto batch = list.batches.begin(); batch != list.batches.end() && !batch->state.colorFilter;) {
+        if (!isShadeOverAll(list, *batch)) {
+            ++batch;
+            continue;
+        }
+        // The figures before it were written before it.
+        const auto quad = std::span(list.indices).subspan(batch->firstIndex, QUAD_INDICES);
+        const std::uint32_t firstVertex = std::ranges::min(quad);
+        const int kept = 0xFF - list.vertices[firstVertex].color[3];
+        for (Vertex& vertex : std::span(list.vertices).first(firstVertex))
+            for (std::uint8_t& value : std::span(vertex.color).first(3))
+                value = static_cast<std::uint8_t>((value * kept + 0x7F) / 0xFF);
+        darkened *= kept / 255.0;
+        batch->firstIndex += QUAD_INDICES;
+        batch->indexCount -= QUAD_INDICES;
+        batch = batch->indexCount == 0 ? list.batches.erase(batch) : batch;
+    }
+    return darkened;
+}
+
+Color darkenedBy(Color color, double factor) {
+    const auto channel = [&](int shift) { return static_cast<Color>(std::lround((color >> shift & 0xFF) * factor)); };
+    return channel(16) << 16 | channel(8) << 8 | channel(0);
+}
+
 void applyClip(const Rectangle& clip, PixelSize size, std::optional<Point> origin) {
     const Point corner = origin ? *origin + Point{clip.x, size.height - clip.bottom()} : clip.position();
     setEnabled(GL_SCISSOR_TEST, clip.width < size.width || clip.height < size.height);
@@ -203,12 +265,13 @@ void Renderer::draw(const Stage& stage, const Rectangle& viewport) {
         return uploadDecodedAhead();
     }
     Painter(_frame, {viewport.width / stage.stageWidth(), 0, 0, viewport.height / stage.stageHeight()}).paint(stage);
+    const Color clearColor = darkenedBy(stage.color, foldShadesOverAll(_frame));
 
     dropUnusedCopies();
     refreshSurfacesOf(_frame);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     const Rectangle kept = overwrittenFirst(_frame);
-    clearAround(stage.color, isMasked(_frame),
+    clearAround(clearColor, isMasked(_frame),
                 kept.isEmpty() ? kept
                                : Rectangle{viewport.x + kept.x, viewport.y + _frame.size.height - kept.bottom(),
                                            kept.width, kept.height});

@@ -280,10 +280,11 @@ void TourneyModel::saveProgress(int stars, bool isEnd, std::string_view ending) 
     _myself->stars += stars;
     if (isEnd) {
         const int rank = _myself->rank;
-        // A place after the third sends an empty object, not even its coins.
-        const RewardsObject reward = rank >= 1 && rank <= WINNING_PLACES ? claimRewardsObject(rank) : RewardsObject{};
+        const bool isWinner = rank >= 1 && rank <= WINNING_PLACES;
+        const RewardsObject reward = isWinner ? claimRewardsObject(rank) : RewardsObject{};
         Context::statsController().awardTourney(reward);
-        Context::callsMap().saveTourneyProgress(_myself->stars, rank, reward);
+        // A place after the third sends an empty object, not even its coins.
+        Context::callsMap().saveTourneyProgress(_myself->stars, rank, isWinner ? toValue(reward) : Value::object());
     } else {
         Context::callsMap().saveTourneyProgress(_myself->stars, _myself->rank, std::nullopt);
     }

@@ -61,7 +61,7 @@ void playMusic(const char* track, std::initializer_list<const char*> stopping) {
 } // namespace
 
 std::vector<std::string> TreasureScreen::getRequiredAssets(const InitObj&) {
-    return AssetsMap::join({AssetsMap::getCommonAssets(), getAssetsToUnload()});
+    return getAssetsToUnload();
 }
 
 std::vector<std::string> TreasureScreen::getAssetsToUnload() {
@@ -109,7 +109,8 @@ void TreasureScreen::build() {
     _container->name = "treasureMap";
     _background = _container->add<Image>(ViewBuilder::texture(fmt::format("bg_{}", mapId() + _kind.mapOffset)));
     // The picture spans the stage's width and, on a screen taller than the picture, its height too, its sides then
-    // cut alike.
+    // cut alike: scaled to the width alone the climb's shorter picture would leave a bare strip above it on tall
+    // phones.
     if (const double width = _background->width(), height = _background->height(); width > 0 && height > 0) {
         const double factor = std::max(AlignUtil::STAGE_WIDTH / width, AlignUtil::STAGE_HEIGHT / height);
         _background->setScale(factor);
@@ -149,6 +150,7 @@ void TreasureScreen::placeControls() {
     LayoutManager::apply(_closeButton, key);
     const double fromRight = LayoutManager::getDefaultLayoutSize().x - LayoutManager::askPoint(key).x;
     _closeButton->x = AlignUtil::STAGE_WIDTH - fromRight;
+    // Like the bars beside it it comes down below a notch, which would otherwise cover the only way back.
     _closeButton->y += SetupMap::TOP_OFFSET;
     _settingsPanel2->setPosition({0, static_cast<double>(AlignUtil::STAGE_HEIGHT)});
 }

@@ -5,6 +5,7 @@
 #include "platform/display/MouseEvent.h"
 #include "platform/display/TextField.h"
 #include "single/controller/AssetsMap.h"
+#include "single/controller/SetupMap.h"
 #include "single/events/DailyBonusEvent.h"
 #include "single/events/MapEvent.h"
 #include "single/events/UserEvent.h"
@@ -158,6 +159,28 @@ TEST_F(MapScreenTest, TheBarricadeIsPinnedOverLowRowsAndGivesWayToTheLastSign) {
     map().updateMap(LEVELS);
     EXPECT_FALSE(find("barricade")->visible);
     EXPECT_TRUE(find("moreLevelsSign"));
+}
+
+// Over a low row only the map's own barricade, unseen while the chests run, is pinned to the view: the chests' board
+// keeps its place on the map above the open row.
+TEST_F(MapScreenTest, OverLowRowsTheChestsBoardStaysOnTheMap) {
+    startOnMap(3);
+    Value config = Context::config();
+    config.set("CHESTS", json::parse(R"({"enabled": true, "minLevel": 3, "cooldownTimer": 600,
+        "chests": [{"levels": 1, "reward": [{"coins": 100}]}, {"levels": 3, "reward": [{"coins": 200}]},
+                   {"levels": 5, "reward": [{"fairy": 1}]}]})"));
+    Context::registerConfig(config);
+    SetupMap::FIRST_SESSION = false;
+    Context::chestsModel().loadData(json::parse(R"({"cooldownTimer": 0, "nextCooldownTimer": 0})"));
+    ASSERT_TRUE(Context::chestsModel().isFeatureEnabled());
+    map().updateMap(4);
+    const auto board = find("chestsBarricade");
+    ASSERT_TRUE(board);
+    EXPECT_EQ(find("barricade")->parent(), map().mapSheet().get());
+    EXPECT_EQ(find("barricade")->alpha, 0);
+    EXPECT_EQ(board->parent(), map().levels().get());
+    EXPECT_EQ(board->position(), Point(260, level(4).y - 61 + 20));
+    Context::chestsModel().endFeature();
 }
 
 TEST_F(MapScreenTest, WinningAZonesLastLevelShowsTheNextZoneWithItsGround) {

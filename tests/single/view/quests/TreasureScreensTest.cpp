@@ -1,6 +1,8 @@
+#include "core/managers/ScreensManager.h"
 #include "core/utils/AlignUtil.h"
 #include "platform/clips/AnimationClip.h"
 #include "platform/data/Json.h"
+#include "single/controller/AssetsMap.h"
 #include "single/controller/AutoPopController.h"
 #include "single/events/TreasureClimbEvent.h"
 #include "single/model/LivesModel.h"
@@ -125,6 +127,19 @@ TEST_F(TreasureScreensTest, TheCloseButtonKeepsItsDistanceFromTheRightEdgeOfTheD
         LayoutManager::LAYOUT_DATA.edit(key).edit("closeButton").set("x", 900);
         show(screen);
         EXPECT_EQ(find("closeButton")->x, AlignUtil::STAGE_WIDTH - 100) << screen;
+    }
+}
+
+// A treasure screen asks for its own pictures and keeps them loaded, nothing more; the climb's are those of map 4.
+TEST_F(TreasureScreensTest, AScreenNeedsTheAssetsOfItsOwnMapAndUnloadsThem) {
+    Context::treasureHuntModel().loadData(run(2));
+    for (const auto& [screenName, mapId] :
+         {std::pair(GameApp::TREASURE_HUNT_SCREEN, Context::treasureHuntModel().mapId()),
+          {GameApp::TREASURE_CLIMB_SCREEN, 4}}) {
+        const Ref<Screen> screen = Context::screensManager().getScreen(screenName);
+        ASSERT_TRUE(screen) << screenName;
+        EXPECT_EQ(screen->getRequiredAssets({}), AssetsMap::getTreasureHuntAssets(mapId)) << screenName;
+        EXPECT_EQ(screen->getAssetsToUnload(), AssetsMap::getTreasureHuntAssets(mapId)) << screenName;
     }
 }
 

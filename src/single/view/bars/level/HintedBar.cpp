@@ -29,6 +29,7 @@ void HintedBar::showToolTip() {
     const Point position = localToGlobal(_toolTip->position());
     _toolTip->setPosition(parent()->globalToLocal(position));
     ToolTip::fadeIn(_toolTip, parent());
+    // A long text in some languages would otherwise run off the screen's right edge, where nobody could read it.
     AlignUtil::keepOnScreen(_toolTip);
 }
 

@@ -171,6 +171,8 @@ void TasksBar::celebrate(std::optional<double> growScale) {
             Context::assetsManager().createAnimationClip("collect", "Vorividev", SetupMap::useFirstRunAtlas());
         AssetsManager::addAnimationClip(_collectClip, this, _icon->position());
     }
+    // Each swell starts from the picture's own size: one taken from the size a swell had reached would end there, and
+    // arrivals close together would leave the picture larger each time.
     killTweensOf(_icon);
     _icon->setScale(_iconScale);
     tween(_icon, SWELL_TIME).scale(growScale.value_or(_iconScale * SWELL)).repeat(1).yoyo();

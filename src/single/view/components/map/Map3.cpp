@@ -45,7 +45,6 @@ constexpr double BARRICADE_RISE = 66;
 constexpr double BARRICADE_SCALE = 1.5;
 constexpr double PINNED_BARRICADE_OVERHANG = 58; // Above the top of the view.
 constexpr Point CHESTS_BARRICADE_OFFSET{40, 5};
-constexpr double PINNED_CHESTS_TOP = 84; // Under the top bar.
 constexpr Point GATE_OFFSET{100, 150};
 
 constexpr Point PHONE_SIGN_POSITION{720, 290};
@@ -340,12 +339,6 @@ void Map3::placeBarricade() {
         mapSheet()->addChild(_barricade);
         _barricade->setScale(BARRICADE_SCALE * scaleX);
         AlignUtil::centerTop(AlignUtil::stageRect(), _barricade, {0, -PINNED_BARRICADE_OVERHANG});
-        // The chests' board is pinned too, below the bars.
-        if (const auto chests = _levels->childByName("chestsBarricade")) {
-            mapSheet()->addChild(chests);
-            chests->setScale(scaleX);
-            AlignUtil::centerTop(AlignUtil::stageRect(), chests, {0, PINNED_CHESTS_TOP});
-        }
     }
 }
 

@@ -47,7 +47,8 @@ void bop(const BoardGrid& grid, Bubble& bubble, Point center, const Ripple& ripp
     if (AnimationClip* clip = bubble.animation())
         completeTweensOf(clip);
     const BubbleList around = grid.getNeighboursByBubble(bubble);
-    const bool isOnFlower = std::ranges::find(around, Bubble::FLOWER_TYPE, &Bubble::type) != around.end();
+    const bool isOnFlower = std::ranges::any_of(
+        around, [](const Ref<Bubble>& near) { return near->is(Bubble::FLOWER_TYPE, Bubble::FLOWER_COUNTER_TYPE); });
     const Point away = bubble.position() - center;
     if (isOnFlower || bubble.is(Bubble::CAGE_TYPE) || away == Point())
         return;
@@ -144,7 +145,9 @@ int MatchingSystem::activateFrogs(CellVO& landed) {
     return wait;
 }
 
-/// The crystal balls first; then the bombs that are still bombs once the balls have cast their spells.
+/// The crystal balls first; then the bombs that are still bombs once the balls have cast their spells. Bombs listed
+/// before the balls act, as they would be otherwise, would include one that a ball has just made a plain bubble, and it
+/// would still blow up its neighbours.
 int MatchingSystem::activateBursts(CellVO& landed) {
     int wait = 0;
     for (const Bubble::Type type : {Bubble::CRYSTAL_BALL_TYPE, Bubble::BOMB_TYPE}) {

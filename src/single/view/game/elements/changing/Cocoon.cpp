@@ -36,11 +36,17 @@ void Cocoon::onCocoonDestroyed() {
         fakeBubbleImage(fmt::format("bubble{}", color()));
 }
 
+int Cocoon::activate(CellVO* addedCell) {
+    const Bubble* landed = addedCell ? addedCell->bubble.get() : nullptr;
+    return landed && landed->is(MULTICOLOR_TYPE, HALF_TYPE) ? 0 : crack();
+}
+
+// Beside a multicolour or a half it stays shut, and only thaws if it is frozen.
 void Cocoon::onExplosionNearby(Bubble& exploding) {
-    if (!is(COCOON_TYPE))
-        Element::onExplosionNearby(exploding);
-    else if (!exploding.is(HALF_TYPE))
+    if (is(COCOON_TYPE) && !exploding.is(MULTICOLOR_TYPE, HALF_TYPE))
         crack();
+    else
+        Element::onExplosionNearby(exploding);
 }
 
 void Cocoon::pop(int matchLength) {

@@ -10,7 +10,8 @@ public:
     Cocoon(int color, Ptr<Sprite> container, int row = 0, int column = 0)
         : Element(color, std::move(container), row, column, COCOON_TYPE) {}
 
-    int activate(CellVO*) override { return crack(); }
+    /// A landing beside it cracks it, unless what landed is a multicolour or a half.
+    int activate(CellVO* addedCell) override;
     /// Opens the cocoon, once: from then on it is a plain bubble. 5 when it cracked now, else 0.
     int crack();
     void onExplosionNearby(Bubble& exploding) override;
