@@ -435,6 +435,10 @@ TEST_F(GameServerTest, AClimbFallsBackOnALossAndAChestPaysOnce) {
     EXPECT_EQ(coins(), before + 70);
     EXPECT_EQ(state()["treasureChests"]["id"], 4);
     EXPECT_EQ(state()["treasureChests"]["currentQuest"], 2);
+    // A chest that the game found passed comes with an empty reward: it is counted, and pays nothing.
+    batch({{"completeChests", R"({"chestId": 2, "endChest": false, "rewards": {}})"}});
+    EXPECT_EQ(coins(), before + 70);
+    EXPECT_EQ(state()["treasureChests"]["currentQuest"], 3);
 }
 
 TEST_F(GameServerTest, KeepsATournamentRunUntilItsEndIsReportedAndPaysThePlaceOnce) {

@@ -60,8 +60,9 @@ inline void keepGameStatics(KeptStatics& kept) {
     kept.keep(UserModel::STARS_CURRECY, UserModel::RATE_GAME_CURRENCY, UserModel::LOCKS_CURRENCY,
               UserModel::EXPERIENCE_LEVELS, DailyBonusModel::ENABLE_JACKPOT, DailyBonusModel::DAILY_BONUS_CONFIG,
               ProductsModel::DEAL_ENABLED, LevelsModel::movesSplitPercent, LevelsModel::movesSplitMax);
-    kept.keep(Background::BACKGROUNDS, Background::BOUNDS, Board::BOARD_POSITION, RigUtils::API_RIG_MODE,
-              RigUtils::isEasyEnabled, BoostersSelector::AUTO_SELECT_BOOSTERS, BoostersSelector::BOOSTERS_OFFSETS);
+    kept.keep(Background::BACKGROUNDS, Background::BOUNDS, Board::BOARD_POSITION, Board::UNDO_ENABLED,
+              RigUtils::API_RIG_MODE, RigUtils::isEasyEnabled, BoostersSelector::AUTO_SELECT_BOOSTERS,
+              BoostersSelector::BOOSTERS_OFFSETS);
     kept.keep(AddCurrencyPanel::PAYMENT_TIMEOUT, SalePanel::PAYMENT_TIMEOUT, LifeItem::LIVES_PACKAGES);
     kept.keep(GameScreen::ENABLE_EXTENDED_AIM, GameScreen::ENABLE_CURRENT_LEVEL, GameScreen::ENABLE_COINS,
               GameScreen::ENABLE_CASH, GameScreen::ENABLE_LIVES, GameScreen::ENABLE_EXPERIENCE,

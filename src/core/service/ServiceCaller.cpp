@@ -86,13 +86,18 @@ EventDispatcher& ServiceCaller::callbackDispatcher() {
 }
 
 void ServiceCaller::call(const std::string& url, Callback<void(const Bytes&)> onComplete, Action onError,
-                         const Value& variables, HttpHeaders headers, const std::string& method,
+                         const Variables& body, HttpHeaders headers, const std::string& method,
                          const std::string& returnFormat) {
     (void)returnFormat; // A body is bytes in either format.
     if (url.empty())
         return;
     HttpRequest request{.url = url, .method = method, .headers = std::move(headers)};
-    if (variables.isText()) {
+    const Value* const found = std::get_if<Value>(&body);
+    const Value variables = found ? *found : Value();
+    if (const auto* bytes = std::get_if<ByteArray>(&body)) {
+        request.headers.emplace("Content-Type", "application/octet-stream");
+        request.body = bytes->bytes;
+    } else if (variables.isText()) {
         request.headers.emplace("Content-Type", "application/json");
         request.body = variables.toText();
     } else if (!variables.isNone() && method == "GET") {

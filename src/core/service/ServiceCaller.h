@@ -5,6 +5,8 @@
 #include "platform/runtime/EventDispatcher.h"
 #include "platform/tween/Timer.h"
 
+#include <variant>
+
 namespace lumbrook {
 
 class StorageManager;
@@ -40,10 +42,17 @@ public:
     /// Sends ServiceEvent::ON_RESPONSE after each batch.
     static EventDispatcher& callbackDispatcher();
 
-    /// One plain request. Text `variables` go as a JSON body, an object as form fields. Without a URL nothing happens.
-    /// The body reaches `onComplete` as it came, "text" and "binary" alike.
+    /// Bytes for a plain request's body, sent as they are.
+    struct ByteArray {
+        Bytes bytes;
+    };
+    using Variables = std::variant<Value, ByteArray>;
+
+    /// One plain request. Text `variables` go as a JSON body, a byte array as an "application/octet-stream" body, an
+    /// object as form fields. Without a URL nothing happens. The body reaches `onComplete` as it came, "text" and
+    /// "binary" alike.
     static void call(const std::string& url, Callback<void(const Bytes&)> onComplete = {}, Action onError = {},
-                     const Value& variables = {}, HttpHeaders headers = {}, const std::string& method = "POST",
+                     const Variables& variables = Value(), HttpHeaders headers = {}, const std::string& method = "POST",
                      const std::string& returnFormat = "text");
 
     /// `soGetter` gives the active user's record, in which the queue is kept, and `soFlush` writes the users file.

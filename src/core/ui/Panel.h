@@ -64,7 +64,7 @@ public:
     static inline Ease PANEL_FADE_EASING = ease::LINEAR;
     static inline Ease PANEL_SLIDE_IN_EASING = ease::BACK_OUT;
     static inline std::vector<double> PANEL_SLIDE_IN_EASING_PARAMS = {1};
-    static inline Ease PANEL_SLIDE_OUT_EASING = ease::LINEAR;
+    static inline Ease PANEL_SLIDE_OUT_EASING{Ease::Curve::Linear, Ease::Side::In};
     static inline std::vector<double> PANEL_SLIDE_OUT_EASING_PARAMS;
 
     // Set by the PopUpManager before init().

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/data/Bytes.h"
 #include "platform/runtime/Object.h"
 
@@ -38,6 +40,14 @@ public:
     /// A long sound, decoded as it plays. Of several that play at once only the newest is heard.
     virtual Ref<Sound> loadStream(Bytes file) = 0;
     virtual void setMasterVolume(double volume) = 0;
+
+    /// How the game's sound shares the device with the sound of other applications: "ambient" mixes with them and
+    /// goes quiet with the device's silent switch. A desktop mixer plays alike in every mode and only keeps it.
+    void setPlaybackMode(std::string mode) { _playbackMode = std::move(mode); }
+    const std::string& playbackMode() const { return _playbackMode; }
+
+private:
+    std::string _playbackMode;
 };
 
 /// The sound device, or silence when there is none.

@@ -29,6 +29,11 @@ void grant(const AdTriggerVO::Award& award) {
 
 } // namespace
 
+AdManager::AdManager(AdapterMaker makeAdapter) : _makeAdapter(std::move(makeAdapter)) {
+    if (!_makeAdapter)
+        _makeAdapter = [] { return Ref<IAdAdapter>(make<MediationAdapter>()); };
+}
+
 void AdManager::onDispose() {
     if (_adAdapter)
         _adAdapter->dispose();
@@ -58,7 +63,7 @@ void AdManager::createAdapter() {
         return;
     if (_adAdapter)
         _adAdapter->dispose();
-    _adAdapter = make<MediationAdapter>();
+    _adAdapter = _makeAdapter();
     _adAdapter->initialize(*this, true);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "single/ads/vo/AdTriggerVO.h"
 
 namespace lumbrook {
@@ -10,6 +12,12 @@ class IAdAdapter;
 /// memory only, and start again with each load. Panels use it through AdOffer.
 class AdManager : public Object {
 public:
+    /// Makes the adapter of each placement list.
+    using AdapterMaker = std::function<Ref<IAdAdapter>()>;
+
+    /// Without a maker the adapter is the mediation SDK's.
+    explicit AdManager(AdapterMaker makeAdapter = {});
+
     /// Switches adverts on; without it no placements are loaded.
     void justInitializeMe() { _initialized = true; }
     void loadConfig(const Value& placements);
@@ -46,7 +54,8 @@ private:
     Value _config; // The placements as the server sent them; none until they are loaded.
     std::map<std::string, Ref<AdTriggerVO>, std::less<>> _triggers;
     Ref<AdTriggerVO> _activatedTriggerData; // The placement of the advert in progress.
-    Ref<IAdAdapter> _adAdapter;             // Null until placements are loaded.
+    AdapterMaker _makeAdapter;
+    Ref<IAdAdapter> _adAdapter; // Null until placements are loaded.
     bool _isAdapterStarted = false;
 };
 

@@ -332,9 +332,9 @@ void CallsMap::startChest(int chestId, int /*cooldownTimer*/, OnAnswer onAnswer,
     queue("startChests", {{"id", chestId}}, onAnswer, onError);
 }
 
-void CallsMap::saveChestsProgress(int chestId, OnAnswer onAnswer, const Reward& rewards, bool endChest) {
-    queue("completeChests",
-          {{"chestId", chestId}, {"rewards", rewards ? toValue(*rewards) : nullptr}, {"endChest", endChest}}, onAnswer);
+void CallsMap::saveChestsProgress(int chestId, OnAnswer onAnswer, const std::optional<Value>& rewards, bool endChest) {
+    queue("completeChests", {{"chestId", chestId}, {"rewards", rewards ? *rewards : nullptr}, {"endChest", endChest}},
+          onAnswer);
 }
 
 void CallsMap::startTourney(int league, int seed, OnAnswer onAnswer, Action onError) {

@@ -90,7 +90,8 @@ public:
     void saveTreasureClimbProgress(int questId, OnAnswer onAnswer, const Reward& rewards = std::nullopt);
     void saveTreasureClimbFailure(int questId, bool isCloseAttempt);
     void startChest(int chestId, int cooldownTimer, OnAnswer onAnswer, Action onError = {});
-    void saveChestsProgress(int chestId, OnAnswer onAnswer, const Reward& rewards = std::nullopt,
+    /// A plain object, since a chest found passed sends {} without even its coins.
+    void saveChestsProgress(int chestId, OnAnswer onAnswer, const std::optional<Value>& rewards = std::nullopt,
                             bool endChest = false);
     void startTourney(int league, int seed, OnAnswer onAnswer, Action onError = {});
     /// A reward ends the run. It is a plain object, since a place after the third sends {} without even its coins.

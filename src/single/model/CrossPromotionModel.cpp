@@ -80,12 +80,9 @@ void CrossPromotionModel::onFeed(const std::string& text) {
     }
 
     Context::dispatcher().dispatch(CrossPromoEvent::CROSS_PROMO_DATA_LOADED);
-    // A feed without overlay games leaves an opening that waits for the map; one with them starts it anew, so that
-    // two feeds do not open the panel twice.
-    if (!SetupMap::FIRST_RUN && hasPromoGames(OVERLAY_SLOT)) {
-        killDelayedCalls(this);
+    // Each feed with overlay games has an opening of its own, which waits for the map.
+    if (!SetupMap::FIRST_RUN && hasPromoGames(OVERLAY_SLOT))
         openOverlay();
-    }
 }
 
 void CrossPromotionModel::openOverlay() {

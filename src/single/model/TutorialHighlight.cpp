@@ -41,8 +41,7 @@ TutorialHighlight TutorialsModel::processBubble(const Value& entry, std::string_
                                  .rows = fields["rows"].intOr(0)};
     };
     if (entry.isText())
-        return fromFields(LayoutManager::ask(
-            (Context::isLandscape() ? "TutorialObjects." : "TutorialObjects_Portrait.") + entry.toText()));
+        return fromFields(LayoutManager::ask("TutorialObjects_Portrait." + entry.toText()));
     if (!entry.isList())
         return fromFields(entry);
 
@@ -87,12 +86,6 @@ TutorialHighlight TutorialsModel::transformBoardBubble(const TutorialHighlight& 
         mapped.y -= TALL_LAYOUT_LIFT;
     mapped.x += board.boardSpace.x;
     mapped.y += board.boardSpace.y + BOARD_CUT_DROP;
-    if (board.isCageLevel()) {
-        // That board hangs from its cage and swings, so the cell is where the board shows it now.
-        const Point centre = board.localToGlobal(board.grid().getCellPosition(row, static_cast<int>(highlight.x)));
-        mapped.x = centre.x - slot.x / 2;
-        mapped.y = centre.y - slot.x / 2;
-    }
     mapped.width = highlight.width * slot.x;
     mapped.height = highlight.height * slot.x;
     mapped.columns = static_cast<int>(highlight.width);

@@ -6,8 +6,10 @@
 #include "core/managers/ScreensManager.h"
 #include "core/ui/Button.h"
 #include "core/utils/AlignUtil.h"
+#include "platform/audio/Audio.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/Stage.h"
+#include "platform/services/Services.h"
 #include "single/controller/Context.h"
 #include "single/controller/FunnelController.h"
 #include "single/controller/LoadController.h"
@@ -29,6 +31,7 @@ namespace {
 /// The buttons that lead back or out, in the order in which the back key tries them.
 constexpr std::array BACK_BUTTONS{"closeButton", "cancelButton", "laterButton", "exitButton", "backButton"};
 constexpr int BACK_KEY_FINGER = -1;
+constexpr const char* AUDIO_PLAYBACK_MODE = "ambient"; // Other applications' music keeps playing under the game's.
 
 /// A point where a finger would land on a button of that name, if any is in reach.
 std::optional<Point> findReachable(DisplayObject& object, std::string_view name) {
@@ -80,6 +83,8 @@ void GameApp::onAddedToStage() {
     FunnelController::funnel(FunnelController::FUNNEL_INIT_PRELOADER);
     off(Event::ADDED_TO_STAGE, this);
     _context = std::make_unique<Context>(*this);
+    if (services().audio)
+        services().audio->setPlaybackMode(AUDIO_PLAYBACK_MODE);
     if (SetupMap::SHOW_FPS)
         showStats();
     _loadingIndicator = make<LoadingIndicator>();

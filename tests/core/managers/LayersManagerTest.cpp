@@ -97,6 +97,27 @@ TEST_F(LayersManagerTest, RemovesWithoutDisposing) {
     EXPECT_FALSE(a->isDisposed() || b->isDisposed() || c->isDisposed());
 }
 
+TEST_F(LayersManagerTest, NeedsARootAndMakesFiveLayersOnIt) {
+    try {
+        make<LayersManager>(Ptr<Sprite>());
+        ADD_FAILURE() << "a manager without a root";
+    } catch (const std::invalid_argument& error) {
+        EXPECT_STREQ(error.what(), "LayersManager: Invalid root level");
+    }
+    ASSERT_EQ(root->numChildren(), 5);
+    for (int layer = 0; layer < 5; ++layer)
+        EXPECT_EQ(root->childAt(layer), layers->getLayer(layer)) << layer;
+
+    layers->addChild(a, 1);
+    layers->addChild(b, 1);
+    EXPECT_EQ(layers->getChildAt(1, 1), b);
+    EXPECT_EQ(layers->getChildAt(2, 1), nullptr);
+    EXPECT_EQ(layers->getChildAt(-1, 1), nullptr);
+    layers->removeChildAt(2, 1);
+    layers->removeChildAt(-1, 1);
+    EXPECT_EQ(order(1), (std::vector<DisplayObject*>{a.get(), b.get()}));
+}
+
 TEST_F(LayersManagerTest, RebuildsAndShiftsItsLayers) {
     layers->addChild(a, 4);
     layers->shiftLayer(4, {10, -20});

@@ -150,6 +150,27 @@ TEST_F(PopUpManagerTest, TheOpeningIsMadeAtEachOpeningAndPlaysBackUnlessThereIsA
     EXPECT_EQ(own->alpha, 1);
 }
 
+TEST_F(PopUpManagerTest, ThePanelsOwnFadeAndSlideTimingsAreKeptButNoTransitionReadsThem) {
+    EXPECT_EQ(Panel::PANEL_FADE_TIME, 0.3);
+    EXPECT_EQ(Panel::PANEL_SLIDE_TIME, 0.6);
+    const std::tuple<const char*, Ease, Ease::Curve, Ease::Side> eases[] = {
+        {"fade", Panel::PANEL_FADE_EASING, Ease::Curve::Linear, Ease::Side::Out},
+        {"slide in", Panel::PANEL_SLIDE_IN_EASING, Ease::Curve::Back, Ease::Side::Out},
+        {"slide out", Panel::PANEL_SLIDE_OUT_EASING, Ease::Curve::Linear, Ease::Side::In},
+    };
+    for (const auto& [name, easing, curve, side] : eases) {
+        EXPECT_EQ(easing.curve, curve) << name;
+        EXPECT_EQ(easing.side, side) << name;
+    }
+    EXPECT_THAT(Panel::PANEL_SLIDE_IN_EASING_PARAMS, ElementsAre(1));
+    EXPECT_THAT(Panel::PANEL_SLIDE_OUT_EASING_PARAMS, IsEmpty());
+
+    Panel::PANEL_FADE_TIME = Panel::PANEL_SLIDE_TIME = 10;
+    const auto panel = open("a");
+    runtime().step(TRANSITION_FRAMES);
+    EXPECT_EQ(panel->position(), (Point{260, 590}));
+}
+
 TEST_F(PopUpManagerTest, TheTransitionsTakeTheDurationSetAtTheirStart) {
     PopUpManager::TRANSITION_DURATION = frames(6);
     const auto panel = open("a", {.lockBackground = false});
@@ -291,6 +312,28 @@ TEST_F(PopUpManagerTest, AResizeFitsAndCentresEvenAPanelThatIsStillOpening) {
     runtime().step(TRANSITION_FRAMES);
     EXPECT_EQ(panel->bounds(), (Rectangle{0, 615, 100, 50}));
     EXPECT_EQ(panel->parent()->childAt(0)->width(), 100);
+}
+
+TEST_F(PopUpManagerTest, ResizingThePanelDoesNothing) {
+    const auto panel = open("a", {.fitToScreen = false});
+    runtime().step(TRANSITION_FRAMES);
+    popUps->addBackgroundScreen();
+    const Rectangle before = panel->bounds();
+    const std::string stacked = stack();
+    ASSERT_EQ(stacked, "a-");
+    AlignUtil::STAGE_WIDTH = 100;
+    popUps->resizePanel();
+    runtime().step(TRANSITION_FRAMES);
+    EXPECT_EQ(panel->bounds(), before);
+    EXPECT_EQ(stack(), stacked);
+    for (const auto& child : layers->getLayer(LayersManager::PANELS_LAYER)->children()) {
+        if (!as<Panel>(child)) {
+            EXPECT_EQ(child->width(), STAGE_WIDTH) << "the dimmer keeps its size";
+        }
+    }
+    EXPECT_EQ(popUps->panelsNo(), 1);
+    EXPECT_EQ(popUps->lockingPanelsNo(), 2);
+    EXPECT_THAT(log, ElementsAre("panelOpened a 0"));
 }
 
 TEST_F(PopUpManagerTest, AManagerMayKeepItsPanelsInAContainerAndLeaveThemWhereTheyAreOnAResize) {

@@ -96,6 +96,19 @@ TEST_F(ScreensManagerTest, AChangeLoadsSwapsAndUnloadsAndDropsOtherRequests) {
     EXPECT_TRUE(assets->hasTexture("shared"));
 }
 
+TEST_F(ScreensManagerTest, NoScreenFadesWhateverTheFadeTimeSays) {
+    EXPECT_EQ(Screen::SCREEN_FADE_TIME, 0.3);
+    for (const double fade : {0.3, 60.0}) {
+        Screen::SCREEN_FADE_TIME = fade;
+        log.clear();
+        change(screens->currentScreen() == map ? "game" : "map");
+        runtime().step(10);
+        EXPECT_EQ(log.size(), 4U) << fade;
+        EXPECT_EQ(layers->getLayer(LayersManager::SCREENS_LAYER)->numChildren(), 1) << fade;
+        EXPECT_EQ(screens->currentScreen()->alpha, 1) << fade;
+    }
+}
+
 TEST_F(ScreensManagerTest, ScreensMayGoIntoAContainerOfTheCallers) {
     EXPECT_THROW(make<ScreensManager>(Ptr<Sprite>(), root, assets), std::invalid_argument);
     EXPECT_THROW(make<ScreensManager>(Ptr<LayersManager>(), root, assets), std::invalid_argument);

@@ -178,6 +178,60 @@ TEST_F(ServiceCallerTest, ADirectCallIgnoresTheOfflineTestAndReportsUnusableAnsw
     EXPECT_EQ(http->requests[0].body, "data=%7B%7D");
 }
 
+TEST_F(ServiceCallerTest, ADirectCallGoesToTheDebugAddressOnlyWhenItIsSetAndPassed) {
+    EXPECT_EQ(ServiceCaller::API_DEBUG_PATH, "");
+    caller->callAPI("a", {}, {}, {}, ServiceCaller::API_DEBUG_PATH);
+    ServiceCaller::API_DEBUG_PATH = "http://debug";
+    caller->callAPI("b");
+    caller->callAPI("c", {}, {}, {}, ServiceCaller::API_DEBUG_PATH);
+    ASSERT_EQ(http->requests.size(), 3U);
+    EXPECT_EQ(http->requests[0].url, "http://game/a");
+    EXPECT_EQ(http->requests[1].url, "http://game/b");
+    EXPECT_EQ(http->requests[2].url, "http://debug/c");
+}
+
+TEST_F(ServiceCallerTest, APlainRequestHandsOverTheBodyAsItCameInEitherFormat) {
+    std::vector<std::string> bodies;
+    const Callback<void(const Bytes&)> note{
+        owner, [&bodies](const Bytes& body) { bodies.emplace_back(body.begin(), body.end()); }};
+    ServiceCaller::call("", note, {}, "{}");
+    EXPECT_EQ(http->requests.size(), 0U);
+    for (const char* format : {"text", "binary"}) {
+        ServiceCaller::call("http://relay", note, {}, Value::object({{"a", 1}}), {}, "POST", format);
+        http->answer("[1]");
+    }
+    EXPECT_THAT(bodies, ElementsAre("[1]", "[1]"));
+    ASSERT_EQ(http->requests.size(), 2U);
+    EXPECT_EQ(http->requests[1].body, "a=1");
+    EXPECT_EQ(http->requests[1].headers["Content-Type"], "application/x-www-form-urlencoded");
+}
+
+TEST_F(ServiceCallerTest, APlainRequestSendsItsBodyByWhatTheVariablesAre) {
+    struct Case {
+        const char* what;
+        ServiceCaller::Variables variables;
+        const char* body;
+        const char* contentType; // "" for none.
+    };
+    const std::vector<Case> cases{
+        {"text", Value("{\"a\":1}"), "{\"a\":1}", "application/json"},
+        {"a byte array", ServiceCaller::ByteArray{std::string("\0\x01\xFFz", 4)}, "", "application/octet-stream"},
+        {"an object", Value::object({{"a", 1}, {"b", "x y"}}), "a=1&b=x%20y", "application/x-www-form-urlencoded"},
+        {"none", Value(), "", ""}};
+    for (const auto& [what, variables, body, contentType] : cases) {
+        ServiceCaller::call("http://relay", {}, {}, variables, {{"X-Tag", "t"}});
+        ASSERT_FALSE(http->requests.empty()) << what;
+        const HttpRequest& request = http->requests.back();
+        const auto* bytes = std::get_if<ServiceCaller::ByteArray>(&variables);
+        EXPECT_EQ(request.body, bytes ? bytes->bytes : std::string(body)) << what;
+        EXPECT_EQ(request.method, "POST") << what;
+        EXPECT_EQ(request.headers.contains("Content-Type") ? request.headers.at("Content-Type") : "", contentType)
+            << what;
+        EXPECT_EQ(request.headers.at("X-Tag"), "t") << what;
+        http->answer("[]");
+    }
+}
+
 TEST_F(ServiceCallerTest, SignsThePlainPayloadAndEnciphersBothWays) {
     ServiceCaller::USE_SIGNATURE = ServiceCaller::USE_CIPHER = true;
     ServiceCaller::KEY = "key";

@@ -214,6 +214,9 @@ TEST_F(ButtonTest, EachStateHasItsOwnSkinAndLabelStyle) {
     EXPECT_EQ(Button::stateOf("pressed"), Button::UP_STATE);
     const auto toggle = Button::createToggleButton(skin, selectedSkin, {}, "Off", {}, "On", TextStyle{.size = 9});
     EXPECT_EQ(toggle->selectedLabel, "On");
+    toggle->setSelected(true);
+    ASSERT_TRUE(toggle->labelField());
+    EXPECT_EQ(toggle->labelField()->text(), "Off") << "the label field always shows the label";
     EXPECT_EQ(toggle->selectedUpLabelStyle()->size, 9);
     EXPECT_EQ(toggle->selectedUpSkin(), selectedSkin);
 }
@@ -231,6 +234,15 @@ TEST_F(ButtonTest, EffectsAndTheSoundAreEachButtonsOwn) {
     EXPECT_FALSE(sounds->isPlaying("buttonSound"));
     stage->touch(TouchPhase::Ended, {5, 205});
     EXPECT_EQ(own->container()->y, -4) << "without an up effect, the content stays";
+
+    const auto other = make<SoundsManager>();
+    other->loadSound("buttonSound", "/sound.mp3");
+    own->soundManager = other;
+    stage->touch(TouchPhase::Began, {5, 205});
+    EXPECT_TRUE(other->isPlaying("buttonSound"));
+    EXPECT_FALSE(sounds->isPlaying("buttonSound"));
+    stage->touch(TouchPhase::Ended, {5, 205});
+    other->dispose();
 }
 
 } // namespace

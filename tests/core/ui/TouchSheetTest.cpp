@@ -68,6 +68,21 @@ TEST_F(TouchSheetTest, TheContentStopsAtItsEndsAndReportsThem) {
     EXPECT_THAT(ends, ElementsAre(-1, 1, 1)); // The bounding point is no end.
 }
 
+TEST_F(TouchSheetTest, TheTopBoundaryPointIsOnlyKeptAndNoEndReportIsSideways) {
+    EXPECT_EQ(sheet->topBoundaryPoint, (Point{0, 0}));
+    std::vector<int> sideways;
+    sheet->on(ScreenEvent::CONTENT_BOUNDS_ADJUSTED, root.get(),
+              [&sideways](const ScreenEvent& event) { sideways.push_back(event.hBoundsCode); });
+    sheet->topBoundaryPoint = {400, 3000};
+    sheet->scroll({50, -9000}, false, true);
+    EXPECT_EQ(map->position(), (Point{0, STAGE_HEIGHT - 5000}));
+    sheet->scroll({-50, 9000}, false, true);
+    EXPECT_EQ(map->position(), (Point{0, 0}));
+    EXPECT_EQ(sheet->topBoundaryPoint, (Point{400, 3000}));
+    EXPECT_THAT(ends, ElementsAre(-1, 1));
+    EXPECT_THAT(sideways, ElementsAre(0, 0));
+}
+
 TEST_F(TouchSheetTest, APinchIsDampedAndBounded) {
     sheet->zoomTolerance = 0.2;
     touch(TouchPhase::Began, 400, 0);

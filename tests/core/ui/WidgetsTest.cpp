@@ -189,6 +189,11 @@ TEST_F(WidgetsTest, ATooltipTakesTheDefaultSideAndItsOwnLook) {
     EXPECT_EQ(tooltip->textSyle().size, 20);
     tooltip->setText("");
     EXPECT_EQ(as<TextField>(tooltip->childByName("txtTip"))->text(), "Tip");
+
+    const Ref<DisplayObject> support = tooltip->childByName("support");
+    tooltip->setScale9Texture("toolTip");
+    EXPECT_EQ(tooltip->scale9Texture(), "toolTip");
+    EXPECT_EQ(tooltip->childByName("support"), support) << "the background is not built again";
 }
 
 TEST_F(WidgetsTest, ATooltipsTextSitsAtItsPaddingWhateverTheStyleShiftsAndItsBoxFitsAroundIt) {

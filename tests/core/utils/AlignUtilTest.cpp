@@ -57,6 +57,33 @@ TEST_F(AlignUtilTest, AlignsByIdAndKnowsEachOpposite) {
     EXPECT_EQ(box->position(), (Point{100, 0}));
 }
 
+TEST_F(AlignUtilTest, EveryNamedAlignmentHasItsIdAndItsOpposite) {
+    const std::tuple<const char*, Alignment, const char*, const char*> cases[] = {
+        {"ALIGN_NONE", AlignUtil::ALIGN_NONE, "alignNone", "alignNone"},
+        {"ALIGN_LEFT", AlignUtil::ALIGN_LEFT, "alignLeft", "alignRight"},
+        {"ALIGN_CENTER", AlignUtil::ALIGN_CENTER, "alignCenter", "alignCenter"},
+        {"ALIGN_RIGHT", AlignUtil::ALIGN_RIGHT, "alignRight", "alignLeft"},
+        {"ALIGN_TOP", AlignUtil::ALIGN_TOP, "alignTop", "alignBottom"},
+        {"ALIGN_MIDDLE", AlignUtil::ALIGN_MIDDLE, "alignMiddle", "alignMiddle"},
+        {"ALIGN_BOTTOM", AlignUtil::ALIGN_BOTTOM, "alignBottom", "alignTop"},
+        {"ALIGN_CENTER_TOP", AlignUtil::ALIGN_CENTER_TOP, "alignCenter-alignTop", "alignCenter-alignBottom"},
+        {"ALIGN_CENTER_MIDDLE", AlignUtil::ALIGN_CENTER_MIDDLE, "alignCenter-alignMiddle", "alignCenter-alignMiddle"},
+        {"ALIGN_CENTER_BOTTOM", AlignUtil::ALIGN_CENTER_BOTTOM, "alignCenter-alignBottom", "alignCenter-alignTop"},
+        {"ALIGN_LEFT_TOP", AlignUtil::ALIGN_LEFT_TOP, "alignLeft-alignTop", "alignRight-alignBottom"},
+        {"ALIGN_LEFT_MIDDLE", AlignUtil::ALIGN_LEFT_MIDDLE, "alignLeft-alignMiddle", "alignRight-alignMiddle"},
+        {"ALIGN_LEFT_BOTTOM", AlignUtil::ALIGN_LEFT_BOTTOM, "alignLeft-alignBottom", "alignRight-alignTop"},
+        {"ALIGN_RIGHT_TOP", AlignUtil::ALIGN_RIGHT_TOP, "alignRight-alignTop", "alignLeft-alignBottom"},
+        {"ALIGN_RIGHT_MIDDLE", AlignUtil::ALIGN_RIGHT_MIDDLE, "alignRight-alignMiddle", "alignLeft-alignMiddle"},
+        {"ALIGN_RIGHT_BOTTOM", AlignUtil::ALIGN_RIGHT_BOTTOM, "alignRight-alignBottom", "alignLeft-alignTop"},
+    };
+    for (const auto& [name, alignment, id, opposite] : cases) {
+        EXPECT_EQ(alignment.id(), id) << name;
+        EXPECT_EQ(Alignment::fromId(id), alignment) << name;
+        EXPECT_EQ(AlignUtil::OPPOSITE_DIRECTION.at(name), opposite) << name;
+    }
+    EXPECT_EQ(std::size(AlignUtil::NAMED_ALIGNMENTS), std::size(cases));
+}
+
 TEST_F(AlignUtilTest, FitsARegionOfTheTargetIntoTheSource) {
     // A content that begins 10 units right of and 20 below its origin; its region (0, 0, 40, 20) is a fifth of it.
     const auto target = make<Sprite>();

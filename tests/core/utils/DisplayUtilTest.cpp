@@ -28,6 +28,9 @@ TEST_F(DisplayUtilTest, TellsThePlatformFromTheDevice) {
     EXPECT_EQ(DisplayUtil::getMACAddress(), "");
     device.macAddress = "0a:1b:2c:3d:4e:5f";
     EXPECT_EQ(DisplayUtil::getMACAddress(), "0a:1b:2c:3d:4e:5f");
+    EXPECT_EQ(DisplayUtil::getUniqueId(), "");
+    device.uniqueId = "device-7";
+    EXPECT_EQ(DisplayUtil::getUniqueId(), "device-7");
 
     EXPECT_EQ(DisplayUtil::getPlatform(false), DisplayUtil::FACEBOOK_SYSTEM);
     EXPECT_EQ(DisplayUtil::getPlatformInfo(false).model, "");
@@ -62,6 +65,25 @@ TEST_F(DisplayUtilTest, TouchActionsReceiveTheirParams) {
     stage->touch(TouchPhase::Hover, {50, 50});
     stage->touch(TouchPhase::Hover, {500, 500});
     EXPECT_EQ(received, (std::vector<Value::List>{{-1}, {}, {"out", 2}}));
+}
+
+TEST_F(DisplayUtilTest, RectanglesAndPointsOfEntriesAndAResetObject) {
+    const Value entry = Value::object({{"x", 1}, {"y", 2}, {"width", 30}, {"height", 40}});
+    EXPECT_EQ(DisplayUtil::toRectangle(entry), (Rectangle{1, 2, 30, 40}));
+    EXPECT_EQ(DisplayUtil::toPoint(entry), (Point{1, 2}));
+    EXPECT_EQ(DisplayUtil::toRectangle(Value()), Rectangle());
+    EXPECT_EQ(DisplayUtil::toPoint(Value()), Point());
+
+    const auto target = root->add<Quad>(10, 10);
+    target->setPosition({5, 6});
+    target->pivotX = target->pivotY = 3;
+    target->rotation = 1;
+    target->scaleX = target->scaleY = 2;
+    target->alpha = 0.5;
+    DisplayUtil::reset(target);
+    EXPECT_EQ(target->position(), Point());
+    EXPECT_EQ(target->pivotX + target->pivotY + target->rotation, 0);
+    EXPECT_EQ(target->scaleX * target->scaleY * target->alpha, 1);
 }
 
 TEST_F(DisplayUtilTest, PositionTakesOnlyTheCoordinatesItIsGiven) {
@@ -185,6 +207,11 @@ TEST_F(DisplayUtilTest, TouchActionsReplaceEarlierListenersUnlessAskedNotTo) {
     DisplayUtil::addTouchAction(target, {.onRelease = {root, [&] { log += "release"; }}}, true, false);
     tap(target);
     EXPECT_EQ(log, "press release");
+
+    DisplayUtil::clearTouchActions(target);
+    tap(target);
+    EXPECT_EQ(log, "press release") << "every listener of touches has gone, also the others'";
+    EXPECT_FALSE(target->useHandCursor);
 }
 
 } // namespace

@@ -72,6 +72,12 @@ TEST_F(AutoPopTest, ADailyRuleWaitsMoreThanADayAndIsStored) {
     EXPECT_TRUE(passes(DAILY));
 }
 
+TEST_F(AutoPopTest, TheMapNeverShowsAStoreBanner) {
+    changeScreen(GameApp::MAP_SCREEN);
+    ASSERT_TRUE(reachScreen(GameApp::MAP_SCREEN));
+    EXPECT_FALSE(AutoPopController::showMobileBanners());
+}
+
 TEST_F(AutoPopTest, AZoneUnlockQueuesItsPanelsInOrderBehindAnOpenOne) {
     Value config = Context::config();
     config.set("ZONE_UNLOCK_LEVELS", Value::list({2, 6}));

@@ -2,6 +2,8 @@
 #include "core/managers/PopUpManager.h"
 #include "core/managers/StorageManager.h"
 #include "core/service/ServiceCaller.h"
+#include "core/ui/Panel.h"
+#include "core/ui/Screen.h"
 #include "platform/display/Stage.h"
 #include "platform/net/Network.h"
 #include "platform/services/Services.h"
@@ -35,6 +37,13 @@ TEST_F(SetupMapTest, TheServerChoiceGivesTheVersionAndTheContentPath) {
     EXPECT_THAT(SetupMap::VERSION, testing::MatchesRegex("v4\\.0\\.[0-9]+"));
     EXPECT_LE(std::stoi(SetupMap::VERSION.substr(5)), 1'000'000);
     EXPECT_EQ(SetupMap::REMOTE_BASE_PATH, "https://content.test");
+}
+
+TEST_F(SetupMapTest, TheStartShortensOnlyThePanelsFadeTime) {
+    start();
+    EXPECT_EQ(Panel::PANEL_FADE_TIME, 0.1);
+    EXPECT_EQ(Panel::PANEL_SLIDE_TIME, 0.6);
+    EXPECT_EQ(Screen::SCREEN_FADE_TIME, 0.3);
 }
 
 TEST_F(SetupMapTest, ARetryFailureWithoutARetryIsFatalAndADevelopersServerShowsNone) {

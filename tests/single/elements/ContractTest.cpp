@@ -10,6 +10,7 @@
 #include "single/view/game/elements/blocks/Ghost.h"
 #include "single/view/game/elements/cannonBubbles/CannonBubble.h"
 #include "single/view/game/elements/cannonBubbles/Lava.h"
+#include "single/view/game/elements/catchers/Spiders.h"
 #include "single/view/game/elements/catchers/Toad.h"
 #include "single/view/game/elements/taskBubbles/Bee.h"
 #include "single/view/game/elements/taskBubbles/Cage.h"
@@ -31,25 +32,26 @@ protected:
     }
 };
 
-TEST_F(Contract, EachKindIsMadeAsItsOwnClassAndOnlyCagesAndGhostsLetGo) {
+TEST_F(Contract, EachKindIsMadeAsItsOwnClassOnlyTheItemsOfSeveralCellsShareOneAndOnlyCagesAndGhostsLetGo) {
     struct Kind {
         std::vector<std::string> layout;
         GridPos place;
         std::function<bool(Bubble*)> isOfClass;
+        bool isMultiCell;
         bool isHanger;
     };
     const auto of = []<class Class>(std::type_identity<Class>) {
         return [](Bubble* bubble) { return dynamic_cast<Class*>(bubble) != nullptr; };
     };
     const std::vector<Kind> kinds{
-        {{"1", "- CV"}, {1, 1}, of(std::type_identity<CollectBubble>()), false},
-        {{"1", "- CA"}, {1, 1}, of(std::type_identity<CollectTriangleUp>()), false},
-        {{"1", "- CR"}, {1, 1}, of(std::type_identity<CollectRhombus>()), false},
-        {{"1", "- CH"}, {1, 1}, of(std::type_identity<CollectHex>()), false},
-        {{"CN2"}, {0, 0}, of(std::type_identity<Nut>()), false},
-        {{"CT2"}, {0, 0}, of(std::type_identity<Frog>()), false},
-        {{"-", "-", "- n"}, {2, 1}, of(std::type_identity<Cage>()), true},
-        {{"G 2"}, {0, 0}, of(std::type_identity<Ghost>()), true},
+        {{"1", "- CV"}, {1, 1}, of(std::type_identity<CollectBubble>()), false, false},
+        {{"1", "- CA"}, {1, 1}, of(std::type_identity<CollectTriangleUp>()), true, false},
+        {{"1", "- CR"}, {1, 1}, of(std::type_identity<CollectRhombus>()), true, false},
+        {{"1", "- CH"}, {1, 1}, of(std::type_identity<CollectHex>()), true, false},
+        {{"CN2"}, {0, 0}, of(std::type_identity<Nut>()), false, false},
+        {{"CT2"}, {0, 0}, of(std::type_identity<Frog>()), true, false},
+        {{"-", "-", "- n"}, {2, 1}, of(std::type_identity<Cage>()), true, true},
+        {{"G 2"}, {0, 0}, of(std::type_identity<Ghost>()), false, true},
     };
     for (const Kind& kind : kinds) {
         SCOPED_TRACE(kind.layout.back());
@@ -58,6 +60,7 @@ TEST_F(Contract, EachKindIsMadeAsItsOwnClassAndOnlyCagesAndGhostsLetGo) {
             Bubble* const element = at(kind.place.row, kind.place.column).get();
             ASSERT_TRUE(element);
             EXPECT_TRUE(kind.isOfClass(element)) << element->type();
+            EXPECT_EQ(dynamic_cast<MultiBubble*>(element) != nullptr, kind.isMultiCell);
             EXPECT_EQ(dynamic_cast<IHanger*>(element) != nullptr, kind.isHanger);
             if (!isRebuilt) {
                 shootAt(0, 10, 5);
@@ -69,21 +72,53 @@ TEST_F(Contract, EachKindIsMadeAsItsOwnClassAndOnlyCagesAndGhostsLetGo) {
 }
 
 TEST_F(Contract, ClipsStandWhereTheirElementsPutThem) {
-    const std::vector<std::pair<std::string, Point>> clips{
-        {"CV", {0, 0}}, {"CA", {0, -5}}, {"CR", {0, -5}}, {"CH", {-3, -5}},
-        {"E", {0, -3}}, {"C", {0, -3}},  {"k", {0, -5}},  {"zz", {0, -4}},
+    struct Clip {
+        std::string code;
+        Point offset; // From the middle of the element's picture.
+        bool isOnAnimationsLayer;
     };
-    for (const auto& [code, offset] : clips) {
+    const std::vector<Clip> clips{
+        {"CV", {0, 0}, false}, {"CA", {0, -5}, false}, {"CR", {0, -5}, false}, {"CH", {-3, -5}, false},
+        {"E", {0, -3}, true},  {"C", {0, -3}, true},   {"k", {0, -5}, false},  {"zz", {0, -4}, false},
+    };
+    const auto onBoard = [](const DisplayObject& object) {
+        return board().globalToLocal(object.parent()->localToGlobal(object.position()));
+    };
+    for (const auto& [code, offset, isOnAnimationsLayer] : clips) {
         SCOPED_TRACE(code);
         play({"1", "- " + code});
         const Ref<Bubble> element = at(1, 1);
         ASSERT_TRUE(element->animation());
-        EXPECT_EQ(element->animation()->position() - element->asset()->position(), offset);
+        const Point away = onBoard(*element->animation()) - onBoard(*element->asset());
+        EXPECT_NEAR(away.x, offset.x, 1e-9);
+        EXPECT_NEAR(away.y, offset.y, 1e-9);
+        EXPECT_EQ(element->animation()->parent(),
+                  isOnAnimationsLayer ? board().animationsContainer().get() : element.get());
         EXPECT_FALSE(element->asset()->visible);
-        if (!element->connectedBubbles.empty() || element->is(B::COLLECT_BUBBLE_TYPE)) {
+        if (!element->connectedBubbles.empty()) {
             // The picture of an item of several cells spreads over them from its corner.
             EXPECT_EQ(element->center(), Point(element->asset()->width() / 2, element->asset()->height() / 2));
         }
+    }
+}
+
+TEST_F(Contract, AClipOnTheAnimationsLayerRidesInsideItsElementToAnotherCellAndGoesWithIt) {
+    for (const std::string code : {"E", "C"}) {
+        SCOPED_TRACE(code);
+        play({"1", "- " + code});
+        const Ref<Bubble> element = at(1, 1);
+        const Ref<AnimationClip> clip = ref(element->animation());
+        const Sprite* const layer = board().animationsContainer().get();
+        element->moveBubble(1, 2, grid().getCellPosition(1, 2));
+        EXPECT_EQ(clip->parent(), element.get());
+        step(11);
+        ASSERT_EQ(clip->parent(), layer);
+        ASSERT_EQ(element->position(), grid().getCellPosition(1, 2));
+        const Point spot = layer->globalToLocal(element->localToGlobal(element->asset()->position()));
+        EXPECT_NEAR(clip->x, spot.x, 1e-9);
+        EXPECT_NEAR(clip->y, spot.y - 3, 1e-9);
+        element->pop();
+        EXPECT_TRUE(clip->isDisposed());
     }
 }
 
@@ -206,6 +241,17 @@ TEST_F(Contract, ElementsWithACountKeepTheOneTheyAreBuiltWith) {
     }
 }
 
+TEST_F(Contract, AClosersLidIsRaisedOverItsNeighboursWhenTheBoardIsBuiltButNotWhenAnUndoMakesItAgain) {
+    play({"=1 2 3"});
+    const auto depth = [](int column) { return board().childIndex(at(0, column).get()); };
+    EXPECT_GT(depth(0), depth(2));
+    shootAt(1, 2, 4);
+    ASSERT_TRUE(undo());
+    comeToRest();
+    ASSERT_TRUE(at(0, 0)->is(B::CLOSER_TYPE));
+    EXPECT_LT(depth(0), depth(1));
+}
+
 TEST_F(Contract, ClosersLidsStandByTheirCornersAndTheClipAboveTheMiddle) {
     struct Case {
         std::string slot;
@@ -246,7 +292,7 @@ TEST_F(Contract, ClosersLidShowsTenFramesAfterItsSwingBegins) {
     EXPECT_EQ(closer->toObject().cycleCounter, 1);
 }
 
-TEST_F(Contract, ToadBlinksForAMomentAndRestsAWhileAfterEachBlink) {
+TEST_F(Contract, ToadBlinksForAMomentAndRestsAWhileAfterEachBlinkWithItsLidsCornerAt19AndMinus4) {
     play({"h 2"});
     const Ref<Bubble> toad = at(0, 0);
     const auto& children = toad->children();
@@ -254,6 +300,9 @@ TEST_F(Contract, ToadBlinksForAMomentAndRestsAWhileAfterEachBlink) {
         children, [&](const Ref<DisplayObject>& child) { return child != toad->asset() && as<Image>(child); });
     ASSERT_NE(lids, children.end());
     const Ref<DisplayObject> eyeLids = *lids;
+    const Rectangle placed = eyeLids->boundsIn(toad.get());
+    EXPECT_NEAR(placed.left(), 19, 1e-9);
+    EXPECT_NEAR(placed.top(), -4, 1e-9);
     int blinks = 0;
     int since = 0; // Frames since the lids last went up or down.
     for (int frame = 0; frame < 12'000; ++frame) {
@@ -304,12 +353,27 @@ TEST_F(Contract, WebWrapsNoBomb) {
     EXPECT_FALSE(utils().pendingAnimationsInProgress());
 }
 
+TEST_F(Contract, AWebsSizeCheckCountsTheWebsHangingOnTheBubbleItIsGiven) {
+    play({"i - i i i i i 2"});
+    const auto web = as<Spiders>(at(0, 0));
+    web->checkForSpidersSize(at(0, 7));
+    web->checkForSpidersSize(web);
+    EXPECT_EQ(picture(), "web - web web web web web 2");
+    web->checkForSpidersSize(at(0, 2));
+    comeToRest();
+    EXPECT_EQ(picture(), "web - - - - - - 2");
+}
+
 TEST_F(Contract, WebAndSupplierLetGoOfWhatTheyHaveUnderWay) {
     play({"i i i i - 2"});
     cannon().loadSpecial(B::RAINBOW_TYPE, 1, false);
     fireAt(1, 0);
     ASSERT_TRUE(stepUntil([] { return at(1, 0) && at(1, 0)->is(B::SPIDERS_TYPE); }));
+    ASSERT_TRUE(utils().pendingAnimationsInProgress());
+    // The new web has nothing under way: the one that wrapped the shot holds the check.
     at(1, 0)->disposeAnimation();
+    EXPECT_TRUE(utils().pendingAnimationsInProgress());
+    at(0, 0)->disposeAnimation();
     EXPECT_FALSE(utils().pendingAnimationsInProgress());
     comeToRest();
     EXPECT_EQ(picture(), "web web web web - 2 / web");

@@ -250,7 +250,7 @@ TEST_F(Elements, FullToadThatIsUndoneDoesNotBurstLater) {
     EXPECT_EQ(faultAtRest(), "");
 }
 
-TEST_F(Elements, SpiderIsHeardAtEachTurnOfItsOwnWhetherItJumpsOrNot) {
+TEST_F(Elements, SpiderIsHeardOnlyAtATurnWhenItJumps) {
     for (const auto& [row, jumps] : {std::pair{"#2 3", true}, std::pair{"#2 p", false}}) {
         SCOPED_TRACE(row);
         play({row});
@@ -260,7 +260,7 @@ TEST_F(Elements, SpiderIsHeardAtEachTurnOfItsOwnWhetherItJumpsOrNot) {
             step(1);
             heard |= Context::soundsManager().isPlaying("spider");
         }
-        EXPECT_TRUE(heard);
+        EXPECT_EQ(heard, jumps);
         step(20); // The jump comes a moment after the turn.
         EXPECT_EQ(picture().starts_with("cocoon"), jumps);
     }

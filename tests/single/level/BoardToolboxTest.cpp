@@ -1,3 +1,4 @@
+#include "single/events/ScoreEvent.h"
 #include "single/view/game/elements/ElementCatalogue.h"
 #include "single/view/game/systems/EndingSystem.h"
 #include "support/LevelTest.h"
@@ -78,6 +79,20 @@ TEST_F(BoardToolboxTest, EveryDropRunsItsFollowUpOnceAndEachShotIsCounted) {
     shootAt(1, 1, 1);
     shootAt(2, 4, 3);
     EXPECT_EQ(utils().shootCount, before + 2);
+}
+
+TEST_F(BoardToolboxTest, TheBoardIsDroppingOnlyWhileTheLooseBubblesStartToFall) {
+    play({"1 1", "2"});
+    std::vector<bool> whileFalling;
+    const auto listener = make<Object>();
+    Context::dispatcher().on(ScoreEvent::DESTROY_BUBBLE, listener.get(),
+                             [&whileFalling] { whileFalling.push_back(utils().isDroppingBubbles); });
+    for (const int column : {0, 1})
+        at(0, column)->disposeSilently();
+    EXPECT_FALSE(utils().isDroppingBubbles);
+    utils().dropBubbles();
+    EXPECT_THAT(whileFalling, testing::ElementsAre(true));
+    EXPECT_FALSE(utils().isDroppingBubbles);
 }
 
 TEST_F(BoardToolboxTest, TheToolboxKnowsTheLowestRowAndWhereAShotMayStay) {

@@ -382,6 +382,20 @@ TEST_F(LauncherTest, OneSnapshotAtATimeAndAnUndoUsesItUp) {
     EXPECT_EQ(game().bubblesLeft(), 19);
 }
 
+TEST_F(LauncherTest, UndoIsOnByDefaultAndWhenOffNeitherAShotNorTheToolboxTakesASnapshot) {
+    EXPECT_TRUE(Board::UNDO_ENABLED);
+    for (const bool enabled : {true, false}) {
+        SCOPED_TRACE(enabled);
+        Board::UNDO_ENABLED = enabled;
+        play({"1 2 3"});
+        shootAt(0, 5);
+        EXPECT_EQ(utils().save().has_value(), enabled);
+        utils().createBoardSnapshot();
+        EXPECT_EQ(utils().save().has_value(), enabled);
+        EXPECT_EQ(utils().undo(), enabled);
+    }
+}
+
 TEST_F(LauncherTest, AGiftOfSeveralSpecialShotsPutsOneMoveIntoTheUndo) {
     play({"1 2 3"});
     shootAt(0, 5);

@@ -88,6 +88,21 @@ TEST_F(CrossPromotionTest, EachFeedIsAnnouncedAndAFeedWithoutOverlayGamesLeavesT
               CrossPromotionModel::OVERLAY_SLOT);
 }
 
+// Two feeds with overlay games that come while the map is away open the panel twice once it is there.
+TEST_F(CrossPromotionTest, EachFeedWithOverlayGamesHasAnOpeningOfItsOwn) {
+    SetupMap::FIRST_RUN = false;
+    int openings = 0;
+    Context::dispatcher().on(OpenPanelEvent::CROSS_PROMOTION_PANEL, http.get(), [&openings] { ++openings; });
+    ASSERT_NE(Context::screensManager().currentScreenName(), GameApp::MAP_SCREEN);
+    load(R"({"overlay": [{"game_name": "a", "weight": 1}]})");
+    load(R"({"overlay": [{"game_name": "b", "weight": 1}]})");
+    runtime().step(30);
+    EXPECT_EQ(openings, 0);
+    changeScreen(GameApp::MAP_SCREEN);
+    ASSERT_TRUE(reachScreen(GameApp::MAP_SCREEN));
+    ASSERT_TRUE(stepUntil([&openings] { return openings == 2; }));
+}
+
 // Over a level the panel is built and picks its game as anywhere, but never shows and goes 5 frames later.
 TEST_F(CrossPromotionTest, APanelAskedForOverALevelPicksItsGameButNeverShows) {
     CrossPromotionModel& model =

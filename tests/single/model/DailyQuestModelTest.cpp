@@ -20,7 +20,8 @@ constexpr const char* CONFIG = R"({
     "difficultyProbability": [{"range": [1, 9999], "row_1": [1], "row_2": [1], "row_3": [1], "row_4": [1],
                                "row_5": [1]}],
     "rewards": [{"id": 1, "reward": [{"coins": 100}, {"spins": 2}, {"rocket": 1}, {"unlimitedLives": 24}]},
-                {"id": 2, "reward": [{"coins": 50}]}, {"id": 25, "reward": [{"spins": 1}]}]})";
+                {"id": 2, "reward": [{"coins": 50}]}, {"id": 25, "reward": [{"spins": 1}]},
+                {"id": 4, "reward": [{"spins": 2}, {"coins": 30}, {"spins": 3}]}]})";
 
 class DailyQuestModelTest : public AccountTest {
 protected:
@@ -115,14 +116,21 @@ TEST_F(DailyQuestModelTest, AQuestWithoutLevelsIsNotOfferedAndANewPlayerStartsAR
 }
 
 TEST_F(DailyQuestModelTest, AnUnsoundRunFromTheServerIsLeftAlone) {
-    for (const char* step : {"0", "27", "-1", "\"5\"", "2.5"}) {
+    // A step is read as a whole number: one sent as a numeric text is that step.
+    for (const auto& [step, read] : {std::pair{"\"5\"", 5}, std::pair{"2.5", 2}}) {
+        quest().loadData(
+            json::parse(fmt::format(R"({{"seed": 12340001, "currentQuest": {}, "isActive": true}})", step)));
+        EXPECT_TRUE(quest().isDailyQuestFeatureEnabled()) << step;
+        EXPECT_EQ(quest().currentQuest(), read) << step;
+    }
+    for (const char* step : {"0", "27", "-1", "\"x\""}) {
         quest().loadData(json::parse(fmt::format(R"({{"seed": 12340001, "currentQuest": {}, "isActive": true,
                                                       "missedQuests": 99, "questHistory": [[40, 0, 3, 0]]}})",
                                                  step)));
         EXPECT_FALSE(quest().isDailyQuestFeatureEnabled()) << step;
         EXPECT_EQ(quest().currentDailyQuestLevel(), 0) << step;
     }
-    for (const char* seed : {R"("x")", "-5", "3.5", "[1]"}) {
+    for (const char* seed : {R"("x")", "[1]", "{}"}) {
         quest().loadData(json::parse(fmt::format(R"({{"seed": {}, "currentQuest": 2, "isActive": true}})", seed)));
         EXPECT_FALSE(quest().isDailyQuestFeatureEnabled()) << seed;
     }
@@ -175,6 +183,14 @@ TEST_F(DailyQuestModelTest, AWinPaysTheStepsRewardAndClosesTheDay) {
     EXPECT_THAT(takeCalls(),
                 ElementsAre(R"(completeDailyQuest{"gmtOffset":0,"questId":3,"rewards":{"coins":0,"helpers":[]}})"));
     EXPECT_EQ(quest().currentQuest(), 4);
+
+    // Every spins entry is won; the server hears of the last.
+    quest().setFreeSpins(0);
+    load(4, 0, true);
+    quest().registerQuestAttempt();
+    quest().saveQuestProgress();
+    EXPECT_EQ(quest().freeSpins(), 5);
+    EXPECT_THAT(takeCalls(), ElementsAre(HasSubstr(R"("rewards":{"coins":30,"helpers":[],"spins":3})")));
 }
 
 TEST_F(DailyQuestModelTest, AMidnightWithTheStepOpenIsAMissedDay) {

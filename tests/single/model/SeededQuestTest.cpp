@@ -105,7 +105,7 @@ TEST_F(SeededQuestTest, StepsAndHistoryFromTheServerAreCheckedBeforeTheyIndexAny
         [1, 0, 2, 0], [0, 0, 9, 0], [11, 0, 9, 0], [-4, 0, 9, 0], [2.5, 0, 9, 0], ["7", 0, 6, 0], ["x", 0, 9, 0],
         [4, 0], "junk", null, [5, 0, -7, 0], [6, 0, "x", 0], [3, 0, 4, 1]]})"));
     ASSERT_TRUE(quest->isFeatureEnabled());
-    const std::vector<int>& levels = quest->levels();
+    const std::vector<int> levels = quest->levels();
     EXPECT_EQ(quest->getFailedAttempts(levels[0]), 2);
     EXPECT_EQ(quest->getCloseToWinAttempts(levels[2]), 4);
     EXPECT_EQ(quest->getFailedAttempts(levels[6]), 6) << "a step given as a numeric text";
@@ -114,13 +114,24 @@ TEST_F(SeededQuestTest, StepsAndHistoryFromTheServerAreCheckedBeforeTheyIndexAny
     EXPECT_EQ(quest->getQuestLevel(0), 0);
     EXPECT_EQ(quest->getQuestLevel(11), 0);
     EXPECT_EQ(quest->getQuestLevel(-1), 0);
+    // Seeds and steps are read as whole numbers, also from numeric texts.
+    for (const auto& [seed, step] : {std::pair{"38120005", "\"4\""}, std::pair{"\"38120005\"", "4"}}) {
+        quest->loadData(run(fmt::format(R"({{"seed": {}, "currentQuest": {}, "cooldownTimer": 600}})", seed, step)));
+        EXPECT_TRUE(quest->isFeatureEnabled()) << seed << " " << step;
+        EXPECT_EQ(quest->currentQuest(), 4) << step;
+        EXPECT_EQ(quest->currentQuestLevel(), levels[3]) << seed << " " << step;
+    }
+    quest->loadData(run(R"({"seed": -38120005, "currentQuest": 4, "cooldownTimer": 600})"));
+    EXPECT_EQ(quest->seed(), -38120005);
+    EXPECT_EQ(quest->getQuestDetails(4).enter_level, 5);
 
     for (const char* record : {R"({"seed": 38120005, "currentQuest": 0, "cooldownTimer": 600})",
                                R"({"seed": 38120005, "currentQuest": 12, "cooldownTimer": 600})",
-                               R"({"seed": 38120005, "currentQuest": "2", "cooldownTimer": 600})",
+                               R"({"seed": 38120005, "currentQuest": "x", "cooldownTimer": 600})",
+                               R"({"seed": 38120005, "currentQuest": -1, "cooldownTimer": 600})",
                                R"({"seed": 38120005, "currentQuest": 1e12, "cooldownTimer": 600})",
-                               R"({"seed": -38120005, "currentQuest": 2, "cooldownTimer": 600})",
-                               R"({"seed": 3.5, "currentQuest": 2, "cooldownTimer": 600})",
+                               R"({"seed": 0, "currentQuest": 2, "cooldownTimer": 600})",
+                               R"({"seed": [1], "currentQuest": 2, "cooldownTimer": 600})",
                                R"({"seed": "x", "currentQuest": 2, "cooldownTimer": 600})", R"([])", R"(7)"}) {
         quest->loadData(run(record));
         EXPECT_FALSE(quest->isFeatureEnabled()) << record;
@@ -185,7 +196,7 @@ TEST_F(SeededQuestTest, OnlyARunThatTheServerNamesBadlyIsReported) {
         {R"({"cooldownTimer": 0, "nextCooldownTimer": 30})", false},
         {R"({"cooldownTimer": 0})", false},
         {"null", false},
-        {R"({"seed": -38120005, "currentQuest": 2, "cooldownTimer": 600})", true},
+        {R"({"seed": "x", "currentQuest": 2, "cooldownTimer": 600})", true},
         {R"({"seed": 38120005, "cooldownTimer": 600})", true},
         {R"({"currentQuest": 3, "cooldownTimer": 600})", true},
     };
@@ -208,8 +219,11 @@ TEST_F(SeededQuestTest, ADurationReplacesTheRunLengthAndTimeIsCountedFromTheReco
     quest->loadData(run(R"({"seed": 28120005, "currentQuest": 4, "cooldownTimer": 90, "duration": 0.5})"));
     EXPECT_EQ(quest->runLength(), SeededQuestModel::SECONDS_PER_DAY / 2);
     wait(100);
-    EXPECT_LT(quest->timeLeft(), 0);
+    EXPECT_EQ(quest->timeLeft(), -10);
     EXPECT_EQ(quest->getTimeLeft(), "00:00:00");
+    // A record whose end has passed keeps it in the past.
+    quest->loadData(run(R"({"seed": 28120005, "currentQuest": 4, "cooldownTimer": -30})"));
+    EXPECT_EQ(quest->timeLeft(), -30);
 }
 
 TEST_F(SeededQuestTest, TheTimeUpAlertIsAskedForOnceInAnApplicationRun) {

@@ -117,13 +117,24 @@ TEST_F(TreasuresTest, ChestsStandBeyondTheGateAndNotPastTheLastLevel) {
     const int lastLevel = Context::levelsModel().maxLevel();
     EXPECT_FALSE(chests().makeGate(lastLevel - 4));
     EXPECT_TRUE(chests().makeGate(lastLevel - 5));
+
+    // A due run with no room beyond the player's level stays off, even where the record names an old gate that fits.
+    configure("CHESTS", fmt::format(R"({{"enabled": true, "minLevel": 3, "chests": [{{"levels": 1, "reward": []}},
+        {{"levels": 2, "reward": []}}, {{"levels": {}, "reward": []}}]}})",
+                                    lastLevel - 18));
+    chests().loadData(json::parse(R"({"cooldownTimer": 0, "nextCooldownTimer": 0, "id": 17, "currentQuest": 1})"));
+    EXPECT_FALSE(chests().currentGate());
+    EXPECT_FALSE(chests().isFeatureEnabled());
+    EXPECT_THAT(takeCalls(), IsEmpty());
 }
 
 TEST_F(TreasuresTest, ChestsPassedElsewhereAreReportedUnpaid) {
-    chests().loadData(json::parse(R"({"id": 17, "currentQuest": 1, "cooldownTimer": 500, "nextCooldownTimer": 90})"));
+    // The record's numbers may come as numeric texts.
+    chests().loadData(
+        json::parse(R"({"id": "17", "currentQuest": "1", "cooldownTimer": 500, "nextCooldownTimer": 90})"));
     // Levels 18 and 20 are won already; 22 is not.
-    EXPECT_THAT(takeCalls(), ElementsAre(HasSubstr(R"("chestId":1,"endChest":false,"rewards":{"coins":0)"),
-                                         HasSubstr(R"("chestId":2,"endChest":false,"rewards":{"coins":0)")));
+    EXPECT_THAT(takeCalls(), ElementsAre(R"(completeChests{"chestId":1,"endChest":false,"rewards":{}})",
+                                         R"(completeChests{"chestId":2,"endChest":false,"rewards":{}})"));
     EXPECT_EQ(chests().currentQuest(), 3);
     EXPECT_EQ(chests().getCurrentQuestLevel(), 22);
 }
@@ -166,6 +177,14 @@ TEST_F(TreasuresTest, TheAwardPlaysWithoutTheMapItWasBuiltOnAndDoesNotKeepThatMa
     EXPECT_FALSE(chests().isQuestActive());
     const auto top = Context::layersManager().getLayer(LayersManager::TOP_LAYER);
     EXPECT_TRUE(top->childByName("chestAward"));
+
+    // The time-up waits for no award: it is told on the map once no panel is open and no chest level is in play.
+    changeScreen(GameApp::MAP_SCREEN);
+    chests().setIntroDisplayed(true);
+    AutoPopController::events.clear();
+    wait(601);
+    ASSERT_TRUE(top->childByName("chestAward"));
+    EXPECT_THAT(heard, ElementsAre("questOverAlert"));
     chests().endFeature();
 }
 

@@ -129,6 +129,46 @@ TEST_F(AdvertsTest, TheAdapterComesWithThePlacementsAndStartsOnlyOnceThereAreSom
     fresh->dispose();
 }
 
+// An adapter whose player has not been asked for consent yet, and which has an advert of each kind ready.
+class UnaskedAdapter : public IAdAdapter {
+public:
+    void init() override {}
+    void initialize(AdManager&, bool) override {}
+    bool isRewardedReady() const override { return true; }
+    bool isInterstitialReady() const override { return true; }
+    bool hasAskedUserConsent() const override { return false; }
+    void askUserConsent() override { calls.push_back("askUserConsent"); }
+    void showAd() override { calls.push_back("showAd"); }
+    void showInterstitial() override { calls.push_back("showInterstitial"); }
+
+    std::vector<std::string> calls;
+};
+
+TEST_F(AdvertsTest, AnAdapterWhosePlayerWasNotAskedAsksForConsentAndShowsNothing) {
+    const auto adapter = make<UnaskedAdapter>();
+    const auto manager = make<AdManager>([adapter] { return adapter; });
+    manager->justInitializeMe();
+    manager->loadConfig(json::parse(PLACEMENTS));
+    manager->init();
+    wait(1);
+    for (const char* placement : {"addGems", "early"}) {
+        adapter->calls.clear();
+        outcomes.clear();
+        manager->tryToShowAd(placement);
+        wait(2);
+        EXPECT_THAT(adapter->calls, ElementsAre("askUserConsent")) << placement;
+        EXPECT_THAT(outcomes, testing::IsEmpty()) << placement;
+    }
+    EXPECT_EQ(gained(), 0);
+    manager->dispose();
+
+    const auto mediation = make<MediationAdapter>();
+    EXPECT_TRUE(mediation->hasAskedUserConsent());
+    mediation->askUserConsent();
+    EXPECT_TRUE(mediation->hasAskedUserConsent());
+    mediation->dispose();
+}
+
 TEST_F(AdvertsTest, AWaitStartedByNameCountsAShow) {
     ads().loadConfig(json::parse(R"([{"name": "doubleCoins", "position": "rewarded", "cooldown": 0,
         "duration": 2, "cap": 2}])"));
@@ -145,6 +185,19 @@ TEST_F(AdvertsTest, AWaitStartedByNameCountsAShow) {
     ads().startTriggerToWait(AdTriggerVO::DOUBLE_COINS);
     wait(5);
     EXPECT_FALSE(ads().isAdReadyForTrigger(AdTriggerVO::DOUBLE_COINS));
+}
+
+TEST_F(AdvertsTest, ThePlacementsThatNoScreenAsksForKeepTheirNames) {
+    ads().loadConfig(json::parse(R"([{"name": "dqSlotMachine", "position": "rewarded"},
+        {"name": "doubleCoins", "position": "rewarded"}, {"name": "returnToMap", "position": "interstitial"}])"));
+    const std::pair<const char*, const char*> names[] = {{AdTriggerVO::DQ_SLOT_MACHINE, "dqSlotMachine"},
+                                                         {AdTriggerVO::DOUBLE_COINS, "doubleCoins"},
+                                                         {AdTriggerVO::RETURN_TO_MAP, "returnToMap"}};
+    for (const auto& [constant, name] : names) {
+        const Ref<AdTriggerVO> trigger = ads().getTriggerByName(constant);
+        ASSERT_TRUE(trigger) << name;
+        EXPECT_EQ(trigger->name, name);
+    }
 }
 
 TEST_F(AdvertsTest, AnAmountIsReadByTheDigitsThatItStartsWith) {

@@ -47,6 +47,20 @@ TEST_F(ShopTest, TheCatalogueDerivesPricesAndIsKeptOnceTheStoreHasListedIt) {
     EXPECT_EQ(shop().getProductById("6")->originalAward, 0);
 }
 
+TEST_F(ShopTest, TheMarketingHooksDoNothing) {
+    const std::size_t requests = http->requests.size();
+    const std::vector<Ref<ProductVO>> products = shop().products();
+    const std::vector<std::string> panels = openPanels();
+    for (const char* event : {"attemptLevel", "startLevel13", "levelWon13", "tutorial11"})
+        shop().trackEvent(event, Value::object({{"level", 13}}));
+    shop().trackPurchase(products.empty() ? nullptr : products.front(), json::parse(R"({"status": 800})"));
+    EXPECT_EQ(http->requests.size(), requests);
+    EXPECT_EQ(gained(), 0);
+    EXPECT_EQ(shop().products(), products);
+    EXPECT_TRUE(outcomes.empty());
+    EXPECT_EQ(openPanels(), panels);
+}
+
 TEST(ProductVO, KeepsTheServersPriceWhenTheStoreGivesItsOwn) {
     struct Case {
         const char* storePrice;
@@ -69,11 +83,13 @@ TEST(ProductVO, KeepsTheServersPriceWhenTheStoreGivesItsOwn) {
                   std::tie("i7", "a7", "z7", "best", "x"));
         EXPECT_TRUE(product.fbEnabled);
     }
-    const ProductVO unpriced(json::parse(R"({"id": 8})"), ProductVO::SPECIAL_SALE_TYPE);
+    const ProductVO unpriced(json::parse(R"({"id": 8, "skuDetails": "sku", "campaignId": "spring"})"),
+                             ProductVO::SPECIAL_SALE_TYPE);
     EXPECT_EQ(unpriced.originalPrice, std::nullopt);
     EXPECT_EQ(unpriced.originalCurrency, std::nullopt);
     EXPECT_FALSE(unpriced.fbEnabled);
-    EXPECT_EQ(unpriced.campaignId, std::nullopt);
+    EXPECT_EQ(unpriced.skuDetails, "") << "never filled";
+    EXPECT_EQ(unpriced.campaignId, std::nullopt) << "never filled";
 }
 
 TEST_F(ShopTest, TheProgressiveSaleStartsForAPlayerWhoIsStuckAndPoorAndThenRests) {

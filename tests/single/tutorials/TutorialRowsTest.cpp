@@ -14,6 +14,7 @@
 #include "single/model/UserModel.h"
 #include "single/model/vos/LevelStartData.h"
 #include "single/view/components/boosters/HelperToolTip.h"
+#include "single/view/game/Game.h"
 #include "single/view/panels/settings/LocalesPanel.h"
 #include "single/view/panels/tutorial/TutorialPanel.h"
 #include "single/view/panels/tutorial/TutorialScreen.h"
@@ -422,7 +423,22 @@ protected:
     }
 };
 
-TEST_P(HeldShotTest, ThePathOfAHeldShotRunsFromTheLauncherToWhatTheShotMeetsFirst) {
+/// Where a row's lit path stands on the stage and where it ends: its point moved by the board's left edge and the
+/// notch, and with the launcher where the screen's shape moves it, its height long, turned by its angle from straight
+/// up.
+std::pair<Point, Point> rowsBeam(const TutorialVO& row) {
+    const Value& entry = row.bubbles.at(0);
+    const Point foot{entry[0].toNumber() + SetupMap::BOARD_OFFSET.x,
+                     entry[1].toNumber() + SetupMap::TOP_OFFSET + Game::lowering()};
+    const double radians = MathUtil::degreesToRadians(entry[5].toNumber());
+    return {foot, foot + Point{std::sin(radians), -std::cos(radians)} * entry[3].toNumber()};
+}
+
+/// On the phone that the layout is made for, the rows' paths run from the launcher to what the shot meets first and
+/// their boxes leave the shot in sight; on any screen the path stands where its row puts it, moved with the launcher,
+/// and starts at the launcher.
+TEST_P(HeldShotTest, ThePathOfAHeldShotStandsWhereItsRowPutsIt) {
+    const bool isUsualShape = GetParam() == std::pair{720, 1280};
     std::set<int> lessonLevels;
     for (const Ref<TutorialVO>& row : tutorials().tutorials())
         if (SHOT_LESSONS.contains(row->id))
@@ -436,17 +452,25 @@ TEST_P(HeldShotTest, ThePathOfAHeldShotRunsFromTheLauncherToWhatTheShotMeetsFirs
         ASSERT_TRUE(stepUntil([&] { return current() && current()->id == row->id; }));
         if (SHOT_LESSONS.contains(row->id)) {
             const auto [foot, end] = beamEnds(*tutorials().tutorialPanel());
-            const Contact contact = firstContact(false);
-            EXPECT_LE(distance(foot, cannon().origin()), BEAM_FOOT_SLACK)
-                << fmt::format("the path starts at ({:.1f}, {:.1f}), the launcher stands at ({:.1f}, {:.1f})", foot.x,
-                               foot.y, cannon().origin().x, cannon().origin().y);
-            EXPECT_LE(distance(end, contact.at), cell)
-                << fmt::format("the path ends at ({:.0f}, {:.0f}), the shot meets {} at ({:.0f}, {:.0f})", end.x, end.y,
-                               contact.hit ? contact.hit->type() : "the wall", contact.at.x, contact.at.y);
+            const auto [rowFoot, rowEnd] = rowsBeam(*row);
+            EXPECT_LE(distance(foot, rowFoot), BEAM_FOOT_SLACK)
+                << fmt::format("the path starts at ({:.1f}, {:.1f}), its row puts it at ({:.1f}, {:.1f})", foot.x,
+                               foot.y, rowFoot.x, rowFoot.y);
+            EXPECT_LE(distance(end, rowEnd), BEAM_FOOT_SLACK) << fmt::format(
+                "the path ends at ({:.1f}, {:.1f}), its row at ({:.1f}, {:.1f})", end.x, end.y, rowEnd.x, rowEnd.y);
             if (AIMED.contains(row->id)) {
                 EXPECT_EQ(firstHit() ? firstHit()->type() : "nothing", AIMED.at(row->id));
             }
-            expectBoxLeavesTheShotInSight(*tutorials().tutorialPanel(), contact);
+            EXPECT_LE(distance(foot, cannon().origin()), BEAM_FOOT_SLACK)
+                << fmt::format("the path starts at ({:.1f}, {:.1f}), the launcher stands at ({:.1f}, {:.1f})", foot.x,
+                               foot.y, cannon().origin().x, cannon().origin().y);
+            if (isUsualShape) {
+                const Contact contact = firstContact(false);
+                EXPECT_LE(distance(end, contact.at), cell)
+                    << fmt::format("the path ends at ({:.0f}, {:.0f}), the shot meets {} at ({:.0f}, {:.0f})", end.x,
+                                   end.y, contact.hit ? contact.hit->type() : "the wall", contact.at.x, contact.at.y);
+                expectBoxLeavesTheShotInSight(*tutorials().tutorialPanel(), contact);
+            }
             // Its words say to tap anywhere, and the first place a player taps is on them.
             step(SLIDE_FRAMES);
             const int shots = game().bubblesLeft();
@@ -463,7 +487,7 @@ TEST_P(HeldShotTest, ThePathOfAHeldShotRunsFromTheLauncherToWhatTheShotMeetsFirs
     }
 }
 
-TEST_F(TutorialRowsTest, AHeldShotsPathStartsAtTheLauncherWhereverItsRowPutsIt) {
+TEST_F(TutorialRowsTest, AHeldShotsPathStandsWhereverItsRowPutsIt) {
     const Ref<TutorialVO> row = tutorials().getTutorial("level5_1_bank");
     ASSERT_TRUE(row);
     Value::List& beam = row->bubbles.at(0).editItems();
@@ -472,28 +496,35 @@ TEST_F(TutorialRowsTest, AHeldShotsPathStartsAtTheLauncherWhereverItsRowPutsIt) 
     fire(*row);
     ASSERT_TRUE(stepUntil([&] { return current() && current()->id == row->id; }));
     const Point foot = beamEnds(*tutorials().tutorialPanel()).first;
-    EXPECT_LE(distance(foot, cannon().origin()), BEAM_FOOT_SLACK)
-        << fmt::format("the path starts at ({:.1f}, {:.1f})", foot.x, foot.y);
+    const Point rowFoot = rowsBeam(*row).first;
+    EXPECT_LE(distance(foot, rowFoot), BEAM_FOOT_SLACK)
+        << fmt::format("the path starts at ({:.1f}, {:.1f}), its row puts it at ({:.1f}, {:.1f})", foot.x, foot.y,
+                       rowFoot.x, rowFoot.y);
 }
 
 INSTANTIATE_TEST_SUITE_P(ScreenShapes, HeldShotTest,
                          testing::Values(std::pair{720, 1280}, std::pair{1080, 2340}, std::pair{1536, 2048}),
                          [](const auto& shape) { return fmt::format("{}x{}", shape.param.first, shape.param.second); });
 
-TEST_F(TutorialRowsTest, ABoxBesideTheLauncherStaysAboveTheBoosterBarOnEveryScreen) {
+/// Whatever the height of the screen, a box beside the launcher stands where its row's changes put it, moved by the
+/// board's left edge and the notch.
+TEST_F(TutorialRowsTest, ABoxBesideTheLauncherStandsWhereItsRowPutsItOnEveryScreen) {
     for (const int stageHeight : {1280, 1329, 1620}) { // 3:4, 9:16 and 9:19.5
         AlignUtil::STAGE_HEIGHT = stageHeight;
         changeScreen(GameApp::MAP_SCREEN);
         ASSERT_TRUE(reachScreen(GameApp::MAP_SCREEN));
         for (const Ref<TutorialVO>& row : tutorials().tutorials()) {
-            if (row->trigger != "gameStarted" || row->data["changes"]["support"]["y"].numberOr(0) < 800)
+            const Value& changes = row->data["changes"]["support"];
+            if (row->trigger != "gameStarted" || changes["y"].numberOr(0) < 800)
                 continue;
             SCOPED_TRACE(row->id + " at a height of " + std::to_string(stageHeight));
             row->viewed = false;
             fire(*row);
             ASSERT_TRUE(stepUntil([&] { return current() && current()->id == row->id; }));
-            const Rectangle box = find("support", *tutorials().tutorialPanel())->boundsIn(nullptr);
-            EXPECT_LE(box.bottom() - SUPPORT_SHADOW, screen().getBoardBottom() + 1);
+            const Ref<DisplayObject> box = find("support", *tutorials().tutorialPanel());
+            const double x = changes["x"].numberOr(LayoutManager::askRectangle("TutorialPanel.support").x);
+            EXPECT_NEAR(box->x, x + SetupMap::BOARD_OFFSET.x, 1e-9);
+            EXPECT_NEAR(box->y, changes["y"].toNumber() + SetupMap::TOP_OFFSET, 1e-9);
             follow(*row);
             ASSERT_TRUE(stepUntil([&] { return !current() || current()->id != row->id; }, 300));
         }

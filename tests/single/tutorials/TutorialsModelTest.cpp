@@ -4,6 +4,7 @@
 #include "platform/display/render/DrawList.h"
 #include "platform/display/render/Surface.h"
 #include "single/events/TutorialEvent.h"
+#include "single/view/bars/level/HelpersBar.h"
 #include "single/view/panels/tutorial/TutorialPanel.h"
 #include "single/view/panels/tutorial/TutorialScreen.h"
 #include "support/LevelScreenTest.h"
@@ -51,6 +52,56 @@ protected:
         Context::dispatcher().dispatch(TutorialEvent::CLOSE_TUTORIAL, {.tutorialId = std::move(id)});
     }
     static const Value& completed() { return Context::storageManager().userData()["tutorials"]; }
+
+    /// Shows a row of one tutorial at once.
+    static Ref<TutorialPanel> showRow(Value row) {
+        row.set("trigger", Value::list({"shot"}));
+        if (!row.has("type"))
+            row.set("type", "normalClick");
+        model().loadTutorials(Value::list({row}));
+        trigger("shot");
+        return model().tutorialPanel();
+    }
+
+    /// The stage rectangle that the erased copies of one picture cover on the dimmer, or an empty one.
+    static Rectangle erasedBy(const TutorialPanel& panel, std::string_view textureName) {
+        const Ref<Texture> picture = ViewBuilder::texture(textureName);
+        const Point low = picture->surfaceCoordinates(picture->content().position());
+        const Point high = picture->surfaceCoordinates({picture->content().right(), picture->content().bottom()});
+        const auto& drawn = std::get<DrawList>(panel.dimmer()->texture()->surface()->source());
+        constexpr double NEAR = 1e-4;
+        double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+        for (const Batch& batch : drawn.batches) {
+            for (std::size_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; ++i) {
+                const Vertex& corner = drawn.vertices[drawn.indices[i]];
+                if (batch.state.pass != Pass::Erase || corner.slot >= batch.surfaces.size() ||
+                    batch.surfaces[corner.slot] != picture->surface() || corner.u < low.x - NEAR ||
+                    corner.u > high.x + NEAR || corner.v < low.y - NEAR || corner.v > high.y + NEAR)
+                    continue;
+                left = std::min(left, static_cast<double>(corner.x));
+                top = std::min(top, static_cast<double>(corner.y));
+                right = std::max(right, static_cast<double>(corner.x));
+                bottom = std::max(bottom, static_cast<double>(corner.y));
+            }
+        }
+        return right < left ? Rectangle() : Rectangle{left, top, right - left, bottom - top};
+    }
+
+    /// Where a picture stretched over an area shows its pixels: a trimmed margin stays clear.
+    static Rectangle contentOver(std::string_view textureName, const Rectangle& area) {
+        const Ref<Texture> picture = ViewBuilder::texture(textureName);
+        const Point scale{area.width / picture->width(), area.height / picture->height()};
+        const Rectangle content = picture->content();
+        return {area.x + content.x * scale.x, area.y + content.y * scale.y, content.width * scale.x,
+                content.height * scale.y};
+    }
+
+    static void expectNear(const Rectangle& seen, const Rectangle& expected) {
+        EXPECT_NEAR(seen.x, expected.x, 0.01);
+        EXPECT_NEAR(seen.y, expected.y, 0.01);
+        EXPECT_NEAR(seen.width, expected.width, 0.01);
+        EXPECT_NEAR(seen.height, expected.height, 0.01);
+    }
 };
 
 TEST_F(TutorialsModelTest, TheFirstUnseenMatchingRowShowsAndValuesCompareAsText) {
@@ -267,10 +318,12 @@ TEST_F(TutorialsModelTest, TheToxicLessonLightsASquareAboutTheCellsBottomCentre)
     Rectangle erased{INFINITY, INFINITY, 0, 0};
     double right = -INFINITY;
     double bottom = -INFINITY;
+    std::vector<double> columns;
     for (const Batch& batch : drawn.batches) {
         for (std::size_t i = batch.firstIndex;
              batch.state.pass == Pass::Erase && i < batch.firstIndex + batch.indexCount; ++i) {
             const Vertex& corner = drawn.vertices[drawn.indices[i]];
+            columns.push_back(corner.x);
             erased.x = std::min(erased.x, static_cast<double>(corner.x));
             erased.y = std::min(erased.y, static_cast<double>(corner.y));
             right = std::max(right, static_cast<double>(corner.x));
@@ -284,6 +337,98 @@ TEST_F(TutorialsModelTest, TheToxicLessonLightsASquareAboutTheCellsBottomCentre)
     EXPECT_NEAR((erased.y + bottom) / 2, standsOn.y - 28, 0.5);
     EXPECT_NEAR(right - erased.x, 3.5 * slot, 0.5);
     EXPECT_NEAR(bottom - erased.y, 3.5 * slot, 0.5);
+    // The cell's corners of 30 grow with it.
+    const double corner = 30 * 3.5;
+    EXPECT_TRUE(std::ranges::any_of(columns, [&](double x) { return std::abs(x - erased.x - corner) < 0.5; }))
+        << "no corner of " << corner;
+}
+
+// A finger presses through the highlight's own rectangle, moved with the booster bar, though on the board the hole
+// is moved by the board's left edge and the notch.
+TEST_F(TutorialsModelTest, ATouchAreaIsTheHighlightsOwnRectangleWhereverItsHoleIsCut) {
+    const int notch = std::exchange(SetupMap::TOP_OFFSET, 40); // So that the board's offset is not nothing.
+    const Point offset{SetupMap::BOARD_OFFSET.x, static_cast<double>(SetupMap::TOP_OFFSET)};
+    const Point bar = screen().helpersBar()->position();
+    const struct {
+        const char* id;
+        Point touchMoves;
+        Point holeMoves;
+    } cases[] = {{"level40_1_plain", {}, offset}, {"level13_2_rainbow", bar, bar}};
+    for (const auto& [id, touchMoves, holeMoves] : cases) {
+        SCOPED_TRACE(id);
+        const Ref<TutorialPanel> panel =
+            showRow(Value::object({{"id", id}, {"bubbles", Value::list({Value::list({20, 10, 200, 40})})}}));
+        ASSERT_TRUE(panel);
+        ASSERT_EQ(panel->dimmer()->bubbles.size(), 1U);
+        const Rectangle area{20, 10, 200, 40};
+        EXPECT_EQ(panel->dimmer()->bubbles[0].rectangle(), area.translated(touchMoves));
+        expectNear(erasedBy(*panel, "tutorial/cutRound"), area.translated(holeMoves));
+        close();
+        step(SLIDE_FRAMES);
+    }
+    SetupMap::TOP_OFFSET = notch;
+}
+
+TEST_F(TutorialsModelTest, AnEllipse2CutsItsRoundPictureStretchedWhereItStandsAndItsPathToo) {
+    const Value shape = Value::object({{"bubbleShape", "ellipse2"}});
+    Ref<TutorialPanel> panel = showRow(Value::object(
+        {{"id", "level40_1_a"}, {"bubbles", Value::list({Value::list({100, 300, 160, 80})})}, {"data", shape}}));
+    ASSERT_TRUE(panel);
+    expectNear(erasedBy(*panel, "roundCutout"), contentOver("roundCutout", {100, 300, 160, 80}));
+    EXPECT_EQ(erasedBy(*panel, "tutorial/cutSquare"), Rectangle()) << "it has no shape of its own";
+    close();
+    step(SLIDE_FRAMES);
+
+    panel = showRow(Value::object({{"id", "level40_2_b"},
+                                   {"bubbles", Value::list({Value::list({300, 700, 80, 400, false, 20})})},
+                                   {"data", shape}}));
+    ASSERT_TRUE(panel);
+    expectNear(erasedBy(*panel, "roundCutout"), contentOver("roundCutout", {300, 700, 80, 400}));
+    EXPECT_NE(erasedBy(*panel, "bubblePath"), Rectangle()) << "the path of the angle";
+}
+
+TEST_F(TutorialsModelTest, ARoundedHighlightWithoutARadiusTakesTheUsualOne) {
+    const Value highlight = Value::object(
+        {{"type", "roundRect"}, {"x", 100}, {"y", 300}, {"width", 200}, {"height", 100}, {"rectRadius", 0}});
+    const Ref<TutorialPanel> panel =
+        showRow(Value::object({{"id", "level40_1_a"}, {"bubbles", Value::list({highlight})}}));
+    ASSERT_TRUE(panel);
+    EXPECT_NE(erasedBy(*panel, "tutorial/cutRound"), Rectangle());
+    EXPECT_EQ(erasedBy(*panel, "tutorial/cutSquare"), Rectangle()) << "no square corners";
+}
+
+// A cage board swings under the dimmer; its cells are cut where the grid has them, as on any board.
+TEST_F(TutorialsModelTest, ACageBoardsCellsAreCutWhereTheGridHasThem) {
+    goals = {{.taskType = std::string(TaskVO::CAGE_TASK), .amount = 1}};
+    play(BOARD);
+    ASSERT_TRUE(board().isCageLevel());
+    board().rotation = 0.3;
+    const Point slot = Bubble::BUBBLE_SLOT_SIZE;
+    const Rectangle space = board().boardSpace;
+    const Ref<TutorialPanel> panel =
+        showRow(Value::object({{"id", "level40_1_a"}, {"bubbles", Value::list({Value::list({3, 0, 1, 1, true})})}}));
+    ASSERT_TRUE(panel);
+    const Ref<Texture> bubble = ViewBuilder::texture("bubble/bubble2");
+    const double width = bubble->width() - 1;
+    expectNear(erasedBy(*panel, "bubble/bubble2"),
+               contentOver("bubble/bubble2",
+                           {space.x + 3 * slot.x, space.y + 2, width, bubble->height() * width / bubble->width()}));
+    EXPECT_EQ(erasedBy(*panel, "roundCutout"), Rectangle());
+}
+
+TEST_F(TutorialsModelTest, ARowsChangesSetThePlaceAndSizeOfTheBoxAndThePlaceAndScaleOfTheCharacter) {
+    const Value changes = Value::object({{"support", Value::object({{"x", 30}, {"scaleX", 2}})},
+                                         {"host", Value::object({{"x", 10}, {"width", 50}, {"scaleY", 1.5}})}});
+    const Ref<TutorialPanel> panel =
+        showRow(Value::object({{"id", "level40_1_a"}, {"data", Value::object({{"changes", changes}})}}));
+    ASSERT_TRUE(panel);
+    const Ref<DisplayObject> box = find("support", *panel);
+    EXPECT_EQ(box->x, 30 + SetupMap::BOARD_OFFSET.x);
+    EXPECT_EQ(box->scaleX, 1) << "a box takes no scale";
+    const Ref<DisplayObject> host = find("character", *panel);
+    ASSERT_TRUE(host);
+    EXPECT_EQ(host->scaleY, 1.5);
+    EXPECT_NE(host->width(), 50) << "a character takes no size";
 }
 
 } // namespace

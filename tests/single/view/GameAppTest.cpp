@@ -1,8 +1,10 @@
 #include "single/view/GameApp.h"
 #include "core/events/ScreenEvent.h"
 #include "core/utils/AlignUtil.h"
+#include "platform/audio/Audio.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/Stage.h"
+#include "platform/services/Services.h"
 #include "single/controller/Context.h"
 #include "single/view/components/StatsOverlay.h"
 #include "support/GameTest.h"
@@ -24,6 +26,12 @@ TEST_F(GameAppTest, RestoredTexturesLayTheScreensOutAgainAndShowTheRoot) {
     currentStage().dispatch(Stage::TEXTURES_RESTORED);
     EXPECT_EQ(resizes, 1);
     EXPECT_TRUE(Context::root().visible);
+}
+
+TEST_F(GameAppTest, TheGameSoundsAlongsideOtherApplications) {
+    start(3);
+    ASSERT_TRUE(services().audio);
+    EXPECT_EQ(services().audio->playbackMode(), "ambient");
 }
 
 TEST_F(GameAppTest, CtrlFShowsTheFrameStatisticsLargerAtTheTopCentreAndHidesThem) {

@@ -68,7 +68,7 @@ bool SocialLogin::isAuthenticated() const {
 void SocialLogin::loginUser() {
     openPanel(OpenPanelEvent::FB_CONNECTING_PANEL);
     _explicitLogin = true;
-    if (!services().social)
+    if (!services().social) // Failed at once: the connecting panel has no close button and would wait for ever.
         runtime().post({this, &SocialLogin::onLoginFailed});
     else if (isAuthenticated())
         onLoggedIn();

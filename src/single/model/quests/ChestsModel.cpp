@@ -23,6 +23,8 @@
 #include "single/view/components/quests/ChestAward.h"
 #include "single/view/components/quests/ChestsBarricade.h"
 
+#include <cmath>
+
 namespace lumbrook {
 
 namespace {
@@ -79,8 +81,12 @@ void ChestsModel::loadData(const Value& data) {
         return;
     if (startRun(data))
         return listen(true);
+    // A run that was due but has no room for its chests leaves the feature off.
+    if (manualDisable)
+        return;
 
-    const int id = data["id"].isNumber() ? data["id"].toInt() : 0;
+    // An id or a chest sent as a numeric text counts; one that is no number reads as 0, which is no run.
+    const int id = std::isnan(data["id"].toNumber()) ? 0 : data["id"].toInt();
     const int chest = data["currentQuest"].toInt();
     _gate = id > 0 && chest > 0 ? makeGate(id) : std::nullopt;
     if (!_gate)
@@ -151,7 +157,7 @@ std::string ChestsModel::getTimeLeft() const {
 }
 
 void ChestsModel::onTick() {
-    const bool isWaiting = _isQuestActive || Context::popUpManager().panelsNo() > 0 || !_award.expired() ||
+    const bool isWaiting = _isQuestActive || Context::popUpManager().panelsNo() > 0 ||
                            Context::screensManager().currentScreenName() != GameApp::MAP_SCREEN;
     if (timeLeft() <= 0 && !isWaiting)
         timeUp();
@@ -171,10 +177,10 @@ void ChestsModel::updateChests() {
     const int reached = Context::userModel().maxCompletedLevel();
     for (int chest = 1; chest <= QUEST_MAX; ++chest)
         if (chest >= _currentQuest && reached >= _gate->level(chest))
-            completeChest(chest, RewardsObject());
+            completeChest(chest, Value::object());
 }
 
-void ChestsModel::completeChest(int chest, const std::optional<RewardsObject>& rewards) {
+void ChestsModel::completeChest(int chest, const Value& rewards) {
     Context::callsMap().saveChestsProgress(chest, {}, rewards, chest == QUEST_MAX);
     if (chest >= QUEST_MAX)
         switchOff();
@@ -205,7 +211,7 @@ void ChestsModel::saveQuestProgress() {
         return;
     const RewardsObject rewards = QuestRewards::claimRewardsObject(currentReward().reward);
     Context::statsController().awardTreasureChests(rewards);
-    completeChest(_currentQuest, rewards);
+    completeChest(_currentQuest, toValue(rewards));
 }
 
 void ChestsModel::saveQuestFailure(bool) {

@@ -140,7 +140,7 @@ private:
     void listen(bool listening);
     void onTick();
     void timeUp();
-    void completeChest(int chest, const std::optional<RewardsObject>& rewards);
+    void completeChest(int chest, const Value& rewards);
 
     std::optional<Config> _config;
     int _runSeconds = DEFAULT_RUN_SECONDS;
@@ -154,7 +154,7 @@ private:
     bool _endAlertDisplayed = false;
 
     Weak<ChestsBarricade> _barricade;
-    Weak<ChestAward> _award; // The time-up waits for its claim.
+    Weak<ChestAward> _award; // The automatic pop-ups wait for its claim.
     Ref<Object> _prizeWait;  // Owns the checks of the award that waits.
     Weak<Map3> _map;
     std::vector<Weak<MapLevel3>> _chestLevels;

@@ -159,7 +159,11 @@ void DailyQuestModel::changeDay() {
 RewardsObject DailyQuestModel::claimRewardsObject() {
     RewardsObject claimed = QuestRewards::claimRewardsObject(currentReward().reward);
     claimed.unlimitedLives.reset();
-    _freeSpins += claimed.spins.value_or(0);
+    // Each spins entry is won, though the record names only the last of them.
+    for (const RewardEntry& entry : currentReward().reward) {
+        if (entry.type == QuestRewards::SPINS)
+            _freeSpins += entry.amount;
+    }
     return claimed;
 }
 

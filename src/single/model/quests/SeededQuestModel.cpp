@@ -157,17 +157,21 @@ bool SeededQuestModel::startIfDue(const Value& record) {
 }
 
 bool SeededQuestModel::takeRun(const Value& record) {
-    const auto seed = wholeNumber(record["seed"]);
-    const auto step = wholeNumber(record["currentQuest"]);
-    if (!seed || *seed <= 0 || !step || *step < 1 || *step > _shape.questsMax + 1) {
+    // A seed is no run only when it is absent, 0 or not a number; any other is read as a whole number.
+    const bool hasSeed = !std::isnan(record["seed"].toNumber()) && record["seed"].toInt() != 0;
+    // The step is read as a whole number, so that one sent as a numeric text counts; what reads as 0 (none, or a
+    // text that is no number) is no run. A step before the first or past the one after the last is refused as well:
+    // it names no step of the run, and would show a step without a level or pay the run's end again.
+    const int step = record["currentQuest"].toInt();
+    if (!hasSeed || step < 1 || step > _shape.questsMax + 1) {
         // Between two runs the server names neither, which is no fault.
         if (record.has("seed") || record.has("currentQuest"))
             logWarning("{}: the server's run (seed {}, step {}) is unsound", _shape.configKey, record["seed"].toText(),
                        record["currentQuest"].toText());
         return false;
     }
-    _seed = *seed;
-    _currentQuest = *step;
+    _seed = record["seed"].toInt();
+    _currentQuest = step;
     return true;
 }
 
@@ -294,7 +298,7 @@ QuestReward SeededQuestModel::getReward(int) const {
 // Time.
 
 void SeededQuestModel::endAfter(int seconds) {
-    _cooldown = Context::profileModel().elapsedTime() + std::max(0, seconds);
+    _cooldown = Context::profileModel().elapsedTime() + seconds;
 }
 
 int SeededQuestModel::timeLeft() const {

@@ -121,7 +121,7 @@ protected:
     void setSeed(int seed) { _seed = seed; }
     /// Clamped to the steps of a run and the one after the last.
     void setCurrentQuest(int step);
-    /// Ends the run or the day after so many seconds on the profile clock; none left for a negative number.
+    /// Ends the run or the day after so many seconds on the profile clock; a negative number ends it that long ago.
     void endAfter(int seconds);
     void setCurrentReward(QuestReward reward) { _currentReward = std::move(reward); }
     /// What a win of `step` claims: the current reward at the run's last step, nothing before it.

@@ -25,8 +25,8 @@ public:
     static constexpr double BOARD_WIDTH = 768;
     /// The board's top margin while the lowest row is in view, to be multiplied by SetupMap::RATIO.
     static constexpr int TOP_VISIBLE_OFFSET = 22;
-    /// Whether each shot takes the snapshot that the undo booster goes back to.
-    static constexpr bool UNDO_ENABLED = true;
+    /// Whether each shot takes the snapshot that the undo booster goes back to; without it no snapshot is taken.
+    static inline bool UNDO_ENABLED = true;
     /// Where the first cell of the first row is on the stage before any scrolling. Game writes it.
     static inline Point BOARD_POSITION;
     // The tags of the falling world's bodies: a falling bubble, a pot's edge, a pot's lid.

@@ -21,8 +21,10 @@ void PermanentHelperPanel::createChildren() {
                    ui.number("helperBox.fit"));
 
     const bool costsCoins = _helper->currency == UserModel::COINS_CURRENCY;
-    ui.label("txtCost", langDigits(_helper->cost));
+    ui.label("txtCost", std::to_string(_helper->cost));
     ui.image(costsCoins ? "coinSymbol" : "cashSymbol", costsCoins ? "bars/coin" : "bars/cash");
+    if (closeButton) // Above the content, under the buy button.
+        setChildIndex(closeButton, numChildren() - 1);
     ui.button("buyButton", "panels/buyButton", {this, &PermanentHelperPanel::onBuy},
               lang(isLocked() ? "button_locked" : "button_buy"))
         ->setEnabled(!isLocked());

@@ -89,17 +89,17 @@ void MapScreen::show(const InitObj& startObj) {
     Screen::show(startObj);
     if (!_build)
         _build = planBuild(startObj);
-    // Only now that the screen before has been hidden: it may still have shown the first run's pictures.
-    _lastMapPosition = 0;
-    if (std::exchange(Context::forceMapToMaxLevel, false))
-        adoptMergedProgress();
     while (!buildPart()) {
     }
     finishBuild();
     // A store's banner would go up here, when asked for; the stores of this game have none.
     AutoPopController::showMobileBanners();
+    // The pop-ups are chosen while the first run still counts, and before the map is laid out for this visit.
     AutoPopController::showAutoPopElements();
     SetupMap::FIRST_RUN = false;
+    const int centre = takeCenter(startObj);
+    const int showLevelWon = startObj.get<MapShowData>().showLevelWon;
+    layOutMap(centre, showLevelWon != 0 ? showLevelWon : -1);
 }
 
 void MapScreen::hide() {
@@ -118,6 +118,27 @@ MapScreen::Build MapScreen::planBuild(const InitObj& startObj) const {
     return {.centerOnLevel = chooseCenter(startObj), .showLevelWon = startObj.get<MapShowData>().showLevelWon};
 }
 
+int MapScreen::takeCenter(const InitObj& startObj) {
+    UserModel& user = Context::userModel();
+    const auto data = startObj.get<MapShowData>();
+    int center = data.centerOnLevel != 0 ? data.centerOnLevel : user.currentLevel();
+    if (std::exchange(Context::forceMapToMaxLevel, false)) {
+        _lastMapPosition = user.maxCompletedLevel();
+        adoptMergedProgress();
+        // The map is not paged a zone on from here: it would leave the merged progress, on which it centres, in the
+        // zone below the one shown, and the next level out of reach.
+    }
+    if (_lastMapPosition != 0)
+        center = _lastMapPosition;
+    _lastMapPosition = 0;
+    return reachable(center);
+}
+
+int MapScreen::reachable(int center) {
+    // The level may be a quest's, or that of the player who was here before.
+    return Map3::zoneOf(center) > Map3::furthestZone() ? Context::userModel().nextNewLevel() : center;
+}
+
 int MapScreen::chooseCenter(const InitObj& startObj) const {
     const UserModel& user = Context::userModel();
     const auto data = startObj.get<MapShowData>();
@@ -130,8 +151,7 @@ int MapScreen::chooseCenter(const InitObj& startObj) const {
         center = data.centerOnLevel;
     if (center == 0)
         center = user.currentLevel();
-    // The level may be a quest's, or that of the player who was here before.
-    return Map3::zoneOf(center) > Map3::furthestZone() ? user.nextNewLevel() : center;
+    return reachable(center);
 }
 
 void MapScreen::saveLastMapPos() {
@@ -170,6 +190,7 @@ void MapScreen::build(int centerOnLevel, int showLevelWon) {
     while (!buildPart()) {
     }
     finishBuild();
+    layOutMap(centerOnLevel, showLevelWon > 0 ? showLevelWon : -1);
 }
 
 bool MapScreen::buildPart() {
@@ -201,15 +222,18 @@ bool MapScreen::buildPart() {
 }
 
 void MapScreen::finishBuild() {
-    const Build done = *std::exchange(_build, std::nullopt);
+    _build.reset();
     created = true;
     subscribe();
     updateButtons();
-    const int won = done.showLevelWon > 0 ? done.showLevelWon : -1;
-    _map->updateMap(done.centerOnLevel, {}, true, false, won, true);
+}
+
+void MapScreen::layOutMap(int centerOnLevel, int showLevelWon) {
+    delayedCall(ANIMATIONS_DELAY,
+                {this, [this, centerOnLevel, showLevelWon] { loadMapAnimations(centerOnLevel, showLevelWon); }});
+    _map->updateMap(centerOnLevel, {}, true, false, showLevelWon, true);
     if (std::exchange(_popsWonLevel, false))
         Context::dispatcher().dispatch(MapEvent::FIX_LEVEL);
-    delayedCall(ANIMATIONS_DELAY, {this, [this, center = done.centerOnLevel, won] { loadMapAnimations(center, won); }});
 }
 
 void MapScreen::createChildren() {

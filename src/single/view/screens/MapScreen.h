@@ -78,12 +78,19 @@ private:
     /// True once only finishBuild() is left.
     bool buildPart();
     void finishBuild();
+    /// Lays the map out for a visit, and soon asks for its creatures. -1 for no level won.
+    void layOutMap(int centerOnLevel, int showLevelWon);
     void createChildren();
     void createTopBar();
     void createPermanentHelpers();
     void clear();
     void subscribe();
+    /// Where a build made ahead of the show centres the map.
     int chooseCenter(const InitObj& startObj) const;
+    /// Where the show centres it: the merged progress, then the saved position, the level asked for or the current
+    /// one. Takes up the merge and the saved position.
+    int takeCenter(const InitObj& startObj);
+    static int reachable(int center);
     /// The level in the middle of the view; 0 when none is in view.
     int mapPosition() const;
     void saveLastMapPos();

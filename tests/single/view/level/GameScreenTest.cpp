@@ -4,8 +4,10 @@
 #include "core/managers/SoundsManager.h"
 #include "core/ui/Button.h"
 #include "core/ui/LinearProgress.h"
+#include "core/ui/ViewBuilder.h"
 #include "platform/clips/AnimationClip.h"
 #include "platform/data/Json.h"
+#include "platform/display/Image.h"
 #include "single/controller/SetupMap.h"
 #include "single/controller/SoundsMap.h"
 #include "single/events/HelperEvent.h"
@@ -296,6 +298,17 @@ TEST_F(GameScreenTest, ABoosterButtonUsesTheStockOrOffersToBuy) {
     EXPECT_EQ(text("txtAmount", *screen().helpersBar()->helpers().at("rainbow")), "2");
 }
 
+TEST_F(GameScreenTest, ABoostersPictureStandsAboveItsStockBadge) {
+    play(ROWS);
+    for (const auto& [name, button] : screen().helpersBar()->helpers()) {
+        const auto& parts = button->container()->children();
+        ASSERT_FALSE(parts.empty()) << name;
+        const auto picture = as<Image>(parts.back());
+        ASSERT_TRUE(picture) << name;
+        EXPECT_EQ(picture->texture(), ViewBuilder::texture("helpers/" + name)) << name;
+    }
+}
+
 TEST_F(GameScreenTest, ABoostersTooltipHangsFromAboveItsButtonOnTheScreen) {
     play(ROWS);
     const HelpersBar& bar = *screen().helpersBar();
@@ -368,6 +381,11 @@ TEST_F(GameScreenTest, BoosterTooltipsTellWhatTheBoosterDoesAndHowMuch) {
     tip->update("bombs", {200, 500});
     EXPECT_EQ(tip->position(), (Point{200 + LayoutManager::ask("HelperToolTip.offsetX").toNumber(),
                                       500 + LayoutManager::ask("HelperToolTip.offsetY").toNumber()}));
+    // Only the in-game one is then moved onto the stage, right up to its edge.
+    tip->update("bombs", {-2000, 500});
+    EXPECT_EQ(tip->bounds().left(), 0);
+    boosters->update("bombs", {-2000, 300});
+    EXPECT_EQ(boosters->position(), (Point{-2000, 300}));
 }
 
 TEST_F(GameScreenTest, FireModeLightsLineTheBackdropsSidesFromJustAboveTheBoard) {

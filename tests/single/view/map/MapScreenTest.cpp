@@ -22,6 +22,7 @@
 #include "single/view/components/map/MapSideButtons.h"
 #include "single/view/components/quests/ChestsBarricade.h"
 #include "single/view/map/MapTest.h"
+#include "single/view/panels/PermanentHelperPanel.h"
 #include "single/view/panels/social/GiftItem.h"
 
 namespace lumbrook {
@@ -40,11 +41,32 @@ protected:
         return open;
     }
 
+    /// Of the star on top in each slot.
     static std::vector<double> starAlphas(int levelNo) {
         std::vector<double> alphas;
-        for (const char* star : {"star1", "star2", "star3"})
-            alphas.push_back(find(star, level(levelNo))->alpha);
+        for (int slot = 1; slot <= 3; ++slot) {
+            const auto full = find(fmt::format("star{}", slot), level(levelNo));
+            alphas.push_back((full ? full : find(fmt::format("emptyStar{}", slot), level(levelNo)))->alpha);
+        }
         return alphas;
+    }
+
+    /// What each slot shows: "full" over a hidden empty star, "empty", or "" for no star; "?" for anything else.
+    static std::vector<std::string> starSlots(int levelNo) {
+        std::vector<std::string> slots;
+        for (int slot = 1; slot <= 3; ++slot) {
+            const auto full = find(fmt::format("star{}", slot), level(levelNo));
+            const auto empty = find(fmt::format("emptyStar{}", slot), level(levelNo));
+            if (!full && !empty)
+                slots.emplace_back();
+            else if (full && empty && full->visible && !empty->visible && full->position() == empty->position())
+                slots.emplace_back("full");
+            else if (!full && empty && empty->visible)
+                slots.emplace_back("empty");
+            else
+                slots.emplace_back("?");
+        }
+        return slots;
     }
 
     /// Leaves the map as for a level, after which it does not come back to where it was.
@@ -146,14 +168,23 @@ TEST_F(MapScreenTest, TheAvatarStandsOnlyByTheLevelAskedFor) {
 
 TEST_F(MapScreenTest, TheBarricadeIsPinnedOverLowRowsAndGivesWayToTheLastSign) {
     startOnMap(406);
-    EXPECT_EQ(find("barricade")->parent(), map().levels().get());
+    const auto barricade = find("barricade");
+    EXPECT_EQ(barricade->parent(), map().levels().get());
+    // It stands on its bottom-left corner, 66 units above the top of the open row.
+    ASSERT_GT(barricade->width(), 0);
+    const Rectangle drawn = barricade->boundsIn(map().levels());
+    EXPECT_NEAR(drawn.left(), 220, 8) << "its clouds sway a little";
+    EXPECT_DOUBLE_EQ(drawn.bottom(), level(407).y - 66);
     map().updateMap(300);
     EXPECT_FALSE(find("barricade")->visible) << "the zone is all won";
     EXPECT_FALSE(find("moreLevelsSign"));
 
     setStars(406, 0);
     map().updateMap(405);
-    EXPECT_EQ(find("barricade")->parent(), map().mapSheet().get());
+    const auto pinned = find("barricade");
+    EXPECT_EQ(pinned->parent(), map().mapSheet().get());
+    EXPECT_NEAR(pinned->boundsIn(map().mapSheet()).center().x, AlignUtil::STAGE_WIDTH / 2, 8);
+    EXPECT_NEAR(pinned->boundsIn(map().mapSheet()).top(), -58, 8);
 
     winUpTo(LEVELS);
     map().updateMap(LEVELS);
@@ -201,6 +232,15 @@ TEST_F(MapScreenTest, WinningAZonesLastLevelShowsTheNextZoneWithItsGround) {
     EXPECT_THAT(starAlphas(200), ElementsAre(1, 1, 0));
     step(15);
     EXPECT_THAT(starAlphas(200), ElementsAre(1, 1, 1));
+}
+
+TEST_F(MapScreenTest, TheMapIsLaidOutOnceThePopUpsOfTheVisitHaveStarted) {
+    startOnMap(30);
+    leaveToPlay(20);
+    // A pop-up that comes up at once moves the player on to another level before the map is laid out around one.
+    AutoPopController::events.push_back({"moveOn", {}, [] { Context::userModel().setCurrentLevel(12); }});
+    show(GameApp::MAP_SCREEN);
+    EXPECT_EQ(map().currentLevelPos(), level(12).position());
 }
 
 TEST_F(MapScreenTest, AMergeShowsTheZoneOfTheMergedProgress) {
@@ -301,6 +341,26 @@ TEST_F(MapScreenTest, ALevelShowsWithinAHundredUnitsOfTheStageAndOnlyWhileItIsAv
     }
     button.isAvailable = false;
     EXPECT_EQ(putAt(AlignUtil::STAGE_HEIGHT / 2), std::pair(false, false));
+}
+
+TEST_F(MapScreenTest, EachStarSlotHoldsAnEmptyStarUnderAFullOneWhenWon) {
+    startOnMap(3);
+    for (const auto& [stars, slots] :
+         std::vector<std::pair<int, std::vector<std::string>>>{{0, {"", "", ""}},
+                                                               {1, {"full", "empty", "empty"}},
+                                                               {2, {"full", "full", "empty"}},
+                                                               {3, {"full", "full", "full"}}}) {
+        setStars(1, stars);
+        level(1).updateLevelStars();
+        EXPECT_EQ(starSlots(1), slots) << stars;
+    }
+    // The hidden empty stars pop with the full ones, and come back opaque under them.
+    level(1).showLevelFix();
+    level(1).fixLevel();
+    step(50 + 30);
+    for (int slot = 1; slot <= 3; ++slot)
+        EXPECT_EQ(find(fmt::format("emptyStar{}", slot), level(1))->alpha, 1) << slot;
+    EXPECT_THAT(starSlots(1), ElementsAre("full", "full", "full"));
 }
 
 TEST_F(MapScreenTest, ALevelWithoutStarsIsBuiltOnceAndOneWithStarsAtEachUpdate) {
@@ -480,6 +540,28 @@ TEST_F(MapScreenTest, ABoughtGateMissingFromTheCatalogueStillOpensItsChest) {
     EXPECT_EQ(count("gateBooster"), 0);
 }
 
+TEST_F(MapScreenTest, TheGatesClipsStandOnTheirMiddlesAndItsCountdownAtItsOwnSize) {
+    extras[10] = R"({"emptyRowNext": true, "emptyRowSliceNum": 1102})";
+    startOnMap(10);
+    closeGateAt(11);
+    const auto gate = as<Sprite>(find("gate"));
+    ASSERT_TRUE(gate);
+    int clips = 0;
+    for (const auto& child : gate->children()) {
+        if (as<AnimationClip>(child)) {
+            ++clips;
+            const Rectangle drawn = child->localBounds();
+            EXPECT_NEAR(child->pivotX, drawn.center().x, 0.5);
+            EXPECT_NEAR(child->pivotY, drawn.center().y, 0.5);
+        } else if (as<TextField>(child)) {
+            EXPECT_EQ(child->position(), Point(-125, 28));
+            EXPECT_EQ(child->scaleX, 1);
+            EXPECT_EQ(child->scaleY, 1);
+        }
+    }
+    EXPECT_EQ(clips, 2) << "the goo and the chest";
+}
+
 TEST(MapGateTest, TheCountdownShortensTowardsItsEnd) {
     const std::pair<int, const char*> cases[] = {{7, "7"},       {59, "59"},        {60, "1:00"},       {599, "9:59"},
                                                  {600, "10:00"}, {3600, "1:00:00"}, {90000, "25:00:00"}};
@@ -528,9 +610,14 @@ TEST_F(MapScreenTest, TheSaleBarsComeDownToTheEdgeUnlessAButtonOfTheCornerShows)
     EXPECT_NEAR(bottomOf(bar), AlignUtil::STAGE_HEIGHT - 20, 0.5);
     EXPECT_NEAR(bottomOf(find("contactUsButton", *corner)), AlignUtil::STAGE_HEIGHT - 20, 0.5);
 
-    find("fbEarnButton", *corner)->visible = true;
+    const auto bonusButton = as<Button>(find("fbEarnButton", *corner));
+    bonusButton->visible = true;
     corner->repositionSaleBar();
     EXPECT_NEAR(bottomOf(bar), AlignUtil::STAGE_HEIGHT - 110, 0.5);
+    // The bonus button's social logo, 65 units square at (20, 45), lies within the button.
+    const Rectangle logo = bonusButton->container()->children().back()->boundsIn(bonusButton);
+    EXPECT_EQ(logo, Rectangle(20, 45, 65, 65));
+    EXPECT_LE(logo.bottom(), bonusButton->height());
 }
 
 TEST_F(MapScreenTest, CreaturesWalkInTheirBoxOrStandWhenNoStepFits) {
@@ -635,6 +722,36 @@ TEST_F(MapScreenTest, EachSwitchDecidesWhetherItsPartIsBuilt) {
     }
 }
 
+TEST_F(MapScreenTest, TheProfileAndScrollButtonSwitchesAreOffAndChangeNothing) {
+    startOnMap(30);
+    EXPECT_FALSE(MapScreen::ENABLE_PROFILE);
+    EXPECT_FALSE(MapScreen::ENABLE_SCROLL_BUTTONS);
+    const auto names = [] {
+        std::vector<std::string> all;
+        const std::function<void(const Sprite&)> walk = [&](const Sprite& sprite) {
+            for (const Ref<DisplayObject>& child : sprite.children()) {
+                all.push_back(child->name);
+                if (const auto inner = as<Sprite>(child))
+                    walk(*inner);
+            }
+        };
+        walk(*MapScreen::current());
+        return all;
+    };
+    std::map<bool, std::vector<std::string>> built;
+    for (const bool isOn : {false, true, false}) {
+        MapScreen::ENABLE_PROFILE = MapScreen::ENABLE_SCROLL_BUTTONS = isOn;
+        show(GameApp::MAP_SCREEN);
+        std::vector<std::string> all = names();
+        std::ranges::sort(all);
+        if (built.contains(isOn)) {
+            EXPECT_EQ(all, built[isOn]) << "a map shown again";
+        }
+        built[isOn] = all;
+    }
+    EXPECT_EQ(built[true], built[false]);
+}
+
 TEST_F(MapScreenTest, TheMorePanelOffersGiftsAndGamesByTheMapsSwitches) {
     startOnMap(30);
     ASSERT_FALSE(Context::isFBConnected());
@@ -711,6 +828,20 @@ TEST_F(MapScreenTest, APermanentBoosterIsSoldFromItsIconUntilItIsOwned) {
         Context::popUpManager().closeAllPanels();
         step(SLIDE_FRAMES);
     }
+}
+
+TEST_F(MapScreenTest, APermanentBoostersPanelEndsWithItsCloseAndBuyButtons) {
+    startOnMap(30);
+    const auto helper = std::make_shared<HelperVO>(HelperVO{.name = "rocket", .type = "permanent", .cost = 50});
+    openPanel(OpenPanelEvent::PERMANENT_HELPER_PANEL, helper);
+    step(SLIDE_FRAMES);
+    const auto panel = Context::popUpManager().getPanel<PermanentHelperPanel>();
+    ASSERT_TRUE(panel);
+    const auto& parts = panel->children();
+    ASSERT_GE(parts.size(), 2U);
+    EXPECT_EQ(std::ranges::count_if(parts, [](const auto& part) { return as<Button>(part) != nullptr; }), 2);
+    EXPECT_TRUE(as<Button>(parts[parts.size() - 2])) << "the close button";
+    EXPECT_TRUE(as<Button>(parts.back())) << "the buy button";
 }
 
 TEST_F(MapScreenTest, WithoutGatesEveryLevelIsAllowedAndNoGateStands) {

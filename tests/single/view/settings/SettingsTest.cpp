@@ -26,17 +26,27 @@ protected:
     static bool isPaused() { return ShootSystem::instance()->disabled(); }
 };
 
-TEST_F(SettingsTest, LeavingByTheFansCloseButtonKeepsTheLevelPausedUnderTheExitAlert) {
+// The fan's close button asks for the exit alert and folds the fan, whose folding resumes the level; the exit button
+// beside the cog leaves the level paused under the alert, since a folded fan does not fold again.
+TEST_F(SettingsTest, LeavingByTheFanResumesTheLevelOnceItHasFoldedAndByTheExitButtonKeepsItPaused) {
     play({"1 1 2 2 3 3 3 2 2 1 1"});
     step(SLIDE_FRAMES);
     tap("settingsButton");
     step(SLIDE_FRAMES);
     EXPECT_TRUE(isPaused());
     tap("leaveButton");
+    EXPECT_TRUE(isPaused());
     step(3 * SLIDE_FRAMES); // The fan has folded and its dimmer gone.
     EXPECT_THAT(openPanels(), ElementsAre("exitGameAlert"));
-    EXPECT_TRUE(isPaused());
+    EXPECT_FALSE(isPaused());
+    tap("cancelButton");
+    step(SLIDE_FRAMES);
+    EXPECT_FALSE(isPaused());
 
+    tap("exitButton");
+    step(3 * SLIDE_FRAMES);
+    EXPECT_THAT(openPanels(), ElementsAre("exitGameAlert"));
+    EXPECT_TRUE(isPaused());
     tap("cancelButton");
     step(SLIDE_FRAMES);
     EXPECT_FALSE(isPaused());
@@ -82,6 +92,23 @@ TEST_F(SettingsTest, TheSwitchesDecideTheFansButtons) {
         }
         control->dispose();
     }
+}
+
+// The buttons lie bottom to top as they are made: sound, music, close, help, language, exit, back, log-out, then the
+// cog.
+TEST_F(SettingsTest, TheControlsButtonsLieInTheOrderTheyAreMade) {
+    start(5);
+    ASSERT_TRUE(reachScreen(GameApp::START_SCREEN));
+    const auto control = SettingsPanel2::addTo(Context::root());
+    std::vector<int> places;
+    for (const char* name : {"soundButton", "musicButton", "helpButton", "localeButton", "exitButton", "backButton",
+                             "logOutButton", "settingsButton"}) {
+        const auto button = control->childByName(name);
+        ASSERT_TRUE(button) << name;
+        places.push_back(control->childIndex(button));
+    }
+    EXPECT_TRUE(std::ranges::is_sorted(places)) << testing::PrintToString(places);
+    control->dispose();
 }
 
 // A language button needs a language to show: one not set yet becomes English.

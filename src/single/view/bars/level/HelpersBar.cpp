@@ -129,6 +129,8 @@ Ref<Button> HelpersBar::createButton(const HelperVO& helper) {
     if (!SetupMap::FIRST_RUN) {
         const auto badge = _badges[helper.name] = button->container()->add<StockBadge>("HelpersBar");
         badge->update(helper, isLocked(helper));
+        // The picture stands above the badge, its count and its add sign.
+        button->container()->setChildIndex(icon, button->container()->numChildren() - 1);
     }
     if (isLocked(helper)) {
         button->disabledEffect = ButtonEffect{};

@@ -16,7 +16,7 @@ void ExperienceBar::setUp() {
     ui.image("xpStar", "bars/experienceLevel");
     const auto refresh = [txtLevel = ui.label("txtLevel"), txtPoints = ui.label("txtPoints")] {
         txtLevel->setText(std::to_string(Context::userModel().xpLevel()));
-        txtPoints->setText(langDigits(Context::userModel().points()));
+        txtPoints->setText(std::to_string(Context::userModel().points()));
     };
     followUserData({this, refresh});
 }

@@ -14,7 +14,7 @@ void TotalScoreBar::setUp() {
     const ViewBuilder ui(this, "TotalScoreBar");
     const auto txtScore = ui.label("txtTotalScore");
     ui.label("lblTotalScore", lang("totalScore_label"));
-    followUserData({this, [txtScore] { txtScore->setText(langDigits(Context::userModel().getOverallScore())); }});
+    followUserData({this, [txtScore] { txtScore->setText(std::to_string(Context::userModel().getOverallScore())); }});
 }
 
 } // namespace lumbrook

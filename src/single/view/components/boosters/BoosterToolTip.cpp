@@ -1,7 +1,6 @@
 #include "single/view/components/boosters/BoosterToolTip.h"
 
 #include "core/ui/ViewBuilder.h"
-#include "core/utils/AlignUtil.h"
 #include "platform/display/TextField.h"
 #include "single/controller/Context.h"
 #include "single/model/HelpersModel.h"
@@ -10,8 +9,6 @@
 namespace lumbrook {
 
 namespace {
-
-constexpr Point STAGE_PADDING{6, 6};
 
 std::string describe(const HelperVO& helper) {
     const std::string key = "helper_" + helper.name + "_descr";
@@ -60,7 +57,6 @@ void BoosterToolTip::update(const std::string& helperName, Point pos) {
     support->colorFilter = isLocked ? std::optional(ColorMatrixFilter().adjustSaturation(-1)) : std::nullopt;
 
     setPosition(pos);
-    AlignUtil::keepOnScreen(this, STAGE_PADDING);
 }
 
 } // namespace lumbrook

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/managers/LayoutManager.h"
+#include "core/utils/AlignUtil.h"
 #include "single/view/components/boosters/BoosterToolTip.h"
 
 namespace lumbrook {
@@ -10,10 +11,11 @@ class HelperToolTip : public BoosterToolTip {
 public:
     HelperToolTip() : BoosterToolTip("HelperToolTip") {}
 
-    /// Shows a booster's texts at its own offset from a point of the parent.
+    /// Shows a booster's texts at its own offset from a point of the parent, then wholly within the stage.
     void update(const std::string& helperName, Point pos) {
         BoosterToolTip::update(helperName, pos + Point{LayoutManager::ask("HelperToolTip.offsetX").numberOr(0),
                                                        LayoutManager::ask("HelperToolTip.offsetY").numberOr(0)});
+        AlignUtil::keepOnScreen(this);
     }
 
 protected:

@@ -35,7 +35,9 @@ void Barricade::setUp() {
         _clip->loop = true;
         _clip->setFps(FPS);
     }
-    pivotY = localBounds().bottom();
+    const Rectangle drawn = localBounds();
+    pivotX = drawn.left();
+    pivotY = drawn.bottom();
     setVisible(true);
     scheduleExtra();
 }

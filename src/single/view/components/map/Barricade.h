@@ -6,7 +6,8 @@ namespace lumbrook {
 
 class AnimationClip;
 
-/// The goo-covered fence above the last open row, on which a bubble swells now and then. It stands on its position.
+/// The goo-covered fence above the last open row, on which a bubble swells now and then. It stands on its bottom-left
+/// corner.
 class Barricade : public Sprite {
 public:
     /// Showing it starts its clip over.

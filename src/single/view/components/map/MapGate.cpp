@@ -18,7 +18,6 @@ namespace {
 
 constexpr double CLIP_SCALE = 1.2;
 constexpr Point TIMER_POSITION{-125, 28};
-constexpr double TIMER_SCALE = 0.5;
 constexpr Point CHEST_POSITION{64, 58};
 
 /// The nearer the end, the shorter and the larger the text.
@@ -88,7 +87,6 @@ void MapGate::setUp() {
         stain->play();
     _txtTimer = ViewBuilder(this, "MapScreen").label("txtMapLockTimer");
     _txtTimer->setPosition(TIMER_POSITION);
-    _txtTimer->setScale(TIMER_SCALE);
     _styleFontSize = _txtTimer->fontSize;
     _chest = addClip("gate_chest", CHEST_POSITION);
     if (_chest)
@@ -103,6 +101,7 @@ Ref<AnimationClip> MapGate::addClip(std::string_view animation, Point position) 
     const auto clip = addChild(Context::assetsManager().createAnimationClip(animation, "Level"));
     if (clip) {
         clip->setScale(CLIP_SCALE);
+        clip->alignPivot();
         clip->setPosition(position);
         clip->loop = true;
     }

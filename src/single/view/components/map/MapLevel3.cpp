@@ -44,6 +44,7 @@ constexpr int HIGHLIGHT_LAST_START_FRAME = 20;
 constexpr double GOO_SCALE = 1.6;
 constexpr double ARROW_RISE = 30;
 
+/// When and from how far off a star springs into its slot.
 struct StarPop {
     Duration delay;
     Point from;
@@ -64,6 +65,14 @@ bool isStartPanelOpen() {
     return std::ranges::any_of(Context::popUpManager().panels(), [](const Ref<Panel>& panel) {
         return panel->id == OpenPanelEvent::LEVEL_START_PANEL.name;
     });
+}
+
+void popStar(DisplayObject* star, const StarPop& pop) {
+    delayedCall(pop.delay,
+                {star, [star, pop] {
+                     star->alpha = 1;
+                     tweenFrom(star, STAR_POP_DURATION).position(star->position() + pop.from).ease(ease::ELASTIC_OUT);
+                 }});
 }
 
 void disposeAll(std::vector<Ref<DisplayObject>>& objects) {
@@ -150,10 +159,17 @@ void MapLevel3::onPress() {
 
 void MapLevel3::updateLevelStars() {
     const int won = Context::userModel().getLevelStars(levelNo());
-    disposeAll(_stars);
+    disposeAll(_emptyStars);
+    disposeAll(_fullStars);
+    const ViewBuilder ui(this, LAYOUT);
     for (int slot = 1; won > 0 && slot <= STAR_SLOTS; ++slot) {
-        const char* picture = slot <= won ? "level/fullLevelStar" : "level/emptyLevelStar";
-        _stars.push_back(ViewBuilder(this, LAYOUT).decoration(fmt::format("star{}", slot), picture));
+        _emptyStars.push_back(ui.decoration(fmt::format("star{}", slot), "level/emptyLevelStar"));
+        _emptyStars.back()->name = fmt::format("emptyStar{}", slot);
+    }
+    // A full star covers the empty one of its slot, which stays hidden under it.
+    for (int slot = 1; slot <= std::min(won, STAR_SLOTS); ++slot) {
+        _fullStars.push_back(ui.decoration(fmt::format("star{}", slot), "level/fullLevelStar"));
+        _emptyStars[slot - 1]->visible = false;
     }
     if (won > 0) {
         disposeHighlight();
@@ -290,8 +306,9 @@ void MapLevel3::showLevelFix() {
     levelToFix = true;
     if (!_highlight)
         addHighlight(false);
-    for (const auto& star : _stars)
-        star->alpha = 0;
+    for (const auto& stars : {_fullStars, _emptyStars})
+        for (const auto& star : stars)
+            star->alpha = 0;
 }
 
 void MapLevel3::fixLevel() {
@@ -299,15 +316,9 @@ void MapLevel3::fixLevel() {
         return;
     levelToFix = false;
     removeHighlight();
-    for (std::size_t slot = 0; slot < _stars.size(); ++slot) {
-        DisplayObject* star = _stars[slot].get();
-        delayedCall(STAR_POPS[slot].delay, {star, [star, slot] {
-                                                star->alpha = 1;
-                                                tweenFrom(star, STAR_POP_DURATION)
-                                                    .position(star->position() + STAR_POPS[slot].from)
-                                                    .ease(ease::ELASTIC_OUT);
-                                            }});
-    }
+    for (const auto& stars : {_fullStars, _emptyStars})
+        for (std::size_t slot = 0; slot < stars.size(); ++slot)
+            popStar(stars[slot].get(), STAR_POPS[slot]);
 }
 
 void MapLevel3::addChest(int id, bool showChest, std::vector<RewardEntry> chestReward) {

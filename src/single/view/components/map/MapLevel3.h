@@ -84,7 +84,9 @@ private:
 
     Ref<Button> _button;
     Ref<TextField> _txtLevel;
-    std::vector<Ref<DisplayObject>> _stars; // By slot.
+    // By slot: an empty star in each, and a full one in each slot won.
+    std::vector<Ref<DisplayObject>> _emptyStars;
+    std::vector<Ref<DisplayObject>> _fullStars;
     Ref<AnimationClip> _highlight;
     Ref<Sprite> _hardTag;
     Ref<DisplayObject> _gooTrail;

@@ -1,13 +1,16 @@
 #include "single/view/game/elements/Element.h"
 
+#include "core/managers/AssetsManager.h"
 #include "core/utils/ArrayUtil.h"
 #include "core/utils/MathUtil.h"
 #include "platform/clips/AnimationClip.h"
 #include "platform/display/Image.h"
+#include "single/view/bars/level/TasksBar.h"
 #include "single/view/game/Board.h"
 #include "single/view/game/BoardUtils.h"
 #include "single/view/game/GameEffects.h"
 #include "single/view/game/elements/ElementCatalogue.h"
+#include "single/view/screens/GameScreen.h"
 
 namespace lumbrook {
 
@@ -26,6 +29,8 @@ Element::Element(int color, Ptr<Sprite> container, int row, int column, Type typ
 
 void Element::onDispose() {
     _afterSequence = {};
+    if (_clip && _clip->parent() != this)
+        release(_clip); // It is not among the children that go with the element.
     _clip = nullptr;
     Bubble::onDispose();
 }
@@ -108,15 +113,48 @@ void Element::showPicture(bool isShown) {
     _bubble->visible = _isPictureShown = isShown;
 }
 
-void Element::wearClip(std::string_view clipName, Wear wear, int fps, Point offset) {
+void Element::wearClip(std::string_view clipName, Wear wear, int fps, Point offset, Layer layer) {
     takeOffClip();
     _clip = addChildAt(GameEffects::createBubbleClip(clipName), childIndex(_bubble) + 1);
     if (!_clip)
         return;
-    _clip->setPosition(_bubble->position() + offset);
+    _clipOffset = offset;
+    _clipLayer = layer;
+    putClip(layer);
     _clip->setFps(fps);
     _clip->on(Event::COMPLETE, this, [this] { std::exchange(_afterSequence, {})(); });
     showPicture(wear == Wear::OverPicture);
+}
+
+void Element::putClip(Layer layer) {
+    const auto* onBoard = dynamic_cast<const Board*>(parent());
+    if (!_clip)
+        return;
+    const Point spot = _bubble->position() + _clipOffset;
+    if (layer == Layer::Animations && onBoard) {
+        const Ref<Sprite>& animations = onBoard->animationsContainer();
+        animations->addChild(_clip);
+        _clip->setPosition(animations->globalToLocal(localToGlobal(spot)));
+    } else if (_clip->parent() != this) {
+        addChildAt(_clip, childIndex(_bubble) + 1);
+        _clip->setPosition(spot);
+    } else {
+        _clip->setPosition(spot);
+    }
+}
+
+void Element::moveBubble(int row, int column, Point destination, Action onComplete, double moveTime, double delay,
+                         Ease ease) {
+    if (_clipLayer == Layer::Own || !_clip)
+        return Bubble::moveBubble(row, column, destination, std::move(onComplete), moveTime, delay, ease);
+    putClip(Layer::Own);
+    Bubble::moveBubble(row, column, destination,
+                       {this,
+                        [this, onComplete = std::move(onComplete)] {
+                            putClip(Layer::Animations);
+                            onComplete();
+                        }},
+                       moveTime, delay, ease);
 }
 
 void Element::takeOffClip() {
@@ -170,6 +208,36 @@ void Element::onIdleTime() {
     if (isInView())
         playIdleAnimation();
     delayedCall(_idlePause.pick(), {this, &Element::onIdleTime});
+}
+
+// A goal item's way to the tasks bar.
+
+void Element::sendToTasksBar(double arrivalScale, Point landing, Holds holds) {
+    if (!_clip || isDisposeSilently)
+        return;
+    const Ref<AnimationClip> clip = std::exchange(_clip, nullptr);
+    addAboveBoard(clip, pos());
+    if (holds == Holds::Turn)
+        utils().addBubbleAnimationToQueue(clip);
+    else
+        utils().addPendingAnimation(clip);
+    AssetsManager::playAnimationClipSequence(
+        clip, "collect",
+        lasting([this, freed = clip.get(), arrivalScale, landing] { flyToTasksBar(*freed, arrivalScale, landing); }));
+}
+
+void Element::flyToTasksBar(AnimationClip& clip, double arrivalScale, Point landing) {
+    const Action onArrival = lasting([arrived = &clip] {
+        arrived->dispose();
+        utils().removePendingAnimationFromQueue(arrived);
+        utils().removeBubbleAnimationFromQueue(arrived);
+    });
+    const GameScreen* screen = GameEffects::gameScreen();
+    if (!screen || !screen->taskBar())
+        return onArrival();
+    clip.loop = true;
+    clip.setSequence("flight");
+    screen->taskBar()->flyItem(ref(&clip), {.scale = arrivalScale, .onComplete = onArrival, .targetOffset = landing});
 }
 
 } // namespace lumbrook

@@ -9,7 +9,9 @@ class BoardGrid;
 
 /// The base of everything on the board that is more than a colour bubble, with the steps that they share.
 ///
-/// An element may wear one clip. The clip is its child, so it moves, hides and falls with it.
+/// An element may wear one clip. The clip is its child, so it moves, hides and falls with it, unless it is worn on the
+/// board's animations layer, above every bubble; there it stays put, and rides inside the element only while the
+/// element is moved to another cell.
 class Element : public Bubble {
 public:
     /// Of a type, colour and cell, on the container given.
@@ -25,6 +27,8 @@ protected:
         Duration pick() const;
     };
     enum class Wear { OverPicture, InsteadOfPicture };
+    enum class Layer { Own, Animations };
+    enum class Holds { Turn, OfferOfShots };
 
     // An effect that waits for a clip ends after this long in any case. A blast's limit is kept by the clock, so that
     // it holds when frames fall behind.
@@ -57,7 +61,7 @@ protected:
 
     /// Takes the place of the clip worn so far, `offset` from the picture's middle. If it is missing, the picture stays
     /// on show.
-    void wearClip(std::string_view clipName, Wear wear, int fps = 0, Point offset = {});
+    void wearClip(std::string_view clipName, Wear wear, int fps = 0, Point offset = {}, Layer layer = Layer::Own);
     /// Disposes of the clip and shows the picture.
     void takeOffClip();
     /// Ends the idle calls, the clip's tweens and what was to follow its sequence, and disposes of it.
@@ -72,19 +76,31 @@ protected:
 
     /// Calls playIdleAnimation() after a pause, and from then on after each of the `later` ones, while in view.
     void startIdling(FrameRange first, FrameRange later);
+    /// While the clip rides inside it, it keeps to the element; it goes back to its layer at the new cell.
+    void moveBubble(int row, int column, Point destination, Action onComplete = {}, double moveTime = 10,
+                    double delay = 0, Ease ease = ease::LINEAR) override;
     void clearIdleAnimation() override;
     void playIdleAnimation() override { play("idle"); }
+
+    /// A goal item lets its clip go: it plays "collect" above the board, and then "flight" on its way to the tasks
+    /// bar. `landing` is where its centre lands, from the middle of the goal's picture.
+    void sendToTasksBar(double arrivalScale, Point landing, Holds holds);
 
     Ref<AnimationClip> _clip;
     Timer animationTimeout; // The safety limit of a clip that the turn waits for.
 
 private:
     void startSequence(std::string_view sequence, bool loops, bool isPlaying, Action then);
+    /// Where the clip stands: inside the element, or on the board's animations layer over the same spot.
+    void putClip(Layer layer);
+    void flyToTasksBar(AnimationClip& clip, double arrivalScale, Point landing);
     void onIdleTime();
 
     Action _afterSequence;
     FrameRange _idlePause;
     bool _isPictureShown = true;
+    Point _clipOffset;             // From the picture's middle.
+    Layer _clipLayer = Layer::Own; // Where it is worn when the element stands still.
 };
 
 } // namespace lumbrook

@@ -43,8 +43,8 @@ void sweep(BoardGrid& grid, const CellVO& landed, Visit visit) {
 
 void bop(const BoardGrid& grid, Bubble& bubble, Point center, const Ripple& ripple) {
     completeTweensOf(&bubble);
-    // An element's clip is its child, so it swings with it, from where its own tweens would have left it.
-    if (AnimationClip* clip = bubble.animation())
+    AnimationClip* const clip = bubble.animation();
+    if (clip)
         completeTweensOf(clip);
     const BubbleList around = grid.getNeighboursByBubble(bubble);
     const bool isOnFlower = std::ranges::any_of(
@@ -54,6 +54,9 @@ void bop(const BoardGrid& grid, Bubble& bubble, Point center, const Ripple& ripp
         return;
     const Point offset = away * (ripple.reach / away.length());
     tween(&bubble, ripple.time).position(bubble.position() + offset).delay(ripple.delay).repeat(1).yoyo();
+    // A clip that is the element's child swings with it; one on the animations layer swings the same way by itself.
+    if (clip && clip->parent() != &bubble)
+        tween(clip, ripple.time).position(clip->position() + offset).delay(ripple.delay).repeat(1).yoyo();
 }
 
 } // namespace

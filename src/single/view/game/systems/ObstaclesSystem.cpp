@@ -122,10 +122,6 @@ void ObstaclesSystem::spreadIce() {
 
 /// Each spider jumps onto a plain neighbour that no earlier spider could have taken. True when one does.
 bool ObstaclesSystem::spreadCocoon() {
-    if (_spiders.empty())
-        return false;
-    // The spiders are heard whenever they have their turn, also when none of them finds anything to jump onto.
-    GameEffects::playSound("spider");
     BubbleList claimed;
     for (const Ref<Bubble>& spider : _spiders) {
         BubbleList candidates = isInView(*spider) ? _board.grid().getNeighboursByBubble(*spider) : BubbleList();
@@ -136,7 +132,11 @@ bool ObstaclesSystem::spreadCocoon() {
         if (const auto chosen = ArrayUtil::getRandomElement(candidates))
             spider->spread(*chosen);
     }
-    return !claimed.empty();
+    // Once for the whole pass, and only when a spider jumps.
+    if (claimed.empty())
+        return false;
+    GameEffects::playSound("spider");
+    return true;
 }
 
 } // namespace lumbrook

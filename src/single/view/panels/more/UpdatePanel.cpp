@@ -31,6 +31,8 @@ void UpdatePanel::createChildren() {
 void UpdatePanel::createDescription(const ViewBuilder& ui) {
     _scrollContainer = addScroller(ui, "scrollContainer");
     _txtDescription = ui.into(&_scrollContainer->content()).label("txtDescription", lang("panel_update_description"));
+    // Its layout place is on the panel, like the container's.
+    _txtDescription->setPosition(_txtDescription->position() - _scrollContainer->position());
     _txtDescription->autoSize = AutoSize::Vertical;
 }
 

@@ -78,26 +78,26 @@ Ref<SettingsPanel2> SettingsPanel2::addTo(Sprite& screen) {
 void SettingsPanel2::createChildren() {
     _isInGame = Context::screensManager().currentScreenName() == GameApp::GAME_SCREEN;
     const ViewBuilder ui(this, "SettingsPanel2");
-    _exitButton =
-        withToolTip(ui.button("exitButton", "exitButton", {this, &SettingsPanel2::onExit}), "tooltip_exitGame");
-    _backButton = withToolTip(
-        ui.button("backButton", "panels/backButton", thenCloseFan([] { changeScreen(GameApp::START_SCREEN); })),
-        "tooltip_back");
-    createFan(ui);
-    const Action onToggle(this, [this] { settingsButton->isSelected() ? openFan() : foldFan(true); });
+    createButtons(ui);
+    const Action onToggle(this, [this] { settingsButton->isSelected() ? openFan() : foldFan(); });
     settingsButton = withToolTip(
         ui.toggle("settingsButton", "bars/settingsButton", "bars/settingsButtonOpen", onToggle), "tooltip_settings");
     createFooter(ui);
 
+    for (const Ref<Button>& button :
+         {_localeButton, closeButton, _musicButton, _soundButton, _helpButton, _logOutButton})
+        if (button)
+            _buttons.push_back({button, button->position()});
+    subscribe();
+    updateButtons();
     for (const FanButton& each : _buttons) {
         each.button->setPosition(parkedPosition());
         each.button->setScale(PARKED_SCALE);
     }
-    subscribe();
-    updateButtons();
 }
 
-void SettingsPanel2::createFan(const ViewBuilder& ui) {
+/// The buttons bottom to top; those of the fan are laid out with their pivots in their middles.
+void SettingsPanel2::createButtons(const ViewBuilder& ui) {
     const auto send = [this](EventType<SoundEvent> type) {
         return Action(this, [type] { Context::dispatcher().dispatch(type); });
     };
@@ -107,12 +107,28 @@ void SettingsPanel2::createFan(const ViewBuilder& ui) {
             LayoutManager::apply(button, ViewBuilder(this, "SettingsPanel").key(element));
         return button;
     };
+    _soundButton = inFan(inLevel(ui.toggle("soundButton", "panels/soundOffButton", "panels/soundOnButton",
+                                           send(SoundEvent::TOGGLE_SOUNDS)),
+                                 "soundButton"),
+                         "tooltip_sound");
+    _musicButton = inFan(inLevel(ui.toggle("musicButton", "panels/musicOffButton", "panels/musicOnButton",
+                                           send(SoundEvent::TOGGLE_MUSIC)),
+                                 "musicButton"),
+                         "tooltip_music");
     if (_isInGame) {
         closeButton =
             inLevel(ui.button("closeButton", "panels/exitButton", {this, &SettingsPanel2::onExit}), "exitButton");
         closeButton->name = "leaveButton";
-        addToFan(closeButton, "tooltip_exitGame");
-    } else if (ENABLE_LOCALES) {
+        inFan(closeButton, "tooltip_exitGame");
+    }
+    if (ENABLE_HELP)
+        _helpButton = inFan(inLevel(ui.button("helpButton", "panels/helpButton", thenCloseFan([] {
+                                                  SettingsPanel2::contactUs(Context::userModel().username(),
+                                                                            Context::userModel().userId());
+                                              })),
+                                    "helpButton"),
+                            "tooltip_help");
+    if (!_isInGame && ENABLE_LOCALES) {
         if (!Context::langManager().isLocaleSet())
             Context::langManager().setLocale(UserModel::DEFAULT_LOCALE);
         // The language stands where a level has its close button.
@@ -127,32 +143,22 @@ void SettingsPanel2::createFan(const ViewBuilder& ui) {
         _localeFlag->touchable = false;
         _localeFlag->setSize(side, side);
         _localeFlag->setPosition(middle - Point{side / 2, side / 2 + FLAG_LIFT});
-        addToFan(_localeButton, "tooltip_locale");
+        inFan(_localeButton, "tooltip_locale");
     }
-    _musicButton = addToFan(inLevel(ui.toggle("musicButton", "panels/musicOffButton", "panels/musicOnButton",
-                                              send(SoundEvent::TOGGLE_MUSIC)),
-                                    "musicButton"),
-                            "tooltip_music");
-    _soundButton = addToFan(inLevel(ui.toggle("soundButton", "panels/soundOffButton", "panels/soundOnButton",
-                                              send(SoundEvent::TOGGLE_SOUNDS)),
-                                    "soundButton"),
-                            "tooltip_sound");
-    if (ENABLE_HELP)
-        _helpButton = addToFan(inLevel(ui.button("helpButton", "panels/helpButton", thenCloseFan([] {
-                                                     SettingsPanel2::contactUs(Context::userModel().username(),
-                                                                               Context::userModel().userId());
-                                                 })),
-                                       "helpButton"),
-                               "tooltip_help");
+    _exitButton =
+        withToolTip(ui.button("exitButton", "exitButton", {this, &SettingsPanel2::onExit}), "tooltip_exitGame");
+    _backButton = withToolTip(
+        ui.button("backButton", "panels/backButton", thenCloseFan([] { changeScreen(GameApp::START_SCREEN); })),
+        "tooltip_back");
     if (!_isInGame) {
         const Action logOut = thenCloseFan([] { openAlert(OpenAlertEvent::LOGOUT_ALERT); });
-        _logOutButton = addToFan(ui.button("logOutButton", "panels/logOutButton", logOut), "tooltip_logOut");
+        _logOutButton = inFan(ui.button("logOutButton", "panels/logOutButton", logOut), "tooltip_logOut");
     }
 }
 
-Ref<Button> SettingsPanel2::addToFan(Ref<Button> button, std::string_view toolTipKey) {
+/// Its open place is then its position, which names its middle.
+Ref<Button> SettingsPanel2::inFan(Ref<Button> button, std::string_view toolTipKey) {
     AlignUtil::pivotCenter(button);
-    _buttons.push_back({button, button->position()});
     return withToolTip(std::move(button), toolTipKey);
 }
 
@@ -255,14 +261,14 @@ void SettingsPanel2::openFan() {
     }
 }
 
-void SettingsPanel2::closeFan(bool resumesLevel) {
+void SettingsPanel2::closeFan() {
     if (!settingsButton->isSelected())
         return;
     settingsButton->setSelected(false);
-    foldFan(resumesLevel);
+    foldFan();
 }
 
-void SettingsPanel2::foldFan(bool resumesLevel) {
+void SettingsPanel2::foldFan() {
     _footer->visible = false;
     Duration delay;
     for (const FanButton& each : _buttons) {
@@ -275,11 +281,26 @@ void SettingsPanel2::foldFan(bool resumesLevel) {
 
     DisplayUtil::clearTouchActions(_disabler);
     killTweensOf(_disabler);
-    tween(_disabler, DIM).alpha(0).onComplete({this, [this, resumesLevel] {
+    tween(_disabler, DIM).alpha(0).onComplete({this, [this] {
                                                    release(_disabler);
-                                                   if (resumesLevel)
-                                                       Context::gameModel().resumeGame();
+                                                   Context::gameModel().resumeGame();
                                                }});
+}
+
+void SettingsPanel2::onDispose() {
+    for (const FanButton& each : _buttons)
+        killTweensOf(each.button);
+    if (_disabler)
+        killTweensOf(_disabler);
+    release(_disabler);
+    Panel::onDispose();
+    _buttons.clear();
+    settingsButton = closeButton = nullptr;
+    _musicButton = _soundButton = _helpButton = _localeButton = _logOutButton = nullptr;
+    _exitButton = _backButton = _privacyPolicyButton = nullptr;
+    _localeFlag = nullptr;
+    _footer = nullptr;
+    _currentLevelBar = nullptr;
 }
 
 void SettingsPanel2::contactUs(std::string_view userName, std::string_view userId) {
@@ -298,11 +319,10 @@ Action SettingsPanel2::thenCloseFan(void (*work)()) {
             }};
 }
 
-// The level stays paused: it is for the exit alert to resume it.
 void SettingsPanel2::onExit() {
     Context::gameModel().pauseGame();
     openAlert(OpenAlertEvent::EXIT_GAME_ALERT);
-    closeFan(false);
+    closeFan();
 }
 
 void SettingsPanel2::onLocaleChange() {

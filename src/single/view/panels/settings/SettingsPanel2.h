@@ -30,6 +30,7 @@ public:
 
 protected:
     void createChildren() override;
+    void onDispose() override;
 
 private:
     struct FanButton {
@@ -37,16 +38,16 @@ private:
         Point openPosition;
     };
 
-    void createFan(const ViewBuilder& ui);
-    Ref<Button> addToFan(Ref<Button> button, std::string_view toolTipKey);
+    void createButtons(const ViewBuilder& ui);
+    Ref<Button> inFan(Ref<Button> button, std::string_view toolTipKey);
     void createFooter(const ViewBuilder& ui);
     double versionX() const;
     void subscribe();
     void updateButtons();
 
     void openFan();
-    void closeFan(bool resumesLevel = true);
-    void foldFan(bool resumesLevel);
+    void closeFan();
+    void foldFan();
     Point parkedPosition() const;
 
     /// An action that closes the fan after doing something.

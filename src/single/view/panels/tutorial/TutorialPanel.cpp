@@ -28,7 +28,6 @@
 #include "single/view/game/Game.h"
 #include "single/view/game/GameEffects.h"
 #include "single/view/game/elements/cannonBubbles/CannonBubble.h"
-#include "single/view/game/launcher/ShotPath.h"
 #include "single/view/panels/level/LevelStartPanel.h"
 #include "single/view/panels/tutorial/TutorialScreen.h"
 #include "single/view/screens/GameScreen.h"
@@ -45,9 +44,8 @@ constexpr const char* FIRST_TUTORIAL = "level1_1_match3";
 constexpr const char* TOXIC_TUTORIAL = "level501_2_toxic";
 constexpr int TOXIC_TALL_BOARD = 21;
 constexpr double TOXIC_LIFT = 28;
-constexpr double HOLDER_RIM = 12;  // The holder's wooden edge, in stage units, which no text may cover.
-constexpr double TOXIC_SPAN = 3.5; // Slot widths.
-constexpr double SWING_MARGIN = 48;
+constexpr double TOXIC_SPAN = 3.5;        // Slot widths.
+constexpr double LAUNCHER_BAND_TOP = 800; // In a level, what lies this low belongs to the launcher's band.
 constexpr Duration TOUCH_UNLOCK_DELAY = frames(30);
 constexpr Duration ANIMATION_START_DELAY = frames(10);
 constexpr Duration FADE_DURATION = frames(30);
@@ -59,9 +57,6 @@ constexpr double TITLE_BELOW_SUPPORT = 20;
 constexpr double BODY_BELOW_TITLE = 40;
 constexpr double HOST_RIGHT_OF_CENTRE = 80;
 constexpr double HOST_BELOW_SUPPORT = 40;
-constexpr double LAUNCHER_BAND_TOP = 800; // In a level, what lies this low belongs to the launcher's band.
-constexpr double SUPPORT_SHADOW = 10;     // The box's picture reaches this far below its wooden frame.
-constexpr double SLING_REACH = 10;        // How much higher the slingshot's arms reach when it leans.
 // The rounded cut-out's picture: a square of 100 with corners of 25.
 constexpr double CUT_ROUND_RADIUS = 25;
 constexpr Rectangle CUT_ROUND_GRID{25, 25, 50, 50};
@@ -72,37 +67,28 @@ bool isOneOf(std::span<const std::string_view> ids, std::string_view id) {
     return std::ranges::count(ids, id) > 0;
 }
 
-/// How long the lit path of a held shot is, drawn from `foot` at `degrees` from straight up. A row gives the length
-/// on the usual screen; where the launcher stands `drop` lower and the board does not, the path keeps the launcher's
-/// angle and grows to reach as high as before, but stops at the wall that the shot would bounce off.
-double beamLength(double length, double degrees, Point foot, double drop) {
-    if (drop <= 0)
-        return length;
-    const double radians = MathUtil::degreesToRadians(degrees);
-    const double grown = length + drop / std::cos(radians);
-    const BoardUtils* board = BoardUtils::instance();
-    if (!board || std::sin(radians) == 0)
-        return grown;
-    const Rectangle walls = board->board().boardSpace;
-    const double reach = Bubble::BUBBLE_WALL_COLLISION_OFFSET;
-    const double wall = std::sin(radians) > 0 ? walls.right() - reach : walls.left() + reach;
-    return std::clamp((wall - foot.x) / std::sin(radians), length, grown);
-}
+using Setter = void (*)(DisplayObject&, double);
+using Change = std::pair<const char*, Setter>;
 
-Ref<DisplayObject> applyRectangle(const Ref<DisplayObject>& part, const Value& change) {
+/// What a row's changes set of the box, its title and its text.
+constexpr Change BOX_CHANGES[] = {{"x", [](DisplayObject& o, double v) { o.x = v; }},
+                                  {"y", [](DisplayObject& o, double v) { o.y = v; }},
+                                  {"width", [](DisplayObject& o, double v) { o.setWidth(v); }},
+                                  {"height", [](DisplayObject& o, double v) { o.setHeight(v); }}};
+/// What they set of the animation and the character.
+constexpr Change PLACE_CHANGES[] = {{"x", [](DisplayObject& o, double v) { o.x = v; }},
+                                    {"y", [](DisplayObject& o, double v) { o.y = v; }},
+                                    {"scaleX", [](DisplayObject& o, double v) { o.scaleX = v; }},
+                                    {"scaleY", [](DisplayObject& o, double v) { o.scaleY = v; }}};
+
+/// Each value that is there and not 0.
+void setChanged(const Ref<DisplayObject>& part, const Value& change, std::span<const Change> keys) {
     if (!part || !change.isObject())
-        return part;
-    for (const auto& [key, set] : std::initializer_list<std::pair<const char*, void (*)(DisplayObject&, double)>>{
-             {"x", [](DisplayObject&o, double v) { o.x = v; }},
-             {"y", [](DisplayObject&o, double v) { o.y = v; }},
-             {"width", [](DisplayObject&o, double v) { o.setWidth(v); }},
-             {"height", [](DisplayObject&o, double v) { o.setHeight(v); }},
-             {"scaleX", [](DisplayObject&o, double v) { o.scaleX = v; }},
-             {"scaleY", [](DisplayObject&o, double v) { o.scaleY = v; }}}) {
+        return;
+    for (const auto& [key, set] : keys) {
         if (const double value = change[key].numberOr(0); value != 0)
             set(*part, value);
     }
-    return part;
 }
 
 } // namespace
@@ -151,9 +137,6 @@ void TutorialPanel::createChildren() {
     }
     applyChanges();
     hideParts();
-    keepBodyOnParchment();
-    keepBoxAboveBar();
-    keepBoxOffTheShot();
     announceContentReady();
     moveByOffset();
     if (_tutorial.id == FIRST_TUTORIAL)
@@ -173,7 +156,6 @@ void TutorialPanel::computeOffset() {
             _offset = {alert->x, alert->y - OUT_OF_MOVES_LIFT * alert->scaleX};
     } else {
         _offset = {SetupMap::BOARD_OFFSET.x, static_cast<double>(SetupMap::TOP_OFFSET)};
-        _launcherDrop = Game::lowering();
     }
 }
 
@@ -225,6 +207,7 @@ void TutorialPanel::createHighlights() {
         if (!highlight.boardBubble) {
             touchAreas.push_back(highlight);
         } else {
+            // No point of the stage falls in a board cell's touch area: the dimmer takes touches on its holes.
             if (_tutorial.id == TOXIC_TUTORIAL && board && board->board().lastBubbleRow == TOXIC_TALL_BOARD)
                 highlight.y += 1;
             highlight = TutorialsModel::transformBoardBubble(highlight);
@@ -235,7 +218,9 @@ void TutorialPanel::createHighlights() {
         _dimmer->bubbles = std::move(touchAreas);
 }
 
-void TutorialPanel::cutImage(std::string_view textureName, Rectangle area, double angle) {
+/// Erases a picture from the dimmer: stretched over `area`, or kept in its proportions at `area`'s width, or, with an
+/// angle, standing on its bottom centre at `area`'s position, `area`'s height tall and turned by `angle` degrees.
+void TutorialPanel::cutImage(std::string_view textureName, Rectangle area, ImageFit fit, double angle) {
     const auto image = make<Image>(ViewBuilder::texture(textureName));
     if (!image->texture())
         return;
@@ -245,6 +230,8 @@ void TutorialPanel::cutImage(std::string_view textureName, Rectangle area, doubl
         image->setHeight(area.height);
         image->alignPivot(0.5, 1);
         image->rotation = angle * std::numbers::pi / 180;
+    } else if (fit == ImageFit::Stretch) {
+        image->setSize(area.width, area.height);
     } else {
         const double width = image->width();
         image->setWidth(area.width);
@@ -254,108 +241,113 @@ void TutorialPanel::cutImage(std::string_view textureName, Rectangle area, doubl
     _texture->draw(image);
 }
 
-/// `touchIndex` is the highlight's touch area, or -1 for none.
+/// A bubble's picture one unit narrower than it is, in its proportions: the hole of one cell.
+void TutorialPanel::cutBubble(Point at) {
+    const Ref<Texture> bubble = ViewBuilder::texture("bubble/bubble2");
+    if (bubble)
+        cutImage("bubble/bubble2", {at.x, at.y, bubble->width() - 1, 0}, ImageFit::Proportional);
+}
+
+/// The launcher stands lower on a tall screen and higher on a short one than on the phone that the rows are made for.
+/// In a level, what a row puts in the launcher's band goes with it: the hole and touch area, or the lesson on swapping
+/// would open the dimmer beside the swap and never be passed, and a held shot's lit path, which would otherwise start
+/// in the air above or below the launcher it shows the way out of.
+double TutorialPanel::launcherLowering(const TutorialHighlight& h) const {
+    const Value& data = _tutorial.data;
+    const bool overPanel = _tutorial.trigger == TutorialsModel::TUTORIAL_TRIGGER_LEVEL_START_PANEL ||
+                           data["preLevel"].boolOr(false) || data["outOfMoves"].boolOr(false);
+    const bool isInLevel =
+        BoardUtils::instance() && _tutorial.trigger != TutorialsModel::TUTORIAL_TRIGGER_RETURN_TO_MAP;
+    return h.y >= LAUNCHER_BAND_TOP && !overPanel && isInLevel ? Game::lowering() : 0;
+}
+
+/// `touchIndex` is the highlight's touch area, or -1 for none. The touch area keeps the highlight's own rectangle,
+/// moved only with the booster bar and with the panel or alert that the tutorial lies over, whatever is cut open.
 void TutorialPanel::cut(const TutorialHighlight& h, std::vector<TutorialHighlight>& touchAreas, int touchIndex) {
     const double slot = Bubble::BUBBLE_SLOT_SIZE.x;
-    const double drop = h.y >= LAUNCHER_BAND_TOP ? _launcherDrop : 0;
-    if (h.angle != 0) {
-        const Point given{h.x + _offset.x, h.y + _offset.y};
-        const Point foot = heldLauncher().value_or(given + Point{0, drop});
-        return cutImage("bubblePath", {foot.x, foot.y, 0, beamLength(h.height, h.angle, foot, foot.y - given.y)},
-                        h.angle);
-    }
+    if (h.type == TutorialsModel::TUTORIAL_BUBBLE_ELLIPSE_2)
+        cutImage("roundCutout", h.rectangle(), ImageFit::Stretch);
+    if (h.angle != 0)
+        return cutImage("bubblePath", {h.x + _offset.x, h.y + _offset.y + launcherLowering(h), 0, h.height},
+                        ImageFit::Proportional, h.angle);
     if (h.boardBubble)
         return cutBoardCells(h);
     if (h.type == TutorialsModel::TUTORIAL_BUBBLE_ELLIPSE && h.width == slot && h.height == slot)
-        return cutImage("bubble/bubble2", {h.x, h.y, slot - 1, slot});
-    if (h.type == TutorialsModel::TUTORIAL_BUBBLE_ELLIPSE_2)
-        return cutImage("roundCutout", h.rectangle());
+        return cutBubble(h.rectangle().position());
 
     // The shape's position starts at the origin, or at its bottom centre for a rounded rectangle, and moves; the
     // shape keeps its size.
     const bool isRound = h.type == TutorialsModel::TUTORIAL_BUBBLE_ROUND_RECT;
     const Point pivot = isRound ? Point{std::round(h.x + h.width / 2), std::round(h.y + h.height)} : Point();
     Point position = pivot + _offset;
+    TutorialHighlight* touchArea = touchIndex >= 0 ? &touchAreas[touchIndex] : nullptr;
     const Value& data = _tutorial.data;
     if (isOneOf(TutorialsModel::BOOSTER_BAR_TUTORIALS, _tutorial.id)) {
-        if (const GameScreen* screen = GameEffects::gameScreen(); screen && screen->helpersBar())
-            position = position + screen->helpersBar()->position() - _offset;
+        if (const GameScreen* screen = GameEffects::gameScreen(); screen && screen->helpersBar()) {
+            const Point bar = screen->helpersBar()->position();
+            position = position + bar - _offset;
+            if (touchArea) {
+                touchArea->x += bar.x;
+                touchArea->y += bar.y;
+            }
+        }
     }
     if (isOneOf(GOAL_TUTORIALS, _tutorial.id))
         position.x -= _offset.x;
     const bool overLevelStart =
         _tutorial.trigger == TutorialsModel::TUTORIAL_TRIGGER_LEVEL_START_PANEL || data["preLevel"].boolOr(false);
+    const bool overOutOfMoves = data["outOfMoves"].boolOr(false);
     const PopUpManager& popUps = Context::popUpManager();
-    const Ref<DisplayObject> scaledBy = overLevelStart ? Ref<DisplayObject>(popUps.getPanel<LevelStartPanel>())
-                                        : data["outOfMoves"].boolOr(false)
-                                            ? Ref<DisplayObject>(popUps.getPanel<OutOfMovesAlert>())
-                                            : nullptr;
+    const Ref<DisplayObject> scaledBy = overLevelStart   ? Ref<DisplayObject>(popUps.getPanel<LevelStartPanel>())
+                                        : overOutOfMoves ? Ref<DisplayObject>(popUps.getPanel<OutOfMovesAlert>())
+                                                         : nullptr;
     if (scaledBy) {
         position.x *= scaledBy->scaleX;
         position.y *= scaledBy->scaleY;
     }
-    position.y += drop;
-    const Rectangle area = h.rectangle().translated(position - pivot);
-    cutShape(h.type, area, h.rectRadius);
-    // What a finger may press through is what the player sees cut open, whatever the screen's shape.
-    if (touchIndex >= 0) {
-        touchAreas[touchIndex].x = area.x;
-        touchAreas[touchIndex].y = area.y;
+    if (touchArea && (overLevelStart || overOutOfMoves)) {
+        touchArea->x += _offset.x;
+        touchArea->y += _offset.y;
     }
+    const double lowering = launcherLowering(h);
+    position.y += lowering;
+    if (touchArea)
+        touchArea->y += lowering;
+    cutShape(h.type, h.rectangle().translated(position - pivot), h.rectRadius);
 }
 
-/// What a shot at the launcher's aim meets first: a bubble, or else the wall it turns at.
-Rectangle TutorialPanel::firstMet(const Board& board) const {
-    const double slot = Bubble::BUBBLE_SLOT_SIZE.x;
-    ShotPath path(board.cannon().origin(), board.cannon().angle());
-    for (path.advance(); board.globalToLocal(path.position()).y >= 0; path.advance()) {
-        if (const Ref<Bubble> hit = board.utils().checkBubbleCollision(path.position()))
-            return hit->boundsIn(this);
-        if (path.bounceOffWall(board.boardSpace))
-            break;
-    }
-    const Point turn = globalToLocal(path.position());
-    return {turn.x - slot / 2, turn.y - slot / 2, slot, slot};
-}
-
-/// Where the launcher of a held shot stands on the dimmer, which its lit path starts from whatever the row says.
-std::optional<Point> TutorialPanel::heldLauncher() const {
-    const BoardUtils* board = BoardUtils::instance();
-    if (!board || !_tutorial.data["showSlingshot"].boolOr(false))
-        return std::nullopt;
-    return _dimmer->globalToLocal(board->board().cannon().origin());
-}
-
-/// A highlight of board cells, already mapped onto the stage: a row of them, or the toxic tutorial's wider square.
+/// A highlight of board cells, already mapped onto the stage: the top row of them, or the toxic tutorial's wider
+/// square.
 void TutorialPanel::cutBoardCells(const TutorialHighlight& h) {
     const double slot = Bubble::BUBBLE_SLOT_SIZE.x;
     if (_tutorial.id == TOXIC_TUTORIAL) {
-        // The wide square is centred where the shape stands: a rounded one stands on its bottom centre.
+        // The wide square is centred where the shape stands: a rounded one stands on its bottom centre. Any other
+        // shape stands at the stage's corner, so it is centred on its own rectangle, where the protector is.
         const Point standsAt = h.type == TutorialsModel::TUTORIAL_BUBBLE_ROUND_RECT
                                    ? Point{std::round(h.x + h.width / 2), std::round(h.y + h.height)}
                                    : h.rectangle().center();
         const Point centre = standsAt - Point{0, TOXIC_LIFT};
         const double span = TOXIC_SPAN * slot;
-        return cutShape(h.type, {centre.x - span / 2, centre.y - span / 2, span, span}, h.rectRadius);
+        // The shape grows whole, its corners with it.
+        const double radius = (h.rectRadius != 0 ? h.rectRadius : DEFAULT_RECT_RADIUS) * span / h.width;
+        return cutShape(h.type, {centre.x - span / 2, centre.y - span / 2, span, span}, radius);
     }
-    const BoardUtils* board = BoardUtils::instance();
-    const bool swings = board && board->board().isCageLevel();
-    for (int k = 0; k < std::max(1, h.columns); ++k) {
-        const Rectangle cell{h.x + k * slot, h.y, slot - 1, slot};
-        _litCells.push_back(cell);
-        // A swinging board moves on under the dimmer: a wider, softer light keeps the cell in it.
-        swings ? cutImage("roundCutout", cell.inflated(SWING_MARGIN, SWING_MARGIN)) : cutImage("bubble/bubble2", cell);
-    }
+    for (int k = 0; k < h.columns; ++k)
+        cutBubble({h.x + k * slot, h.y});
 }
 
+/// An "ellipse2" has no shape of its own: its picture was cut already.
 void TutorialPanel::cutShape(std::string_view type, Rectangle area, double radius) {
     Ref<DisplayObject> shape;
-    if (type == TutorialsModel::TUTORIAL_BUBBLE_ELLIPSE) {
+    if (type == TutorialsModel::TUTORIAL_BUBBLE_ELLIPSE_2) {
+        return;
+    } else if (type == TutorialsModel::TUTORIAL_BUBBLE_ELLIPSE) {
         shape = make<Image>(ViewBuilder::texture("tutorial/cutCircle"));
-    } else if (type == TutorialsModel::TUTORIAL_BUBBLE_ROUND_RECT && radius > 0) {
+    } else if (type == TutorialsModel::TUTORIAL_BUBBLE_ROUND_RECT) {
         const Ref<Texture> texture = ViewBuilder::texture("tutorial/cutRound");
+        const double corner = radius != 0 ? radius : DEFAULT_RECT_RADIUS;
         if (texture)
-            shape = make<Scale9Image>(texture, CUT_ROUND_GRID, radius / CUT_ROUND_RADIUS);
+            shape = make<Scale9Image>(texture, CUT_ROUND_GRID, corner / CUT_ROUND_RADIUS);
     } else {
         shape = make<Image>(ViewBuilder::texture("tutorial/cutSquare"));
     }
@@ -366,7 +358,6 @@ void TutorialPanel::cutShape(std::string_view type, Rectangle area, double radiu
     shape->setSize(area.width, area.height);
     _texture->draw(shape);
 }
-
 void TutorialPanel::createAnimation() {
     const std::string bundle = SetupMap::useFirstRunAtlas() ? "FirstRun" : _tutorial.animation;
     _animation = Context::assetsManager().createAnimationClip(_tutorial.animation, bundle);
@@ -444,26 +435,18 @@ void TutorialPanel::createPointer() {
 void TutorialPanel::applyChanges() {
     const Value& changes = _tutorial.data["changes"];
     if (_animation && changes.has("animation")) {
-        applyRectangle(_animation, changes["animation"]);
+        setChanged(_animation, changes["animation"], PLACE_CHANGES);
         _animation->x += _tutorial.data["animOffsetX"].numberOr(0);
     }
-    applyRectangle(support, changes["support"]);
-    applyRectangle(_txtBody, changes["txtBody"]);
-    applyRectangle(txtTitle, changes["txtTitle"]);
+    setChanged(support, changes["support"], BOX_CHANGES);
+    setChanged(_txtBody, changes["txtBody"], BOX_CHANGES);
+    setChanged(txtTitle, changes["txtTitle"], BOX_CHANGES);
     if (changes.has("host")) {
-        applyRectangle(_host, changes["host"]);
+        setChanged(_host, changes["host"], PLACE_CHANGES);
     } else if (_host) {
         _host->dispose();
         _host = nullptr;
     }
-    // A box beside the launcher goes down with it.
-    for (const auto& [part, object] : {std::pair{"support", Ptr<DisplayObject>(support)},
-                                       {"txtBody", _txtBody},
-                                       {"txtTitle", txtTitle},
-                                       {"host", _host},
-                                       {"animation", _animation}})
-        if (object && changes[part]["y"].numberOr(0) >= LAUNCHER_BAND_TOP)
-            object->y += _launcherDrop;
 }
 
 void TutorialPanel::hideParts() {
@@ -481,85 +464,6 @@ void TutorialPanel::hideParts() {
         hide(_holder);
     if (data["hideButton"].boolOr(false))
         hide(_okButton);
-}
-
-/// A text longer than the parchment or its holder has room for then shrinks, and one that cannot shrink enough is
-/// reported as overflowing, instead of running over the frame or under the OK button.
-void TutorialPanel::keepBodyOnParchment() {
-    if (!_txtBody || !support || !support->visible)
-        return;
-    const Rectangle frame = support->boundsIn(this);
-    double bottom = frame.bottom() - LayoutManager::ask("TutorialPanel.support.foot").numberOr(0);
-    if (_okButton && _okButton->visible)
-        bottom = std::min(bottom, _okButton->boundsIn(this).y);
-    // Inside the holder, the text keeps clear of its rim as well.
-    if (_holder && _holder->visible)
-        bottom = std::min(bottom, _holder->boundsIn(this).bottom() - HOLDER_RIM);
-    if (const double room = bottom - _txtBody->y; room < _txtBody->height())
-        _txtBody->setHeight(std::max(0.0, room));
-}
-
-/// A box beside the launcher stays above the booster bar, which stands higher on a short screen than on a phone's.
-/// Lifted, it comes before the launcher, so that the words are read whole.
-void TutorialPanel::keepBoxAboveBar() {
-    const GameScreen* screen = GameEffects::gameScreen();
-    if (!support || !support->visible || !screen || !BoardUtils::instance() || support->y < LAUNCHER_BAND_TOP)
-        return;
-    const double overlap = support->y + support->height() - SUPPORT_SHADOW + _offset.y - screen->getBoardBottom();
-    if (overlap <= 0)
-        return;
-    for (const Ref<DisplayObject>& part :
-         {support, Ref<DisplayObject>(txtTitle), Ref<DisplayObject>(_txtBody), _host}) {
-        if (part) {
-            part->y -= overlap;
-            setChildIndex(part, numChildren() - 1);
-        }
-    }
-}
-
-/// The box of a held shot goes up from where it stands to the first place where its words lie over none of the
-/// launcher, the next bubble, the count of shots, what the shot meets and the lit cells (its wooden rim may run along
-/// them): on a short screen there is no room for it between the launcher and the booster bar.
-void TutorialPanel::keepBoxOffTheShot() {
-    const std::optional<Point> launcher = heldLauncher();
-    if (!launcher || !support || !support->visible)
-        return;
-    const Board& board = BoardUtils::instance()->board();
-    const Cannon& cannon = board.cannon();
-    const Point sling = LayoutManager::askPoint("Cannon.slingshot_1");
-    std::vector<Rectangle> underWords = _litCells;
-    underWords.push_back(firstMet(board));
-    underWords.push_back(
-        {launcher->x + sling.x, launcher->y + sling.y - SLING_REACH, -2 * sling.x, -sling.y + SLING_REACH});
-    for (const Ref<DisplayObject>& part :
-         {Ref<DisplayObject>(cannon.firstBubble()), Ref<DisplayObject>(cannon.secondBubble()),
-          Ref<DisplayObject>(cannon.movesLeftBar())})
-        if (part)
-            underWords.push_back(part->boundsIn(this));
-    const auto edge = [](const char* side) {
-        return LayoutManager::ask(std::string("TutorialPanel.support.") + side).numberOr(0);
-    };
-    const Rectangle box = support->boundsIn(this).translated(_offset);
-    const Rectangle words{box.x + edge("side"), box.y + edge("head"), box.width - 2 * edge("side"),
-                          box.height - edge("head") - edge("foot")};
-    const auto overlaps = [](const Rectangle& area, const std::vector<Rectangle>& others) {
-        return std::ranges::any_of(others, [&](const Rectangle& other) { return !area.intersection(other).isEmpty(); });
-    };
-    const double top = board.boardSpace.y;
-    for (double lift = 0; box.y - lift >= top; ++lift) {
-        if (overlaps(words.translated({0, -lift}), underWords))
-            continue;
-        if (lift == 0)
-            return;
-        for (const Ref<DisplayObject>& part :
-             {support, Ref<DisplayObject>(txtTitle), Ref<DisplayObject>(_txtBody), _host})
-            if (part)
-                part->y -= lift;
-        // Its rim may lie along the launcher, which stays in front of it.
-        if (_launcherParts && _launcherParts->parent() == this)
-            setChildIndex(_launcherParts, numChildren() - 1);
-        return;
-    }
 }
 
 void TutorialPanel::moveByOffset() {

@@ -6,7 +6,6 @@
 namespace lumbrook {
 
 class AnimationClip;
-class Board;
 class RenderTexture;
 class TutorialScreen;
 struct TouchEvent;
@@ -33,19 +32,17 @@ private:
     void rewriteChangesAroundCentre();
     void drawOverlay();
     void createHighlights();
+    double launcherLowering(const TutorialHighlight& h) const;
     void cut(const TutorialHighlight& highlight, std::vector<TutorialHighlight>& touchAreas, int index);
-    std::optional<Point> heldLauncher() const;
-    Rectangle firstMet(const Board& board) const;
     void cutBoardCells(const TutorialHighlight& highlight);
-    void cutImage(std::string_view textureName, Rectangle area, double angle = 0);
+    enum class ImageFit { Stretch, Proportional };
+    void cutImage(std::string_view textureName, Rectangle area, ImageFit fit, double angle = 0);
+    void cutBubble(Point at);
     void cutShape(std::string_view type, Rectangle area, double radius);
     void createAnimation();
     void createPointer();
     void applyChanges();
     void hideParts();
-    void keepBodyOnParchment();
-    void keepBoxAboveBar();
-    void keepBoxOffTheShot();
     void moveByOffset();
     void onTouch(const TouchEvent& event);
     void onSkip();
@@ -55,7 +52,6 @@ private:
 
     TutorialVO _tutorial;
     Point _offset;
-    double _launcherDrop = 0; // How much lower the launcher stands in a level on a tall screen.
     Ref<RenderTexture> _texture;
     Ref<TutorialScreen> _dimmer;
     Ref<DisplayObject> _holder;
@@ -65,8 +61,7 @@ private:
     Ref<Button> _okButton;
     Ref<AnimationClip> _animation;
     Ref<AnimationClip> _pointer;
-    std::vector<Rectangle> _litCells; // Board cells cut open, on the panel.
-    Ref<Sprite> _launcherParts;       // Lifted above the dimmer; they belong to the launcher.
+    Ref<Sprite> _launcherParts; // Lifted above the dimmer; they belong to the launcher.
     std::vector<std::pair<std::string, int>> _slides;
     std::size_t _slide = 0;
     bool _isTouchUnlocked = false;

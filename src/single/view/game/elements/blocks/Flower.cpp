@@ -75,7 +75,7 @@ void Flower::turnRing() {
     for (const Ref<Bubble>& bubble : moved) {
         grid().registerBubble(bubble);
         if (const Ref<Spiders> web = as<Spiders>(bubble))
-            delayedCall(BEFORE_WEB_CHECK, {web, &Spiders::checkForSpidersSize});
+            delayedCall(BEFORE_WEB_CHECK, {web, [web = web.get()] { web->checkForSpidersSize(ref(web)); }});
     }
 }
 

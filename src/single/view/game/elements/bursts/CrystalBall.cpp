@@ -21,7 +21,7 @@ constexpr Point CLIP_OFFSET{0, -3};
 
 void CrystalBall::setUp() {
     Element::setUp();
-    wearClip("crystalball", Wear::InsteadOfPicture, 0, CLIP_OFFSET);
+    wearClip("crystalball", Wear::InsteadOfPicture, 0, CLIP_OFFSET, Layer::Animations);
     playLooping("idle");
 }
 

@@ -13,7 +13,7 @@ namespace lumbrook {
 void Firefly::setUp() {
     Element::setUp();
     constexpr Point CLIP_OFFSET{0, -3};
-    wearClip("firefly", Wear::InsteadOfPicture, 0, CLIP_OFFSET);
+    wearClip("firefly", Wear::InsteadOfPicture, 0, CLIP_OFFSET, Layer::Animations);
     playLooping("idle");
 }
 

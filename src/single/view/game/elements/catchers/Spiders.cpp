@@ -23,14 +23,23 @@ int Spiders::activate(CellVO* cell) {
     if (!shot || shot->toPop || shot->is(SPIDERS_TYPE, BOMB_TYPE, FIREBALL_TYPE, METEORITE_TYPE))
         return 0;
     GameEffects::playSound("spidersWeb");
-    as<Spiders>(create({.row = cell->row, .column = cell->column, .type = SPIDERS_TYPE, .color = WEB_COLOR}))
-        ->wrap(*shot);
+    const auto web =
+        as<Spiders>(create({.row = cell->row, .column = cell->column, .type = SPIDERS_TYPE, .color = WEB_COLOR}));
+    if (web->wrap(*shot))
+        utils().addPendingAnimation(this);
     utils().dropBubbles();
+    ++_sizeChecks;
+    later(BEFORE_SIZE_CHECK, [this, web] {
+        if (_sizeChecks == 0)
+            return; // Called off.
+        --_sizeChecks;
+        checkForSpidersSize(web);
+    });
     return 0;
 }
 
-/// This new web takes the shot's place, and looks like it until the threads have closed.
-void Spiders::wrap(Bubble& shot) {
+/// Looks like the shot until the threads have closed.
+bool Spiders::wrap(Bubble& shot) {
     const Point cellPosition = position();
     setPosition(shot.position());
     moveBubble(_row, _column, cellPosition);
@@ -38,31 +47,27 @@ void Spiders::wrap(Bubble& shot) {
     shot.disposeSilently();
 
     wearClip("spiders", Wear::OverPicture, WRAP_FPS);
-    if (_clip) {
-        play({}, {this, [this] {
-                      takeOffClip();
-                      updateBubble(SPIDERS_TYPE);
-                  }});
-        utils().addPendingAnimation(this);
-    } else {
+    if (!_clip) {
         updateBubble(SPIDERS_TYPE);
+        return false;
     }
-    _checksSize = true;
-    later(BEFORE_SIZE_CHECK, [this] {
-        if (!std::exchange(_checksSize, false))
-            return;
-        utils().removePendingAnimationFromQueue(this);
-        checkForSpidersSize();
-    });
+    play({}, {this, [this] {
+                  takeOffClip();
+                  updateBubble(SPIDERS_TYPE);
+              }});
+    return true;
 }
 
 void Spiders::disposeAnimation() {
-    if (std::exchange(_checksSize, false))
+    if (std::exchange(_sizeChecks, 0) > 0)
         utils().removePendingAnimationFromQueue(this);
 }
 
-void Spiders::checkForSpidersSize() {
-    const BubbleList webs = isInGrid() ? BoardSearch::checkForMatch(grid(), *this, true) : BubbleList();
+void Spiders::checkForSpidersSize(const Ref<Bubble>& bubble) {
+    if (_sizeChecks == 0)
+        utils().removePendingAnimationFromQueue(this);
+    const bool isInGrid = !bubble->isDisposed() && grid().bubbleAt(bubble->row(), bubble->column()) == bubble;
+    const BubbleList webs = isInGrid ? BoardSearch::checkForMatch(grid(), *bubble, true) : BubbleList();
     if (webs.size() < FALLING_SIZE)
         return;
     board().scoredThisTurn = false;

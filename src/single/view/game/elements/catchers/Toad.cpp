@@ -14,12 +14,15 @@ constexpr int APPETITE = 3;
 constexpr int EAT_FPS = 30;
 constexpr Duration SWALLOW_TIME = frames(15);
 constexpr double SWALLOWED_SCALE = 0.1;
+constexpr Point EYE_LIDS_CORNER{19, -4}; // Their top left corner, on the toad's cell.
 
 } // namespace
 
 void Toad::setUp() {
     Element::setUp();
     _eyeLids = addOverlay("components/toad_eyeLids");
+    _eyeLids->pivotX = _eyeLids->pivotY = 0;
+    _eyeLids->setPosition(EYE_LIDS_CORNER);
     _eyeLids->visible = false;
     delayedCall(BETWEEN_BLINKS.pick(), {this, &Toad::playIdleAnimation});
 }

@@ -20,16 +20,18 @@ const std::map<Bubble::Type, Kind> KINDS{
     {Bubble::COLLECT_HEX_TYPE, {"bee7", {-3, -5}, 0.6, {24, 22}}},
 };
 
+// Between two plays of a bee's idle sequence, in frames.
+constexpr int SHORTEST_IDLE_PAUSE = 30;
+constexpr int LONGEST_IDLE_PAUSE = 300;
+
 } // namespace
 
 void Bee::setUp() {
-    constexpr FrameRange IDLE_PAUSE{30, 300};
     MultiBubble::setUp();
     const Kind& kind = KINDS.at(type());
     wearClip(kind.clip, Wear::InsteadOfPicture, 0, kind.clipOffset);
-    if (!_clip)
-        return;
-    startIdling(IDLE_PAUSE, IDLE_PAUSE);
+    if (_clip)
+        startIdling({SHORTEST_IDLE_PAUSE, LONGEST_IDLE_PAUSE}, {SHORTEST_IDLE_PAUSE, LONGEST_IDLE_PAUSE});
 }
 
 void Bee::pop(int matchLength) {
@@ -40,10 +42,28 @@ void Bee::pop(int matchLength) {
     MultiBubble::pop(matchLength);
 }
 
+void CollectBubble::setUp() {
+    Element::setUp();
+    const Kind& kind = KINDS.at(type());
+    wearClip(kind.clip, Wear::InsteadOfPicture, 0, kind.clipOffset);
+    if (_clip)
+        startIdling({SHORTEST_IDLE_PAUSE, LONGEST_IDLE_PAUSE}, {SHORTEST_IDLE_PAUSE, LONGEST_IDLE_PAUSE});
+}
+
+void CollectBubble::pop(int matchLength) {
+    if (isDisposed())
+        return;
+    const Kind& kind = KINDS.at(type());
+    if (_clip)
+        killTweensOf(_clip);
+    sendToTasksBar(kind.arrivalScale, kind.landing, Holds::OfferOfShots);
+    Element::pop(matchLength);
+}
+
 void CollectBubble::moveBubble(int row, int column, Point destination, Action onComplete, double moveTime, double delay,
                                Ease ease) {
     // The clip is a child of the bee, so it needs no moving of its own.
-    Bee::moveBubble(row, column, destination, std::move(onComplete), moveTime, delay, ease);
+    Element::moveBubble(row, column, destination, std::move(onComplete), moveTime, delay, ease);
 }
 
 } // namespace lumbrook

@@ -4,7 +4,7 @@
 
 namespace lumbrook {
 
-/// A bee shut into one, three, four or seven cells. Matches and blasts pass it by; cutting it loose sets it free.
+/// A bee shut into three, four or seven cells. Matches and blasts pass it by; cutting it loose sets it free.
 class Bee : public MultiBubble {
 public:
     Bee(Ptr<Sprite> container, int row, int column, Type type)
@@ -18,15 +18,23 @@ protected:
     void setShape() override { addShapeOfType(); }
 };
 
-/// The bee of one cell.
-class CollectBubble : public Bee {
+/// The bee of one cell: a bubble of its own rather than an item of several cells, but set free like the others.
+class CollectBubble : public Element {
 public:
     explicit CollectBubble(Ptr<Sprite> container, int row = 0, int column = 0)
-        : Bee(std::move(container), row, column, COLLECT_BUBBLE_TYPE) {}
+        : Element(0, std::move(container), row, column, COLLECT_BUBBLE_TYPE) {}
 
+    void pop(int matchLength) override;
+    /// Collects it; a second call finds it gone.
+    void drop() override { pop(1); }
+    void disposeAnimation() override { removeClip(); }
     /// Its clip rides along with it.
     void moveBubble(int row, int column, Point destination, Action onComplete = {}, double moveTime = 10,
                     double delay = 0, Ease ease = ease::LINEAR) override;
+
+protected:
+    void setUp() override;
+    void addPopAnimation(PopStyle) override {}
 };
 
 /// The bee of three cells, a triangle with its point up.

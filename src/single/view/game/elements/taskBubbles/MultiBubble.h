@@ -19,8 +19,6 @@ public:
     void disposeAnimation() override {}
 
 protected:
-    enum class Holds { Turn, OfferOfShots };
-
     void setUp() override;
     /// Lays out the cells other than its own, through addBubble(). Nothing here.
     virtual void setShape() {}
@@ -35,16 +33,11 @@ protected:
     }
     void addPopAnimation(PopStyle) override {}
 
-    /// Lets the clip go: it plays "collect", and then "flight" on its way to the tasks bar.
-    /// `landing` is where its centre lands, from the middle of the goal's picture.
-    void sendToTasksBar(double arrivalScale, Point landing, Holds holds);
-
     Ptr<Board> _board;       // Null when it was made for some other container.
     bool isExploded = false; // It has been collected on its way down.
 
 private:
     std::vector<GridPos> shape() const;
-    void flyToTasksBar(AnimationClip& clip, double arrivalScale, Point landing);
 };
 
 } // namespace lumbrook
