@@ -8,6 +8,7 @@
 #include "single/controller/SetupMap.h"
 #include "single/events/DailyBonusEvent.h"
 #include "single/events/MapEvent.h"
+#include "single/events/ProfileEvent.h"
 #include "single/events/UserEvent.h"
 #include "single/model/LivesModel.h"
 #include "single/model/ProfileModel.h"
@@ -211,6 +212,10 @@ TEST_F(MapScreenTest, OverLowRowsTheChestsBoardStaysOnTheMap) {
     EXPECT_EQ(find("barricade")->alpha, 0);
     EXPECT_EQ(board->parent(), map().levels().get());
     EXPECT_EQ(board->position(), Point(260, level(4).y - 61 + 20));
+    // It hangs from its left bottom corner, and nothing of it reaches past that corner.
+    const Rectangle own = make<ChestsBarricade>()->localBounds();
+    EXPECT_EQ(Point(own.left(), own.bottom()), Point(0, 0));
+    EXPECT_EQ(Point(board->pivotX, board->pivotY), Point(own.left(), own.bottom()));
     Context::chestsModel().endFeature();
 }
 
@@ -886,6 +891,7 @@ TEST_F(MapScreenTest, TheVipSlotOffersTheLoungeOrTellsTheTimeLeft) {
         Context::profileModel().vipCooldown = vipTime;
         Context::dispatcher().dispatch(MapEvent::UPDATE_BUTTONS);
         EXPECT_TRUE(bonus->visible);
+        Context::dispatcher().dispatch(ProfileEvent::TICK);
         EXPECT_EQ(bonus->label(), label);
     }
     EXPECT_FALSE(find("vipLoungeButton")->visible);
@@ -905,11 +911,12 @@ TEST_F(MapScreenTest, TheDailyBonusButtonWakesUpWhenASpinComesDue) {
     };
     expectAsleep();
 
-    // Spins that cost something turn up at the next refresh of the buttons.
+    // Spins that cost something leave the button as the refresh finds it: only the countdown wakes it.
     DailyBonusModel::DAILY_BONUS_CONFIG = Value::object({{"spinPrice", 5}});
     Context::dispatcher().dispatch(MapEvent::UPDATE_BUTTONS);
-    EXPECT_TRUE(bonus()->isEnabled());
-    EXPECT_EQ(bonus()->label(), "Spin");
+    EXPECT_FALSE(bonus()->isEnabled());
+    EXPECT_EQ(bonus()->label(), " ");
+    EXPECT_FALSE(find("freeSpinBadge", *bonus())->visible);
 
     // The free spin comes due on the slot machine's own clock.
     DailyBonusModel::DAILY_BONUS_CONFIG = Value();
@@ -918,6 +925,14 @@ TEST_F(MapScreenTest, TheDailyBonusButtonWakesUpWhenASpinComesDue) {
     Context::dispatcher().dispatch(DailyBonusEvent::CURRENT_TIME_UPDATE);
     EXPECT_TRUE(bonus()->isEnabled());
     EXPECT_EQ(bonus()->label(), "Spin");
+    EXPECT_TRUE(find("freeSpinBadge", *bonus())->visible);
+
+    // With the free spin waiting a refresh keeps the label and the enabled state it finds.
+    bonus()->setLabel("kept");
+    bonus()->setEnabled(false);
+    Context::dispatcher().dispatch(MapEvent::UPDATE_BUTTONS);
+    EXPECT_EQ(bonus()->label(), "kept");
+    EXPECT_FALSE(bonus()->isEnabled());
     EXPECT_TRUE(find("freeSpinBadge", *bonus())->visible);
 }
 
