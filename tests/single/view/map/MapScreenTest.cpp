@@ -16,6 +16,10 @@
 #include "single/model/quests/DailyBonusModel.h"
 #include "single/model/vos/LevelStartData.h"
 #include "single/model/vos/MapShowData.h"
+#include "single/view/bars/player/CoinsBar.h"
+#include "single/view/bars/player/LivesBar.h"
+#include "single/view/bars/sales/ProgressiveSaleBar.h"
+#include "single/view/bars/sales/SpecialSaleBar.h"
 #include "single/view/components/boosters/PermanentHelper.h"
 #include "single/view/components/map/MapAnimation2.h"
 #include "single/view/components/map/MapCornerButtons.h"
@@ -24,6 +28,7 @@
 #include "single/view/components/quests/ChestsBarricade.h"
 #include "single/view/map/MapTest.h"
 #include "single/view/panels/PermanentHelperPanel.h"
+#include "single/view/panels/settings/SettingsPanel2.h"
 #include "single/view/panels/social/GiftItem.h"
 
 namespace lumbrook {
@@ -597,6 +602,30 @@ TEST_F(MapScreenTest, TheColumnClosesUpOverHiddenButtonsBehindWhichItsSupportSta
     EXPECT_EQ(column->children().front(), support);
 }
 
+// The sale bars lie between the coins and the lives, the corner's buttons above them, the side column above those, and
+// the settings above everything.
+TEST_F(MapScreenTest, TheBarsAndButtonsLieInTheOrderOfTheirBuilding) {
+    startOnMap(30);
+    MapScreen::ENABLE_SPECIAL_SALE = true;
+    show(GameApp::MAP_SCREEN);
+    const auto& children = MapScreen::current()->children();
+    const auto indexOf = [&](auto isKind) {
+        const auto found = std::ranges::find_if(children, isKind);
+        EXPECT_NE(found, children.end());
+        return found - children.begin();
+    };
+    const auto kind = []<class T>(std::type_identity<T>) {
+        return [](const Ref<DisplayObject>& child) { return as<T>(child) != nullptr; };
+    };
+    const std::vector<long> order = {
+        indexOf(kind(std::type_identity<CoinsBar>())),           indexOf(kind(std::type_identity<SpecialSaleBar>())),
+        indexOf(kind(std::type_identity<ProgressiveSaleBar>())), indexOf(kind(std::type_identity<LivesBar>())),
+        indexOf(kind(std::type_identity<MapCornerButtons>())),   indexOf(kind(std::type_identity<MapSideButtons>())),
+        indexOf(kind(std::type_identity<SettingsPanel2>()))};
+    EXPECT_TRUE(std::ranges::is_sorted(order)) << testing::PrintToString(order);
+    MapScreen::ENABLE_SPECIAL_SALE = false;
+}
+
 TEST_F(MapScreenTest, TheSaleBarsComeDownToTheEdgeUnlessAButtonOfTheCornerShows) {
     startOnMap(30);
     Ref<MapCornerButtons> corner;
@@ -604,7 +633,7 @@ TEST_F(MapScreenTest, TheSaleBarsComeDownToTheEdgeUnlessAButtonOfTheCornerShows)
         if (const auto found = as<MapCornerButtons>(child))
             corner = found;
     ASSERT_TRUE(corner);
-    const auto bar = find("progressiveSaleBar", *corner);
+    const auto bar = find("progressiveSaleBar", *MapScreen::current());
     ASSERT_TRUE(bar);
     bar->visible = true;
     const auto bottomOf = [](const Ref<DisplayObject>& object) { return object->boundsIn(nullptr).bottom(); };

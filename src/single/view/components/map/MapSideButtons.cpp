@@ -62,7 +62,6 @@ void showIf(const Ref<Button>& button, bool isShown) {
 void MapSideButtons::setUp() {
     Sprite::setUp();
     name = "sideButtons";
-    setButtons();
     createButtons();
     Context::dispatcher().on(ProfileEvent::TICK, this, &MapSideButtons::onTick);
 }
@@ -73,7 +72,8 @@ double MapSideButtons::columnRight() {
 
 void MapSideButtons::setButtons() {
     // The pictures are those of the friends' ladder, which slides the other way.
-    const auto mirror = add<Sprite>();
+    const auto mirror = make<Sprite>();
+    addChildAt(mirror, 0);
     mirror->scaleX = -1;
     _buttonsSupport = ViewBuilder(this, LAYOUT).image("buttonsSupport", "panels/mapButtonsSupport");
     const ViewBuilder ui(mirror, LAYOUT);
@@ -84,6 +84,7 @@ void MapSideButtons::setButtons() {
     const auto touchArea = _buttonsHideButton->add<Image>(_buttonsHideButtonBg->texture());
     touchArea->setPosition(_buttonsHideButtonBg->position() - _buttonsHideButton->position());
     touchArea->alpha = 0;
+    refreshButtons();
 }
 
 void MapSideButtons::createButtons() {
@@ -166,6 +167,8 @@ void MapSideButtons::updateButtons() {
 }
 
 void MapSideButtons::refreshButtons() {
+    if (!_buttonsSupport)
+        return; // Not in its column yet.
     const ViewBuilder ui(this, LAYOUT);
     const auto bonusButton = _vipLoungeButton && _vipLoungeButton->visible ? _vipLoungeButton : _dailyBonusButton;
     const char* const* slot = SLOTS;
