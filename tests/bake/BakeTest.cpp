@@ -104,6 +104,25 @@ TEST_F(BakeTest, AButtonsFaceIsNotedWhereItWasDrawnAndOnlyWhenItIsTheOnlyOne) {
     EXPECT_EQ(pixelOf("game.atf", "plain", {50, 20}), 0xFF0000FF) << "a face draws nothing";
 }
 
+TEST_F(BakeTest, AFramesInnerAreaIsNotedBesideTheFaceOfTheRibbonItCarries) {
+    write("art/frames.svg", R"(<svg atlas="game">
+        <sprite name="alert" size="100 80" origin="50 0"><box w="100" h="60" at="0 50" fill="blue"/>
+          <inner w="80" h="40" r="6" at="0 50"/><face w="60" h="16" r="8" at="0 10"/></sprite>
+        <sprite name="bare" size="100 80"><box fill="blue"/></sprite></svg>)");
+    bake();
+
+    const auto atlas = TextureAtlas::fromFile(graphic("game.xml"));
+    ASSERT_TRUE(atlas);
+    const auto& inner = atlas->texture("alert")->inner();
+    ASSERT_TRUE(inner);
+    EXPECT_EQ(inner->box, (Rectangle{10, 30, 80, 40}));
+    EXPECT_EQ(inner->radius, 6);
+    ASSERT_TRUE(atlas->texture("alert")->face());
+    EXPECT_EQ(atlas->texture("alert")->face()->box, (Rectangle{20, 2, 60, 16}));
+    EXPECT_FALSE(atlas->texture("bare")->inner());
+    EXPECT_EQ(pixelOf("game.atf", "alert", {50, 50}), 0xFF0000FF) << "an inner area draws nothing";
+}
+
 TEST_F(BakeTest, LevelsFollowTheRouteAndLeaveBridgesAndGatesARow) {
     write("art/land.svg", R"(<svg atlas="map" density="1"><sprite name="map_slice7" size="40 160" rows="01c34321">
         <box fill="red"/><box h="20" at="0 70" fill="blue"/></sprite></svg>)");

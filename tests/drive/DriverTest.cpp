@@ -1,10 +1,13 @@
 #include "drive/Driver.h"
 
 #include "core/ui/Button.h"
+#include "core/ui/Panel.h"
 #include "core/ui/ViewBuilder.h"
 #include "drive/Arguments.h"
 #include "drive/Registry.h"
+#include "platform/display/Image.h"
 #include "platform/display/Quad.h"
+#include "platform/display/SlicedImage.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "support/TemporaryFolder.h"
@@ -111,6 +114,114 @@ TEST_F(Driving, AButtonsLabelOnItsOutlineOrLipAndAWrappedTextOutOfItsBoxOverflow
     EXPECT_THAT(driver.overflowingTexts(), testing::Contains("Als Gast spielen"));
     EXPECT_THAT(driver.overflowingTexts(), testing::Not(testing::Contains("Play as guest")));
     EXPECT_THAT(driver.overflowingTexts(), testing::Contains("Two lines of words on a box one line high"));
+}
+
+// Each kind of misplaced text or control, rebuilt as the game once had it, and mended as it is now: the mended form is
+// looked at first, since what has been seen stays in the list.
+TEST_F(Driving, TextsAndControlsOutOfPlaceOnTheirArtOverflow) {
+    driver.setFitStrict(true);
+    const auto texture = [](const char* name) {
+        const Ref<Texture> found = ViewBuilder::texture(name);
+        EXPECT_TRUE(found) << name;
+        return found;
+    };
+    // A pop-up's frame as the layout's "panel" lays it out: 680 wide, from y = 60 down.
+    const auto popUp = [&](Sprite& layer, double height, double x = 0) {
+        const auto panel = layer.add<Panel>();
+        panel->id = "somePanel";
+        panel->centerOnScreen = true;
+        panel->setPosition({x, 100});
+        const auto support =
+            panel->addChild(std::make_shared<Scale9Image>(texture("panels/panelBack"), Rectangle{100, 70, 40, 180}));
+        support->setPosition({0, 60});
+        support->setWidth(680);
+        support->setHeight(height);
+        return panel;
+    };
+    const auto button = [&](Sprite& holder, const char* skin, const char* label, double width, double height,
+                            TextStyle style) {
+        const auto made = holder.addChild(Button::createButton(texture(skin), {}, label));
+        made->resize(width, height);
+        made->setLabelStyle(style);
+        return made;
+    };
+    const auto field = [](Sprite& holder, Rectangle box, const char* text, double size, HAlign align = HAlign::Center) {
+        const auto made = holder.add<TextField>(box.width, box.height, text, size, 0, true);
+        made->setPosition(box.position());
+        made->hAlign = align;
+        made->autoScale = true;
+        return made;
+    };
+    const double middle = driver.stage().stageWidth() / 2;
+
+    struct Case {
+        const char* fault;
+        std::string report;
+        std::function<void(Sprite& layer, bool isMended)> build;
+    };
+    const std::vector<Case> cases = {
+        {"a label that fills its button edge to edge", "Münzen holen",
+         [&](Sprite& layer, bool isMended) {
+             // The German alert's buy button: its label took two lines from the top of its face to the lip. Mended,
+             // it shrinks on one line between the round ends.
+             const TextStyle twoLines{.size = 36, .bold = true, .margin = 26};
+             const TextStyle oneLine{.size = 36, .bold = true, .y = 15, .width = 276, .height = 58, .margin = 32};
+             button(layer, "panels/playOnButton", "Münzen holen", 276, 96, isMended ? oneLine : twoLines);
+         }},
+        {"a control on the wood of its frame", "purchaseButton on the frame of somePanel",
+         [&](Sprite& layer, bool isMended) {
+             // The daily quest's skip button, before its frame grew by 24.
+             const auto panel = popUp(layer, isMended ? 1014 : 990, middle - 340);
+             const auto skip = button(*panel, "panels/playOnButton", "", 272, 96, {.size = 36});
+             skip->name = "purchaseButton";
+             skip->setPosition({456 - 136, (isMended ? 956.0 : 968.0) - 48});
+         }},
+        {"a title whose second line lies on its ribbon's lip", "Regenbogenblase kaufen",
+         [&](Sprite& layer, bool isMended) {
+             const auto header = layer.addChild(std::make_shared<Image>(texture("panels/header")));
+             header->setPosition({100, 100});
+             // The title's box was 72 high and low on the ribbon, room for two lines; now it is 54 and the title
+             // shrinks on one.
+             field(layer, {100 + 276 - 195, 100 + (isMended ? 65 - 27.0 : 78 - 36.0), 390, isMended ? 54.0 : 72.0},
+                   "Regenbogenblase kaufen", 48);
+         }},
+        {"a label that runs into the check box beside it", "Nederlands",
+         [&](Sprite& layer, bool isMended) {
+             // A row of the language panel: the name's box reached under the check box.
+             const auto row = layer.add<Sprite>();
+             row->setPosition({100, 100});
+             field(*row, isMended ? Rectangle{72, 14, 148, 56} : Rectangle{78, 14, 180, 56}, "Nederlands",
+                   isMended ? 26 : 32, HAlign::Left);
+             // The close button's skin stands in for the check box, whose atlas the start screen does not load.
+             const auto box = row->addChild(Button::createButton(texture("panels/closeButton")));
+             box->resize(48, 48);
+             box->setPosition({(isMended ? 262.0 : 258.0) - 24, 42 - 24});
+         }},
+        {"a text whose last line sits on its holder's edge",
+         "Aim at bubbles of your colour: three or more together pop, and those that hang from them fall",
+         [&](Sprite& layer, bool isMended) {
+             // The lesson's words, before its holder grew from 104 to 120.
+             const auto holder =
+                 layer.addChild(std::make_shared<Scale9Image>(texture("panels/holder"), Rectangle{40, 40, 40, 40}));
+             holder->setPosition({56, 636});
+             holder->setWidth(608);
+             holder->setHeight(isMended ? 120 : 104);
+             field(layer, {72, 640, 576, 104},
+                   "Aim at bubbles of your colour: three or more together pop, and those that hang from them fall", 29);
+         }},
+        {"a pop-up off centre", "somePanel off centre by -13",
+         [&](Sprite& layer, bool isMended) { popUp(layer, 300, middle - 340 - (isMended ? 0 : 13)); }},
+    };
+    for (const Case& each : cases)
+        for (const bool isMended : {true, false}) {
+            const Ref<Sprite> layer = blankLayer();
+            each.build(*layer, isMended);
+            driver.overflowingTexts(); // A pop-up is looked at once it stays put.
+            EXPECT_EQ(driver.overflowingTexts().contains(each.report), !isMended)
+                << each.fault << (isMended ? ", mended," : "") << " gives "
+                << fmt::format("{}", fmt::join(driver.overflowingTexts(), "; "));
+            driver.stage().removeChild(layer.get());
+        }
 }
 
 } // namespace

@@ -85,7 +85,7 @@ void Driver::step(int frames) {
         if (!runtime().uncaughtErrors().empty())
             fail("uncaught error: {}", runtime().uncaughtErrors().front());
         if (runtime().clock().frame() % FRAMES_BETWEEN_TEXT_CHECKS == 0)
-            noteOverflows(stage());
+            noteOverflows();
     }
 }
 
@@ -147,21 +147,25 @@ Renderer& Driver::draw() {
 }
 
 const std::set<std::string>& Driver::overflowingTexts() {
-    noteOverflows(stage());
+    noteOverflows();
     return _overflowingTexts;
 }
 
-void Driver::noteOverflows(const DisplayObject& object, const Button* button) {
+void Driver::noteOverflows() {
+    noteOverflows(stage());
+    if (_isFitStrict)
+        for (std::string& misfit : _misfits.on(stage(), stage().stageWidth()))
+            _overflowingTexts.insert(std::move(misfit));
+}
+
+void Driver::noteOverflows(const DisplayObject& object) {
     if (!object.visible)
         return;
     if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
-        const auto* within = dynamic_cast<const Button*>(sprite);
         for (const auto& child : sprite->children())
-            noteOverflows(*child, within ? within : button);
+            noteOverflows(*child);
     } else if (const auto* field = dynamic_cast<const TextField*>(&object)) {
-        const bool isLabel = button && button->labelField().get() == field;
-        if (field->overflows() ||
-            (_isFitStrict && (crossesItsBox(*field) || (isLabel && crossesItsButton(*field, *button)))))
+        if (field->overflows() || (_isFitStrict && crossesItsBox(*field)))
             _overflowingTexts.insert(field->text());
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drive/TextFit.h"
 #include "launch/Launch.h"
 #include "platform/data/Value.h"
 #include "platform/display/Geometry.h"
@@ -58,15 +59,16 @@ public:
     /// The texts seen so far that did not fit their boxes.
     const std::set<std::string>& overflowingTexts();
     /// While on, a text also overflows when its letters, accents and descenders included, leave its box over two lines
-    /// or more, or when a button's label leaves the face of its skin.
+    /// or more, or lie out of place on the art under them or beside them (see Misfits), and so do a pop-up's control
+    /// on its frame's wood and a pop-up off centre.
     void setFitStrict(bool isStrict) { _isFitStrict = isStrict; }
     /// Writes the wall clock into the data folder, for the next run to go on from.
     void saveClock() const;
 
 private:
     void seedPlayer(int levelsWon);
-    /// Within a button, the label is also held to the button's face.
-    void noteOverflows(const DisplayObject& object, const Button* button = nullptr);
+    void noteOverflows();
+    void noteOverflows(const DisplayObject& object);
 
     std::filesystem::path _clockFile;
     bool _isFresh;
@@ -75,6 +77,7 @@ private:
     bool _isWindowed = false;
     bool _isFitStrict;
     std::set<std::string> _overflowingTexts;
+    Misfits _misfits;
 };
 
 } // namespace lumbrook::drive

@@ -37,8 +37,9 @@ struct Invocation {
             "The network at the start: up, down or lossy");
         app.add_flag("--strict", isStrict, "Fail as soon as any content is missing");
         app.add_flag("--strict-fit", driver.isFitStrict,
-                     "Also count as overflowing a wrapped text whose letters leave its box, and a button's label off "
-                     "its button's face");
+                     "Also count as overflowing a wrapped text whose letters leave its box, a text off the face or "
+                     "inner area of the art under it or running into a control beside it, a pop-up's control on its "
+                     "frame's wood, and a pop-up off centre");
         app.add_option("--resume", progress)->group("");
         app.add_option("SCRIPT", script, "Commands, one a line; standard input without it")->check(CLI::ExistingFile);
     }

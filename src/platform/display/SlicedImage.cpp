@@ -25,6 +25,15 @@ Cuts cutsOf(double textureLength, double middleStart, double middleLength, doubl
     return {{0, head, textureLength - tail, textureLength}, {0, head * scale, length - tail * scale, length}};
 }
 
+double placedAlong(const Cuts& cuts, double at) {
+    int piece = 0;
+    while (piece < SLICES - 1 && at > cuts.source[piece + 1])
+        ++piece;
+    const double from = cuts.source[piece], to = cuts.source[piece + 1];
+    const double share = to > from ? (at - from) / (to - from) : 0;
+    return cuts.target[piece] + share * (cuts.target[piece + 1] - cuts.target[piece]);
+}
+
 Rectangle slice(const std::array<double, SLICES + 1>& xs, const std::array<double, SLICES + 1>& ys, int column,
                 int row) {
     return {xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]};
@@ -42,6 +51,13 @@ void SlicedImage::setWidth(double width) {
 
 void SlicedImage::setHeight(double height) {
     _size.y = std::max(height, 0.0);
+}
+
+Point SlicedImage::placed(Point point) const {
+    if (!_texture)
+        return point;
+    return {placedAlong(cutsOf(_texture->width(), _grid.x, _grid.width, _size.x, _textureScale), point.x),
+            placedAlong(cutsOf(_texture->height(), _grid.y, _grid.height, _size.y, _textureScale), point.y)};
 }
 
 void SlicedImage::draw(Painter& painter) const {

@@ -17,6 +17,8 @@ public:
     void setTexture(Ref<Texture> texture) { _texture = std::move(texture); }
     /// The stretching slice, in the texture's units.
     const Rectangle& grid() const { return _grid; }
+    /// Where a point of the texture, in its own units, lands in the picture as its slices stretch.
+    Point placed(Point point) const;
 
     void setWidth(double width) override;
     void setHeight(double height) override;

@@ -49,6 +49,9 @@ public:
     };
     const std::optional<Face>& face() const { return _face; }
     void setFace(std::optional<Face> face) { _face = face; }
+    /// A frame's or holder's inner area, inside its rim, where its content belongs: alike, for the skins that have one.
+    const std::optional<Face>& inner() const { return _inner; }
+    void setInner(std::optional<Face> inner) { _inner = inner; }
 
     /// Where a point of the texture lies on its surface, from 0 to 1.
     Point surfaceCoordinates(Point point) const;
@@ -60,6 +63,7 @@ private:
     Rectangle _content;
     double _scale;
     std::optional<Face> _face;
+    std::optional<Face> _inner;
 };
 
 } // namespace lumbrook

@@ -16,8 +16,8 @@ Rectangle rectangleOf(pugi::xml_node node, const char* x, const char* y, const c
 }
 
 /// "x y width height radius" in pixels, or nothing when any of it is missing or wrong.
-std::optional<Texture::Face> faceOf(pugi::xml_node entry, double scale) {
-    const pugi::xml_attribute attribute = entry.attribute("face");
+std::optional<Texture::Face> faceOf(pugi::xml_node entry, const char* name, double scale) {
+    const pugi::xml_attribute attribute = entry.attribute(name);
     if (!attribute)
         return std::nullopt;
     std::istringstream words(attribute.value());
@@ -41,7 +41,8 @@ Ref<TextureAtlas> cut(const Ref<Texture>& sheet, pugi::xml_node description) {
         const Rectangle frame = rectangleOf(entry, "frameX", "frameY", "frameWidth", "frameHeight");
         const auto texture = std::make_shared<Texture>(sheet->surface(), region, scale,
                                                        frame.isEmpty() ? std::nullopt : std::optional(frame));
-        texture->setFace(faceOf(entry, scale));
+        texture->setFace(faceOf(entry, "face", scale));
+        texture->setInner(faceOf(entry, "inner", scale));
         textures[entry.attribute("name").value()] = texture;
     }
     return std::make_shared<TextureAtlas>(std::move(textures));

@@ -5,7 +5,6 @@
 #include "single/controller/Context.h"
 #include "single/controller/autopop/Arrival.h"
 #include "single/controller/autopop/AutoPopRules.h"
-#include "single/model/quests/ChestsModel.h"
 
 #include <algorithm>
 
@@ -42,8 +41,7 @@ void AutoPopController::executePendingEvents() {
     if (events.empty())
         return;
     delayedCall(POLL_INTERVAL, {&Context::dispatcher(), [] { executePendingEvents(); }});
-    // An opening chest is claimed before anything else comes.
-    if (Context::popUpManager().panelsNo() > 0 || Context::chestsModel().isAwarding())
+    if (Context::popUpManager().panelsNo() > 0)
         return;
     const QueuedEvent next = std::move(events.front());
     events.pop_front();

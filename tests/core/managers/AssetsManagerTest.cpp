@@ -35,6 +35,18 @@ protected:
         return "/" + name + ".zip";
     }
 
+    /// Steps frames until what the reading or decoding threads do has happened, however long a busy machine takes;
+    /// false if it has not after some seconds.
+    static bool stepUntilDone(const std::function<bool()>& isDone) {
+        for (int wait = 0; wait < 10000; ++wait) {
+            if (isDone())
+                return true;
+            runtime().step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return false;
+    }
+
     Action note(std::string line) {
         return {root, [this, line] { log.push_back(line); }};
     }
@@ -147,26 +159,28 @@ TEST_F(AssetsManagerTest, ABundleIsConvertedOnlyOnceEveryFileOfItsPassHasArrived
 TEST_F(AssetsManagerTest, WhileFramesAreDrawnALoadForTheScreenEndsOnceARendererHasTakenItsPictures) {
     addToPackage("backdrop.jpg", whitePng(64, 32));
     Preloader& preloader = Preloader::shared();
-    preloader.setDrawing(true);
+    // The preloader is the process's own: it stops drawing again also when an assertion leaves the test early.
+    const struct Drawing {
+        Drawing() { Preloader::shared().setDrawing(true); }
+        ~Drawing() { Preloader::shared().setDrawing(false); }
+    } drawing;
     preloader.setPixelsPerUnit(1); // As the first frame does.
     addToPackage("spare.jpg", whitePng(64, 32));
     assets->loadAssets({"/spare.jpg"}, note("spare"));
     assets->loadAssets({"/backdrop.jpg"}, note("done"), {}, true);
+    // While frames are drawn, a step waits only briefly for the reading thread: a busy machine takes more of them.
+    ASSERT_TRUE(stepUntilDone([&] { return assets->hasTexture("backdrop"); }));
     runtime().step(AMPLE_FRAMES);
     EXPECT_THAT(log, IsEmpty());
 
     std::pair<Ref<Surface>, std::optional<Levels>> decoded;
-    for (int wait = 0; wait < 1000 && !decoded.first; ++wait) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        decoded = preloader.takeDecoded();
-    }
+    ASSERT_TRUE(stepUntilDone([&] { return (decoded = preloader.takeDecoded()).first != nullptr; }));
     EXPECT_EQ(decoded.first, assets->getTexture("backdrop")->surface());
     ASSERT_TRUE(decoded.second);
     EXPECT_EQ(decoded.second->levels.front().size, PixelSize(64, 32));
     EXPECT_THAT(preloader.takeQueued(), IsEmpty()) << "what is not shown soon stays encoded";
     runtime().step(AMPLE_FRAMES);
     EXPECT_THAT(log, ElementsAre("spare", "done"));
-    preloader.setDrawing(false);
 }
 
 TEST_F(AssetsManagerTest, UnreadableFilesStayAbsentAndTheLoadStillEnds) {

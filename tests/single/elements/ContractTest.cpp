@@ -78,8 +78,8 @@ TEST_F(Contract, ClipsStandWhereTheirElementsPutThem) {
         bool isOnAnimationsLayer;
     };
     const std::vector<Clip> clips{
-        {"CV", {0, 0}, false}, {"CA", {0, -5}, false}, {"CR", {0, -5}, false}, {"CH", {-3, -5}, false},
-        {"E", {0, -3}, true},  {"C", {0, -3}, true},   {"k", {0, -5}, false},  {"zz", {0, -4}, false},
+        {"CV", {0, 0}, true}, {"CA", {0, -5}, true}, {"CR", {0, -5}, true}, {"CH", {-3, -5}, true},
+        {"E", {0, -3}, true}, {"C", {0, -3}, true},  {"k", {0, -5}, true},  {"zz", {0, -4}, false},
     };
     const auto onBoard = [](const DisplayObject& object) {
         return board().globalToLocal(object.parent()->localToGlobal(object.position()));
@@ -102,8 +102,45 @@ TEST_F(Contract, ClipsStandWhereTheirElementsPutThem) {
     }
 }
 
+TEST_F(Contract, AnItemOfSeveralCellsIsPivotedAtItsOwnCellAndItsClipStandsOverTheMiddleOfItsCells) {
+    struct Item {
+        std::string code;
+        Point clipFromMiddle; // The clip's origin, from the middle of the cells.
+    };
+    for (const auto& [code, clipFromMiddle] :
+         {Item{"CA", {0, -5}}, Item{"CR", {0, -5}}, Item{"CH", {-3, -5}}, Item{"CT2", {0, -8.5}}}) {
+        SCOPED_TRACE(code);
+        play({"1", "- " + code});
+        const Ref<Bubble> item = at(1, 1);
+        const DisplayObject& picture = *item->asset();
+        EXPECT_EQ(Point(picture.pivotX, picture.pivotY), Point(68, 34));
+        // Where a plain bubble's picture stands from its cell, a multi-cell item's own cell stands from its cell.
+        const auto fromCell = [](const Bubble& bubble) {
+            return board().globalToLocal(bubble.localToGlobal(bubble.asset()->position())) -
+                   grid().getCellPosition(bubble.row(), bubble.column());
+        };
+        const Point drawnAt = fromCell(*at(0, 0));
+        EXPECT_NEAR(fromCell(*item).x, drawnAt.x, 1e-9);
+        EXPECT_NEAR(fromCell(*item).y, drawnAt.y, 1e-9);
+        Point middle = drawnAt;
+        for (const GridPos cell : item->connectedBubbles)
+            middle =
+                middle + grid().getCellPosition(cell.row, cell.column) * (1.0 / std::ssize(item->connectedBubbles));
+        ASSERT_TRUE(item->animation());
+        const Point clipAt = board().globalToLocal(item->animation()->localToGlobal({}));
+        EXPECT_NEAR(clipAt.x, middle.x + clipFromMiddle.x, 1e-9);
+        EXPECT_NEAR(clipAt.y, middle.y + clipFromMiddle.y, 1e-9);
+    }
+}
+
 TEST_F(Contract, AClipOnTheAnimationsLayerRidesInsideItsElementToAnotherCellAndGoesWithIt) {
-    for (const std::string code : {"E", "C"}) {
+    struct Rider {
+        std::string code;
+        Point offset;    // From the middle of the element's picture.
+        bool popsWithIt; // Else its pop sends the clip away, and its disposal takes it.
+    };
+    for (const auto& [code, offset, popsWithIt] : {Rider{"E", {0, -3}, true}, Rider{"C", {0, -3}, true},
+                                                   Rider{"k", {0, -5}, true}, Rider{"CV", {0, 0}, false}}) {
         SCOPED_TRACE(code);
         play({"1", "- " + code});
         const Ref<Bubble> element = at(1, 1);
@@ -115,11 +152,30 @@ TEST_F(Contract, AClipOnTheAnimationsLayerRidesInsideItsElementToAnotherCellAndG
         ASSERT_EQ(clip->parent(), layer);
         ASSERT_EQ(element->position(), grid().getCellPosition(1, 2));
         const Point spot = layer->globalToLocal(element->localToGlobal(element->asset()->position()));
-        EXPECT_NEAR(clip->x, spot.x, 1e-9);
-        EXPECT_NEAR(clip->y, spot.y - 3, 1e-9);
-        element->pop();
+        EXPECT_NEAR(clip->x, spot.x + offset.x, 1e-9);
+        EXPECT_NEAR(clip->y, spot.y + offset.y, 1e-9);
+        if (popsWithIt)
+            element->pop();
+        else
+            element->dispose();
         EXPECT_TRUE(clip->isDisposed());
     }
+}
+
+TEST_F(Contract, AFrogsClipStandsUntouchableOnTheAnimationsLayerAndComesToItsTopWhenTheFrogChangesColour) {
+    play({"1 1 1 1 1 1 1 1 1 1 1", "- CT2"});
+    const auto frog = as<Frog>(at(1, 1));
+    const Ref<AnimationClip> clip = ref(frog->animation());
+    ASSERT_TRUE(clip);
+    Sprite& layer = *board().animationsContainer();
+    EXPECT_EQ(clip->parent(), &layer);
+    EXPECT_FALSE(clip->touchable);
+    EXPECT_TRUE(frog->asset()->visible);
+    layer.addChild(make<Sprite>());
+    frog->nextColor = 3;
+    frog->activate(grid().cell(0, 1));
+    EXPECT_EQ(frog->color(), 3);
+    EXPECT_EQ(layer.children().back(), clip);
 }
 
 TEST_F(Contract, AFlowersMiddleIsALittleLargerAndTurnsWithIt) {

@@ -468,9 +468,25 @@ TEST_F(Elements, AJumpingSpiderIdlesOnArrivalLandsFromTheFifthFrameAndHidesItsCl
         ASSERT_EQ(clip != nullptr, frame < 10);
         if (clip) {
             EXPECT_EQ(clip->currentSequence(), frame < 5 ? "idle" : "land");
+            // It is carried over on the animations layer, from the cell it left to the one it takes.
+            EXPECT_EQ(clip->parent(), board().animationsContainer().get());
+            if (frame == 5) {
+                EXPECT_GT(clip->x, grid().getCellPosition(0, 0).x);
+                EXPECT_LT(clip->x, grid().getCellPosition(0, 1).x);
+            }
         }
     }
     EXPECT_EQ(spider->place(), (GridPos{0, 1}));
+}
+
+TEST_F(Elements, AJumpingSpiderThatIsCutLooseFallsWithItsClipInside) {
+    play({"#2 3"});
+    const Ref<Bubble> spider = at(0, 0);
+    fire(90, 5);
+    ASSERT_TRUE(stepUntil([&] { return spider->animation() && spider->animation()->currentSequence() == "jump"; }));
+    spider->drop();
+    ASSERT_TRUE(spider->animation());
+    EXPECT_EQ(spider->animation()->parent(), spider.get());
 }
 
 TEST_F(Elements, AProtectorLightsItsSecondAndThirdSpotsOnTheirTurnsAndWiltsBeforeTheFirst) {

@@ -16,6 +16,9 @@
 namespace lumbrook {
 namespace {
 
+using testing::ElementsAre;
+using testing::IsEmpty;
+
 struct CrossPromotionTest : GameTest {
     void SetUp() override {
         start(5);
@@ -69,23 +72,31 @@ TEST_F(CrossPromotionTest, TheCurrentGamesWebStorePageOpensFromAnySlot) {
     EXPECT_THAT(opened, testing::ElementsAre("https://store.example.org/a", "https://store.example.org/a"));
 }
 
-TEST_F(CrossPromotionTest, EachFeedIsAnnouncedAndAFeedWithoutOverlayGamesLeavesTheWaitingOpening) {
+// Each feed that leaves the overlay with games, its own or an earlier feed's, opens the overlay once the map shows,
+// also while the opening of an earlier one still waits; a feed that is not JSON opens nothing.
+TEST_F(CrossPromotionTest, EachFeedIsAnnouncedAndEachWithOverlayGamesOpensTheOverlayOnTheMap) {
     int announced = 0;
     Context::dispatcher().on(CrossPromoEvent::CROSS_PROMO_DATA_LOADED, http.get(), [&announced] { ++announced; });
+    std::vector<std::string> slots;
+    Context::dispatcher().on(OpenPanelEvent::CROSS_PROMOTION_PANEL, http.get(), [&slots](const OpenPanelEvent& event) {
+        slots.push_back(event.initObj.get<CrossPromotionData>().slot);
+    });
     SetupMap::FIRST_RUN = false;
     ASSERT_NE(Context::screensManager().currentScreenName(), GameApp::MAP_SCREEN);
     load(R"({"overlay": [{"game_name": "a", "weight": 1}]})");
     load(R"({"more_games": [{"game_name": "b", "weight": 1}]})");
+    load(R"({"overlay": [{"game_name": "c", "weight": 1}]})");
     load("{oops");
-    EXPECT_EQ(announced, 2);
+    EXPECT_EQ(announced, 3);
     runtime().step(30);
-    EXPECT_THAT(openPanels(), testing::Not(testing::Contains("crossPromotionPanel")));
+    EXPECT_THAT(slots, IsEmpty()) << "away from the map";
 
     changeScreen(GameApp::MAP_SCREEN);
     ASSERT_TRUE(reachScreen(GameApp::MAP_SCREEN));
-    ASSERT_TRUE(stepUntil([] { return Context::popUpManager().getPanel<CrossPromotionPanel>() != nullptr; }));
-    EXPECT_EQ(Context::popUpManager().getPanel<CrossPromotionPanel>()->initObj.get<CrossPromotionData>().slot,
-              CrossPromotionModel::OVERLAY_SLOT);
+    ASSERT_TRUE(stepUntil([&slots] { return !slots.empty(); }));
+    runtime().step(60);
+    EXPECT_THAT(slots, ElementsAre(CrossPromotionModel::OVERLAY_SLOT, CrossPromotionModel::OVERLAY_SLOT,
+                                   CrossPromotionModel::OVERLAY_SLOT));
 }
 
 // Two feeds with overlay games that come while the map is away open the panel twice once it is there.

@@ -232,39 +232,43 @@ TEST_F(TreasuresTest, TheBarricadeShowsTheTimeLeftBeforeTheClockTicks) {
     barricade->dispose();
 }
 
-// The award belongs to the map: it waits for it to be shown and for every pop-up that is open or queued, and holds the
-// queue back until its claim.
-TEST_F(TreasuresTest, AWonChestOpensOnTheMapOnceNothingCoversIt) {
+// After a won chest level the chest opens 10 frames after a check finds no panel open, the checks coming every 10
+// frames from the level end panel's closing on. Neither the screen nor the pop-ups still queued hold it back, and the
+// queue goes on while it plays.
+TEST_F(TreasuresTest, AWonChestOpensOnceNoPanelIsOpen) {
+    Context::assetsManager().loadAssets(AssetsMap::getMapAssets(30));
+    runtime().step(30);
     chests().loadData(newRun());
     chests().registerQuestAttempt();
     chests().saveQuestProgress();
     changeScreen(GameApp::CAMP_SCREEN);
     runtime().step(120);
-    chests().awardPrizeWhenClear();
-    runtime().step(120);
-    EXPECT_FALSE(chests().isAwarding()) << "away from the map";
-    EXPECT_EQ(chests().currentReward().id, 1) << "the chest is still to be opened";
-
-    changeScreen(GameApp::MAP_SCREEN);
+    openPanel(OpenPanelEvent::LEVEL_END_PANEL,
+              GameEndData{.levelNo = chests().getCurrentQuestLevel(), .ending = std::string(GameModel::END_SUCCESS)});
+    openPanel(OpenPanelEvent::LIKE_PANEL);
+    runtime().step(60);
     AutoPopController::events.push_back({"likePanel", {}, [] { openPanel(OpenPanelEvent::LIKE_PANEL); }});
-    int panelsClosed = 0;
-    for (int frame = 0; frame < 3000 && !chests().isAwarding(); ++frame) {
-        runtime().step();
+
+    const auto panel = [](std::string_view id) {
         const auto& panels = Context::popUpManager().panels();
-        ASSERT_FALSE(chests().isAwarding() && (!panels.empty() || Context::screensManager().isChanging()));
-        if (frame % 60 == 59 && !panels.empty()) {
-            Context::popUpManager().closePanel(panels.back());
-            ++panelsClosed;
-        }
-    }
-    EXPECT_GE(panelsClosed, 1);
+        const auto found = std::ranges::find(panels, id, &Panel::id);
+        return found != panels.end() ? *found : nullptr;
+    };
+    ASSERT_TRUE(panel("levelEndPanel") && panel("likePanel"));
+    panel("levelEndPanel")->close();
+    runtime().step(95);
+    EXPECT_TRUE(chests().isQuestActive()) << "under the panel still open";
+    panel("likePanel")->close();
+    int waited = 0;
+    for (; chests().isQuestActive() && waited < 100; ++waited)
+        runtime().step();
+    EXPECT_EQ(waited, 15) << "found clear by the check 100 frames after the closing, opened 10 frames later";
     ASSERT_TRUE(chests().isAwarding());
 
-    AutoPopController::events.push_back({"likePanel", {}, [] { openPanel(OpenPanelEvent::LIKE_PANEL); }});
-    AutoPopController::showAutoPopElements();
+    AutoPopController::executePendingEvents();
     runtime().step(60);
-    EXPECT_EQ(Context::popUpManager().panelsNo(), 0);
-    EXPECT_FALSE(AutoPopController::events.empty());
+    EXPECT_EQ(Context::popUpManager().panelsNo(), 1);
+    EXPECT_TRUE(chests().isAwarding());
     AutoPopController::events.clear();
     chests().endFeature();
 }

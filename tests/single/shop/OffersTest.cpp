@@ -2,6 +2,8 @@
 
 #include "core/managers/LangManager.h"
 #include "core/ui/Button.h"
+#include "core/ui/ViewBuilder.h"
+#include "platform/display/Image.h"
 #include "platform/services/BillingService.h"
 #include "single/model/HelpersModel.h"
 #include "single/model/LivesModel.h"
@@ -251,6 +253,24 @@ TEST_F(ShopTest, TheShopsAmountsArePlainNumbersAndTheBalanceIsGroupedInThePlayer
     Context::profileModel().enableSpecialSale("31");
     const auto deal = Context::popUpManager().panels().back();
     EXPECT_EQ(as<TextField>(deal->childByName("txtCurrency"))->text(), "1000");
+}
+
+// The booster confirmation shows a coin only beside the balance: the price stands alone.
+TEST_F(ShopTest, TheBoosterConfirmationShowsItsOneCoinBesideTheBalance) {
+    const auto panel = open(OpenPanelEvent::CONFIRM_BUY_PANEL, ConfirmBuyData{"rocket"});
+    const Ref<Texture> coin = ViewBuilder::texture("bars/coin");
+    ASSERT_TRUE(coin);
+    std::vector<std::string> coins;
+    const std::function<void(const Sprite&)> gather = [&](const Sprite& sprite) {
+        for (const auto& child : sprite.children()) {
+            if (const auto image = as<Image>(child); image && image->texture() == coin)
+                coins.push_back(image->name);
+            if (const auto inner = as<Sprite>(child))
+                gather(*inner);
+        }
+    };
+    gather(*panel);
+    EXPECT_THAT(coins, testing::ElementsAre("currencyBalanceSymbol"));
 }
 
 TEST_F(ShopTest, TheCoinShopJudgesSuccessByTheProductAndNotByTheBalance) {

@@ -4,8 +4,6 @@
 #include "core/managers/PopUpManager.h"
 #include "core/managers/ScreensManager.h"
 #include "core/utils/StringUtil.h"
-#include "platform/tween/Tween.h"
-#include "single/controller/AutoPopController.h"
 #include "single/controller/CallsMap.h"
 #include "single/controller/Context.h"
 #include "single/controller/Navigation.h"
@@ -30,30 +28,7 @@ namespace lumbrook {
 namespace {
 
 constexpr int SECONDS_PER_DAY = 86'400;
-constexpr Duration PRIZE_CHECK_INTERVAL = frames(10);
 constexpr Point BARRICADE_DROP{0, 20};
-
-/// The award belongs to the map, and comes after whatever is about to cover it.
-bool isMapClear() {
-    const ScreensManager& screens = Context::screensManager();
-    return screens.currentScreenName() == GameApp::MAP_SCREEN && !screens.isChanging() &&
-           Context::popUpManager().panelsNo() == 0 && AutoPopController::events.empty();
-}
-
-/// Checks until the map is clear at two checks in a row, so that a pop-up that follows another has had its turn.
-class PrizeWait : public Object {
-protected:
-    void setUp() override { check(false); }
-
-private:
-    void check(bool wasClear) {
-        const bool isClear = isMapClear();
-        if (wasClear && isClear)
-            Context::chestsModel().awardPrize();
-        else
-            delayedCall(PRIZE_CHECK_INTERVAL, {this, [this, isClear] { check(isClear); }});
-    }
-};
 
 } // namespace
 
@@ -287,14 +262,7 @@ std::optional<Point> ChestsModel::awardOrigin(int chest) const {
     return std::nullopt;
 }
 
-void ChestsModel::awardPrizeWhenClear() {
-    if (_prizeWait)
-        _prizeWait->dispose();
-    _prizeWait = make<PrizeWait>();
-}
-
 void ChestsModel::onDispose() {
-    release(_prizeWait);
     endFeature();
     Object::onDispose();
 }

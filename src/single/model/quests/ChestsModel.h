@@ -89,9 +89,6 @@ public:
     void awardPrize();
     /// Where the won chest's award starts on the stage: at its level's button on the map, when the map holds it.
     std::optional<Point> awardOrigin(int chest) const;
-    /// Plays the award once it belongs on the stage: the map shown and still, and no pop-up open or queued. Takes the
-    /// place of an award that still waits.
-    void awardPrizeWhenClear();
     /// The opening of a chest is on the stage until its claim.
     bool isAwarding() const { return !_award.expired(); }
 
@@ -154,8 +151,7 @@ private:
     bool _endAlertDisplayed = false;
 
     Weak<ChestsBarricade> _barricade;
-    Weak<ChestAward> _award; // The automatic pop-ups wait for its claim.
-    Ref<Object> _prizeWait;  // Owns the checks of the award that waits.
+    Weak<ChestAward> _award; // On the stage until its claim.
     Weak<Map3> _map;
     std::vector<Weak<MapLevel3>> _chestLevels;
 };

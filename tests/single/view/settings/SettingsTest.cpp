@@ -2,6 +2,7 @@
 #include "core/managers/LangManager.h"
 #include "core/managers/LayoutManager.h"
 #include "core/managers/PopUpManager.h"
+#include "core/managers/ScreensManager.h"
 #include "core/service/ServiceCaller.h"
 #include "core/ui/Button.h"
 #include "core/utils/AlignUtil.h"
@@ -24,6 +25,29 @@ using testing::StartsWith;
 class SettingsTest : public LevelScreenTest {
 protected:
     static bool isPaused() { return ShootSystem::instance()->disabled(); }
+
+    /// The current screen's control has its children in the one order, and opens its fan in the other.
+    static void expectOrders(const std::vector<std::string>& children, const std::vector<std::string>& fan) {
+        step(SLIDE_FRAMES);
+        const auto cog = find("settingsButton", *Context::screensManager().currentScreen());
+        auto* control = dynamic_cast<SettingsPanel2*>(cog ? cog->parent() : nullptr);
+        ASSERT_TRUE(control);
+        std::vector<std::string> built;
+        for (const auto& child : control->children())
+            built.push_back(child->name);
+        EXPECT_EQ(built, children);
+
+        const Point parked = control->childByName(fan.front())->position();
+        tap("settingsButton");
+        std::vector<std::string> left;
+        for (int frame = 0; frame < 30 && left.size() < fan.size(); ++frame) {
+            step(1);
+            for (const std::string& name : fan)
+                if (std::ranges::count(left, name) == 0 && control->childByName(name)->position() != parked)
+                    left.push_back(name);
+        }
+        EXPECT_EQ(left, fan);
+    }
 };
 
 // The fan's close button asks for the exit alert and folds the fan, whose folding resumes the level; the exit button
@@ -50,6 +74,23 @@ TEST_F(SettingsTest, LeavingByTheFanResumesTheLevelOnceItHasFoldedAndByTheExitBu
     tap("cancelButton");
     step(SLIDE_FRAMES);
     EXPECT_FALSE(isPaused());
+}
+
+// The control builds its children in one order and fans its buttons out in another: each leaves the cog a frame after
+// the one before it in the fan.
+TEST_F(SettingsTest, OutsideALevelTheControlBuildsItsChildrenInOneOrderAndFansThemOutInAnother) {
+    start(5);
+    ASSERT_TRUE(reachScreen(GameApp::START_SCREEN));
+    expectOrders({"soundButton", "musicButton", "helpButton", "localeButton", "exitButton", "backButton",
+                  "logOutButton", "privatePolicyButton", "settingsButton", "tfVersion"},
+                 {"localeButton", "musicButton", "soundButton", "helpButton", "logOutButton"});
+}
+
+TEST_F(SettingsTest, InALevelTheControlBuildsItsChildrenInOneOrderAndFansThemOutInAnother) {
+    play({"1 1 2 2 3 3 3 2 2 1 1"});
+    expectOrders({"soundButton", "musicButton", "leaveButton", "helpButton", "exitButton", "backButton",
+                  "privatePolicyButton", "settingsButton", "tfVersion", "currentLevelBar"},
+                 {"leaveButton", "musicButton", "soundButton", "helpButton"});
 }
 
 TEST_F(SettingsTest, AChosenLanguageIsWrittenDownAndToldToTheServerAtOnce) {

@@ -81,14 +81,14 @@ std::string Atlas::description() const {
             entry.append_attribute("y") = region.y + art.height - row * height;
             entry.append_attribute("width") = art.width;
             entry.append_attribute("height") = height;
-            if (art.face && rows == 0) {
-                const Face& face = *art.face;
-                const double pixels = _density;
-                entry.append_attribute("face") =
-                    fmt::format("{:.1f} {:.1f} {:.1f} {:.1f} {:.1f}", face.box.x * pixels, face.box.y * pixels,
-                                face.box.width * pixels, face.box.height * pixels, face.radius * pixels)
-                        .c_str();
-            }
+            const double pixels = _density;
+            for (const auto& [attribute, face] : {std::pair{"face", &art.face}, std::pair{"inner", &art.inner}})
+                if (*face && rows == 0)
+                    entry.append_attribute(attribute) =
+                        fmt::format("{:.1f} {:.1f} {:.1f} {:.1f} {:.1f}", (*face)->box.x * pixels,
+                                    (*face)->box.y * pixels, (*face)->box.width * pixels, (*face)->box.height * pixels,
+                                    (*face)->radius * pixels)
+                            .c_str();
         }
     }
     std::ostringstream xml;

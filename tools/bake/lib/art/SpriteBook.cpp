@@ -14,7 +14,8 @@ struct Placing {
     Point scale{1, 1};
 };
 
-void collectFaces(const std::vector<Element>& elements, const Placing& outer, std::vector<Face>& faces) {
+void collectFaces(const std::vector<Element>& elements, const Placing& outer, std::string_view tag,
+                  std::vector<Face>& faces) {
     for (const Element& element : elements) {
         if (element.number("rotate", 0) != 0 || element.has("transform"))
             continue;
@@ -22,7 +23,7 @@ void collectFaces(const std::vector<Element>& elements, const Placing& outer, st
         const Point scale = element.pair("scale", {1, 1});
         const Placing placing{{outer.at.x + at.x * outer.scale.x, outer.at.y + at.y * outer.scale.y},
                               {outer.scale.x * scale.x, outer.scale.y * scale.y}};
-        if (element.tag == "face") {
+        if (element.tag == tag) {
             const Point size{element.number("w") * std::abs(placing.scale.x),
                              element.number("h") * std::abs(placing.scale.y)};
             const double radius =
@@ -30,15 +31,15 @@ void collectFaces(const std::vector<Element>& elements, const Placing& outer, st
                          std::min(size.x, size.y) / 2);
             faces.push_back({{placing.at.x - size.x / 2, placing.at.y - size.y / 2, size.x, size.y}, radius});
         } else if (element.tag != "draw") {
-            collectFaces(element.children, placing, faces);
+            collectFaces(element.children, placing, tag, faces);
         }
     }
 }
 
-/// The one face the sprite draws, from its top left corner.
-std::optional<Face> faceOf(const Element& sprite, Point origin) {
+/// The one `<face>` or `<inner>` (the tag) that the sprite draws, from its top left corner.
+std::optional<Face> faceOf(const Element& sprite, Point origin, std::string_view tag) {
     std::vector<Face> faces;
-    collectFaces(sprite.children, {}, faces);
+    collectFaces(sprite.children, {}, tag, faces);
     if (faces.size() != 1 || sprite.has("rows"))
         return std::nullopt;
     Face face = faces.front();
@@ -96,7 +97,8 @@ Art SpriteBook::describe(const Element& sprite) {
             .magnification = DENSITY / density,
             .width = static_cast<int>(std::lround(size.x * density)),
             .height = static_cast<int>(std::lround(size.y * density))};
-    art.face = faceOf(sprite, art.origin);
+    art.face = faceOf(sprite, art.origin, "face");
+    art.inner = faceOf(sprite, art.origin, "inner");
     const auto drawing = std::make_shared<const Drawing>(toDrawing(sprite, density, _palette, _sources));
     art.png = {fingerprint(fmt::format("sprite {} {} {} {} {} {} {} {}", size.x, size.y, art.origin.x, art.origin.y,
                                        art.width, art.height, _illustrations.version(), drawing->body)),

@@ -30,6 +30,8 @@ struct Art {
     Recipe png;
     /// When the sprite draws exactly one `<face>` (the kit's buttons do), shifted and scaled but not turned.
     std::optional<Face> face;
+    /// Likewise one `<inner>`: the inner area of a frame or holder, inside its rim, where its content belongs.
+    std::optional<Face> inner;
 };
 
 /// Every sprite of the art files, and those that clips draw for themselves.

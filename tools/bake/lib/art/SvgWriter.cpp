@@ -57,8 +57,8 @@ private:
     }
 
     std::string placed(const Element& element) {
-        // A button's face is only noted for the atlas: it draws nothing.
-        if (element.tag == "face")
+        // A button's face and a frame's inner area are only noted for the atlas: they draw nothing.
+        if (element.tag == "face" || element.tag == "inner")
             return {};
         const Point scale = element.pair("scale", {1, 1});
         const double outerDensity = std::exchange(_density, _density * std::max(std::abs(scale.x), std::abs(scale.y)));

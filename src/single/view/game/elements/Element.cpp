@@ -120,10 +120,19 @@ void Element::wearClip(std::string_view clipName, Wear wear, int fps, Point offs
         return;
     _clipOffset = offset;
     _clipLayer = layer;
+    pivotClip({_bubble->pivotX, _bubble->pivotY});
     putClip(layer);
     _clip->setFps(fps);
     _clip->on(Event::COMPLETE, this, [this] { std::exchange(_afterSequence, {})(); });
     showPicture(wear == Wear::OverPicture);
+}
+
+void Element::pivotClip(Point pivot) {
+    // A clip is drawn about its origin, as the picture is about its middle.
+    if (_clip) {
+        _clip->pivotX = pivot.x - _bubble->width() / 2;
+        _clip->pivotY = pivot.y - _bubble->height() / 2;
+    }
 }
 
 void Element::putClip(Layer layer) {
@@ -216,7 +225,8 @@ void Element::sendToTasksBar(double arrivalScale, Point landing, Holds holds) {
     if (!_clip || isDisposeSilently)
         return;
     const Ref<AnimationClip> clip = std::exchange(_clip, nullptr);
-    addAboveBoard(clip, pos());
+    // It keeps its place on screen, wherever it stood on the board.
+    addAboveBoard(clip, clip->parent() ? clip->parent()->localToGlobal(clip->position()) : pos());
     if (holds == Holds::Turn)
         utils().addBubbleAnimationToQueue(clip);
     else

@@ -76,6 +76,10 @@ protected:
 
     /// Calls playIdleAnimation() after a pause, and from then on after each of the `later` ones, while in view.
     void startIdling(FrameRange first, FrameRange later);
+    /// Pivots the clip at the point of the picture given from its top left corner; wearClip() takes the picture's own.
+    void pivotClip(Point pivot);
+    /// Where the clip stands: inside the element, or on the board's animations layer over the same spot.
+    void putClip(Layer layer);
     /// While the clip rides inside it, it keeps to the element; it goes back to its layer at the new cell.
     void moveBubble(int row, int column, Point destination, Action onComplete = {}, double moveTime = 10,
                     double delay = 0, Ease ease = ease::LINEAR) override;
@@ -91,8 +95,6 @@ protected:
 
 private:
     void startSequence(std::string_view sequence, bool loops, bool isPlaying, Action then);
-    /// Where the clip stands: inside the element, or on the board's animations layer over the same spot.
-    void putClip(Layer layer);
     void flyToTasksBar(AnimationClip& clip, double arrivalScale, Point landing);
     void onIdleTime();
 

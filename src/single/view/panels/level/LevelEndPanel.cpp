@@ -3,6 +3,7 @@
 #include "core/managers/PopUpManager.h"
 #include "core/managers/ScreensManager.h"
 #include "core/utils/StringUtil.h"
+#include "platform/tween/Tween.h"
 #include "single/controller/AssetsMap.h"
 #include "single/controller/AutoPopController.h"
 #include "single/controller/CallsMap.h"
@@ -32,6 +33,30 @@ namespace {
 
 constexpr Point LOGO_SIZE{80, 80};
 constexpr Point LOGO_POSITION{16, 12};
+constexpr Duration CHEST_CHECK_INTERVAL = frames(10);
+
+/// Has the won treasure chest award its prize once no panel is in the way. Its own delayed calls keep it alive, so that
+/// it outlives the panel that started it.
+class ChestPrizeWait : public Object {
+public:
+    /// Takes the place of a wait that is still running, with its check or its award.
+    static void start() {
+        static Weak<ChestPrizeWait> running;
+        if (const auto older = running.lock())
+            older->dispose();
+        running = make<ChestPrizeWait>();
+    }
+
+private:
+    void setUp() override { check(); }
+
+    void check() {
+        if (Context::popUpManager().panelsNo() > 0)
+            delayedCall(CHEST_CHECK_INTERVAL, {this, &ChestPrizeWait::check});
+        else
+            delayedCall(CHEST_CHECK_INTERVAL, {this, [] { Context::chestsModel().awardPrize(); }});
+    }
+};
 
 /// A run is finished once its last step is won. The step has moved on by then, so the last win leaves it past the end.
 template <class Quest>
@@ -104,7 +129,7 @@ void LevelEndPanel::close(Action onClose) {
 
 /// The chest's prize waits until no panel is open; the wait outlives the panel.
 void LevelEndPanel::awardChestPrize() {
-    Context::chestsModel().awardPrizeWhenClear();
+    ChestPrizeWait::start();
 }
 
 /// A treasure screen cannot stay without the network: true when it was left.

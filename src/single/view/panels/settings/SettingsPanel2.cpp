@@ -77,18 +77,21 @@ Ref<SettingsPanel2> SettingsPanel2::addTo(Sprite& screen) {
 
 void SettingsPanel2::createChildren() {
     _isInGame = Context::screensManager().currentScreenName() == GameApp::GAME_SCREEN;
+    subscribe();
     const ViewBuilder ui(this, "SettingsPanel2");
     createButtons(ui);
+    createPrivacyButton(ui);
     const Action onToggle(this, [this] { settingsButton->isSelected() ? openFan() : foldFan(); });
-    settingsButton = withToolTip(
-        ui.toggle("settingsButton", "bars/settingsButton", "bars/settingsButtonOpen", onToggle), "tooltip_settings");
-    createFooter(ui);
+    settingsButton = withToolTip(ui.toggle("support", "bars/settingsButton", "bars/settingsButtonOpen", onToggle),
+                                 "tooltip_settings");
+    settingsButton->name = "settingsButton";
+    createVersionText(ui);
 
+    // The fan's order, which is not the order of building.
     for (const Ref<Button>& button :
          {_localeButton, closeButton, _musicButton, _soundButton, _helpButton, _logOutButton})
         if (button)
             _buttons.push_back({button, button->position()});
-    subscribe();
     updateButtons();
     for (const FanButton& each : _buttons) {
         each.button->setPosition(parkedPosition());
@@ -96,7 +99,6 @@ void SettingsPanel2::createChildren() {
     }
 }
 
-/// The buttons bottom to top; those of the fan are laid out with their pivots in their middles.
 void SettingsPanel2::createButtons(const ViewBuilder& ui) {
     const auto send = [this](EventType<SoundEvent> type) {
         return Action(this, [type] { Context::dispatcher().dispatch(type); });
@@ -107,44 +109,29 @@ void SettingsPanel2::createButtons(const ViewBuilder& ui) {
             LayoutManager::apply(button, ViewBuilder(this, "SettingsPanel").key(element));
         return button;
     };
-    _soundButton = inFan(inLevel(ui.toggle("soundButton", "panels/soundOffButton", "panels/soundOnButton",
-                                           send(SoundEvent::TOGGLE_SOUNDS)),
-                                 "soundButton"),
-                         "tooltip_sound");
-    _musicButton = inFan(inLevel(ui.toggle("musicButton", "panels/musicOffButton", "panels/musicOnButton",
-                                           send(SoundEvent::TOGGLE_MUSIC)),
-                                 "musicButton"),
-                         "tooltip_music");
+    _soundButton = fanButton(inLevel(ui.toggle("soundButton", "panels/soundOffButton", "panels/soundOnButton",
+                                               send(SoundEvent::TOGGLE_SOUNDS)),
+                                     "soundButton"),
+                             "tooltip_sound");
+    _musicButton = fanButton(inLevel(ui.toggle("musicButton", "panels/musicOffButton", "panels/musicOnButton",
+                                               send(SoundEvent::TOGGLE_MUSIC)),
+                                     "musicButton"),
+                             "tooltip_music");
     if (_isInGame) {
         closeButton =
             inLevel(ui.button("closeButton", "panels/exitButton", {this, &SettingsPanel2::onExit}), "exitButton");
         closeButton->name = "leaveButton";
-        inFan(closeButton, "tooltip_exitGame");
+        fanButton(closeButton, "tooltip_exitGame");
     }
     if (ENABLE_HELP)
-        _helpButton = inFan(inLevel(ui.button("helpButton", "panels/helpButton", thenCloseFan([] {
-                                                  SettingsPanel2::contactUs(Context::userModel().username(),
-                                                                            Context::userModel().userId());
-                                              })),
-                                    "helpButton"),
-                            "tooltip_help");
-    if (!_isInGame && ENABLE_LOCALES) {
-        if (!Context::langManager().isLocaleSet())
-            Context::langManager().setLocale(UserModel::DEFAULT_LOCALE);
-        // The language stands where a level has its close button.
-        _localeButton = ui.button("closeButton", "panels/localeButton",
-                                  thenCloseFan([] { openPanel(OpenPanelEvent::LOCALES_PANEL); }));
-        _localeButton->name = "localeButton";
-        // A square in the button's middle, a unit up.
-        const Ref<Sprite>& face = _localeButton->container();
-        const double side = ui.number("localeButton.flagSize");
-        const Point middle{face->width() / 2, face->height() / 2};
-        _localeFlag = face->add<Image>(ViewBuilder::texture(flagTexture()));
-        _localeFlag->touchable = false;
-        _localeFlag->setSize(side, side);
-        _localeFlag->setPosition(middle - Point{side / 2, side / 2 + FLAG_LIFT});
-        inFan(_localeButton, "tooltip_locale");
-    }
+        _helpButton = fanButton(inLevel(ui.button("helpButton", "panels/helpButton", thenCloseFan([] {
+                                                      SettingsPanel2::contactUs(Context::userModel().username(),
+                                                                                Context::userModel().userId());
+                                                  })),
+                                        "helpButton"),
+                                "tooltip_help");
+    if (!_isInGame && ENABLE_LOCALES)
+        createLocaleButton(ui);
     _exitButton =
         withToolTip(ui.button("exitButton", "exitButton", {this, &SettingsPanel2::onExit}), "tooltip_exitGame");
     _backButton = withToolTip(
@@ -152,38 +139,56 @@ void SettingsPanel2::createButtons(const ViewBuilder& ui) {
         "tooltip_back");
     if (!_isInGame) {
         const Action logOut = thenCloseFan([] { openAlert(OpenAlertEvent::LOGOUT_ALERT); });
-        _logOutButton = inFan(ui.button("logOutButton", "panels/logOutButton", logOut), "tooltip_logOut");
+        _logOutButton = fanButton(ui.button("logOutButton", "panels/logOutButton", logOut), "tooltip_logOut");
     }
 }
 
-/// Its open place is then its position, which names its middle.
-Ref<Button> SettingsPanel2::inFan(Ref<Button> button, std::string_view toolTipKey) {
+void SettingsPanel2::createLocaleButton(const ViewBuilder& ui) {
+    if (!Context::langManager().isLocaleSet())
+        Context::langManager().setLocale(UserModel::DEFAULT_LOCALE);
+    // The language stands where a level has its close button.
+    _localeButton =
+        ui.button("closeButton", "panels/localeButton", thenCloseFan([] { openPanel(OpenPanelEvent::LOCALES_PANEL); }));
+    _localeButton->name = "localeButton";
+    // A square in the button's middle, a unit up.
+    const Ref<Sprite>& face = _localeButton->container();
+    const double side = ui.number("localeButton.flagSize");
+    const Point middle{face->width() / 2, face->height() / 2};
+    _localeFlag = face->add<Image>(ViewBuilder::texture(flagTexture()));
+    _localeFlag->touchable = false;
+    _localeFlag->setSize(side, side);
+    _localeFlag->setPosition(middle - Point{side / 2, side / 2 + FLAG_LIFT});
+    fanButton(_localeButton, "tooltip_locale");
+}
+
+// A fan button's position names its middle from now on, which is where the open fan has it.
+Ref<Button> SettingsPanel2::fanButton(Ref<Button> button, std::string_view toolTipKey) {
     AlignUtil::pivotCenter(button);
     return withToolTip(std::move(button), toolTipKey);
 }
 
-void SettingsPanel2::createFooter(const ViewBuilder& ui) {
-    _footer = add<Sprite>();
-    _footer->visible = false;
-    const ViewBuilder footer = ui.into(_footer);
-
+void SettingsPanel2::createPrivacyButton(const ViewBuilder& ui) {
     const Action openPolicy(this, [] { Context::callsMap().gotoURL(Context::config()["PRIVACY_URL"].toText()); });
-    _privacyPolicyButton = footer.button("privatePolicyButton", "panels/resumeButton", openPolicy,
-                                         Context::langManager().getLangForced("button_privacyPolicy", "en"));
+    _privacyPolicyButton = ui.button("privatePolicyButton", "panels/resumeButton", openPolicy,
+                                     Context::langManager().getLangForced("button_privacyPolicy", "en"));
     AlignUtil::right(AlignUtil::stageRect(), _privacyPolicyButton);
-    const auto version = footer.label("tfVersion", versionText());
-    version->setScale(SetupMap::RATIO);
-    version->x = versionX();
-    version->y = settingsButton->bounds().bottom() - version->height();
+    _privacyPolicyButton->visible = false;
 }
 
-// Beside the fan's last button that could end it, the log-out's or the help's, or else beside the cog.
+void SettingsPanel2::createVersionText(const ViewBuilder& ui) {
+    _tfVersion = ui.label("tfVersion", versionText());
+    _tfVersion->setScale(SetupMap::RATIO);
+    _tfVersion->x = versionX();
+    _tfVersion->y = settingsButton->bounds().bottom() - _tfVersion->height();
+    _tfVersion->visible = false;
+}
+
+// Beside the fan's last button that could end it, the log-out's or the help's, or else beside the cog. The fan is not
+// parked yet, so a button's position is its middle in the open fan.
 double SettingsPanel2::versionX() const {
-    for (const Ref<Button>& last : {_logOutButton, _helpButton}) {
-        const auto found = std::ranges::find(_buttons, last, &FanButton::button);
-        if (last && found != _buttons.end())
-            return found->openPosition.x + VERSION_GAP;
-    }
+    for (const Ref<Button>& last : {_logOutButton, _helpButton})
+        if (last)
+            return last->x + VERSION_GAP;
     return settingsButton->x + VERSION_BESIDE_COG;
 }
 
@@ -228,7 +233,7 @@ void SettingsPanel2::lockExit(bool lock) {
 void SettingsPanel2::addCurrentLevelBar() {
     const bool isNew = !_currentLevelBar;
     if (isNew) {
-        _currentLevelBar = _footer->add<CurrentLevelBar>();
+        _currentLevelBar = add<CurrentLevelBar>();
         _currentLevelBar->name = "currentLevelBar";
     }
     _currentLevelBar->updateText(Context::userModel().currentLevel());
@@ -238,11 +243,12 @@ void SettingsPanel2::addCurrentLevelBar() {
     LayoutManager::apply(_currentLevelBar, "GameScreen.currentLevelBar");
     _currentLevelBar->y = _privacyPolicyButton->y - _privacyPolicyButton->height() - LEVEL_BAR_GAP;
     AlignUtil::right(AlignUtil::stageRect(), _currentLevelBar);
+    _currentLevelBar->visible = false;
 }
 
 void SettingsPanel2::openFan() {
     Context::gameModel().pauseGame();
-    _footer->visible = true;
+    showFooter(true);
 
     release(_disabler);
     _disabler = addChildAt(make<Quad>(AlignUtil::STAGE_WIDTH, AlignUtil::STAGE_HEIGHT, 0), 0);
@@ -269,7 +275,7 @@ void SettingsPanel2::closeFan() {
 }
 
 void SettingsPanel2::foldFan() {
-    _footer->visible = false;
+    showFooter(false);
     Duration delay;
     for (const FanButton& each : _buttons) {
         killTweensOf(each.button);
@@ -287,6 +293,14 @@ void SettingsPanel2::foldFan() {
                                                }});
 }
 
+// What shows only while the fan is open.
+void SettingsPanel2::showFooter(bool shown) {
+    _tfVersion->visible = shown;
+    _privacyPolicyButton->visible = shown;
+    if (_currentLevelBar)
+        _currentLevelBar->visible = shown;
+}
+
 void SettingsPanel2::onDispose() {
     for (const FanButton& each : _buttons)
         killTweensOf(each.button);
@@ -299,7 +313,7 @@ void SettingsPanel2::onDispose() {
     _musicButton = _soundButton = _helpButton = _localeButton = _logOutButton = nullptr;
     _exitButton = _backButton = _privacyPolicyButton = nullptr;
     _localeFlag = nullptr;
-    _footer = nullptr;
+    _tfVersion = nullptr;
     _currentLevelBar = nullptr;
 }
 

@@ -39,15 +39,19 @@ private:
     };
 
     void createButtons(const ViewBuilder& ui);
-    Ref<Button> inFan(Ref<Button> button, std::string_view toolTipKey);
-    void createFooter(const ViewBuilder& ui);
+    void createLocaleButton(const ViewBuilder& ui);
+    Ref<Button> fanButton(Ref<Button> button, std::string_view toolTipKey);
+    void createPrivacyButton(const ViewBuilder& ui);
+    void createVersionText(const ViewBuilder& ui);
     double versionX() const;
     void subscribe();
     void updateButtons();
 
     void openFan();
+    /// A close request: folds an open fan, and does nothing to a closed one.
     void closeFan();
     void foldFan();
+    void showFooter(bool shown);
     Point parkedPosition() const;
 
     /// An action that closes the fan after doing something.
@@ -66,7 +70,7 @@ private:
     Ref<Button> _exitButton;
     Ref<Button> _backButton;
     Ref<Button> _privacyPolicyButton;
-    Ref<Sprite> _footer; // What shows only while the fan is open.
+    Ref<TextField> _tfVersion;
     Ref<CurrentLevelBar> _currentLevelBar;
     Ref<DisplayObject> _disabler;
 };

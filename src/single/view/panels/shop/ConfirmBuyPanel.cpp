@@ -35,7 +35,6 @@ void ConfirmBuyPanel::createChildren() {
     ui.button("purchaseButton", "panels/buyButton", {this, &ConfirmBuyPanel::onBuy}, lang("button_buyMoves"));
     ui.image("currencyBar", "bars/coinsBar");
     ui.label("txtCost", std::to_string(helper->cost));
-    ui.decoration("coinSymbol", "bars/coin");
     _txtBalance = ui.label("txtBalance");
     ui.image("currencyBalanceSymbol", "bars/coin");
     ui.label("txtAmount", "x3");

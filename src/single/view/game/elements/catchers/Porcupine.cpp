@@ -9,7 +9,9 @@ namespace lumbrook {
 void Porcupine::setUp() {
     Element::setUp();
     constexpr Point CLIP_OFFSET{0, -5};
-    wearClip("porcupine", Wear::InsteadOfPicture, 0, CLIP_OFFSET);
+    wearClip("porcupine", Wear::InsteadOfPicture, 0, CLIP_OFFSET, Layer::Animations);
+    if (_clip)
+        _clip->touchable = false;
     startIdling(IDLE_PAUSE, IDLE_PAUSE);
 }
 

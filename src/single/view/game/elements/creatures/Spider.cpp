@@ -25,7 +25,7 @@ void Spider::setUp() {
 void Spider::spread(const Ref<Bubble>& nextBubble) {
     killDelayedCalls(this, &Spider::settle);
     killDelayedCalls(this, &Spider::land);
-    wearClip("spider", Wear::OverPicture, 0, SPIDER_OFFSET);
+    wearClip("spider", Wear::OverPicture, 0, SPIDER_OFFSET, Layer::Animations);
     _spider->visible = !_clip;
     play("create");
     delayedCall(CROUCH_TIME, {this, [this, nextBubble] {
@@ -48,13 +48,14 @@ void Spider::jump(const Ref<Bubble>& prey) {
     prey->disposeSilently();
     create({.row = _row, .column = _column, .type = COCOON_TYPE, .color = color()});
     recolor(prey->color());
-    moveBubble(to.row, to.column, to.position, {this, [this] { play("idle"); }}, 1);
+    // Its clip stays on the animations layer and is carried over on its own.
+    Bubble::moveBubble(to.row, to.column, to.position, {this, [this] { play("idle"); }}, 1);
     grid().registerBubble(this);
     setOnTopLayer();
     board().raiseAnimations();
 
     if (_clip)
-        tweenFrom(_clip, JUMP_TIME).position(_clip->position() + from.position - to.position);
+        tween(_clip, JUMP_TIME).position(_clip->position() + to.position - from.position);
     play("jump");
     delayedCall(LANDING_START, {this, &Spider::land});
     delayedCall(JUMP_TIME, {this, &Spider::settle});
@@ -69,6 +70,7 @@ void Spider::drop() {
     killDelayedCalls(this, &Spider::land);
     if (_clip)
         killTweensOf(_clip);
+    putClip(Layer::Own); // It falls inside the spider.
     Element::drop();
 }
 

@@ -29,9 +29,11 @@ constexpr int LONGEST_IDLE_PAUSE = 300;
 void Bee::setUp() {
     MultiBubble::setUp();
     const Kind& kind = KINDS.at(type());
-    wearClip(kind.clip, Wear::InsteadOfPicture, 0, kind.clipOffset);
-    if (_clip)
-        startIdling({SHORTEST_IDLE_PAUSE, LONGEST_IDLE_PAUSE}, {SHORTEST_IDLE_PAUSE, LONGEST_IDLE_PAUSE});
+    wearClip(kind.clip, Wear::InsteadOfPicture, 0, kind.clipOffset, Layer::Animations);
+    if (!_clip)
+        return;
+    _clip->touchable = false;
+    startIdling({SHORTEST_IDLE_PAUSE, LONGEST_IDLE_PAUSE}, {SHORTEST_IDLE_PAUSE, LONGEST_IDLE_PAUSE});
 }
 
 void Bee::pop(int matchLength) {
@@ -45,7 +47,7 @@ void Bee::pop(int matchLength) {
 void CollectBubble::setUp() {
     Element::setUp();
     const Kind& kind = KINDS.at(type());
-    wearClip(kind.clip, Wear::InsteadOfPicture, 0, kind.clipOffset);
+    wearClip(kind.clip, Wear::InsteadOfPicture, 0, kind.clipOffset, Layer::Animations);
     if (_clip)
         startIdling({SHORTEST_IDLE_PAUSE, LONGEST_IDLE_PAUSE}, {SHORTEST_IDLE_PAUSE, LONGEST_IDLE_PAUSE});
 }
@@ -62,7 +64,7 @@ void CollectBubble::pop(int matchLength) {
 
 void CollectBubble::moveBubble(int row, int column, Point destination, Action onComplete, double moveTime, double delay,
                                Ease ease) {
-    // The clip is a child of the bee, so it needs no moving of its own.
+    // The clip rides inside the bee for the move, and goes back to the animations layer at the new cell.
     Element::moveBubble(row, column, destination, std::move(onComplete), moveTime, delay, ease);
 }
 

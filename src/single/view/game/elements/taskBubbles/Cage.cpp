@@ -28,7 +28,7 @@ void Cage::setUp() {
 }
 
 void Cage::centerPivot() {
-    MultiBubble::centerPivot();
+    Element::centerPivot();
     _bubble->setPosition(_bubble->position() + PICTURE_OFFSET);
 }
 

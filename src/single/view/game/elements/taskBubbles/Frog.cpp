@@ -2,6 +2,7 @@
 
 #include "core/utils/ArrayUtil.h"
 #include "platform/clips/AnimationClip.h"
+#include "single/controller/SetupMap.h"
 #include "single/view/game/Board.h"
 #include "single/view/game/GameEffects.h"
 
@@ -12,13 +13,19 @@ namespace {
 constexpr int COLLECT_WAIT = 10;
 constexpr double ARRIVAL_SCALE = 0.7;
 constexpr Point LANDING{20, 44}; // From the middle of the goal's picture.
+// Of its clip, from the top left corner of its picture; it stands at the frog's place.
+constexpr Point CLIP_PIVOT{40 * SetupMap::RATIO, 25 * SetupMap::RATIO};
 
 } // namespace
 
 void Frog::setUp() {
     MultiBubble::setUp();
     grid().hangers.push_back(ref(this));
-    wearClip("frog", Wear::OverPicture);
+    wearClip("frog", Wear::OverPicture, 0, {}, Layer::Animations);
+    if (!_clip)
+        return;
+    pivotClip(CLIP_PIVOT);
+    _clip->touchable = false;
     startIdling({30, 300}, {100, 300});
 }
 
@@ -40,8 +47,8 @@ void Frog::changeColor(int shotColor) {
     std::erase_if(others, [&](int other) { return other == shotColor || other == color(); });
     const int chosen = std::exchange(nextColor, NO_COLOR);
     recolor(chosen > 0 ? chosen : ArrayUtil::getRandomElement(others).value_or(color()));
-    if (_clip)
-        addChild(_clip); // Over the new picture.
+    if (_clip && _clip->parent())
+        _clip->parent()->addChild(_clip); // On top of its layer.
 }
 
 void Frog::pop(int matchLength) {

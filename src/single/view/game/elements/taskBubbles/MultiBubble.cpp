@@ -47,11 +47,9 @@ std::vector<GridPos> MultiBubble::shape() const {
 
 void MultiBubble::centerPivot() {
     Element::centerPivot();
-    const std::vector<GridPos> places = shape();
-    Point sum;
-    for (const GridPos place : places)
-        sum = sum + grid().getCellPosition(place.row, place.column) - grid().getCellPosition(_row, _column);
-    _bubble->setPosition(_bubble->position() + sum * (1.0 / std::ssize(places)));
+    // Its own cell's middle: the picture spreads from there over the others, to the right and down.
+    _bubble->pivotX = PICTURE_PIVOT.x;
+    _bubble->pivotY = PICTURE_PIVOT.y;
 }
 
 } // namespace lumbrook

@@ -11,7 +11,7 @@ public:
     MultiBubble(int color, Ptr<Sprite> container, int row = 0, int column = 0, Type type = {})
         : Element(color, std::move(container), row, column, type) {}
 
-    /// Half the size of its picture, which spreads over its cells.
+    /// Half the size of its picture, which spreads over its cells from its own.
     Point center() const override;
     /// The first call collects it; it never falls.
     void drop() override;
@@ -32,6 +32,9 @@ protected:
         Element::onDispose();
     }
     void addPopAnimation(PopStyle) override {}
+
+    // Where the picture's own cell lies from its top left corner.
+    static constexpr Point PICTURE_PIVOT{BUBBLE_SLOT_SIZE.x, BUBBLE_SLOT_SIZE.x / 2};
 
     Ptr<Board> _board;       // Null when it was made for some other container.
     bool isExploded = false; // It has been collected on its way down.
