@@ -199,6 +199,10 @@ void ChestsModel::createChildren(Map3& map) {
     if (const auto old = _barricade.lock())
         old->dispose();
     const auto barricade = map.levels()->add<ChestsBarricade>();
+    // It hangs from its left bottom corner.
+    const Rectangle corner = barricade->localBounds();
+    barricade->pivotX = corner.left();
+    barricade->pivotY = corner.bottom();
     _barricade = barricade;
     _map = ref(&map);
     _chestLevels.clear();

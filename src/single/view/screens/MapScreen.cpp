@@ -34,6 +34,8 @@
 #include "single/view/bars/player/CashBar.h"
 #include "single/view/bars/player/CoinsBar.h"
 #include "single/view/bars/player/LivesBar.h"
+#include "single/view/bars/sales/ProgressiveSaleBar.h"
+#include "single/view/bars/sales/SpecialSaleBar.h"
 #include "single/view/components/boosters/PermanentHelper.h"
 #include "single/view/components/map/Map3.h"
 #include "single/view/components/map/MapCornerButtons.h"
@@ -207,14 +209,15 @@ bool MapScreen::buildPart() {
         ENABLE_TREASURE_HUNT = Context::treasureHuntModel().isFeatureEnabled();
         ENABLE_TREASURE_CLIMB = Context::treasureClimbModel().isFeatureEnabled();
         ENABLE_MAP_SCROLLER = false;
-        _cornerButtons = add<MapCornerButtons>();
-        if (ENABLE_PERMANENT_HELPERS)
-            createPermanentHelpers();
-        _buttonsContainer = add<MapSideButtons>();
+        MapCornerButtons::updateNewPlayerDeal();
+        createTopBar();
+        // The side buttons join the screen in their column once it is built.
+        _buttonsContainer = make<MapSideButtons>();
         return false;
     case 2:
-        createTopBar();
-        SettingsPanel2::addTo(*this);
+        _cornerButtons = add<MapCornerButtons>(_specialSaleBar, _progressiveSaleBar);
+        if (ENABLE_PERMANENT_HELPERS)
+            createPermanentHelpers();
         return false;
     default:
         return _map->prepareMap(_build->centerOnLevel);
@@ -224,6 +227,11 @@ bool MapScreen::buildPart() {
 void MapScreen::finishBuild() {
     _build.reset();
     created = true;
+    addChild(_buttonsContainer);
+    _buttonsContainer->setButtons();
+    // Above everything else.
+    SettingsPanel2::addTo(*this);
+    repositionSaleBar();
     subscribe();
     updateButtons();
 }
@@ -274,6 +282,11 @@ void MapScreen::createTopBar() {
         const auto cashBar = ui.place("cashBar", make<CashBar>());
         cashBar->setPosition({middle - cashBar->width() - BAR_GAP, cashBar->y + SetupMap::TOP_OFFSET});
     }
+    // The sale bars stand between the coins and the lives; the corner stacks them.
+    if (ENABLE_SPECIAL_SALE)
+        _specialSaleBar = ui.place("specialSaleBar", make<SpecialSaleBar>());
+    if (ENABLE_PROGRESSIVE_SALE)
+        _progressiveSaleBar = ui.place("progressiveSaleBar", make<ProgressiveSaleBar>());
     const auto livesBar = ui.place("livesBar", make<LivesBar>());
     livesBar->setPosition({middle + BAR_GAP, livesBar->y + SetupMap::TOP_OFFSET});
 }
@@ -283,12 +296,17 @@ void MapScreen::clear() {
     Context::assetsManager().off(this);
     Context::stage().off(this);
     endScope(this);
+    // A column whose build was cut short is not among the children yet.
+    if (_buttonsContainer && !_buttonsContainer->parent())
+        _buttonsContainer->dispose();
     disposeChildren();
     _map = nullptr;
     _sheet = nullptr;
     _ladder = nullptr;
     _buttonsContainer = nullptr;
     _cornerButtons = nullptr;
+    _specialSaleBar = nullptr;
+    _progressiveSaleBar = nullptr;
     created = false;
 }
 

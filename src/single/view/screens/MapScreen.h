@@ -109,6 +109,8 @@ private:
     Ref<Sprite> _ladder;
     Ref<MapSideButtons> _buttonsContainer; // The side column.
     Ref<MapCornerButtons> _cornerButtons;
+    Ref<Sprite> _specialSaleBar;
+    Ref<Sprite> _progressiveSaleBar;
     int _lastMapPosition = 0; // A level, kept for the next visit.
     std::optional<Build> _build;
     /// Whether the view being built for a new language pops the stars of the won level at once.

@@ -8,6 +8,7 @@
 #include "single/controller/SetupMap.h"
 #include "single/events/DailyBonusEvent.h"
 #include "single/events/MapEvent.h"
+#include "single/events/ProfileEvent.h"
 #include "single/events/UserEvent.h"
 #include "single/model/LivesModel.h"
 #include "single/model/ProfileModel.h"
@@ -15,6 +16,10 @@
 #include "single/model/quests/DailyBonusModel.h"
 #include "single/model/vos/LevelStartData.h"
 #include "single/model/vos/MapShowData.h"
+#include "single/view/bars/player/CoinsBar.h"
+#include "single/view/bars/player/LivesBar.h"
+#include "single/view/bars/sales/ProgressiveSaleBar.h"
+#include "single/view/bars/sales/SpecialSaleBar.h"
 #include "single/view/components/boosters/PermanentHelper.h"
 #include "single/view/components/map/MapAnimation2.h"
 #include "single/view/components/map/MapCornerButtons.h"
@@ -23,6 +28,7 @@
 #include "single/view/components/quests/ChestsBarricade.h"
 #include "single/view/map/MapTest.h"
 #include "single/view/panels/PermanentHelperPanel.h"
+#include "single/view/panels/settings/SettingsPanel2.h"
 #include "single/view/panels/social/GiftItem.h"
 
 namespace lumbrook {
@@ -211,6 +217,10 @@ TEST_F(MapScreenTest, OverLowRowsTheChestsBoardStaysOnTheMap) {
     EXPECT_EQ(find("barricade")->alpha, 0);
     EXPECT_EQ(board->parent(), map().levels().get());
     EXPECT_EQ(board->position(), Point(260, level(4).y - 61 + 20));
+    // It hangs from its left bottom corner, and nothing of it reaches past that corner.
+    const Rectangle own = make<ChestsBarricade>()->localBounds();
+    EXPECT_EQ(Point(own.left(), own.bottom()), Point(0, 0));
+    EXPECT_EQ(Point(board->pivotX, board->pivotY), Point(own.left(), own.bottom()));
     Context::chestsModel().endFeature();
 }
 
@@ -592,6 +602,30 @@ TEST_F(MapScreenTest, TheColumnClosesUpOverHiddenButtonsBehindWhichItsSupportSta
     EXPECT_EQ(column->children().front(), support);
 }
 
+// The sale bars lie between the coins and the lives, the corner's buttons above them, the side column above those, and
+// the settings above everything.
+TEST_F(MapScreenTest, TheBarsAndButtonsLieInTheOrderOfTheirBuilding) {
+    startOnMap(30);
+    MapScreen::ENABLE_SPECIAL_SALE = true;
+    show(GameApp::MAP_SCREEN);
+    const auto& children = MapScreen::current()->children();
+    const auto indexOf = [&](auto isKind) {
+        const auto found = std::ranges::find_if(children, isKind);
+        EXPECT_NE(found, children.end());
+        return found - children.begin();
+    };
+    const auto kind = []<class T>(std::type_identity<T>) {
+        return [](const Ref<DisplayObject>& child) { return as<T>(child) != nullptr; };
+    };
+    const std::vector<long> order = {
+        indexOf(kind(std::type_identity<CoinsBar>())),           indexOf(kind(std::type_identity<SpecialSaleBar>())),
+        indexOf(kind(std::type_identity<ProgressiveSaleBar>())), indexOf(kind(std::type_identity<LivesBar>())),
+        indexOf(kind(std::type_identity<MapCornerButtons>())),   indexOf(kind(std::type_identity<MapSideButtons>())),
+        indexOf(kind(std::type_identity<SettingsPanel2>()))};
+    EXPECT_TRUE(std::ranges::is_sorted(order)) << testing::PrintToString(order);
+    MapScreen::ENABLE_SPECIAL_SALE = false;
+}
+
 TEST_F(MapScreenTest, TheSaleBarsComeDownToTheEdgeUnlessAButtonOfTheCornerShows) {
     startOnMap(30);
     Ref<MapCornerButtons> corner;
@@ -599,7 +633,7 @@ TEST_F(MapScreenTest, TheSaleBarsComeDownToTheEdgeUnlessAButtonOfTheCornerShows)
         if (const auto found = as<MapCornerButtons>(child))
             corner = found;
     ASSERT_TRUE(corner);
-    const auto bar = find("progressiveSaleBar", *corner);
+    const auto bar = find("progressiveSaleBar", *MapScreen::current());
     ASSERT_TRUE(bar);
     bar->visible = true;
     const auto bottomOf = [](const Ref<DisplayObject>& object) { return object->boundsIn(nullptr).bottom(); };
@@ -886,6 +920,7 @@ TEST_F(MapScreenTest, TheVipSlotOffersTheLoungeOrTellsTheTimeLeft) {
         Context::profileModel().vipCooldown = vipTime;
         Context::dispatcher().dispatch(MapEvent::UPDATE_BUTTONS);
         EXPECT_TRUE(bonus->visible);
+        Context::dispatcher().dispatch(ProfileEvent::TICK);
         EXPECT_EQ(bonus->label(), label);
     }
     EXPECT_FALSE(find("vipLoungeButton")->visible);
@@ -905,11 +940,12 @@ TEST_F(MapScreenTest, TheDailyBonusButtonWakesUpWhenASpinComesDue) {
     };
     expectAsleep();
 
-    // Spins that cost something turn up at the next refresh of the buttons.
+    // Spins that cost something leave the button as the refresh finds it: only the countdown wakes it.
     DailyBonusModel::DAILY_BONUS_CONFIG = Value::object({{"spinPrice", 5}});
     Context::dispatcher().dispatch(MapEvent::UPDATE_BUTTONS);
-    EXPECT_TRUE(bonus()->isEnabled());
-    EXPECT_EQ(bonus()->label(), "Spin");
+    EXPECT_FALSE(bonus()->isEnabled());
+    EXPECT_EQ(bonus()->label(), " ");
+    EXPECT_FALSE(find("freeSpinBadge", *bonus())->visible);
 
     // The free spin comes due on the slot machine's own clock.
     DailyBonusModel::DAILY_BONUS_CONFIG = Value();
@@ -918,6 +954,14 @@ TEST_F(MapScreenTest, TheDailyBonusButtonWakesUpWhenASpinComesDue) {
     Context::dispatcher().dispatch(DailyBonusEvent::CURRENT_TIME_UPDATE);
     EXPECT_TRUE(bonus()->isEnabled());
     EXPECT_EQ(bonus()->label(), "Spin");
+    EXPECT_TRUE(find("freeSpinBadge", *bonus())->visible);
+
+    // With the free spin waiting a refresh keeps the label and the enabled state it finds.
+    bonus()->setLabel("kept");
+    bonus()->setEnabled(false);
+    Context::dispatcher().dispatch(MapEvent::UPDATE_BUTTONS);
+    EXPECT_EQ(bonus()->label(), "kept");
+    EXPECT_FALSE(bonus()->isEnabled());
     EXPECT_TRUE(find("freeSpinBadge", *bonus())->visible);
 }
 

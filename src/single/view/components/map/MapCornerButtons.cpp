@@ -10,8 +10,6 @@
 #include "single/model/UserModel.h"
 #include "single/model/shop/ProductsModel.h"
 #include "single/view/bars/sales/NewSaleBar.h"
-#include "single/view/bars/sales/ProgressiveSaleBar.h"
-#include "single/view/bars/sales/SpecialSaleBar.h"
 #include "single/view/screens/MapScreen.h"
 
 namespace lumbrook {
@@ -26,31 +24,25 @@ void contactUs() {
     Context::callsMap().contactUs(Context::userModel().username(), Context::userModel().userId());
 }
 
-/// The new-player offer is for those who have not paid yet, while the store sells it.
-void updateNewPlayerDeal() {
-    MapScreen::ENABLE_NEW_PLAYER_DEAL =
-        !SetupMap::IS_BUYER && Context::productsModel().hasActiveProducts(ProductsModel::SPECIAL_OFFER_TYPE);
-}
-
 void anchor(Ptr<DisplayObject> object, double bottomMargin, double rightMargin = EDGE_MARGIN) {
     AlignUtil::align(AlignUtil::stageRect(), object, AlignUtil::ALIGN_RIGHT_BOTTOM, {-rightMargin, -bottomMargin});
 }
 
 } // namespace
 
+/// The new-player offer is for those who have not paid yet, while the store sells it.
+void MapCornerButtons::updateNewPlayerDeal() {
+    MapScreen::ENABLE_NEW_PLAYER_DEAL =
+        !SetupMap::IS_BUYER && Context::productsModel().hasActiveProducts(ProductsModel::SPECIAL_OFFER_TYPE);
+}
+
 void MapCornerButtons::setUp() {
     Sprite::setUp();
     const ViewBuilder ui(this, "MapScreen");
-    updateNewPlayerDeal();
     // The map also restacks on a sale's events, but may hear them before the bars do.
-    if (MapScreen::ENABLE_SPECIAL_SALE) {
-        _specialSaleBar = ui.place("specialSaleBar", make<SpecialSaleBar>());
-        _specialSaleBar->on(Event::CHANGE, this, &MapCornerButtons::repositionSaleBar);
-    }
-    if (MapScreen::ENABLE_PROGRESSIVE_SALE) {
-        _progressiveSaleBar = ui.place("progressiveSaleBar", make<ProgressiveSaleBar>());
-        _progressiveSaleBar->on(Event::CHANGE, this, &MapCornerButtons::repositionSaleBar);
-    }
+    for (const Ref<Sprite>& bar : {_specialSaleBar, _progressiveSaleBar})
+        if (bar)
+            bar->on(Event::CHANGE, this, &MapCornerButtons::repositionSaleBar);
     _newSaleBar = ui.place("newPlayerSaleBar", make<NewSaleBar>());
 
     _offlineButton =
@@ -61,13 +53,19 @@ void MapCornerButtons::setUp() {
     const Rectangle logo = ui.rectangle("fbEarnButton.logo");
     AssetsMap::addFBLogo(_fbEarnButton->container(), logo.size(), logo.position());
     _contactUsButton = ui.button("contactUsButton", "panels/contactUsButton", Action::detached(contactUs));
+    showCornerButtons();
+    repositionSaleBar();
 }
 
-void MapCornerButtons::updateButtons() {
+void MapCornerButtons::showCornerButtons() {
     const bool mayLogIn = Context::isOnline() && !Context::isFBConnected();
     _offlineButton->visible = !Context::isOnline();
     _fbButton->visible = mayLogIn && !Context::isRegisteredGuest();
     _fbEarnButton->visible = mayLogIn && Context::isRegisteredGuest();
+}
+
+void MapCornerButtons::updateButtons() {
+    showCornerButtons();
     updateNewPlayerDeal();
     _newSaleBar->visible = MapScreen::ENABLE_NEW_PLAYER_DEAL;
     repositionSaleBar();

@@ -62,7 +62,6 @@ void showIf(const Ref<Button>& button, bool isShown) {
 void MapSideButtons::setUp() {
     Sprite::setUp();
     name = "sideButtons";
-    setButtons();
     createButtons();
     Context::dispatcher().on(ProfileEvent::TICK, this, &MapSideButtons::onTick);
 }
@@ -73,7 +72,8 @@ double MapSideButtons::columnRight() {
 
 void MapSideButtons::setButtons() {
     // The pictures are those of the friends' ladder, which slides the other way.
-    const auto mirror = add<Sprite>();
+    const auto mirror = make<Sprite>();
+    addChildAt(mirror, 0);
     mirror->scaleX = -1;
     _buttonsSupport = ViewBuilder(this, LAYOUT).image("buttonsSupport", "panels/mapButtonsSupport");
     const ViewBuilder ui(mirror, LAYOUT);
@@ -84,6 +84,7 @@ void MapSideButtons::setButtons() {
     const auto touchArea = _buttonsHideButton->add<Image>(_buttonsHideButtonBg->texture());
     touchArea->setPosition(_buttonsHideButtonBg->position() - _buttonsHideButton->position());
     touchArea->alpha = 0;
+    refreshButtons();
 }
 
 void MapSideButtons::createButtons() {
@@ -166,6 +167,8 @@ void MapSideButtons::updateButtons() {
 }
 
 void MapSideButtons::refreshButtons() {
+    if (!_buttonsSupport)
+        return; // Not in its column yet.
     const ViewBuilder ui(this, LAYOUT);
     const auto bonusButton = _vipLoungeButton && _vipLoungeButton->visible ? _vipLoungeButton : _dailyBonusButton;
     const char* const* slot = SLOTS;
@@ -180,13 +183,26 @@ void MapSideButtons::refreshButtons() {
 
 void MapSideButtons::updateDailyBonusButton() {
     const DailyBonusModel& bonus = Context::dailyBonusModel();
+    const bool isFreeSpin = bonus.isFreeSpin();
     const bool canSpin = !Context::isUnidentified() && bonus.loaded() &&
-                         (bonus.isFreeSpin() || DailyBonusModel::DAILY_BONUS_CONFIG["spinPrice"].toBool());
-    _dailyBonusButton->setEnabled(canSpin);
-    _dailyBonusButton->setLabel(canSpin ? dailyBonusLabel() : " ");
-    _freeSpinBadge->setValue(canSpin && bonus.isFreeSpin() ? 1 : 0);
-    // Also while spins are sold: the free one still comes due.
-    Context::dispatcher().on(DailyBonusEvent::CURRENT_TIME_UPDATE, this, &MapSideButtons::updateDailyBonus);
+                         (isFreeSpin || DailyBonusModel::DAILY_BONUS_CONFIG["spinPrice"].toBool());
+    _dailyBonusButton->visible = true;
+    EventDispatcher& events = Context::dispatcher();
+    if (canSpin) {
+        // The label and the enabled state stay as they are.
+        _freeSpinBadge->setValue(isFreeSpin ? 1 : 0);
+        // While only paid spins are on offer the countdown keeps running: nothing else makes the next free spin
+        // available, so stopping it here would withhold that spin for the rest of the visit.
+        if (isFreeSpin)
+            events.off(DailyBonusEvent::CURRENT_TIME_UPDATE, this);
+        else
+            events.on(DailyBonusEvent::CURRENT_TIME_UPDATE, this, &MapSideButtons::updateDailyBonus);
+    } else {
+        _dailyBonusButton->setLabel(" ");
+        _dailyBonusButton->setEnabled(false);
+        _freeSpinBadge->setValue(0);
+        events.on(DailyBonusEvent::CURRENT_TIME_UPDATE, this, &MapSideButtons::updateDailyBonus);
+    }
 
     // With the lounge switched on, the slot machine is for its members.
     if (_vipLoungeButton) {
@@ -196,13 +212,19 @@ void MapSideButtons::updateDailyBonusButton() {
 }
 
 void MapSideButtons::updateDailyBonus() {
+    if (!_dailyBonusButton)
+        return;
     DailyBonusModel& bonus = Context::dailyBonusModel();
     if (const double wait = bonus.getTimeToNextDailyBonus(); wait > 0) {
+        // Only the countdown kept for paid spins finds the button enabled; its label is left to the spin.
         if (!_dailyBonusButton->isEnabled())
             _dailyBonusButton->setLabel(StringUtil::formatTime(std::floor(wait), StringUtil::SS_FORMAT));
-    } else if (!bonus.isFreeSpin()) {
+    } else {
+        Context::dispatcher().off(DailyBonusEvent::CURRENT_TIME_UPDATE, this);
         bonus.resetFreeSpin();
-        updateDailyBonusButton();
+        _dailyBonusButton->setLabel(lang("button_dailyBonus"));
+        _dailyBonusButton->setEnabled(true);
+        _freeSpinBadge->setValue(1);
     }
 }
 

@@ -18,13 +18,13 @@ public:
     const Ref<Button>& tourneyButton() const { return _tourneyButton; }
     /// The right edge of the column on the stage, while it is out.
     static double columnRight();
+    /// Puts the support and the tab behind the buttons, once the screen is built, and closes up the column.
+    void setButtons();
 
 protected:
     void setUp() override;
 
 private:
-    /// The column's support and the tab that slides it.
-    void setButtons();
     void createButtons();
     Ref<Button> addButton(std::string_view feature, Action action);
     void onButtonsToggle();
