@@ -16,7 +16,21 @@
 namespace lumbrook {
 namespace {
 
-using TurnTest = LevelTest;
+class TurnTest : public LevelTest {
+protected:
+    /// How far the bubble in a column of the top row stands right of its cell.
+    static double push(int column) { return at(0, column)->x - grid().getCellPosition(0, column).x; }
+
+    /// The furthest each of the three bubbles right of column 3 of the top row is pushed over the next 20 frames,
+    /// right only or either way.
+    static std::vector<double> furthestPushes(bool isEitherWay) {
+        std::vector<double> furthest(3);
+        for (int frame = 0; frame < 20; ++frame, step(1))
+            for (int ring = 0; ring < 3; ++ring)
+                furthest[ring] = std::max(furthest[ring], isEitherWay ? std::abs(push(4 + ring)) : push(4 + ring));
+        return furthest;
+    }
+};
 using B = BubbleTypes;
 
 int points(std::string_view key) {
@@ -76,13 +90,8 @@ TEST_F(TurnTest, ALandingPushesTwoRingsOfBubblesAwayAndBack) {
     play({"- - - - 1 2 3 4"});
     fireAt(0, 3, 2);
     ASSERT_TRUE(stepUntil([] { return at(0, 3) != nullptr; }));
-    const auto shift = [](int column) { return at(0, column)->x - grid().getCellPosition(0, column).x; };
-    std::vector<double> furthest(3);
-    for (int frame = 0; frame < 20; ++frame, step(1))
-        for (int ring = 0; ring < 3; ++ring)
-            furthest[ring] = std::max(furthest[ring], shift(4 + ring));
-    EXPECT_THAT(furthest, testing::Pointwise(testing::DoubleNear(0.01), {15.0, 6.0, 0.0}));
-    EXPECT_NEAR(shift(4) + shift(5), 0, 1e-9);
+    EXPECT_THAT(furthestPushes(false), testing::Pointwise(testing::DoubleNear(0.01), {15.0, 6.0, 0.0}));
+    EXPECT_NEAR(push(4) + push(5), 0, 1e-9);
 }
 
 TEST_F(TurnTest, ALandingLeavesFlowersOfEitherWayAndTheirNeighboursStill) {
@@ -92,12 +101,7 @@ TEST_F(TurnTest, ALandingLeavesFlowersOfEitherWayAndTheirNeighboursStill) {
         at(0, 6)->fakeBubbleType(flower); // Only its type, so that it turns nothing.
         fireAt(0, 3, 2);
         ASSERT_TRUE(stepUntil([] { return at(0, 3) != nullptr; }));
-        const auto shift = [](int column) { return at(0, column)->x - grid().getCellPosition(0, column).x; };
-        std::vector<double> furthest(3);
-        for (int frame = 0; frame < 20; ++frame, step(1))
-            for (int ring = 0; ring < 3; ++ring)
-                furthest[ring] = std::max(furthest[ring], std::abs(shift(4 + ring)));
-        EXPECT_THAT(furthest, testing::Pointwise(testing::DoubleNear(0.01), {15.0, 0.0, 0.0}));
+        EXPECT_THAT(furthestPushes(true), testing::Pointwise(testing::DoubleNear(0.01), {15.0, 0.0, 0.0}));
     }
 }
 
