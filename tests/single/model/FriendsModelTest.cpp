@@ -89,7 +89,7 @@ TEST_F(FriendsTest, TheScoreStripAsksAGuestToConnectAndOfflineHidesItsButton) {
     services().network->setCondition(Network::Condition::Down);
     {
         const auto strip = Context::root().add<HighScores>(3);
-        EXPECT_EQ(textOf(strip, "txtOffline"), lang("highScores_offline"));
+        EXPECT_EQ(textOf(strip, "txtFacebook"), lang("highScores_offline"));
         ASSERT_TRUE(strip->childByName("facebookButton"));
         EXPECT_FALSE(strip->childByName("facebookButton")->visible);
         strip->dispose();
