@@ -459,14 +459,20 @@ TEST_F(Elements, AGrownBubbleLiftsTheBoardsClipsAboveEverythingWhenItArrives) {
 TEST_F(Elements, AJumpingSpiderIdlesOnArrivalLandsFromTheFifthFrameAndHidesItsClipAtTheTenth) {
     play({"#2 3"});
     const Ref<Bubble> spider = at(0, 0);
+    // Its clip is there from the start, hidden until the spider crouches.
+    ASSERT_TRUE(spider->animation());
+    EXPECT_FALSE(spider->animation()->visible);
+    board().showAllBubbles();
+    EXPECT_FALSE(spider->animation()->visible);
     fire(90, 5);
-    ASSERT_TRUE(stepUntil([&] { return spider->animation() && spider->animation()->currentSequence() == "jump"; }));
+    ASSERT_TRUE(stepUntil([&] { return spider->animation()->currentSequence() == "jump"; }));
     for (int frame = 1; frame <= 10; ++frame) {
         step(1);
         SCOPED_TRACE(frame);
         const AnimationClip* clip = spider->animation();
-        ASSERT_EQ(clip != nullptr, frame < 10);
-        if (clip) {
+        ASSERT_TRUE(clip);
+        ASSERT_EQ(clip->visible, frame < 10);
+        if (frame < 10) {
             EXPECT_EQ(clip->currentSequence(), frame < 5 ? "idle" : "land");
             // It is carried over on the animations layer, from the cell it left to the one it takes.
             EXPECT_EQ(clip->parent(), board().animationsContainer().get());
