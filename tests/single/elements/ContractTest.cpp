@@ -178,6 +178,22 @@ TEST_F(Contract, AFrogsClipStandsUntouchableOnTheAnimationsLayerAndComesToItsTop
     EXPECT_EQ(layer.children().back(), clip);
 }
 
+TEST_F(Contract, AFrogFreedByItsColourBurstsItsBubbleAboutItsPivotOnItsOwnCell) {
+    play({"2 2 2 2 2 2 2 2 2 2 2", "- CT2"});
+    const auto frog = as<Frog>(at(1, 1));
+    const Point cell = grid().getCellPosition(1, 1);
+    Sprite& layer = *board().animationsContainer();
+    const Ref<AnimationClip> collected = ref(frog->animation());
+    EXPECT_EQ(frog->activate(grid().cell(0, 1)), 10);
+    // The frog's own clip has left for the tasks bar; the burst of its bubble is the last clip of the layer.
+    ASSERT_FALSE(layer.children().empty());
+    const auto burst = as<AnimationClip>(layer.children().back());
+    ASSERT_TRUE(burst);
+    EXPECT_NE(burst, collected);
+    EXPECT_EQ(Point(burst->pivotX, burst->pivotY), Point(40, 25));
+    EXPECT_EQ(board().globalToLocal(layer.localToGlobal(burst->position())), cell);
+}
+
 TEST_F(Contract, AFlowersMiddleIsALittleLargerAndTurnsWithIt) {
     for (const auto& [code, direction] : {std::pair{"w", 1}, std::pair{"y", -1}}) {
         SCOPED_TRACE(code);
