@@ -329,7 +329,24 @@ TEST_F(Elements, CageMarksItsChainAndHoldsTheWinUntilItsBirdHasArrived) {
             if (cell.isCageOccupied)
                 chain.push_back({cell.row, cell.column});
     EXPECT_EQ(chain, (std::vector<GridPos>{{0, 5}, {1, 4}, {1, 5}, {2, 5}, {3, 4}, {3, 5}}));
-    EXPECT_EQ(at(4, 5)->connectedBubbles, (std::vector<GridPos>{{4, 5}}));
+    const Ref<Bubble> cage = at(4, 5);
+    EXPECT_EQ(cage->connectedBubbles, (std::vector<GridPos>{{4, 5}}));
+    // It stands one row up, pivoted like its picture, and its eight links rise from (68, 6) on their bottom middles.
+    EXPECT_EQ(cage->position(), Point(grid().getCellPosition(4, 5).x, 3 * Bubble::BUBBLE_SLOT_SIZE.y));
+    EXPECT_EQ(Point(cage->pivotX, cage->pivotY), Point(68, 34));
+    EXPECT_EQ(Point(cage->asset()->pivotX, cage->asset()->pivotY), Point(68, 34));
+    std::vector<Point> links;
+    for (const Ref<DisplayObject>& child : cage->children())
+        if (child != cage->asset()) {
+            EXPECT_EQ(Point(child->pivotX, child->pivotY), Point(child->width() / 2, child->height()));
+            links.push_back(child->position());
+        }
+    ASSERT_EQ(links.size(), 8U);
+    std::ranges::sort(links, std::greater<>(), &Point::y);
+    for (std::size_t link = 0; link < links.size(); ++link) {
+        EXPECT_EQ(links[link].x, 68);
+        EXPECT_NEAR(links[link].y, 6 - 27.2 * static_cast<double>(link), 1e-9);
+    }
 
     smash(at(5, 4));
     EXPECT_FALSE(game().checkTaskDone());
