@@ -195,6 +195,20 @@ TEST_F(Contract, AFrogFreedByItsColourBurstsItsBubbleAboutItsPivotOnItsOwnCell) 
     EXPECT_EQ(board().globalToLocal(layer.localToGlobal(burst->position())), cell);
 }
 
+TEST_F(Contract, ABombOrLadybugSetOffPlaysItsClipOnTheAnimationsLayerOverItsPlace) {
+    for (const std::string code : {"b", "d"}) {
+        SCOPED_TRACE(code);
+        play({"1 " + code + " 2"});
+        const Ref<Bubble> element = at(0, 1);
+        const Point picture = board().globalToLocal(element->localToGlobal(element->asset()->position()));
+        element->pop();
+        const AnimationClip* clip = element->animation();
+        ASSERT_TRUE(clip);
+        EXPECT_EQ(clip->parent(), board().animationsContainer().get());
+        EXPECT_EQ(board().globalToLocal(clip->parent()->localToGlobal(clip->position())), picture);
+    }
+}
+
 TEST_F(Contract, AFlowersMiddleIsALittleLargerAndTurnsWithIt) {
     for (const auto& [code, direction] : {std::pair{"w", 1}, std::pair{"y", -1}}) {
         SCOPED_TRACE(code);
