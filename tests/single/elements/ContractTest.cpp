@@ -356,11 +356,19 @@ TEST_F(Contract, ClosersLidsStandByTheirCornersAndTheClipAboveTheMiddle) {
             return lid && lid->pivotX == 0 && lid->pivotY == 0 ? std::optional(lid->position()) : std::nullopt;
         };
         EXPECT_EQ(cornerOfShownLid(), c.firstLid);
+        // Its clip rests hidden on the animations layer until the lid swings.
+        const AnimationClip* clip = closer->animation();
+        ASSERT_TRUE(clip);
+        EXPECT_EQ(clip->parent(), board().animationsContainer().get());
+        EXPECT_FALSE(clip->visible);
+        EXPECT_FALSE(clip->touchable);
         fire(90, 5);
-        ASSERT_TRUE(stepUntil([&] { return closer->animation() != nullptr; }));
+        ASSERT_TRUE(stepUntil([&] { return clip->visible; }));
         EXPECT_FALSE(closer->shownLid());
-        EXPECT_EQ(closer->animation()->position(), (closer->asset()->position() + Point{0, -8}));
-        ASSERT_TRUE(stepUntil([&] { return !closer->animation(); }));
+        EXPECT_EQ(board().globalToLocal(clip->parent()->localToGlobal(clip->position())),
+                  board().globalToLocal(closer->localToGlobal(closer->asset()->position() + Point{0, -8})));
+        ASSERT_TRUE(stepUntil([&] { return !clip->visible; }));
+        EXPECT_EQ(closer->animation(), clip);
         EXPECT_EQ(cornerOfShownLid(), c.lidAfterSwing);
     }
 }
@@ -368,14 +376,16 @@ TEST_F(Contract, ClosersLidsStandByTheirCornersAndTheClipAboveTheMiddle) {
 TEST_F(Contract, ClosersLidShowsTenFramesAfterItsSwingBegins) {
     play({"=1 1 2"});
     const Ref<Bubble> closer = at(0, 0);
-    ASSERT_FALSE(closer->animation());
+    const auto swings = [&] { return closer->animation()->visible; };
+    ASSERT_TRUE(closer->animation());
+    ASSERT_FALSE(swings());
     fire(90, 5);
-    ASSERT_TRUE(stepUntil([&] { return closer->animation() != nullptr; }));
+    ASSERT_TRUE(stepUntil(swings));
     EXPECT_TRUE(closer->isProtected());
     step(9);
-    EXPECT_TRUE(closer->animation());
+    EXPECT_TRUE(swings());
     step(1);
-    EXPECT_FALSE(closer->animation());
+    EXPECT_FALSE(swings());
     EXPECT_EQ(closer->toObject().cycleCounter, 1);
 }
 
