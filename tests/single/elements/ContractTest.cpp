@@ -209,6 +209,17 @@ TEST_F(Contract, ABombOrLadybugSetOffPlaysItsClipOnTheAnimationsLayerOverItsPlac
     }
 }
 
+TEST_F(Contract, ASwappersSnakeLiesUntouchableOnTheAnimationsLayerAndFallsInsideIt) {
+    play({"1 s 2"});
+    const Ref<Bubble> swapper = at(0, 1);
+    const AnimationClip* clip = swapper->animation();
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->parent(), board().animationsContainer().get());
+    EXPECT_FALSE(clip->touchable);
+    swapper->drop();
+    EXPECT_EQ(clip->parent(), swapper.get());
+}
+
 TEST_F(Contract, AFlowersMiddleIsALittleLargerAndTurnsWithIt) {
     for (const auto& [code, direction] : {std::pair{"w", 1}, std::pair{"y", -1}}) {
         SCOPED_TRACE(code);
