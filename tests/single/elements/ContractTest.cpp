@@ -78,9 +78,9 @@ TEST_F(Contract, ClipsStandWhereTheirElementsPutThem) {
         bool isOnAnimationsLayer;
     };
     const std::vector<Clip> clips{
-        {"CV", {0, 0}, true},   {"CA", {0, -5}, true},  {"CR", {0, -5}, true},
-        {"CH", {-3, -5}, true}, {"E", {0, -3}, true},   {"C", {0, -3}, true},
-        {"k", {0, -5}, true},   {"zz", {0, -4}, false}, {"n", {18, -8}, true},
+        {"CV", {0, 0}, true},   {"CA", {0, -5}, true}, {"CR", {0, -5}, true},
+        {"CH", {-3, -5}, true}, {"E", {0, -3}, true},  {"C", {0, -3}, true},
+        {"k", {0, -5}, true},   {"zz", {0, -4}, true}, {"n", {18, -8}, true},
     };
     const auto onBoard = [](const DisplayObject& object) {
         return board().globalToLocal(object.parent()->localToGlobal(object.position()));
