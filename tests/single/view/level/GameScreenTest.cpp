@@ -8,6 +8,7 @@
 #include "platform/clips/AnimationClip.h"
 #include "platform/data/Json.h"
 #include "platform/display/Image.h"
+#include "platform/display/Quad.h"
 #include "single/controller/SetupMap.h"
 #include "single/controller/SoundsMap.h"
 #include "single/events/HelperEvent.h"
@@ -407,6 +408,27 @@ TEST_F(GameScreenTest, FireModeLightsLineTheBackdropsSidesFromJustAboveTheBoard)
         EXPECT_EQ(lights[i]->visible, shown) << i;
     }
     utils().fireMode().hideFireMode();
+}
+
+TEST_F(GameScreenTest, FireModesShadeIsAsLargeAsTheBackdropsPictureAndDeepensFromWhereItStands) {
+    play(ROWS);
+    Background& backdrop = *screen().background();
+    const auto picture = as<Image>(backdrop.children().at(0));
+    const auto shade = as<Quad>(backdrop.children().at(1));
+    ASSERT_TRUE(picture && picture->texture() && shade);
+    EXPECT_EQ(shade->position(), Point());
+    EXPECT_EQ(shade->localBounds().size(), picture->localBounds().size());
+    EXPECT_FALSE(shade->visible);
+    backdrop.darkenBackground(1);
+    step(30);
+    EXPECT_TRUE(shade->visible);
+    EXPECT_DOUBLE_EQ(shade->alpha, 0.3);
+    backdrop.darkenBackground(2);
+    step(30);
+    EXPECT_DOUBLE_EQ(shade->alpha, 0.6);
+    backdrop.removeFilters();
+    step(30);
+    EXPECT_FALSE(shade->visible);
 }
 
 TEST_F(GameScreenTest, FireModeSetsItsSideLightsForEachLevelAndLeavesAMutedMenuMusicAlone) {
