@@ -21,6 +21,7 @@
 #include "single/view/bars/level/HelpersBar.h"
 #include "single/view/bars/level/StarsBar.h"
 #include "single/view/bars/level/TasksBar.h"
+#include "single/view/bars/player/CashBar.h"
 #include "single/view/bars/player/CoinsBar.h"
 #include "single/view/bars/player/LivesBar.h"
 #include "single/view/components/Background.h"
@@ -493,6 +494,17 @@ TEST_F(GameScreenTest, BalanceBarsFollowThePlayerAndLeadToTheShops) {
     tap("txtCoins");
     ASSERT_EQ(shops.size(), 1U);
     EXPECT_EQ(shops[0].get<std::string>(), "coins");
+
+    // Cash has no separators, and turns red below nothing.
+    const auto cash = make<CashBar>();
+    for (const auto& [amount, shown, color] :
+         {std::tuple{12345, "12345", Color{0x40210A}}, std::tuple{-1500, "-1500", Color{0xFF0000}}}) {
+        Context::userModel().alterCash(amount - Context::userModel().cash(), true, true);
+        EXPECT_EQ(text("txtCash", *cash), shown);
+        const auto field = as<TextField>(find("txtCash", *cash));
+        ASSERT_TRUE(field);
+        EXPECT_EQ(field->color, color);
+    }
 
     const auto lives = make<LivesBar>();
     EXPECT_EQ(text("txtTimeLeft", *lives), "--:--");
