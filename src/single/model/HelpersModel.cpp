@@ -68,7 +68,7 @@ void reportUse(const HelperVO& helper, int price, bool localOnly) {
 
 void HelpersModel::setUp() {
     Object::setUp();
-    _stopwatch.start();
+    // The first tick counts one second, however long it took to come.
     _timer.start(Stopwatch::TICK_MILLIS, {this, &HelpersModel::tick});
 }
 
@@ -156,6 +156,8 @@ bool HelpersModel::useHelper(std::string_view name, bool localOnly, bool useNotB
 }
 
 void HelpersModel::takeFromStock(HelperVO& helper, bool localOnly) {
+    // Only a booster taken from the stock joins the attempt's list; a bought one does not.
+    Context::gameModel().helpersUsed.push_back(helper.name);
     --helper.amount;
     Context::gameModel().setActiveHelper(helper.name);
     announceAndWrite();
@@ -188,7 +190,6 @@ void HelpersModel::activate(const HelperVO& helper, int price, bool localOnly) {
     Context::dispatcher().dispatch(HelperEvent::ACTIVATE_HELPER, {.helper = helper.name});
     _helperUsed = true;
     ++_helpersUsed;
-    Context::gameModel().helpersUsed.push_back(helper.name);
     if (helper.cost != 0)
         reportUse(helper, price, localOnly);
 }

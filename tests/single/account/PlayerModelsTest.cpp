@@ -5,6 +5,7 @@
 #include "single/events/OpenAlertEvent.h"
 #include "single/events/ProductEvent.h"
 #include "single/events/UserEvent.h"
+#include "single/model/GameModel.h"
 #include "single/model/HelpersModel.h"
 #include "single/model/KeysModel.h"
 #include "single/model/LevelsModel.h"
@@ -137,8 +138,10 @@ TEST_F(PlayerModelsTest, BuysABoosterPackAndThenUsesItsStock) {
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[0]["currencyCost"], 30);
     EXPECT_EQ(events[1]["currencyCost"], 0);
+    EXPECT_THAT(Context::gameModel().helpersUsed, IsEmpty()) << "a bought booster is not named in the attempt";
 
     EXPECT_TRUE(helpers().useHelper("smash"));
+    EXPECT_THAT(Context::gameModel().helpersUsed, ElementsAre("smash"));
     EXPECT_FALSE(helpers().useHelper("extraMoves"));
     EXPECT_FALSE(helpers().useHelper("life"));
     EXPECT_FALSE(helpers().useHelper("unknown"));
@@ -240,10 +243,17 @@ TEST_F(PlayerModelsTest, UnlimitedLivesCostNothingAndRunOut) {
 
 TEST_F(PlayerModelsTest, TheClocksFirstTickCountsOneSecondAndTheNextOnesTheTimeBetween) {
     const auto clock = make<ProfileModel>();
+    const auto gifts = make<HelpersModel>();
+    gifts->loadHelpers(json::parse(R"([["smash", "inGame", 30, "coins", true, 4, {"coolDown": 60}]])"));
+    gifts->acceptGift("smash", "a");
+    const std::function<int()> counts[] = {[&] { return clock->elapsedTime(); },
+                                           [&] { return 60 - gifts->getCooldown("smash"); }};
     wait(5);
-    EXPECT_EQ(clock->elapsedTime(), 1);
+    for (const auto& count : counts)
+        EXPECT_EQ(count(), 1);
     wait(3);
-    EXPECT_EQ(clock->elapsedTime(), 4);
+    for (const auto& count : counts)
+        EXPECT_EQ(count(), 4);
 }
 
 TEST_F(PlayerModelsTest, TheClockCatchesUpAfterAPauseAndEndsTheSale) {
