@@ -51,10 +51,10 @@ void LivesModel::loadLives(const Value& data) {
     if (record.timeStamp != 0)
         _lives = std::min<double>(_slots, _lives + secondsSince(record.timeStamp) / FREE_LIFE_TIME);
 
-    if (hasUnlimitedLives() || _lives < _slots) {
-        _stopwatch.start();
+    // The record's time stamp has counted the time until now: the next tick counts one second, as a first one does.
+    _stopwatch.reset();
+    if (hasUnlimitedLives() || _lives < _slots)
         startTimer();
-    }
     write();
     Context::dispatcher().dispatch(LifeEvent::LIVES_CHANGE);
     updateNotification();

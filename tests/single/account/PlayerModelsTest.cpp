@@ -246,14 +246,19 @@ TEST_F(PlayerModelsTest, TheClocksFirstTickCountsOneSecondAndTheNextOnesTheTimeB
     const auto gifts = make<HelpersModel>();
     gifts->loadHelpers(json::parse(R"([["smash", "inGame", 30, "coins", true, 4, {"coolDown": 60}]])"));
     gifts->acceptGift("smash", "a");
-    const std::function<int()> counts[] = {[&] { return clock->elapsedTime(); },
-                                           [&] { return 60 - gifts->getCooldown("smash"); }};
+    loadLives(2);
+    const std::function<double()> counts[] = {
+        [&] { return clock->elapsedTime(); }, [&] { return 60 - gifts->getCooldown("smash"); },
+        [] {
+            lives().alterLives(0); // Stores what the ticks have grown.
+            return (stored("lives")["lives"].toNumber() - 2) * LivesModel::FREE_LIFE_TIME;
+        }};
     wait(5);
     for (const auto& count : counts)
-        EXPECT_EQ(count(), 1);
+        EXPECT_NEAR(count(), 1, 0.05); // The lives also count the frame between.
     wait(3);
     for (const auto& count : counts)
-        EXPECT_EQ(count(), 4);
+        EXPECT_NEAR(count(), 4, 0.05);
 }
 
 TEST_F(PlayerModelsTest, TheClockCatchesUpAfterAPauseAndEndsTheSale) {
