@@ -370,6 +370,7 @@ void Bubble::seatButterfly(const Ref<AnimationClip>& butterfly, int turns) {
         .onComplete({this, [this] {
                          _butterfly->setSequence("idle", false);
                          delayedCall(butterflyRest(), {this, &Bubble::playButterflyIdleAnimation});
+                         checkButterflyCounter();
                      }});
 }
 
