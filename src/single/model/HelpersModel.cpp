@@ -175,13 +175,19 @@ bool HelpersModel::buy(HelperVO& helper, bool localOnly) {
         return false;
     Context::soundsManager().playSound("spendCoins");
 
-    // One booster of an in-game pack is used at once.
-    const int gained = std::max(0, helper.params.amount - (helper.type == IN_GAME_TYPE ? 1 : 0));
-    helper.amount += gained;
+    // One booster of an in-game pack is used at once, from the stock when the pack brings none.
+    int pack = helper.params.amount;
+    helper.amount += pack;
+    if (helper.type == IN_GAME_TYPE) {
+        --helper.amount;
+        --pack;
+    }
+    // A stock never falls below none.
+    helper.amount = std::max(0, helper.amount);
     Context::gameModel().setActiveHelper(helper.name);
     announceAndWrite();
-    if (gained > 0)
-        Context::callsMap().addHelpers(helper.name, gained);
+    if (pack > 0)
+        Context::callsMap().addHelpers(helper.name, pack);
     activate(helper, price, localOnly);
     return true;
 }

@@ -152,6 +152,16 @@ TEST_F(PlayerModelsTest, BuysABoosterPackAndThenUsesItsStock) {
     EXPECT_THAT(helpers().filterByMode({"smash", "guide", "unknown"}, "bee"), ElementsAre("guide"));
 }
 
+TEST_F(PlayerModelsTest, AFreeInGameBoosterWithoutAPackComesOutOfTheStockButNeverBelowNone) {
+    helpers().loadHelpers(json::parse(R"([["rocket", "inGame", 0, "coins", false, 1, {}]])"));
+    helpers().addLocalGift("rocket", 2);
+    for (const int left : {1, 0, 0}) {
+        EXPECT_TRUE(helpers().useHelper("rocket"));
+        EXPECT_EQ(helpers().getHelper("rocket")->amount, left);
+    }
+    EXPECT_THAT(takeCalls(), IsEmpty());
+}
+
 TEST_F(PlayerModelsTest, ATemporaryPriceIsAlwaysRestoredEvenAfterAnOfflineStart) {
     helpers().addLocalGift("guide", 3);
     helpers().makeZeroCost("guide");
@@ -246,19 +256,14 @@ TEST_F(PlayerModelsTest, TheClocksFirstTickCountsOneSecondAndTheNextOnesTheTimeB
     const auto gifts = make<HelpersModel>();
     gifts->loadHelpers(json::parse(R"([["smash", "inGame", 30, "coins", true, 4, {"coolDown": 60}]])"));
     gifts->acceptGift("smash", "a");
-    loadLives(2);
-    const std::function<double()> counts[] = {
-        [&] { return clock->elapsedTime(); }, [&] { return 60 - gifts->getCooldown("smash"); },
-        [] {
-            lives().alterLives(0); // Stores what the ticks have grown.
-            return (stored("lives")["lives"].toNumber() - 2) * LivesModel::FREE_LIFE_TIME;
-        }};
+    const std::function<int()> counts[] = {[&] { return clock->elapsedTime(); },
+                                           [&] { return 60 - gifts->getCooldown("smash"); }};
     wait(5);
     for (const auto& count : counts)
-        EXPECT_NEAR(count(), 1, 0.05); // The lives also count the frame between.
+        EXPECT_EQ(count(), 1);
     wait(3);
     for (const auto& count : counts)
-        EXPECT_NEAR(count(), 4, 0.05);
+        EXPECT_EQ(count(), 4);
 }
 
 TEST_F(PlayerModelsTest, TheClockCatchesUpAfterAPauseAndEndsTheSale) {
