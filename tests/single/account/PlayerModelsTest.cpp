@@ -289,6 +289,7 @@ TEST_F(PlayerModelsTest, AGateOpensForCoinsOrWithTimeButOnlyOnline) {
     const std::string cleared = R"(single/setMapLock{"mapLock":[{"cooldown":0,"id":1}]})";
     listenFor(UserEvent::USER_LOCK_REMOVED);
     profile().createMapLock(3);
+    EXPECT_EQ(stored("profile")["mapLock"]["lock"]["levelNo"], 3) << "the stored gate carries its lock";
     profile().resetMapLock(101);
     EXPECT_TRUE(profile().getMapLock()) << "the player could not pay";
     profile().resetMapLock(30);
