@@ -153,6 +153,7 @@ void ProfileModel::resetMapLock(int price) {
         return;
     const LockVO lock = *getMapLock();
     if (price > 0) {
+        // A gate that the player cannot pay for stays closed, and gives nothing.
         if (!Context::userModel().alterCoins(-price))
             return;
         Context::statsController().helperStat("skip_gate_timeout", price);
