@@ -364,7 +364,6 @@ void TutorialPanel::createAnimation() {
     if (!_animation)
         return;
     _animation->loop = false;
-    _animation->touchable = false;
     addChild(_animation);
     const ViewBuilder ui(this, LAYOUT_KEY);
     _animation->setPosition(ui.point("animation"));
