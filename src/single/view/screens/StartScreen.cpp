@@ -99,6 +99,13 @@ void reportStartingBalances() {
 
 void StartScreen::show(const InitObj& startObj) {
     Screen::show(startObj);
+    if (!created)
+        createView();
+    if (!std::exchange(_justLaunched, false))
+        showButtons();
+}
+
+void StartScreen::createView() {
     created = true;
     createBackground();
 
@@ -111,8 +118,6 @@ void StartScreen::show(const InitObj& startObj) {
 
     createProgress();
     layOut();
-    if (!std::exchange(_justLaunched, false))
-        showButtons();
 }
 
 void StartScreen::hide() {
@@ -277,6 +282,7 @@ void StartScreen::onAppleSignedIn() {
         return;
     }
     stage.off(Stage::ACTIVATE, this);
+    // The screen may stay up behind the language panel; its buttons must not stay dead there.
     enableButtons(true);
     onPlay();
 }

@@ -27,6 +27,7 @@ public:
     void moveToMap();
 
 private:
+    void createView();
     void createBackground();
     void createProgress();
     void createButtons();
