@@ -112,7 +112,7 @@ void StartScreen::createView() {
     EventDispatcher& dispatcher = Context::dispatcher();
     dispatcher.on(UserEvent::USER_LOGOUT, this, &StartScreen::showButtons);
     dispatcher.on(ScreenEvent::RESIZE, this, &StartScreen::layOut);
-    dispatcher.on(UserEvent::LOCALE_CHANGE, this, &StartScreen::labelButtons);
+    dispatcher.on(UserEvent::LOCALE_CHANGE, this, &StartScreen::relabelButtons);
     dispatcher.on(AppleSignInManagerEvent::ON_APPLE_SIGN_IN_SUCCESS, this, &StartScreen::onAppleSignedIn);
     dispatcher.on(AppleSignInManagerEvent::ON_APPLE_SIGN_IN_FAIL, this, [this] { enableButtons(true); });
 
@@ -171,7 +171,7 @@ void StartScreen::showButtons() {
     release(_preloader);
     if (!_startButton)
         createButtons();
-    labelButtons();
+    labelButtons(lang("facebookConnect"));
     readLoginSwitches();
     _progressBar->visible = _txtPercent->visible = false;
     _startButton->visible = _showStartButton;
@@ -221,14 +221,19 @@ void StartScreen::readLoginSwitches() {
     read("guest_login", _showStartButton);
 }
 
-void StartScreen::labelButtons() {
+void StartScreen::labelButtons(const std::string& socialLabel) {
     if (!_startButton)
         return;
     _startButton->setLabel(lang("button_missOut"));
-    _facebookButton->setLabel(Context::langManager().hasKey("facebookConnect") ? lang("facebookConnect")
-                                                                               : SOCIAL_LABEL_FALLBACK);
+    _facebookButton->setLabel(socialLabel);
+    // The picture on the Apple button has no words of its own.
     if (_appleButton)
         _appleButton->setLabel(lang("button_signIn"));
+}
+
+void StartScreen::relabelButtons() {
+    const bool hasSocialText = Context::langManager().hasKey("facebookConnect");
+    labelButtons(hasSocialText ? lang("facebookConnect") : SOCIAL_LABEL_FALLBACK);
 }
 
 void StartScreen::layOut() {

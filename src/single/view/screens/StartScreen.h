@@ -32,7 +32,9 @@ private:
     void createProgress();
     void createButtons();
     void readLoginSwitches();
-    void labelButtons();
+    void labelButtons(const std::string& socialLabel);
+    /// In a newly chosen language.
+    void relabelButtons();
     void layOut();
     void enableButtons(bool isEnabled);
 
