@@ -1,6 +1,8 @@
 #include "single/view/game/Pot.h"
 
 #include "core/managers/LayoutManager.h"
+#include "core/managers/ScreensManager.h"
+#include "core/ui/Screen.h"
 #include "core/ui/ViewBuilder.h"
 #include "core/utils/DisplayUtil.h"
 #include "core/utils/MathUtil.h"
@@ -10,6 +12,7 @@
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/tween/Tween.h"
+#include "single/controller/Context.h"
 #include "single/controller/SetupMap.h"
 #include "single/model/GameModel.h"
 #include "single/view/components/Background.h"
@@ -155,11 +158,6 @@ void Pot::onDropAnimComplete() {
     _animation->visible = false;
 }
 
-Point Pot::mouth() const {
-    const Rectangle belly = placeOf("fill", _id);
-    return {belly.center().x, belly.top()};
-}
-
 void Pot::setScore(int score) {
     _score = score;
     _label->setText(langDigits(score));
@@ -234,9 +232,16 @@ void Pot::addLight() {
         return removeLight();
     if (_lightAnim)
         return;
-    _lightAnim = addToBackdrop(GameEffects::createBasicClip("lightPot", "Vorividev"), mouth());
+    _lightAnim = GameEffects::createBasicClip("lightPot", "Vorividev");
     if (!_lightAnim)
         return;
+    // Over everything on the screen. Across it follows the board; down, it stands one clip's height below the top of
+    // the belly as the layout gives it, whatever the board's offset.
+    const Rectangle belly = LayoutManager::askRectangle(fmt::format("GameScreen.fill{}", _id));
+    _lightAnim->setPosition({belly.center().x + SetupMap::BOARD_OFFSET.x, belly.top() + _lightAnim->height()});
+    _lightAnim->touchable = false;
+    if (const Ref<Screen> screen = Context::screensManager().currentScreen())
+        screen->addChild(_lightAnim);
     _lightAnim->loop = true;
     _lightAnim->play();
     tweenFrom(_lightAnim, frames(LIGHT_FADE_FRAMES)).alpha(0);

@@ -12,7 +12,7 @@ class PhysicsWorld;
 class TextField;
 
 /// One of the five pots under the board, numbered from the left. It pays for each bubble that falls in, unless its
-/// lid is on. Its pictures stand in the game screen's backdrop.
+/// lid is on. Its pictures stand in the game screen's backdrop, its glow over the whole screen.
 class Pot : public Object {
 public:
     static constexpr int COUNT = 5;
@@ -48,6 +48,8 @@ public:
     void coverBonuce();
     void addLight();
     void removeLight();
+    /// The glow of fire mode; null while there is none.
+    const Ref<AnimationClip>& light() const { return _lightAnim; }
     /// Makes the catch's clip, hidden until a bubble goes in.
     void addAnimation();
 
@@ -63,7 +65,6 @@ private:
     void createCover();
     void addPictures();
     void onDropAnimComplete();
-    Point mouth() const;
 
     int _id;
     Ref<PhysicsWorld> _world;

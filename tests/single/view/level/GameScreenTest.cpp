@@ -1,6 +1,7 @@
 #include "core/events/ScreenEvent.h"
 #include "core/managers/AssetsManager.h"
 #include "core/managers/LayoutManager.h"
+#include "core/managers/ScreensManager.h"
 #include "core/managers/SoundsManager.h"
 #include "core/ui/Button.h"
 #include "core/ui/LinearProgress.h"
@@ -9,6 +10,7 @@
 #include "platform/data/Json.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
+#include "single/controller/Context.h"
 #include "single/controller/SetupMap.h"
 #include "single/controller/SoundsMap.h"
 #include "single/events/HelperEvent.h"
@@ -409,6 +411,29 @@ TEST_F(GameScreenTest, FireModeLightsLineTheBackdropsSidesFromJustAboveTheBoard)
         EXPECT_EQ(lights[i]->visible, shown) << i;
     }
     utils().fireMode().hideFireMode();
+}
+
+TEST_F(GameScreenTest, FireModeLightsTheOpenPotsOverTheScreenOneClipHeightBelowTheTopOfTheirBelly) {
+    play(ROWS);
+    // The outer lids come on, and fire mode with them.
+    board().dropSystem().coverPots();
+    const auto& pots = board().dropSystem().pots();
+    ASSERT_TRUE(pots[0]->isCovered() && pots[4]->isCovered());
+    const Ref<Screen> current = Context::screensManager().currentScreen();
+    for (const Ref<Pot>& pot : pots) {
+        const Ref<AnimationClip>& glow = pot->light();
+        if (pot->isCovered()) {
+            EXPECT_FALSE(glow) << pot->id();
+            continue;
+        }
+        ASSERT_TRUE(glow) << pot->id();
+        EXPECT_EQ(glow->parent(), current.get()) << pot->id();
+        const Rectangle belly = LayoutManager::askRectangle(fmt::format("GameScreen.fill{}", pot->id()));
+        EXPECT_EQ(glow->position(), (Point{belly.center().x + SetupMap::BOARD_OFFSET.x, belly.top() + glow->height()}))
+            << pot->id();
+    }
+    // Lit last, they stand over everything else on the screen.
+    EXPECT_EQ(current->children().back(), pots[3]->light());
 }
 
 TEST_F(GameScreenTest, FireModesShadeIsAsLargeAsTheBackdropsPictureAndDeepensFromWhereItStands) {
