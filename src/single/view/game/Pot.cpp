@@ -236,9 +236,11 @@ void Pot::addLight() {
     if (!_lightAnim)
         return;
     // Over everything on the screen. Across it follows the board; down, it stands one clip's height below the top of
-    // the belly as the layout gives it, whatever the board's offset.
+    // the belly as the layout gives it, whatever the board's offset, and goes with the pots where a tall or short
+    // screen stands them lower or higher (it would light the grass above them otherwise).
     const Rectangle belly = LayoutManager::askRectangle(fmt::format("GameScreen.fill{}", _id));
-    _lightAnim->setPosition({belly.center().x + SetupMap::BOARD_OFFSET.x, belly.top() + _lightAnim->height()});
+    _lightAnim->setPosition(
+        {belly.center().x + SetupMap::BOARD_OFFSET.x, belly.top() + _lightAnim->height() + Game::lowering()});
     _lightAnim->touchable = false;
     if (const Ref<Screen> screen = Context::screensManager().currentScreen())
         screen->addChild(_lightAnim);

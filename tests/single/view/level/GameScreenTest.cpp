@@ -30,6 +30,7 @@
 #include "single/view/components/boosters/GiftsToolTip.h"
 #include "single/view/components/boosters/HelperToolTip.h"
 #include "single/view/components/boosters/NeedBoostOffer.h"
+#include "single/view/game/Game.h"
 #include "single/view/game/Pot.h"
 #include "single/view/game/board/FireMode.h"
 #include "single/view/panels/tutorial/TutorialPanel.h"
@@ -414,6 +415,8 @@ TEST_F(GameScreenTest, FireModeLightsLineTheBackdropsSidesFromJustAboveTheBoard)
 }
 
 TEST_F(GameScreenTest, FireModeLightsTheOpenPotsOverTheScreenOneClipHeightBelowTheTopOfTheirBelly) {
+    AlignUtil::STAGE_HEIGHT = 1620; // a tall phone, where the pots stand lower than the layout puts them
+    ASSERT_GT(Game::lowering(), 0);
     play(ROWS);
     // The outer lids come on, and fire mode with them.
     board().dropSystem().coverPots();
@@ -429,7 +432,8 @@ TEST_F(GameScreenTest, FireModeLightsTheOpenPotsOverTheScreenOneClipHeightBelowT
         ASSERT_TRUE(glow) << pot->id();
         EXPECT_EQ(glow->parent(), current.get()) << pot->id();
         const Rectangle belly = LayoutManager::askRectangle(fmt::format("GameScreen.fill{}", pot->id()));
-        EXPECT_EQ(glow->position(), (Point{belly.center().x + SetupMap::BOARD_OFFSET.x, belly.top() + glow->height()}))
+        EXPECT_EQ(glow->position(),
+                  (Point{belly.center().x + SetupMap::BOARD_OFFSET.x, belly.top() + glow->height() + Game::lowering()}))
             << pot->id();
     }
     // Lit last, they stand over everything else on the screen.
