@@ -104,14 +104,18 @@ bool isMasked(const DrawList& list) {
     });
 }
 
+/// One channel of a colour, from 0 to 1.
+float channelOf(Color color, int shift) {
+    return static_cast<float>(color >> shift & 0xFF) / 0xFF;
+}
+
 /// The stencil is cleared only for a list that uses it: a software renderer clears it pixel by pixel, beside the depth
 /// that shares its words, for about as long as it takes to draw the backdrop, and a list without masks never looks at
 /// it.
 void clear(Color color, float alpha, bool isMasked) {
-    const auto channel = [color](int shift) { return static_cast<float>(color >> shift & 0xFF) / 0xFF; };
     glDisable(GL_SCISSOR_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glClearColor(channel(16), channel(8), channel(0), alpha);
+    glClearColor(channelOf(color, 16), channelOf(color, 8), channelOf(color, 0), alpha);
     glClear(GL_COLOR_BUFFER_BIT | (isMasked ? GL_STENCIL_BUFFER_BIT : 0));
 }
 
@@ -124,9 +128,8 @@ void clearAround(Color color, bool isMasked, const Rectangle& kept) {
         glStencilMask(0xFF);
         glClear(GL_STENCIL_BUFFER_BIT);
     }
-    const auto channel = [color](int shift) { return static_cast<float>(color >> shift & 0xFF) / 0xFF; };
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glClearColor(channel(16), channel(8), channel(0), 1);
+    glClearColor(channelOf(color, 16), channelOf(color, 8), channelOf(color, 0), 1);
     glEnable(GL_SCISSOR_TEST);
     // Beyond any window: the scissor is held to the window's own pixels.
     constexpr int FAR = 1 << 14;
@@ -270,6 +273,8 @@ void Renderer::draw(const Stage& stage, const Rectangle& viewport) {
     dropUnusedCopies();
     refreshSurfacesOf(_frame);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!_isWarm)
+        warmUp(clearColor);
     const Rectangle kept = overwrittenFirst(_frame);
     clearAround(clearColor, isMasked(_frame),
                 kept.isEmpty() ? kept
@@ -588,6 +593,25 @@ void Renderer::drawBatch(const Batch& batch, PixelSize size, std::optional<Point
     ++_drawCalls;
 }
 
+void Renderer::warmUp(Color clearColor) {
+    _isWarm = true;
+    // One pixel of the window, which the frame clears again or covers with its backdrop.
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(channelOf(clearColor, 16), channelOf(clearColor, 8), channelOf(clearColor, 0), 1);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(static_cast<int>(_viewport.x), static_cast<int>(_viewport.y), 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    // A blended triangle of one point, without pictures.
+    const Vertex point{.color = {0, 0, 0, 0}, .slot = Vertex::NO_SURFACE};
+    const std::array<std::uint32_t, 3> indices{};
+    glBufferData(GL_ARRAY_BUFFER, sizeof(point), &point, GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), GL_STREAM_DRAW);
+    const Rectangle whole{0, 0, static_cast<double>(_frame.size.width), static_cast<double>(_frame.size.height)};
+    drawBatch(Batch{.state = {.clip = whole}, .indexCount = indices.size(), .isTranslucent = true}, _frame.size,
+              _viewport.position());
+    _drawCalls = 0;
+}
+
 Rectangle Renderer::overwrittenFirst(const DrawList& list) {
     constexpr std::size_t QUAD_INDICES = 6;
     if (list.batches.empty())
@@ -623,11 +647,11 @@ Rectangle Renderer::overwrittenFirst(const DrawList& list) {
 }
 
 void Renderer::dropUnusedCopies() {
-    std::erase_if(_copies, [](const auto& entry) {
-        if (entry.first.expired())
-            glDeleteTextures(1, &entry.second.texture);
-        return entry.first.expired();
-    });
+    const auto unused = std::ranges::find_if(_copies, [](const auto& entry) { return entry.first.expired(); });
+    if (unused == _copies.end())
+        return;
+    glDeleteTextures(1, &unused->second.texture);
+    _copies.erase(unused);
 }
 
 } // namespace lumbrook

@@ -103,9 +103,17 @@ private:
     /// `origin` is the corner of the viewport in the window; there is none in a texture.
     void execute(const DrawList& list, std::optional<Point> origin);
     void drawBatch(const Batch& batch, PixelSize size, std::optional<Point> origin);
+    /// A software renderer compiles the code of each new kind of drawing when it first meets it, some milliseconds
+    /// each. Clearing around a backdrop and a blended figure without pictures may first be needed as one screen gives
+    /// way to another under the clouds, the dearest frame of all already; so the first frame does both once, with
+    /// nothing to show for it.
+    void warmUp(Color clearColor);
     /// The whole pixels of the list, from its top, that its first batch is sure to overwrite, whatever was there: one
     /// unblended upright quad. Empty otherwise.
     Rectangle overwrittenFirst(const DrawList& list);
+    /// Lets go of one texture whose picture is gone, a frame. A screen that gives way to another leaves several
+    /// large ones at once, and giving their memory back to the system costs milliseconds each; all in one frame, it
+    /// also slowed the clear and the drawing that came after it, which wrote into memory fresh from the system.
     void dropUnusedCopies();
     /// Uploads at once what is left to restore, for want of a decoding thread.
     void restoreAtOnce();
@@ -129,6 +137,7 @@ private:
     int _drawnInto = 0;         // Textures being drawn into, one within another.
     int _heldChanges = 0;       // Copies that changed their size.
     bool _isCatchingUp = false; // Within uploadAllQueued().
+    bool _isWarm = false;       // See warmUp().
 };
 
 } // namespace lumbrook
