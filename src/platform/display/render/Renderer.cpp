@@ -9,6 +9,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <numeric>
 #include <ranges>
 #include <span>
 
@@ -272,6 +273,7 @@ void Renderer::draw(const Stage& stage, const Rectangle& viewport) {
 
     dropUnusedCopies();
     refreshSurfacesOf(_frame);
+    orderSlots(_frame);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (!_isWarm)
         warmUp(clearColor);
@@ -569,6 +571,52 @@ void Renderer::execute(const DrawList& list, std::optional<Point> origin) {
         drawBatch(batch, list.size, origin);
 }
 
+bool Renderer::isSampledAtLevelZero(const Batch& batch, std::size_t slot) {
+    // A reduced copy's level 0 has half the picture's pixels a side, so the batch shows it twice as large.
+    const double scale = slot < batch.leastScales.size()
+                             ? batch.leastScales[slot] * (_copies[batch.surfaces[slot]].isReduced ? 2 : 1)
+                             : 0;
+    return scale >= Levels::LEVEL_ZERO_FROM;
+}
+
+void Renderer::orderSlots(DrawList& list) {
+    const auto isPowerOfTwo = [](int side) { return side > 0 && (side & (side - 1)) == 0; };
+    for (Batch& batch : list.batches) {
+        if (batch.surfaces.size() < 2 || batch.indexCount == 0)
+            continue;
+        const auto kindOf = [&](std::size_t slot) {
+            const Surface& surface = *batch.surfaces[slot];
+            return std::tuple{std::holds_alternative<Surface::Glyphs>(surface.source()),
+                              isPowerOfTwo(surface.size().width), isPowerOfTwo(surface.size().height),
+                              isSampledAtLevelZero(batch, slot)};
+        };
+        std::vector<std::size_t> order(batch.surfaces.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::ranges::stable_sort(order, std::less{}, kindOf);
+        if (std::ranges::is_sorted(order))
+            continue;
+        std::array<std::uint8_t, Batch::MAX_SURFACES> slotOf{};
+        for (std::size_t slot = 0; slot < order.size(); ++slot)
+            slotOf[order[slot]] = static_cast<std::uint8_t>(slot);
+        const auto permuted = [&](const auto& values) {
+            auto result = values;
+            for (std::size_t slot = 0; slot < order.size() && order[slot] < values.size(); ++slot)
+                result[slot] = values[order[slot]];
+            return result;
+        };
+        batch.surfaces = permuted(batch.surfaces);
+        batch.scales = permuted(batch.scales);
+        batch.leastScales = permuted(batch.leastScales);
+        // A batch's figures are written one after another, so its vertices are the run between its lowest index and
+        // its highest, and no other batch's.
+        const auto indices = std::span(list.indices).subspan(batch.firstIndex, batch.indexCount);
+        const auto [lowest, highest] = std::ranges::minmax(indices);
+        for (Vertex& vertex : std::span(list.vertices).subspan(lowest, highest - lowest + 1))
+            if (vertex.slot != Vertex::NO_SURFACE)
+                vertex.slot = slotOf[vertex.slot];
+    }
+}
+
 void Renderer::drawBatch(const Batch& batch, PixelSize size, std::optional<Point> origin) {
     const bool erases = batch.state.pass == Pass::Erase;
     bool blends = batch.isTranslucent || erases;
@@ -576,9 +624,7 @@ void Renderer::drawBatch(const Batch& batch, PixelSize size, std::optional<Point
         const Copy& copy = _copies[batch.surfaces[slot]];
         glActiveTexture(GL_TEXTURE0 + slot);
         glBindTexture(GL_TEXTURE_2D, copy.texture);
-        // A reduced copy's level 0 has half the picture's pixels a side, so the batch shows it twice as large.
-        const double scale = slot < batch.leastScales.size() ? batch.leastScales[slot] * (copy.isReduced ? 2 : 1) : 0;
-        glBindSampler(slot, scale >= Levels::LEVEL_ZERO_FROM ? _levelZeroSampler : 0);
+        glBindSampler(slot, isSampledAtLevelZero(batch, slot) ? _levelZeroSampler : 0);
         blends |= !copy.isOpaque;
     }
     setEnabled(GL_BLEND, blends);

@@ -103,6 +103,14 @@ private:
     /// `origin` is the corner of the viewport in the window; there is none in a texture.
     void execute(const DrawList& list, std::optional<Point> origin);
     void drawBatch(const Batch& batch, PixelSize size, std::optional<Point> origin);
+    /// Whether the batch samples the picture in the slot with no mipmaps (see Levels::LEVEL_ZERO_FROM).
+    bool isSampledAtLevelZero(const Batch& batch, std::size_t slot);
+    /// A software renderer compiles a batch's code anew for each combination of kinds of pictures in its slots (their
+    /// format, whether each side is a power of two, how they are sampled), tens of milliseconds each, the first time
+    /// it meets one, unless its cache on disk has it. A board's batches take their atlases in the order the figures
+    /// come, so that the same few kinds made new combinations all through play; put in an order by kind, they make
+    /// fewer.
+    void orderSlots(DrawList& list);
     /// A software renderer compiles the code of each new kind of drawing when it first meets it, some milliseconds
     /// each. Clearing around a backdrop and a blended figure without pictures may first be needed as one screen gives
     /// way to another under the clouds, the dearest frame of all already; so the first frame does both once, with
