@@ -582,7 +582,8 @@ bool Renderer::isSampledAtLevelZero(const Batch& batch, std::size_t slot) {
 void Renderer::orderSlots(DrawList& list) {
     const auto isPowerOfTwo = [](int side) { return side > 0 && (side & (side - 1)) == 0; };
     for (Batch& batch : list.batches) {
-        if (batch.surfaces.size() < 2 || batch.indexCount == 0)
+        // A glow samples its first surface alone.
+        if (batch.surfaces.size() < 2 || batch.indexCount == 0 || batch.state.pass == Pass::Glow)
             continue;
         const auto kindOf = [&](std::size_t slot) {
             const Surface& surface = *batch.surfaces[slot];
@@ -598,10 +599,12 @@ void Renderer::orderSlots(DrawList& list) {
         std::array<std::uint8_t, Batch::MAX_SURFACES> slotOf{};
         for (std::size_t slot = 0; slot < order.size(); ++slot)
             slotOf[order[slot]] = static_cast<std::uint8_t>(slot);
-        const auto permuted = [&](const auto& values) {
+        const auto permuted = [&](auto values) {
+            if (values.size() != order.size())
+                return values;
             auto result = values;
-            for (std::size_t slot = 0; slot < order.size() && order[slot] < values.size(); ++slot)
-                result[slot] = values[order[slot]];
+            for (std::size_t slot = 0; slot < order.size(); ++slot)
+                result[slot] = std::move(values[order[slot]]);
             return result;
         };
         batch.surfaces = permuted(batch.surfaces);
