@@ -332,6 +332,26 @@ TEST_F(Rendering, ABatchSharesSurfacesOnlyOverASmallArea) {
     }
 }
 
+// The renderer puts the pictures of a batch in an order by their kind; every figure must still show its own.
+TEST_F(Rendering, PicturesOfABatchInAnotherOrderStillShowWhereTheirFiguresAre) {
+    Bitmap square{{64, 64}};
+    for (int pixel = 0; pixel < 64 * 64; ++pixel)
+        for (const std::uint8_t channel : {0xFF, 0xFF, 0x00, 0xFF})
+            square.pixels.push_back(channel);
+    auto& cell = exhibit("two kinds in one batch",
+                         {{{40, 40}, 0xFFFF00}, {{113, 120}, GREEN}, {{127, 120}, BLUE}, {{85, 90}, RED}});
+    // A picture whose sides are powers of two comes first, one whose sides are not after it.
+    cell.add<Image>(Texture::fromBitmap(std::move(square)))->setSize(80, 80);
+    const auto framedImage = cell.add<Image>(framed);
+    framedImage->setPosition({80, 80});
+    framedImage->setSize(80, 80);
+    DrawList list;
+    list.size = {720, 1280};
+    Painter(list, {1, 0, 0, 1}).paint(cell);
+    ASSERT_EQ(list.batches.size(), 1); // With the label's glyphs.
+    checkPicture();
+}
+
 TEST_F(Rendering, PicturesAreKnownByContentAndDamagedOnesDoNoHarm) {
     const TemporaryFolder folder;
     const std::filesystem::path file = folder.path() / "really-a-png.jpg";

@@ -9,6 +9,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <numeric>
 #include <ranges>
 #include <span>
 
@@ -104,14 +105,18 @@ bool isMasked(const DrawList& list) {
     });
 }
 
+/// One channel of a colour, from 0 to 1.
+float channelOf(Color color, int shift) {
+    return static_cast<float>(color >> shift & 0xFF) / 0xFF;
+}
+
 /// The stencil is cleared only for a list that uses it: a software renderer clears it pixel by pixel, beside the depth
 /// that shares its words, for about as long as it takes to draw the backdrop, and a list without masks never looks at
 /// it.
 void clear(Color color, float alpha, bool isMasked) {
-    const auto channel = [color](int shift) { return static_cast<float>(color >> shift & 0xFF) / 0xFF; };
     glDisable(GL_SCISSOR_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glClearColor(channel(16), channel(8), channel(0), alpha);
+    glClearColor(channelOf(color, 16), channelOf(color, 8), channelOf(color, 0), alpha);
     glClear(GL_COLOR_BUFFER_BIT | (isMasked ? GL_STENCIL_BUFFER_BIT : 0));
 }
 
@@ -124,9 +129,8 @@ void clearAround(Color color, bool isMasked, const Rectangle& kept) {
         glStencilMask(0xFF);
         glClear(GL_STENCIL_BUFFER_BIT);
     }
-    const auto channel = [color](int shift) { return static_cast<float>(color >> shift & 0xFF) / 0xFF; };
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glClearColor(channel(16), channel(8), channel(0), 1);
+    glClearColor(channelOf(color, 16), channelOf(color, 8), channelOf(color, 0), 1);
     glEnable(GL_SCISSOR_TEST);
     // Beyond any window: the scissor is held to the window's own pixels.
     constexpr int FAR = 1 << 14;
@@ -269,7 +273,10 @@ void Renderer::draw(const Stage& stage, const Rectangle& viewport) {
 
     dropUnusedCopies();
     refreshSurfacesOf(_frame);
+    orderSlots(_frame);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!_isWarm)
+        warmUp(clearColor);
     const Rectangle kept = overwrittenFirst(_frame);
     clearAround(clearColor, isMasked(_frame),
                 kept.isEmpty() ? kept
@@ -564,6 +571,55 @@ void Renderer::execute(const DrawList& list, std::optional<Point> origin) {
         drawBatch(batch, list.size, origin);
 }
 
+bool Renderer::isSampledAtLevelZero(const Batch& batch, std::size_t slot) {
+    // A reduced copy's level 0 has half the picture's pixels a side, so the batch shows it twice as large.
+    const double scale = slot < batch.leastScales.size()
+                             ? batch.leastScales[slot] * (_copies[batch.surfaces[slot]].isReduced ? 2 : 1)
+                             : 0;
+    return scale >= Levels::LEVEL_ZERO_FROM;
+}
+
+void Renderer::orderSlots(DrawList& list) {
+    const auto isPowerOfTwo = [](int side) { return side > 0 && (side & (side - 1)) == 0; };
+    for (Batch& batch : list.batches) {
+        // A glow samples its first surface alone.
+        if (batch.surfaces.size() < 2 || batch.indexCount == 0 || batch.state.pass == Pass::Glow)
+            continue;
+        const auto kindOf = [&](std::size_t slot) {
+            const Surface& surface = *batch.surfaces[slot];
+            return std::tuple{std::holds_alternative<Surface::Glyphs>(surface.source()),
+                              isPowerOfTwo(surface.size().width), isPowerOfTwo(surface.size().height),
+                              isSampledAtLevelZero(batch, slot)};
+        };
+        std::vector<std::size_t> order(batch.surfaces.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::ranges::stable_sort(order, std::less{}, kindOf);
+        if (std::ranges::is_sorted(order))
+            continue;
+        std::array<std::uint8_t, Batch::MAX_SURFACES> slotOf{};
+        for (std::size_t slot = 0; slot < order.size(); ++slot)
+            slotOf[order[slot]] = static_cast<std::uint8_t>(slot);
+        const auto permuted = [&](auto values) {
+            if (values.size() != order.size())
+                return values;
+            auto result = values;
+            for (std::size_t slot = 0; slot < order.size(); ++slot)
+                result[slot] = std::move(values[order[slot]]);
+            return result;
+        };
+        batch.surfaces = permuted(batch.surfaces);
+        batch.scales = permuted(batch.scales);
+        batch.leastScales = permuted(batch.leastScales);
+        // A batch's figures are written one after another, so its vertices are the run between its lowest index and
+        // its highest, and no other batch's.
+        const auto indices = std::span(list.indices).subspan(batch.firstIndex, batch.indexCount);
+        const auto [lowest, highest] = std::ranges::minmax(indices);
+        for (Vertex& vertex : std::span(list.vertices).subspan(lowest, highest - lowest + 1))
+            if (vertex.slot != Vertex::NO_SURFACE)
+                vertex.slot = slotOf[vertex.slot];
+    }
+}
+
 void Renderer::drawBatch(const Batch& batch, PixelSize size, std::optional<Point> origin) {
     const bool erases = batch.state.pass == Pass::Erase;
     bool blends = batch.isTranslucent || erases;
@@ -571,9 +627,7 @@ void Renderer::drawBatch(const Batch& batch, PixelSize size, std::optional<Point
         const Copy& copy = _copies[batch.surfaces[slot]];
         glActiveTexture(GL_TEXTURE0 + slot);
         glBindTexture(GL_TEXTURE_2D, copy.texture);
-        // A reduced copy's level 0 has half the picture's pixels a side, so the batch shows it twice as large.
-        const double scale = slot < batch.leastScales.size() ? batch.leastScales[slot] * (copy.isReduced ? 2 : 1) : 0;
-        glBindSampler(slot, scale >= Levels::LEVEL_ZERO_FROM ? _levelZeroSampler : 0);
+        glBindSampler(slot, isSampledAtLevelZero(batch, slot) ? _levelZeroSampler : 0);
         blends |= !copy.isOpaque;
     }
     setEnabled(GL_BLEND, blends);
@@ -586,6 +640,25 @@ void Renderer::drawBatch(const Batch& batch, PixelSize size, std::optional<Point
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                    bufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
     ++_drawCalls;
+}
+
+void Renderer::warmUp(Color clearColor) {
+    _isWarm = true;
+    // One pixel of the window, which the frame clears again or covers with its backdrop.
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(channelOf(clearColor, 16), channelOf(clearColor, 8), channelOf(clearColor, 0), 1);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(static_cast<int>(_viewport.x), static_cast<int>(_viewport.y), 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    // A blended triangle of one point, without pictures.
+    const Vertex point{.color = {0, 0, 0, 0}, .slot = Vertex::NO_SURFACE};
+    const std::array<std::uint32_t, 3> indices{};
+    glBufferData(GL_ARRAY_BUFFER, sizeof(point), &point, GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), GL_STREAM_DRAW);
+    const Rectangle whole{0, 0, static_cast<double>(_frame.size.width), static_cast<double>(_frame.size.height)};
+    drawBatch(Batch{.state = {.clip = whole}, .indexCount = indices.size(), .isTranslucent = true}, _frame.size,
+              _viewport.position());
+    _drawCalls = 0;
 }
 
 Rectangle Renderer::overwrittenFirst(const DrawList& list) {
@@ -623,11 +696,11 @@ Rectangle Renderer::overwrittenFirst(const DrawList& list) {
 }
 
 void Renderer::dropUnusedCopies() {
-    std::erase_if(_copies, [](const auto& entry) {
-        if (entry.first.expired())
-            glDeleteTextures(1, &entry.second.texture);
-        return entry.first.expired();
-    });
+    const auto unused = std::ranges::find_if(_copies, [](const auto& entry) { return entry.first.expired(); });
+    if (unused == _copies.end())
+        return;
+    glDeleteTextures(1, &unused->second.texture);
+    _copies.erase(unused);
 }
 
 } // namespace lumbrook

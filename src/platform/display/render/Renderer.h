@@ -103,9 +103,25 @@ private:
     /// `origin` is the corner of the viewport in the window; there is none in a texture.
     void execute(const DrawList& list, std::optional<Point> origin);
     void drawBatch(const Batch& batch, PixelSize size, std::optional<Point> origin);
+    /// Whether the batch samples the picture in the slot with no mipmaps (see Levels::LEVEL_ZERO_FROM).
+    bool isSampledAtLevelZero(const Batch& batch, std::size_t slot);
+    /// A software renderer compiles a batch's code anew for each combination of kinds of pictures in its slots (their
+    /// format, whether each side is a power of two, how they are sampled), tens of milliseconds each, the first time
+    /// it meets one, unless its cache on disk has it. A board's batches take their atlases in the order the figures
+    /// come, so that the same few kinds made new combinations all through play; put in an order by kind, they make
+    /// fewer.
+    void orderSlots(DrawList& list);
+    /// A software renderer compiles the code of each new kind of drawing when it first meets it, some milliseconds
+    /// each. Clearing around a backdrop and a blended figure without pictures may first be needed as one screen gives
+    /// way to another under the clouds, the dearest frame of all already; so the first frame does both once, with
+    /// nothing to show for it.
+    void warmUp(Color clearColor);
     /// The whole pixels of the list, from its top, that its first batch is sure to overwrite, whatever was there: one
     /// unblended upright quad. Empty otherwise.
     Rectangle overwrittenFirst(const DrawList& list);
+    /// Lets go of one texture whose picture is gone, a frame. A screen that gives way to another leaves several
+    /// large ones at once, and giving their memory back to the system costs milliseconds each; all in one frame, it
+    /// also slowed the clear and the drawing that came after it, which wrote into memory fresh from the system.
     void dropUnusedCopies();
     /// Uploads at once what is left to restore, for want of a decoding thread.
     void restoreAtOnce();
@@ -129,6 +145,7 @@ private:
     int _drawnInto = 0;         // Textures being drawn into, one within another.
     int _heldChanges = 0;       // Copies that changed their size.
     bool _isCatchingUp = false; // Within uploadAllQueued().
+    bool _isWarm = false;       // See warmUp().
 };
 
 } // namespace lumbrook
