@@ -332,6 +332,25 @@ TEST_F(Rendering, ABatchSharesSurfacesOnlyOverASmallArea) {
     }
 }
 
+// A glow drawn right after another, as that of a glowing group's first child is, blurs its own silhouette.
+TEST_F(Rendering, AGlowRightAfterAnotherBlursItsOwnSilhouette) {
+    constexpr Color BLACK = 0x000000;
+    auto& cell =
+        exhibit("glow in a glow", {{{8, 25}, RED}, {{25, 25}, BLACK}, {{98, 110}, GREEN}, {{110, 110}, BLACK}});
+    const auto group = cell.add<Sprite>();
+    group->glow = GlowFilter{.color = RED, .blur = 8, .strength = 8};
+    const auto spot = group->add<Quad>(20, 20, BLACK);
+    spot->setPosition({100, 100});
+    spot->glow = GlowFilter{.color = GREEN, .blur = 8, .strength = 8};
+    group->add<Quad>(30, 30, BLACK)->setPosition({10, 10});
+    DrawList list;
+    list.size = {720, 1280};
+    Painter(list, {1, 0, 0, 1}).paint(cell);
+    for (const Batch& batch : list.batches)
+        EXPECT_TRUE(batch.state.pass != Pass::Glow || batch.surfaces.size() == 1);
+    checkPicture();
+}
+
 // The renderer puts the pictures of a batch in an order by their kind; every figure must still show its own.
 TEST_F(Rendering, PicturesOfABatchInAnotherOrderStillShowWhereTheirFiguresAre) {
     Bitmap square{{64, 64}};

@@ -263,7 +263,9 @@ Batch& Painter::batchFor(const Ref<Surface>& surface, bool isLarge, double area)
         const std::size_t surfaces = last.surfaces.size() + (isBound ? 0 : 1);
         const bool isShared = surfaces > 1 && (last.area + area) * static_cast<double>(surfaces) >
                                                   SHARED_SAMPLES_SHARE * _list.size.width * _list.size.height;
-        const bool hasRoom = !last.isLarge && surfaces <= Batch::MAX_SURFACES;
+        // A glow blurs the one silhouette it is drawn from, so it shares its batch with no other.
+        const std::size_t room = last.state.pass == Pass::Glow ? 1 : Batch::MAX_SURFACES;
+        const bool hasRoom = !last.isLarge && surfaces <= room;
         const bool isCheap = last.surfaces.size() <= (surface ? 1 : 0) && !last.hasGlyphs;
         if (last.state == _now.state && !isShared && (isLarge ? isBound && isCheap : isBound || hasRoom)) {
             last.isLarge |= isLarge;
