@@ -967,4 +967,26 @@ TEST_F(MapScreenTest, TheDailyBonusButtonWakesUpWhenASpinComesDue) {
 
 } // namespace
 
+TEST_F(MapScreenTest, TheSleepingDailyBonusButtonCountsDownToTheNextFreeSpin) {
+    startOnMap(30);
+    MapScreen::ENABLE_VIP_LOUNGE = false;
+    const auto bonus = [] { return as<Button>(find("dailyBonusButton")); };
+    struct Case {
+        double wait;
+        const char* label;
+    };
+    for (const auto& [wait, label] : {Case{3725.5, "01:02:05"}, Case{65, "01:05"}, Case{59, "59"}, Case{7.9, "7"}}) {
+        Context::dailyBonusModel().loadDailyBonus(Value::object({{"freeSpin", false}}));
+        show(GameApp::MAP_SCREEN);
+        ASSERT_FALSE(bonus()->isEnabled());
+        Context::dailyBonusModel().loadDailyBonus(Value::object({{"freeSpin", false}, {"timeOut", wait}}));
+        Context::dispatcher().dispatch(DailyBonusEvent::CURRENT_TIME_UPDATE);
+        EXPECT_EQ(bonus()->label(), label) << wait;
+        EXPECT_FALSE(bonus()->isEnabled());
+        // The profile clock writes its own text on the button while it shows, enabled or not.
+        Context::dispatcher().dispatch(ProfileEvent::TICK);
+        EXPECT_EQ(bonus()->label(), "Spin") << wait;
+    }
+}
+
 } // namespace lumbrook
