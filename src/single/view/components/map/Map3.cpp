@@ -38,7 +38,6 @@ constexpr double FIRST_PLACE_X = 230;
 constexpr double PLACE_WIDTH = 110;
 constexpr int HINTED_LEVELS[] = {3, 4};
 constexpr double SCROLL_LIMIT_RISE = 668; // Above the last open row.
-constexpr double GROUND_CULLING_MARGIN = 400;
 
 constexpr double BARRICADE_X = 220;
 constexpr double BARRICADE_RISE = 66;
@@ -191,10 +190,12 @@ void Map3::layOutZone(int zone, int centerOnLevel, int focus, int showLevelWon) 
     if (showLevelWon > 0)
         setLevelToPop(showLevelWon);
     createMoreLevelsSign();
+    // The ground stays as it is until the next build.
+    _ground->flatten();
 
     if (const auto last = _latestVisibleLevel) {
         Context::dispatcher().dispatch(MapEvent::MAP_LATEST_VISIBLE_LEVEL,
-                                       {.levelPoint = (last->position() - Point{0, SCROLL_LIMIT_RISE}) * scaleX});
+                                       {.levelPoint = {last->x * scaleX, (last->y - SCROLL_LIMIT_RISE) * scaleY}});
         placeBarricade();
         if (MapScreen::ENABLE_MAP_LOCKS && !Context::levelsModel().isAllowedLevel(last->levelNo()) &&
             Context::profileModel().getMapLockCooldown() != 0) {
@@ -225,6 +226,7 @@ void Map3::setLevelToPop(int levelNo) {
 
 void Map3::clear() {
     release(_barricade);
+    _ground->unflatten();
     _ground->disposeChildren();
     _levels->disposeChildren();
     _creatures->disposeChildren();
@@ -436,10 +438,6 @@ void Map3::cull() {
     _culledAtY = y;
     for (const auto& [number, button] : _mapLevels)
         button->isInBounds();
-    const double top = globalToLocal({0, -GROUND_CULLING_MARGIN}).y;
-    const double bottom = globalToLocal({0, AlignUtil::STAGE_HEIGHT + GROUND_CULLING_MARGIN}).y;
-    for (const auto& slice : _ground->children())
-        slice->visible = slice->y >= top && slice->y <= bottom;
 }
 
 void Map3::updateMapAnimations() {
