@@ -314,6 +314,18 @@ TEST_F(MapScreenTest, PagingLoadsTheGroundOfTheZoneEnteredAfterLettingAllOthersG
     EXPECT_TRUE(hasGround());
 }
 
+// A centre of 0 stands for no level: the zone is built again, and the view stays where it was.
+TEST_F(MapScreenTest, ACentreOfNoLevelLeavesTheViewWhereItIs) {
+    startOnMap(30);
+    map().y -= 300;
+    const Point view = map().position();
+    map().updateMap(0);
+    EXPECT_EQ(map().zone(), 0);
+    EXPECT_EQ(map().position(), view);
+    map().updateMap(12);
+    EXPECT_NE(map().position(), view) << "a level of the zone is centred";
+}
+
 TEST_F(MapScreenTest, TheZoneFollowsThePagingUnlessTheCentreResetsIt) {
     startOnMap(300);
     map().onContentBoundsAdjusted({.vBoundsCode = -1});

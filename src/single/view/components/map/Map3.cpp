@@ -214,6 +214,7 @@ void Map3::startZone(int zone) {
     createGroundAndButtons();
     // A glide would carry on in the new zone, and what follows needs the scale that fits the view.
     killTweensOf(this);
+    _viewBeforeBuild = position();
     mapSheet()->zoomOutAndReset();
     _nextToOpen = _mapLevels.begin();
     _startedZone = zone;
@@ -346,9 +347,10 @@ void Map3::placeBarricade() {
 
 void Map3::scrollTo(int centerOnLevel) {
     const auto focus = mapLevel(focusFor(centerOnLevel));
-    const auto target = focus ? focus : _currentLevel;
-    // Without either, the scroll limit leaves the view on the last open row.
-    mapSheet()->autoZoom(target ? target->position() : Point());
+    if (const auto target = focus ? focus : _currentLevel)
+        mapSheet()->autoZoom(target->position());
+    else
+        setPosition(_viewBeforeBuild); // As a step up to a zone's bottom left it, say.
 }
 
 void Map3::removeGate(bool purchased, int lockId) {
