@@ -29,12 +29,18 @@ void broadcast(const Ref<DisplayObject>& root, EventType<Event> type) {
 
 } // namespace
 
+/// The children of a flattened sprite as they were drawn.
+struct FlatDrawing {
+    std::vector<Painter::Figure> figures;
+};
+
 Sprite::~Sprite() {
     for (const auto& child : _children)
         child->_parent = nullptr;
 }
 
 void Sprite::onDispose() {
+    unflatten();
     removeFromParent();
     disposeChildren();
     DisplayObject::onDispose();
@@ -156,10 +162,22 @@ DisplayObject* Sprite::hitTest(Point localPoint) {
     return nullptr;
 }
 
+void Sprite::flatten() {
+    _flattened = std::make_shared<const FlatDrawing>(FlatDrawing{Painter::record(_children)});
+}
+
+void Sprite::unflatten() {
+    _flattened = nullptr;
+}
+
 void Sprite::draw(Painter& painter) const {
     // The painter takes the clip back when it has finished with this sprite.
     if (clipRect && !painter.clip(*clipRect))
         return;
+    if (_flattened) {
+        painter.replay(_flattened->figures);
+        return;
+    }
     for (const auto& child : _children)
         painter.paint(*child);
 }

@@ -7,6 +7,8 @@
 
 namespace lumbrook {
 
+struct FlatDrawing;
+
 /// A container. It owns its children, draws them first to last and disposes of them with itself.
 /// Its bounds are those of all its children, the hidden ones too. Null children are ignored everywhere.
 class Sprite : public DisplayObject {
@@ -58,6 +60,14 @@ public:
     /// True for any descendant and for the sprite itself.
     bool contains(Ptr<const DisplayObject> object) const;
 
+    /// Freezes the children into one cached drawing, drawn in their place from then on: for a sprite whose contents
+    /// stay as they are, which is then drawn without walking them. What changes among the children shows only after
+    /// unflatten(), or after flatten() again. The drawing keeps their figures, alpha and colours, without their masks,
+    /// glows, colour filters, blend modes or clips. Touches and bounds still go to the children themselves.
+    void flatten();
+    void unflatten();
+    bool isFlattened() const { return _flattened != nullptr; }
+
     Rectangle localBounds() const override;
     DisplayObject* hitTest(Point localPoint) override;
     void draw(Painter& painter) const override;
@@ -71,6 +81,7 @@ private:
     void insertChild(Ref<DisplayObject> child, int index);
 
     std::vector<Ref<DisplayObject>> _children;
+    std::shared_ptr<const FlatDrawing> _flattened;
 };
 
 } // namespace lumbrook

@@ -371,6 +371,47 @@ TEST_F(Rendering, PicturesOfABatchInAnotherOrderStillShowWhereTheirFiguresAre) {
     checkPicture();
 }
 
+// A flattened sprite draws its children as they were when it was flattened, wherever it is moved, and still leaves out
+// what is out of view; what changes among them shows once it is unflattened.
+TEST_F(Rendering, AFlattenedSpriteDrawsItsChildrenAsTheyWereWhereverItMoves) {
+    const auto paint = [](const Sprite& scene) {
+        DrawList list;
+        list.size = {720, 1280};
+        Painter(list, {1, 0, 0, 1}).paint(scene);
+        std::vector<std::tuple<float, float, float, float, std::array<std::uint8_t, 4>>> vertices;
+        for (const Vertex& vertex : list.vertices)
+            vertices.emplace_back(vertex.x, vertex.y, vertex.u, vertex.v, vertex.color);
+        return vertices;
+    };
+    const auto scene = make<Sprite>();
+    const auto inner = scene->add<Sprite>();
+    inner->setPosition({30, 40});
+    inner->alpha = 0.5;
+    const auto picture = inner->add<Image>(framed);
+    scene->add<Quad>(50, 50, RED)->setPosition({200, 300});
+    const auto far = scene->add<Image>(framed);
+    far->setPosition({0, 5000}); // Out of view until the sprite moves up.
+
+    const auto asBuilt = paint(*scene);
+    ASSERT_EQ(asBuilt.size(), 8u) << "the picture far below is out of view";
+    scene->flatten();
+    EXPECT_TRUE(scene->isFlattened());
+    EXPECT_EQ(paint(*scene), asBuilt);
+
+    picture->setPosition({400, 400});
+    EXPECT_EQ(paint(*scene), asBuilt) << "a change among the children waits for the sprite to be unflattened";
+    scene->setPosition({10, -4800});
+    scene->scaleX = 2;
+    const auto moved = paint(*scene);
+    scene->unflatten();
+    picture->setPosition({0, 0});
+    EXPECT_EQ(moved, paint(*scene));
+    EXPECT_EQ(moved.size(), 4u) << "only the picture far below is in view";
+
+    far->y += 100;
+    EXPECT_NE(paint(*scene), moved);
+}
+
 TEST_F(Rendering, PicturesAreKnownByContentAndDamagedOnesDoNoHarm) {
     const TemporaryFolder folder;
     const std::filesystem::path file = folder.path() / "really-a-png.jpg";

@@ -5,6 +5,7 @@
 #include "core/ui/ViewBuilder.h"
 #include "platform/display/Image.h"
 #include "platform/services/BillingService.h"
+#include "single/events/UserEvent.h"
 #include "single/model/HelpersModel.h"
 #include "single/model/LivesModel.h"
 #include "single/model/ProfileModel.h"
@@ -180,8 +181,9 @@ TEST_F(ShopTest, ADealWithoutItsProductCannotBeBought) {
 }
 
 TEST_F(ShopTest, ADealThatComesBackWithTheProfileStacksItsButtonUnderTheOthers) {
-    // As after a login on the map.
+    // As after a login on the map, whose game data ends with the news that the player is loaded.
     Context::profileModel().loadProfile(json::parse(R"({"specialSale": {"saleId": "31", "cooldown": 600}})"));
+    Context::dispatcher().dispatch(UserEvent::USER_LOADED);
     runtime().step(2 * FRAMES_PER_SECOND);
     ASSERT_TRUE(find("specialSaleButton")->parent()->visible);
 
@@ -392,10 +394,15 @@ TEST_F(ShopTest, LivesAreRefilledOnlyWhenTheChargeGoesThrough) {
     EXPECT_EQ(lives.fullLives(), 0);
     EXPECT_FALSE(panel->isClosing());
 
+    EXPECT_TRUE(button(panel, "closeButton")->isEnabled());
+
     refill.currency = UserModel::COINS_CURRENCY;
     button(panel, "buyButton")->action();
     EXPECT_TRUE(lives.hasMaximumLives());
     EXPECT_EQ(gained(), -refill.cost);
+    EXPECT_TRUE(panel->isClosing());
+    EXPECT_FALSE(button(panel, "buyButton")->isEnabled()) << "its buttons wait for it to go";
+    EXPECT_FALSE(button(panel, "closeButton")->isEnabled());
 }
 
 TEST_F(ShopTest, ARefillThatIsNoLongerSoldClosesItsPanel) {

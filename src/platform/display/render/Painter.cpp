@@ -69,12 +69,40 @@ Painter::Painter(DrawList& list, const Matrix& toPixels) : _list(list), _now{toP
     _now.state.clip = {0, 0, static_cast<double>(list.size.width), static_cast<double>(list.size.height)};
 }
 
+std::vector<Painter::Figure> Painter::record(std::span<const Ref<DisplayObject>> objects) {
+    constexpr double REACH = 1e9; // Nothing is out of view.
+    DrawList unused;
+    Painter painter(unused, Matrix());
+    std::vector<Figure> figures;
+    painter._recording = &figures;
+    painter._now.state.clip = {-REACH, -REACH, 2 * REACH, 2 * REACH};
+    for (const auto& object : objects)
+        if (object)
+            painter.paint(*object);
+    return figures;
+}
+
+void Painter::replay(std::span<const Figure> figures) {
+    for (const Figure& figure : figures) {
+        if (figure.isPolygon) {
+            fillPolygon(figure.outline, figure.ink.color, figure.ink.opacity);
+        } else {
+            Corners corners;
+            std::ranges::copy(figure.outline, corners.begin());
+            drawQuad(figure.surface, figure.coordinates, corners, figure.ink, figure.isFill);
+        }
+    }
+}
+
 void Painter::paint(const DisplayObject& object) {
     if (!object.visible || !(object.alpha > 0))
         return;
     const Inherited outer = _now;
     inherit(object);
-    if (_now.toPixels.isInvertible()) {
+    if (_recording) {
+        if (_now.toPixels.isInvertible())
+            object.draw(*this);
+    } else if (_now.toPixels.isInvertible()) {
         if (object.glow && !isPaintingMask())
             paintGlow(object);
         if (object.mask && !isPaintingMask())
@@ -142,6 +170,8 @@ void Painter::paintGlow(const DisplayObject& object) {
 }
 
 bool Painter::clip(const Rectangle& area) {
+    if (_recording)
+        return true;
     const Rectangle pixels = _now.toPixels.apply(area);
     const Point corner{std::round(pixels.x), std::round(pixels.y)};
     _now.state.clip = _now.state.clip.intersection(
@@ -181,6 +211,12 @@ void Painter::drawQuad(const Ref<Surface>& surface, const Corners& coordinates, 
     Corners pixels = corners;
     for (Point& corner : pixels)
         corner = _now.toPixels.apply(corner);
+    if (_recording) {
+        Ink kept = ink;
+        kept.opacity *= _now.alpha;
+        _recording->push_back({surface, coordinates, {pixels.begin(), pixels.end()}, kept, isFill});
+        return;
+    }
     const Rectangle covered = boundsOf(pixels).intersection(_now.state.clip);
     if (covered.isEmpty())
         return;
@@ -199,6 +235,12 @@ void Painter::fillPolygon(std::span<const Point> outline, Color color, double op
     Point center;
     for (const Point& point : outline)
         center = center + pixels.emplace_back(_now.toPixels.apply(point)) * (1.0 / outline.size());
+    if (_recording) {
+        _recording->push_back({.outline = std::move(pixels),
+                               .ink = {.color = color, .opacity = opacity * _now.alpha},
+                               .isPolygon = true});
+        return;
+    }
     const Rectangle covered = boundsOf(pixels).intersection(_now.state.clip);
     if (covered.isEmpty())
         return;

@@ -4,6 +4,7 @@
 #include "platform/display/render/DrawList.h"
 
 #include <span>
+#include <vector>
 
 namespace lumbrook {
 
@@ -21,8 +22,24 @@ public:
         double sharpness = 0;
     };
 
+    /// One figure of a drawing kept for later, in the space of the object that kept it.
+    struct Figure {
+        Ref<Surface> surface; // Null for plain ink.
+        Corners coordinates;
+        std::vector<Point> outline; // Four corners, or a convex polygon's points.
+        Ink ink;
+        bool isFill = false;
+        bool isPolygon = false;
+    };
+
     /// Appends to `list`. `toPixels` leads from the space in which objects are placed to the list's pixels.
     Painter(DrawList& list, const Matrix& toPixels);
+
+    /// The figures of these objects, with their transforms, alpha and inks, in the space in which they are placed,
+    /// whatever is in view. Masks, glows, colour filters, blend modes and clips are not kept.
+    static std::vector<Figure> record(std::span<const Ref<DisplayObject>> objects);
+    /// Draws figures kept by record(), in the space of the object being drawn.
+    void replay(std::span<const Figure> figures);
 
     /// Draws an object with its transform, alpha, blend mode, filters and mask.
     void paint(const DisplayObject& object);
@@ -69,6 +86,7 @@ private:
 
     DrawList& _list;
     Inherited _now;
+    std::vector<Figure>* _recording = nullptr; // Takes the figures in place of the list, while recording.
 };
 
 } // namespace lumbrook

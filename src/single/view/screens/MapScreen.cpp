@@ -213,6 +213,7 @@ bool MapScreen::buildPart() {
         createTopBar();
         // The side buttons join the screen in their column once it is built.
         _buttonsContainer = make<MapSideButtons>();
+        _buttonsContainer->setLadder(_ladder);
         return false;
     case 2:
         _cornerButtons = add<MapCornerButtons>(_specialSaleBar, _progressiveSaleBar);
@@ -278,10 +279,8 @@ void MapScreen::createTopBar() {
         const auto coinsBar = ui.place("coinsBar", make<CoinsBar>());
         coinsBar->setPosition({middle - coinsBar->width() - BAR_GAP, coinsBar->y + SetupMap::TOP_OFFSET});
     }
-    if (ENABLE_CASH) {
-        const auto cashBar = ui.place("cashBar", make<CashBar>());
-        cashBar->setPosition({middle - cashBar->width() - BAR_GAP, cashBar->y + SetupMap::TOP_OFFSET});
-    }
+    if (ENABLE_CASH)
+        ui.place("cashBar", make<CashBar>());
     // The sale bars stand between the coins and the lives; the corner stacks them.
     if (ENABLE_SPECIAL_SALE)
         _specialSaleBar = ui.place("specialSaleBar", make<SpecialSaleBar>());
@@ -358,10 +357,10 @@ void MapScreen::rebuild(int showLevelWon) {
 void MapScreen::updateButtons() {
     if (!created)
         return;
+    MapCornerButtons::updateNewPlayerDeal();
     _buttonsContainer->updateButtons();
     _cornerButtons->updateButtons();
-    if (_ladder)
-        _ladder->visible = Context::isOnline();
+    _buttonsContainer->refreshButtons();
 }
 
 void MapScreen::repositionSaleBar() {

@@ -314,6 +314,18 @@ TEST_F(MapScreenTest, PagingLoadsTheGroundOfTheZoneEnteredAfterLettingAllOthersG
     EXPECT_TRUE(hasGround());
 }
 
+// A centre of 0 stands for no level: the zone is built again, and the view stays where it was.
+TEST_F(MapScreenTest, ACentreOfNoLevelLeavesTheViewWhereItIs) {
+    startOnMap(30);
+    map().y -= 300;
+    const Point view = map().position();
+    map().updateMap(0);
+    EXPECT_EQ(map().zone(), 0);
+    EXPECT_EQ(map().position(), view);
+    map().updateMap(12);
+    EXPECT_NE(map().position(), view) << "a level of the zone is centred";
+}
+
 TEST_F(MapScreenTest, TheZoneFollowsThePagingUnlessTheCentreResetsIt) {
     startOnMap(300);
     map().onContentBoundsAdjusted({.vBoundsCode = -1});
@@ -966,5 +978,27 @@ TEST_F(MapScreenTest, TheDailyBonusButtonWakesUpWhenASpinComesDue) {
 }
 
 } // namespace
+
+TEST_F(MapScreenTest, TheSleepingDailyBonusButtonCountsDownToTheNextFreeSpin) {
+    startOnMap(30);
+    MapScreen::ENABLE_VIP_LOUNGE = false;
+    const auto bonus = [] { return as<Button>(find("dailyBonusButton")); };
+    struct Case {
+        double wait;
+        const char* label;
+    };
+    for (const auto& [wait, label] : {Case{3725.5, "01:02:05"}, Case{65, "01:05"}, Case{59, "59"}, Case{7.9, "7"}}) {
+        Context::dailyBonusModel().loadDailyBonus(Value::object({{"freeSpin", false}}));
+        show(GameApp::MAP_SCREEN);
+        ASSERT_FALSE(bonus()->isEnabled());
+        Context::dailyBonusModel().loadDailyBonus(Value::object({{"freeSpin", false}, {"timeOut", wait}}));
+        Context::dispatcher().dispatch(DailyBonusEvent::CURRENT_TIME_UPDATE);
+        EXPECT_EQ(bonus()->label(), label) << wait;
+        EXPECT_FALSE(bonus()->isEnabled());
+        // The profile clock writes its own text on the button while it shows, enabled or not.
+        Context::dispatcher().dispatch(ProfileEvent::TICK);
+        EXPECT_EQ(bonus()->label(), "Spin") << wait;
+    }
+}
 
 } // namespace lumbrook

@@ -11,15 +11,22 @@ namespace lumbrook {
 void SpecialSaleBar::setUp() {
     SaleBar::setUp();
     const auto ui = createButton("SpecialSaleBar", "specialSaleButton", "specialSale", OpenPanelEvent::DEALS_PANEL);
+    // The countdown is written from the first tick on.
     _txtTimer = ui.label("txtTimer");
-    Context::dispatcher().on(ProductEvent::SPECIAL_SALE_UPDATED, this, &SpecialSaleBar::update);
-    Context::dispatcher().on(ProfileEvent::SALE_COOLDOWN_TICK, this, &SpecialSaleBar::update);
-    update();
+    Context::dispatcher().on(ProductEvent::SPECIAL_SALE_UPDATED, this, &SpecialSaleBar::onSaleUpdated);
+    Context::dispatcher().on(ProfileEvent::SALE_COOLDOWN_TICK, this, &SpecialSaleBar::onTick);
+    onSaleUpdated();
 }
 
-void SpecialSaleBar::update() {
+void SpecialSaleBar::onSaleUpdated() {
     setShown(Context::profileModel().isDeal());
-    _txtTimer->setText(StringUtil::formatTime(Context::profileModel().getSaleCooldown()));
+}
+
+void SpecialSaleBar::onTick() {
+    const int secondsLeft = Context::profileModel().getSaleCooldown();
+    _txtTimer->setText(StringUtil::formatTime(secondsLeft));
+    if (secondsLeft == 0)
+        setShown(false);
 }
 
 } // namespace lumbrook

@@ -10,7 +10,8 @@ protected:
     void setUp() override;
 
 private:
-    void update();
+    void onSaleUpdated();
+    void onTick();
 
     Ref<TextField> _txtTimer;
 };

@@ -38,7 +38,6 @@ constexpr double FIRST_PLACE_X = 230;
 constexpr double PLACE_WIDTH = 110;
 constexpr int HINTED_LEVELS[] = {3, 4};
 constexpr double SCROLL_LIMIT_RISE = 668; // Above the last open row.
-constexpr double GROUND_CULLING_MARGIN = 400;
 
 constexpr double BARRICADE_X = 220;
 constexpr double BARRICADE_RISE = 66;
@@ -191,10 +190,12 @@ void Map3::layOutZone(int zone, int centerOnLevel, int focus, int showLevelWon) 
     if (showLevelWon > 0)
         setLevelToPop(showLevelWon);
     createMoreLevelsSign();
+    // The ground stays as it is until the next build.
+    _ground->flatten();
 
     if (const auto last = _latestVisibleLevel) {
         Context::dispatcher().dispatch(MapEvent::MAP_LATEST_VISIBLE_LEVEL,
-                                       {.levelPoint = (last->position() - Point{0, SCROLL_LIMIT_RISE}) * scaleX});
+                                       {.levelPoint = {last->x * scaleX, (last->y - SCROLL_LIMIT_RISE) * scaleY}});
         placeBarricade();
         if (MapScreen::ENABLE_MAP_LOCKS && !Context::levelsModel().isAllowedLevel(last->levelNo()) &&
             Context::profileModel().getMapLockCooldown() != 0) {
@@ -213,6 +214,7 @@ void Map3::startZone(int zone) {
     createGroundAndButtons();
     // A glide would carry on in the new zone, and what follows needs the scale that fits the view.
     killTweensOf(this);
+    _viewBeforeBuild = position();
     mapSheet()->zoomOutAndReset();
     _nextToOpen = _mapLevels.begin();
     _startedZone = zone;
@@ -225,6 +227,7 @@ void Map3::setLevelToPop(int levelNo) {
 
 void Map3::clear() {
     release(_barricade);
+    _ground->unflatten();
     _ground->disposeChildren();
     _levels->disposeChildren();
     _creatures->disposeChildren();
@@ -344,9 +347,10 @@ void Map3::placeBarricade() {
 
 void Map3::scrollTo(int centerOnLevel) {
     const auto focus = mapLevel(focusFor(centerOnLevel));
-    const auto target = focus ? focus : _currentLevel;
-    // Without either, the scroll limit leaves the view on the last open row.
-    mapSheet()->autoZoom(target ? target->position() : Point());
+    if (const auto target = focus ? focus : _currentLevel)
+        mapSheet()->autoZoom(target->position());
+    else
+        setPosition(_viewBeforeBuild); // As a step up to a zone's bottom left it, say.
 }
 
 void Map3::removeGate(bool purchased, int lockId) {
@@ -436,10 +440,6 @@ void Map3::cull() {
     _culledAtY = y;
     for (const auto& [number, button] : _mapLevels)
         button->isInBounds();
-    const double top = globalToLocal({0, -GROUND_CULLING_MARGIN}).y;
-    const double bottom = globalToLocal({0, AlignUtil::STAGE_HEIGHT + GROUND_CULLING_MARGIN}).y;
-    for (const auto& slice : _ground->children())
-        slice->visible = slice->y >= top && slice->y <= bottom;
 }
 
 void Map3::updateMapAnimations() {

@@ -4,6 +4,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/tween/Timer.h"
 
+#include <limits>
 #include <map>
 #include <optional>
 #include <string_view>
@@ -132,7 +133,8 @@ private:
     int _mapIndex = -1;                 // Paged to: where the steps of paging start.
     int _lastNextNewLevel = 0;          // The player's next level, as a request for none found it last.
     int _rows = 0;
-    double _culledAtY = 0;
+    double _culledAtY = std::numeric_limits<double>::quiet_NaN(); // None at first, so the first frame counts as a move.
+    Point _viewBeforeBuild; // Where the sheet held the map when the zone's build began.
 
     bool _isPaging = false;
     bool _hasCover = false;

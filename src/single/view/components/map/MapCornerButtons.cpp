@@ -65,9 +65,8 @@ void MapCornerButtons::showCornerButtons() {
 }
 
 void MapCornerButtons::updateButtons() {
-    showCornerButtons();
-    updateNewPlayerDeal();
     _newSaleBar->visible = MapScreen::ENABLE_NEW_PLAYER_DEAL;
+    showCornerButtons();
     repositionSaleBar();
 }
 

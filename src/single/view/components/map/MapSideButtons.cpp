@@ -28,6 +28,7 @@ constexpr const char* LAYOUT = "MapScreen";
 constexpr const char* SLOTS[] = {"moreButton",          "dailyBonusButton", "dailyQuestButton", "treasureHuntButton",
                                  "treasureClimbButton", "keysButton",       "tourneyButton"};
 constexpr double SUPPORT_MARGIN = 150; // From the last slot to the support's end.
+constexpr double EMPTY_SPAN = 20;      // The column's span when no button is in it.
 constexpr double HIDDEN_X = -80 * SetupMap::RATIO;
 constexpr Duration SLIDE_DURATION = frames(30);
 constexpr int SECONDS_PER_DAY = 86'400;
@@ -90,8 +91,10 @@ void MapSideButtons::setButtons() {
 void MapSideButtons::createButtons() {
     _moreButton = addButton("more", Action::detached([] { openPanel(OpenPanelEvent::MORE_PANEL); }));
     addBadge(*_moreButton, true);
-    if (MapScreen::ENABLE_KEYS && Context::keysModel().isFeatureEnabled())
+    if (MapScreen::ENABLE_KEYS && Context::keysModel().isFeatureEnabled()) {
         _keysButton = addButton("keys", Action::detached([] { openPanel(OpenPanelEvent::KEYS_PANEL); }));
+        _keysButton->setLabel(keysLabel());
+    }
     if (MapScreen::ENABLE_DAILY_BONUS || MapScreen::ENABLE_VIP_LOUNGE) {
         _dailyBonusButton = addButton("dailyBonus", opensOnline(OpenPanelEvent::DAILY_BONUS_PANEL));
         _freeSpinBadge = addBadge(*_dailyBonusButton, false);
@@ -157,28 +160,37 @@ void MapSideButtons::updateButtons() {
     showIf(_treasureHuntButton, MapScreen::ENABLE_TREASURE_HUNT && Context::treasureHuntModel().isFeatureEnabled());
     showIf(_treasureClimbButton, MapScreen::ENABLE_TREASURE_CLIMB && Context::treasureClimbModel().isFeatureEnabled());
     if (_keysButton) {
-        const KeysModel& keys = Context::keysModel();
-        const bool isRunning = MapScreen::ENABLE_KEYS && keys.isFeatureEnabled();
+        const bool isRunning = MapScreen::ENABLE_KEYS && Context::keysModel().isFeatureEnabled();
         if (isRunning)
-            _keysButton->setLabel(fmt::format("{}/{}", keys.keysCollected(), keys.keysToCollect()));
+            _keysButton->setLabel(keysLabel());
         _keysButton->visible = isRunning && Context::isOnline();
     }
-    refreshButtons();
 }
 
 void MapSideButtons::refreshButtons() {
     if (!_buttonsSupport)
         return; // Not in its column yet.
     const ViewBuilder ui(this, LAYOUT);
-    const auto bonusButton = _vipLoungeButton && _vipLoungeButton->visible ? _vipLoungeButton : _dailyBonusButton;
+    const auto takesSlot = [](const Ref<Button>& button, bool isOn) { return button && button->visible && isOn; };
+    const Ref<Button>& bonusButton =
+        takesSlot(_dailyBonusButton, MapScreen::ENABLE_DAILY_BONUS) ? _dailyBonusButton : _vipLoungeButton;
+    const std::pair<const Ref<Button>&, bool> column[] = {
+        {_moreButton, true},
+        {bonusButton, bonusButton == _dailyBonusButton ? MapScreen::ENABLE_DAILY_BONUS : MapScreen::ENABLE_VIP_LOUNGE},
+        {_dailyQuestButton, MapScreen::ENABLE_DAILY_QUEST},
+        {_treasureHuntButton, MapScreen::ENABLE_TREASURE_HUNT},
+        {_treasureClimbButton, MapScreen::ENABLE_TREASURE_CLIMB},
+        {_keysButton, MapScreen::ENABLE_KEYS},
+        {_tourneyButton, MapScreen::ENABLE_TOURNEY}};
     const char* const* slot = SLOTS;
-    double lastY = 0;
-    for (const auto& button : {_moreButton, bonusButton, _dailyQuestButton, _treasureHuntButton, _treasureClimbButton,
-                               _keysButton, _tourneyButton})
-        if (button && button->visible)
-            lastY = button->y = ui.point(*slot++).y;
-    _buttonsSupport->setHeight(lastY - _moreButton->y + SUPPORT_MARGIN);
+    for (const auto& [button, isOn] : column)
+        if (takesSlot(button, isOn))
+            button->y = ui.point(*slot++).y;
+    const double span = slot == SLOTS ? EMPTY_SPAN : ui.point(*(slot - 1)).y - ui.point(SLOTS[0]).y;
+    _buttonsSupport->setHeight(span + SUPPORT_MARGIN);
     setChildIndex(_buttonsSupport, 0);
+    if (const auto ladder = _ladder.lock())
+        ladder->visible = Context::isOnline();
 }
 
 void MapSideButtons::updateDailyBonusButton() {
@@ -191,16 +203,16 @@ void MapSideButtons::updateDailyBonusButton() {
     if (canSpin) {
         // The label and the enabled state stay as they are.
         _freeSpinBadge->setValue(isFreeSpin ? 1 : 0);
-        // While only paid spins are on offer the countdown keeps running: nothing else makes the next free spin
-        // available, so stopping it here would withhold that spin for the rest of the visit.
-        if (isFreeSpin)
-            events.off(DailyBonusEvent::CURRENT_TIME_UPDATE, this);
-        else
-            events.on(DailyBonusEvent::CURRENT_TIME_UPDATE, this, &MapSideButtons::updateDailyBonus);
+        events.off(DailyBonusEvent::CURRENT_TIME_UPDATE, this);
+        // While only paid spins are on offer the clock is still watched, without touching the label: nothing else
+        // makes the next free spin available, so without it that spin would be withheld for the rest of the visit.
+        if (!isFreeSpin)
+            events.on(DailyBonusEvent::CURRENT_TIME_UPDATE, this, &MapSideButtons::watchForFreeSpin);
     } else {
         _dailyBonusButton->setLabel(" ");
         _dailyBonusButton->setEnabled(false);
         _freeSpinBadge->setValue(0);
+        events.off(DailyBonusEvent::CURRENT_TIME_UPDATE, this);
         events.on(DailyBonusEvent::CURRENT_TIME_UPDATE, this, &MapSideButtons::updateDailyBonus);
     }
 
@@ -214,18 +226,28 @@ void MapSideButtons::updateDailyBonusButton() {
 void MapSideButtons::updateDailyBonus() {
     if (!_dailyBonusButton)
         return;
-    DailyBonusModel& bonus = Context::dailyBonusModel();
-    if (const double wait = bonus.getTimeToNextDailyBonus(); wait > 0) {
-        // Only the countdown kept for paid spins finds the button enabled; its label is left to the spin.
-        if (!_dailyBonusButton->isEnabled())
-            _dailyBonusButton->setLabel(StringUtil::formatTime(std::floor(wait), StringUtil::SS_FORMAT));
-    } else {
-        Context::dispatcher().off(DailyBonusEvent::CURRENT_TIME_UPDATE, this);
-        bonus.resetFreeSpin();
-        _dailyBonusButton->setLabel(lang("button_dailyBonus"));
-        _dailyBonusButton->setEnabled(true);
-        _freeSpinBadge->setValue(1);
-    }
+    if (const double wait = Context::dailyBonusModel().getTimeToNextDailyBonus(); wait > 0)
+        _dailyBonusButton->setLabel(StringUtil::formatTime(std::floor(wait), StringUtil::SS_FORMAT));
+    else
+        offerFreeSpin();
+}
+
+void MapSideButtons::watchForFreeSpin() {
+    if (_dailyBonusButton && Context::dailyBonusModel().getTimeToNextDailyBonus() <= 0)
+        offerFreeSpin();
+}
+
+void MapSideButtons::offerFreeSpin() {
+    Context::dispatcher().off(DailyBonusEvent::CURRENT_TIME_UPDATE, this);
+    Context::dailyBonusModel().resetFreeSpin();
+    _dailyBonusButton->setLabel(lang("button_dailyBonus"));
+    _dailyBonusButton->setEnabled(true);
+    _freeSpinBadge->setValue(1);
+}
+
+std::string MapSideButtons::keysLabel() {
+    const KeysModel& keys = Context::keysModel();
+    return fmt::format("{}/{}", keys.keysCollected(), keys.keysToCollect());
 }
 
 std::string MapSideButtons::dailyBonusLabel() {
@@ -256,8 +278,7 @@ void MapSideButtons::onTick() {
     updateTimer(_tourneyButton, Context::tourneyModel());
     updateTimer(_treasureHuntButton, Context::treasureHuntModel());
     updateTimer(_treasureClimbButton, Context::treasureClimbModel());
-    // While it is disabled the label belongs to the countdown to the next free spin.
-    if (_dailyBonusButton && _dailyBonusButton->isEnabled())
+    if (_dailyBonusButton && _dailyBonusButton->visible)
         _dailyBonusButton->setLabel(dailyBonusLabel());
 }
 

@@ -12,8 +12,12 @@ class Image;
 /// hidden, and its tab slides it out of the way.
 class MapSideButtons : public Sprite {
 public:
-    /// Shows the buttons of the features that are running.
+    /// Shows the buttons of the features that are running; the column closes up at the next refreshButtons().
     void updateButtons();
+    /// Closes the column up over the buttons that are hidden, and shows the friends' ladder while online.
+    void refreshButtons();
+    /// The friends' ladder beside the column, when the map has one.
+    void setLadder(const Ref<DisplayObject>& ladder) { _ladder = ladder; }
     /// Null once the tournament is over.
     const Ref<Button>& tourneyButton() const { return _tourneyButton; }
     /// The right edge of the column on the stage, while it is out.
@@ -30,10 +34,12 @@ private:
     void onButtonsToggle();
     void showButtons();
     void hideButtons();
-    void refreshButtons();
 
     void updateDailyBonusButton();
     void updateDailyBonus();
+    void watchForFreeSpin();
+    void offerFreeSpin();
+    static std::string keysLabel();
     static std::string dailyBonusLabel();
     void onTick();
     template <class Feature>
@@ -51,6 +57,7 @@ private:
     Ref<Button> _keysButton;
     Ref<Button> _tourneyButton;
     Ref<GiftsNotification> _freeSpinBadge;
+    Weak<DisplayObject> _ladder;
     bool _buttonsHidden = false;
 };
 

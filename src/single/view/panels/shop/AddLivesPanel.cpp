@@ -31,6 +31,13 @@ bool isOutOfLivesPromotion(const AutoPopController::QueuedEvent& queued) {
     return promotion && promotion->slot == CrossPromotionData::OUT_OF_LIVES;
 }
 
+/// From the stock, or from the balance of the booster's currency.
+bool canBeCharged(const HelperVO& refill) {
+    const UserModel& user = Context::userModel();
+    const int balance = refill.currency == UserModel::CASH_CURRENCY ? user.cash() : user.coins();
+    return refill.amount > 0 || balance >= refill.cost;
+}
+
 /// Other games are suggested to a player who leaves without a life, and no longer to one who has them all.
 void updatePromotion() {
     const LivesModel& lives = Context::livesModel();
@@ -83,18 +90,25 @@ void AddLivesPanel::createConnectButton(const ViewBuilder& ui) {
 
 void AddLivesPanel::onBuy() {
     const Ref<HelperVO> refill = Context::helpersModel().getHelper(HelpersModel::LIFE_REFILL);
-    if (!refill || !hasRoomForLives()) // They have grown back, or the boosters changed, while the panel was open.
+    if (!refill || !hasRoomForLives()) { // They have grown back, or the boosters changed, while the panel was open.
         close();
-    else if (Context::userModel().coins() < refill->cost)
+    } else if (Context::userModel().coins() < refill->cost) {
         openAlert(OpenAlertEvent::NO_CURRENCY_ALERT, refill->currency);
-    else // The server charges for it when it hears of the refill.
+    } else {
+        // A refill priced in cash that the cash cannot pay gives no lives; the charge then says what is short.
+        const bool isRefilled = canBeCharged(*refill);
+        if (isRefilled)
+            Context::livesModel().refillLives();
+        // Charged here alone: the server charges for the refill when it hears of it.
         Context::helpersModel().useHelper(HelpersModel::LIFE_REFILL, true);
+        for (const char* name : {"closeButton", "buyButton"})
+            if (const auto button = as<Button>(childByName(name)); button && isRefilled)
+                button->setEnabled(false);
+    }
 }
 
-void AddLivesPanel::onRefillActivated(const HelperEvent& event) {
+void AddLivesPanel::onRefillActivated() {
     Context::dispatcher().off(this);
-    if (event.helper == HelpersModel::LIFE_REFILL)
-        Context::livesModel().refillLives();
     if (const auto level = initObj.get<LevelStartData>(); level.levelNo != 0)
         openPanel(OpenPanelEvent::LEVEL_START_PANEL, level);
     close();

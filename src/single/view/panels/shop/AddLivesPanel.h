@@ -19,7 +19,7 @@ private:
     void createRefill(const ViewBuilder& ui);
     void createConnectButton(const ViewBuilder& ui);
     void onBuy();
-    void onRefillActivated(const HelperEvent& event);
+    void onRefillActivated();
     void onFacebook();
 };
 
