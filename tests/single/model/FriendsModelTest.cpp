@@ -89,7 +89,7 @@ TEST_F(FriendsTest, TheScoreStripAsksAGuestToConnectAndOfflineHidesItsButton) {
     services().network->setCondition(Network::Condition::Down);
     {
         const auto strip = Context::root().add<HighScores>(3);
-        EXPECT_EQ(textOf(strip, "txtOffline"), lang("highScores_offline"));
+        EXPECT_EQ(textOf(strip, "txtFacebook"), lang("highScores_offline"));
         ASSERT_TRUE(strip->childByName("facebookButton"));
         EXPECT_FALSE(strip->childByName("facebookButton")->visible);
         strip->dispose();
@@ -300,22 +300,25 @@ TEST_F(FriendsTest, TheTopPassedPanelWithoutThePlayerStaysUnseenAndCloses) {
 
 // Offline or not connected the panel only goes on; connected, it shares with the footer and the logo.
 TEST_F(FriendsTest, TheSharePanelSharesOnlyForAConnectedPlayer) {
-    for (const bool isConnected : {false, true}) {
-        SCOPED_TRACE(isConnected);
-        if (isConnected) {
+    const std::pair<bool, bool> cases[] = {{false, true}, {true, true}, {true, false}}; // Connected, online.
+    for (const auto& [isConnected, isOnline] : cases) {
+        SCOPED_TRACE(fmt::format("connected {}, online {}", isConnected, isOnline));
+        if (isConnected && !Context::isFBConnected()) {
             launch->sandbox().preset("login", "allow");
             Context::callsMap().loginUser();
             runtime().step(10);
             ASSERT_TRUE(Context::isFBConnected());
         }
+        services().network->setCondition(isOnline ? Network::Condition::Up : Network::Condition::Down);
         openPanel(OpenPanelEvent::SHARE_PANEL, ShareData::zoneUnlocked(2));
         runtime().step(60);
         const auto panel = Context::popUpManager().getPanel<SharePanel>();
         ASSERT_TRUE(panel);
         ASSERT_TRUE(panel->childByName("txtFooter"));
-        EXPECT_EQ(panel->childByName("txtFooter")->visible, isConnected);
-        EXPECT_EQ(panel->childByName("continueButton") != nullptr, !isConnected);
-        if (isConnected) {
+        const bool shares = isConnected && isOnline;
+        EXPECT_EQ(panel->childByName("txtFooter")->visible, shares);
+        EXPECT_EQ(panel->childByName("continueButton") != nullptr, !shares);
+        if (shares) {
             const auto button = as<Button>(panel->childByName("shareButton"));
             ASSERT_TRUE(button);
             const auto logo = button->container()->children().back();
@@ -324,6 +327,7 @@ TEST_F(FriendsTest, TheSharePanelSharesOnlyForAConnectedPlayer) {
         Context::popUpManager().closeAllPanels();
         runtime().step(60);
     }
+    services().network->setCondition(Network::Condition::Up);
 }
 
 // A long name is shown whole: its text shrinks to fit the row, as every text does.

@@ -283,6 +283,30 @@ TEST_F(SlotsTest, AnAcceptedSpinDisarmsTheLeverAndTheButtonUntilTheReelsStop) {
     EXPECT_EQ(text("txtTotalBonus"), lang("panel_dailyBonus_won_coins", 5));
 }
 
+// The reels and the prize follow the first entry of the answered id; an award of 0 coins is still the coins prize.
+TEST_F(SlotsTest, ThePrizeIsTheFirstEntryOfItsIdAndNoughtCoinsAreShown) {
+    const auto paying = [](Value combination, int coins) {
+        Value paid = entry(4, std::move(combination));
+        paid.set("award", Value::object({{"coins", coins}}));
+        return paid;
+    };
+    const std::pair<Value, int> cases[] = {
+        {Value::list({paying(Value::list({1, 1, 1}), 5), paying(Value::list({2, 2, 2}), 7)}), 5},
+        {Value::list({paying(Value::list({3, 3, 3}), 0)}), 0},
+    };
+    for (const auto& [table, won] : cases) {
+        configure(table, "coins", "4", true);
+        openPanel(OpenPanelEvent::DAILY_BONUS_PANEL);
+        step(SLIDE_FRAMES);
+        const int coins = Context::userModel().coins();
+        tap("spinButton");
+        step(5 * 60);
+        EXPECT_EQ(Context::userModel().coins(), coins + won);
+        EXPECT_EQ(text("txtTotalBonus"), lang("panel_dailyBonus_won_coins", won));
+        clearPopUps();
+    }
+}
+
 // Refused offline or for want of coins, a pull of the lever still leaves it waiting for the machine to be armed again,
 // while the button stays armed.
 TEST_F(SlotsTest, ALeverPullThatIsRefusedLeavesTheLeverWaitingForTheNextArming) {

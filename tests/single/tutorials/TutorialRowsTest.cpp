@@ -507,8 +507,8 @@ INSTANTIATE_TEST_SUITE_P(ScreenShapes, HeldShotTest,
                          [](const auto& shape) { return fmt::format("{}x{}", shape.param.first, shape.param.second); });
 
 /// Whatever the height of the screen, a box beside the launcher stands where its row's changes put it, moved by the
-/// board's left edge and the notch.
-TEST_F(TutorialRowsTest, ABoxBesideTheLauncherStandsWhereItsRowPutsItOnEveryScreen) {
+/// board's left edge and the notch, and lowered or raised with the launcher, which would otherwise cover its words.
+TEST_F(TutorialRowsTest, ABoxBesideTheLauncherGoesWithTheLauncherOnEveryScreen) {
     for (const int stageHeight : {1280, 1329, 1620}) { // 3:4, 9:16 and 9:19.5
         AlignUtil::STAGE_HEIGHT = stageHeight;
         changeScreen(GameApp::MAP_SCREEN);
@@ -524,7 +524,7 @@ TEST_F(TutorialRowsTest, ABoxBesideTheLauncherStandsWhereItsRowPutsItOnEveryScre
             const Ref<DisplayObject> box = find("support", *tutorials().tutorialPanel());
             const double x = changes["x"].numberOr(LayoutManager::askRectangle("TutorialPanel.support").x);
             EXPECT_NEAR(box->x, x + SetupMap::BOARD_OFFSET.x, 1e-9);
-            EXPECT_NEAR(box->y, changes["y"].toNumber() + SetupMap::TOP_OFFSET, 1e-9);
+            EXPECT_NEAR(box->y, changes["y"].toNumber() + SetupMap::TOP_OFFSET + Game::lowering(), 1e-9);
             follow(*row);
             ASSERT_TRUE(stepUntil([&] { return !current() || current()->id != row->id; }, 300));
         }

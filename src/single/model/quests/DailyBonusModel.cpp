@@ -89,7 +89,7 @@ void DailyBonusModel::spinSlots(int type, Callback<void(const Value&)> callback,
 
 bool DailyBonusModel::onSpinAnswer(const Value& answer, int type) {
     std::optional<PayTableEntry> previous = _award;
-    if (auto entry = findEntry(answer.toInt()))
+    if (auto entry = findEntry(answer.toInt(), true))
         _award = std::move(entry);
     if (consumeSpin(type))
         return true;
@@ -121,12 +121,14 @@ void DailyBonusModel::spendFreeSpin() {
     setTimeToNextDailyBonus();
 }
 
-std::optional<PayTableEntry> DailyBonusModel::findEntry(int id) {
+std::optional<PayTableEntry> DailyBonusModel::findEntry(int id, bool isLastTaken) {
     std::optional<PayTableEntry> found;
     for (const Value& entry : DAILY_BONUS_CONFIG["payTable"].items()) {
-        // With several equal ids the last one counts.
-        if (entry["id"].toInt() == id)
-            found = fromValue<PayTableEntry>(entry);
+        if (entry["id"].toInt() != id)
+            continue;
+        found = fromValue<PayTableEntry>(entry);
+        if (!isLastTaken)
+            break;
     }
     return found;
 }

@@ -98,8 +98,8 @@ public:
     void spinSlots(int type, Callback<void(const Value&)> callback, Action onError = {});
     /// The id of the last prize.
     int spinAwardId() const { return _award ? _award->id : 0; }
-    /// The pay table's entry of an id, or none.
-    static std::optional<PayTableEntry> findEntry(int id);
+    /// The pay table's first entry of an id (the last with `isLastTaken`, as the award is), or none.
+    static std::optional<PayTableEntry> findEntry(int id, bool isLastTaken = false);
 
 protected:
     void onDispose() override;

@@ -29,12 +29,11 @@ void HighScores::setUp() {
 
 void HighScores::createPrompt(const ViewBuilder& ui) {
     const bool isLimited = Context::isFBConnected();
-    // Offline a guest has nothing to press: the text takes the button's room too.
+    // Offline a guest has nothing to press.
     const bool isShut = !isLimited && !Context::isOnline();
-    if (isShut)
-        ui.label("txtOffline", lang("highScores_offline"));
-    else
-        ui.label("txtFacebook", lang(isLimited ? "highScores_fbFullFeatures" : "highScores_facebook"));
+    ui.label("txtFacebook", lang(isLimited ? "highScores_fbFullFeatures"
+                                 : isShut  ? "highScores_offline"
+                                           : "highScores_facebook"));
     const auto button = addSocialButton(ui, "facebookButton", "panels/fbConnectButton",
                                         {this, isLimited ? &HighScores::onFullFeatures : &HighScores::onConnect},
                                         lang(isLimited ? "btn_fbFullFeatures" : "button_facebook"));

@@ -56,7 +56,7 @@ std::vector<RewardEntry> jackpotRewards(const JackpotPrize& jackpot) {
                                                                {QuestRewards::SPINS, jackpot.spins},
                                                                {QuestRewards::UNLIMITED_LIVES, jackpot.unlimitedLives}};
     for (const auto& [name, amount] : amounts) {
-        if (amount.value_or(0) != 0)
+        if (amount)
             list.push(Value::object({{name, *amount}}));
     }
     for (const auto& [name, amount] : jackpot.helpers)
@@ -202,7 +202,8 @@ void DailyBonusPanel::showPrize(const PayTableEntry& entry) {
         Context::helpersModel().addLocalGift(helper, 1);
         keepForSharing(1, "booster", helper);
         stats.awardStat(helper, 1, type, true, isPaid);
-    } else if (const int coins = entry.award["coins"].toInt(); coins > 0) {
+    } else if (entry.award.has("coins")) {
+        const int coins = entry.award["coins"].toInt();
         _txtTotalBonus->setText(lang("panel_dailyBonus_won_coins", coins));
         Context::userModel().alterCurrency(coins, "coins");
         keepForSharing(coins, "currency", "coins");

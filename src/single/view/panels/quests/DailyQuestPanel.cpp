@@ -215,13 +215,17 @@ void DailyQuestPanel::onPlay() {
 }
 
 void DailyQuestPanel::onSkipLevel() {
-    if (canPay(HelpersModel::QUEST_SKIP_LEVEL))
-        quest().skipLevel();
+    if (!canPay(HelpersModel::QUEST_SKIP_LEVEL))
+        return;
+    quest().skipLevel();
+    Context::soundsManager().playSound("spendCoins");
 }
 
 void DailyQuestPanel::onSkipWaiting() {
-    if (canPay(HelpersModel::QUEST_SKIP_WAITING))
-        quest().skipWaiting();
+    if (!canPay(HelpersModel::QUEST_SKIP_WAITING))
+        return;
+    quest().skipWaiting();
+    Context::soundsManager().playSound("spendCoins");
 }
 
 // The model charges the price once the server has taken the purchase, and its news enables the buttons again.
@@ -231,7 +235,6 @@ bool DailyQuestPanel::canPay(std::string_view booster) {
         return false;
     }
     setButtonsEnabled(false);
-    Context::soundsManager().playSound("spendCoins");
     return true;
 }
 

@@ -125,11 +125,9 @@ void QuestIntroPanel::createRewards(const ViewBuilder& ui, const Ref<DisplayObje
         const auto cell = make<Sprite>();
         const ViewBuilder pieces = ui.into(cell);
         pieces.picture("boosterBg", "panels/boosterHolder");
-        // The entry's width, with the height in proportion, about the same middle.
+        // The entry's width, with the height in proportion.
         const auto icon = pieces.picture("icon", TreasureHuntRewardItem::iconOf(entry));
-        const double middleY = icon->y + icon->height() / 2;
         icon->scaleY = icon->scaleX;
-        icon->y = middleY - icon->height() / 2;
         pieces.label("txtAmount", TreasureHuntRewardItem::amountOf(entry));
         row->addChild(cell);
     }

@@ -231,19 +231,16 @@ void SettingsPanel2::lockExit(bool lock) {
 }
 
 void SettingsPanel2::addCurrentLevelBar() {
-    const bool isNew = !_currentLevelBar;
-    if (isNew) {
+    if (!_currentLevelBar) {
         _currentLevelBar = add<CurrentLevelBar>();
         _currentLevelBar->name = "currentLevelBar";
+        _currentLevelBar->setScale(LEVEL_BAR_SCALE);
+        LayoutManager::apply(_currentLevelBar, "GameScreen.currentLevelBar");
+        _currentLevelBar->y = _privacyPolicyButton->y - _privacyPolicyButton->height() - LEVEL_BAR_GAP;
+        AlignUtil::right(AlignUtil::stageRect(), _currentLevelBar);
+        _currentLevelBar->visible = false;
     }
     _currentLevelBar->updateText(Context::userModel().currentLevel());
-    if (!isNew)
-        return;
-    _currentLevelBar->setScale(LEVEL_BAR_SCALE);
-    LayoutManager::apply(_currentLevelBar, "GameScreen.currentLevelBar");
-    _currentLevelBar->y = _privacyPolicyButton->y - _privacyPolicyButton->height() - LEVEL_BAR_GAP;
-    AlignUtil::right(AlignUtil::stageRect(), _currentLevelBar);
-    _currentLevelBar->visible = false;
 }
 
 void SettingsPanel2::openFan() {

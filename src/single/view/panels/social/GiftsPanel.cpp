@@ -63,6 +63,8 @@ void GiftsPanel::createSendPage(const ViewBuilder& ui) {
 void GiftsPanel::createReceivedPage(const ViewBuilder& ui) {
     _messagesScroller = addScroller(ui, "messagesScroller");
     _messagesGroup = _messagesScroller->content().add<Group>(Group::VERTICAL_LAYOUT, ui.number("messagesGroup.gap"));
+    // Its place is given on the panel, like the container's.
+    _messagesGroup->setPosition(ui.point("messagesGroup") - _messagesScroller->position());
     _txtNoMessages = ui.label("txtNoMessages", lang("panel_gifts_noMessages"));
     _noMessagesScene = {ui.decoration("noMessagesPicture", "panels/noMessages"), _txtNoMessages,
                         ui.decoration("noMessagesChar3", "panels/char3"),

@@ -30,6 +30,8 @@ void SendLivesPanel::createChildren() {
     ui.image("holder", "panels/holderBg");
     _scroller = addScroller(ui, "scrollContainer");
     _livesGroup = _scroller->content().add<Group>(Group::VERTICAL_LAYOUT, ui.number("livesGroup.gap"));
+    // Its place is given on the panel, like the container's.
+    _livesGroup->setPosition(ui.point("livesGroup") - _scroller->position());
     _selectAllButton = ui.toggle("selectAllButton", "panels/selectAllButtonUnchecked", "panels/selectAllButtonChecked",
                                  {this, &SendLivesPanel::onSelectAll}, lang("button_selectAll"));
     _sendButton =

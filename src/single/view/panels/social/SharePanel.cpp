@@ -25,7 +25,7 @@ void SharePanel::createChildren() {
     ui.decoration("char3", "panels/char3");
     ui.decoration("char4", "panels/char4");
 
-    if (Context::isFBConnected()) {
+    if (Context::isOnline() && Context::isFBConnected()) {
         addSocialButton(ui, "shareButton", "panels/facebookButton", {this, &SharePanel::onShare}, lang("button_share"));
     } else {
         footer->visible = false;

@@ -250,15 +250,16 @@ void TutorialPanel::cutBubble(Point at) {
 
 /// The launcher stands lower on a tall screen and higher on a short one than on the phone that the rows are made for.
 /// In a level, what a row puts in the launcher's band goes with it: the hole and touch area, or the lesson on swapping
-/// would open the dimmer beside the swap and never be passed, and a held shot's lit path, which would otherwise start
-/// in the air above or below the launcher it shows the way out of.
-double TutorialPanel::launcherLowering(const TutorialHighlight& h) const {
+/// would open the dimmer beside the swap and never be passed; a held shot's lit path, which would otherwise start in
+/// the air above or below the launcher it shows the way out of; and the box beside the launcher, whose words the
+/// lowered launcher would otherwise cover.
+double TutorialPanel::launcherLowering(double y) const {
     const Value& data = _tutorial.data;
     const bool overPanel = _tutorial.trigger == TutorialsModel::TUTORIAL_TRIGGER_LEVEL_START_PANEL ||
                            data["preLevel"].boolOr(false) || data["outOfMoves"].boolOr(false);
     const bool isInLevel =
         BoardUtils::instance() && _tutorial.trigger != TutorialsModel::TUTORIAL_TRIGGER_RETURN_TO_MAP;
-    return h.y >= LAUNCHER_BAND_TOP && !overPanel && isInLevel ? Game::lowering() : 0;
+    return y >= LAUNCHER_BAND_TOP && !overPanel && isInLevel ? Game::lowering() : 0;
 }
 
 /// `touchIndex` is the highlight's touch area, or -1 for none. The touch area keeps the highlight's own rectangle,
@@ -268,7 +269,7 @@ void TutorialPanel::cut(const TutorialHighlight& h, std::vector<TutorialHighligh
     if (h.type == TutorialsModel::TUTORIAL_BUBBLE_ELLIPSE_2)
         cutImage("roundCutout", h.rectangle(), ImageFit::Stretch);
     if (h.angle != 0)
-        return cutImage("bubblePath", {h.x + _offset.x, h.y + _offset.y + launcherLowering(h), 0, h.height},
+        return cutImage("bubblePath", {h.x + _offset.x, h.y + _offset.y + launcherLowering(h.y), 0, h.height},
                         ImageFit::Proportional, h.angle);
     if (h.boardBubble)
         return cutBoardCells(h);
@@ -309,7 +310,7 @@ void TutorialPanel::cut(const TutorialHighlight& h, std::vector<TutorialHighligh
         touchArea->x += _offset.x;
         touchArea->y += _offset.y;
     }
-    const double lowering = launcherLowering(h);
+    const double lowering = launcherLowering(h.y);
     position.y += lowering;
     if (touchArea)
         touchArea->y += lowering;
@@ -364,7 +365,6 @@ void TutorialPanel::createAnimation() {
     if (!_animation)
         return;
     _animation->loop = false;
-    _animation->touchable = false;
     addChild(_animation);
     const ViewBuilder ui(this, LAYOUT_KEY);
     _animation->setPosition(ui.point("animation"));
@@ -467,9 +467,16 @@ void TutorialPanel::hideParts() {
 }
 
 void TutorialPanel::moveByOffset() {
-    for (const Ref<DisplayObject>& part :
-         {_host, Ref<DisplayObject>(_txtBody), Ref<DisplayObject>(txtTitle), support, _holder,
-          Ref<DisplayObject>(_okButton), Ref<DisplayObject>(_animation), Ref<DisplayObject>(_pointer)}) {
+    const Value& box = _tutorial.data["changes"]["support"];
+    const double boxLowering = box.has("y") ? launcherLowering(box["y"].toNumber()) : 0;
+    const std::initializer_list<Ref<DisplayObject>> boxParts = {
+        _host,   Ref<DisplayObject>(_txtBody), Ref<DisplayObject>(txtTitle), support,
+        _holder, Ref<DisplayObject>(_okButton)};
+    for (const Ref<DisplayObject>& part : boxParts) {
+        if (part && part->visible)
+            part->setPosition(part->position() + _offset + Point{0, boxLowering});
+    }
+    for (const Ref<DisplayObject>& part : {Ref<DisplayObject>(_animation), Ref<DisplayObject>(_pointer)}) {
         if (part && part->visible)
             part->setPosition(part->position() + _offset);
     }

@@ -32,7 +32,7 @@ private:
     void rewriteChangesAroundCentre();
     void drawOverlay();
     void createHighlights();
-    double launcherLowering(const TutorialHighlight& h) const;
+    double launcherLowering(double y) const;
     void cut(const TutorialHighlight& highlight, std::vector<TutorialHighlight>& touchAreas, int index);
     void cutBoardCells(const TutorialHighlight& highlight);
     enum class ImageFit { Stretch, Proportional };
