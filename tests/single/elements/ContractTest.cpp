@@ -78,8 +78,9 @@ TEST_F(Contract, ClipsStandWhereTheirElementsPutThem) {
         bool isOnAnimationsLayer;
     };
     const std::vector<Clip> clips{
-        {"CV", {0, 0}, true}, {"CA", {0, -5}, true}, {"CR", {0, -5}, true}, {"CH", {-3, -5}, true},
-        {"E", {0, -3}, true}, {"C", {0, -3}, true},  {"k", {0, -5}, true},  {"zz", {0, -4}, false},
+        {"CV", {0, 0}, true},   {"CA", {0, -5}, true}, {"CR", {0, -5}, true},
+        {"CH", {-3, -5}, true}, {"E", {0, -3}, true},  {"C", {0, -3}, true},
+        {"k", {0, -5}, true},   {"zz", {0, -4}, true}, {"n", {18, -8}, true},
     };
     const auto onBoard = [](const DisplayObject& object) {
         return board().globalToLocal(object.parent()->localToGlobal(object.position()));
@@ -176,6 +177,47 @@ TEST_F(Contract, AFrogsClipStandsUntouchableOnTheAnimationsLayerAndComesToItsTop
     frog->activate(grid().cell(0, 1));
     EXPECT_EQ(frog->color(), 3);
     EXPECT_EQ(layer.children().back(), clip);
+}
+
+TEST_F(Contract, AFrogFreedByItsColourBurstsItsBubbleAboutItsPivotOnItsOwnCell) {
+    play({"2 2 2 2 2 2 2 2 2 2 2", "- CT2"});
+    const auto frog = as<Frog>(at(1, 1));
+    const Point cell = grid().getCellPosition(1, 1);
+    Sprite& layer = *board().animationsContainer();
+    const Ref<AnimationClip> collected = ref(frog->animation());
+    EXPECT_EQ(frog->activate(grid().cell(0, 1)), 10);
+    // The frog's own clip has left for the tasks bar; the burst of its bubble is the last clip of the layer.
+    ASSERT_FALSE(layer.children().empty());
+    const auto burst = as<AnimationClip>(layer.children().back());
+    ASSERT_TRUE(burst);
+    EXPECT_NE(burst, collected);
+    EXPECT_EQ(Point(burst->pivotX, burst->pivotY), Point(40, 25));
+    EXPECT_EQ(board().globalToLocal(layer.localToGlobal(burst->position())), cell);
+}
+
+TEST_F(Contract, ABombOrLadybugSetOffPlaysItsClipOnTheAnimationsLayerOverItsPlace) {
+    for (const std::string code : {"b", "d"}) {
+        SCOPED_TRACE(code);
+        play({"1 " + code + " 2"});
+        const Ref<Bubble> element = at(0, 1);
+        const Point picture = board().globalToLocal(element->localToGlobal(element->asset()->position()));
+        element->pop();
+        const AnimationClip* clip = element->animation();
+        ASSERT_TRUE(clip);
+        EXPECT_EQ(clip->parent(), board().animationsContainer().get());
+        EXPECT_EQ(board().globalToLocal(clip->parent()->localToGlobal(clip->position())), picture);
+    }
+}
+
+TEST_F(Contract, ASwappersSnakeLiesUntouchableOnTheAnimationsLayerAndFallsInsideIt) {
+    play({"1 s 2"});
+    const Ref<Bubble> swapper = at(0, 1);
+    const AnimationClip* clip = swapper->animation();
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->parent(), board().animationsContainer().get());
+    EXPECT_FALSE(clip->touchable);
+    swapper->drop();
+    EXPECT_EQ(clip->parent(), swapper.get());
 }
 
 TEST_F(Contract, AFlowersMiddleIsALittleLargerAndTurnsWithIt) {
@@ -325,11 +367,19 @@ TEST_F(Contract, ClosersLidsStandByTheirCornersAndTheClipAboveTheMiddle) {
             return lid && lid->pivotX == 0 && lid->pivotY == 0 ? std::optional(lid->position()) : std::nullopt;
         };
         EXPECT_EQ(cornerOfShownLid(), c.firstLid);
+        // Its clip rests hidden on the animations layer until the lid swings.
+        const AnimationClip* clip = closer->animation();
+        ASSERT_TRUE(clip);
+        EXPECT_EQ(clip->parent(), board().animationsContainer().get());
+        EXPECT_FALSE(clip->visible);
+        EXPECT_FALSE(clip->touchable);
         fire(90, 5);
-        ASSERT_TRUE(stepUntil([&] { return closer->animation() != nullptr; }));
+        ASSERT_TRUE(stepUntil([&] { return clip->visible; }));
         EXPECT_FALSE(closer->shownLid());
-        EXPECT_EQ(closer->animation()->position(), (closer->asset()->position() + Point{0, -8}));
-        ASSERT_TRUE(stepUntil([&] { return !closer->animation(); }));
+        EXPECT_EQ(board().globalToLocal(clip->parent()->localToGlobal(clip->position())),
+                  board().globalToLocal(closer->localToGlobal(closer->asset()->position() + Point{0, -8})));
+        ASSERT_TRUE(stepUntil([&] { return !clip->visible; }));
+        EXPECT_EQ(closer->animation(), clip);
         EXPECT_EQ(cornerOfShownLid(), c.lidAfterSwing);
     }
 }
@@ -337,14 +387,16 @@ TEST_F(Contract, ClosersLidsStandByTheirCornersAndTheClipAboveTheMiddle) {
 TEST_F(Contract, ClosersLidShowsTenFramesAfterItsSwingBegins) {
     play({"=1 1 2"});
     const Ref<Bubble> closer = at(0, 0);
-    ASSERT_FALSE(closer->animation());
+    const auto swings = [&] { return closer->animation()->visible; };
+    ASSERT_TRUE(closer->animation());
+    ASSERT_FALSE(swings());
     fire(90, 5);
-    ASSERT_TRUE(stepUntil([&] { return closer->animation() != nullptr; }));
+    ASSERT_TRUE(stepUntil(swings));
     EXPECT_TRUE(closer->isProtected());
     step(9);
-    EXPECT_TRUE(closer->animation());
+    EXPECT_TRUE(swings());
     step(1);
-    EXPECT_FALSE(closer->animation());
+    EXPECT_FALSE(swings());
     EXPECT_EQ(closer->toObject().cycleCounter, 1);
 }
 

@@ -329,7 +329,24 @@ TEST_F(Elements, CageMarksItsChainAndHoldsTheWinUntilItsBirdHasArrived) {
             if (cell.isCageOccupied)
                 chain.push_back({cell.row, cell.column});
     EXPECT_EQ(chain, (std::vector<GridPos>{{0, 5}, {1, 4}, {1, 5}, {2, 5}, {3, 4}, {3, 5}}));
-    EXPECT_EQ(at(4, 5)->connectedBubbles, (std::vector<GridPos>{{4, 5}}));
+    const Ref<Bubble> cage = at(4, 5);
+    EXPECT_EQ(cage->connectedBubbles, (std::vector<GridPos>{{4, 5}}));
+    // It stands one row up, pivoted like its picture, and its eight links rise from (68, 6) on their bottom middles.
+    EXPECT_EQ(cage->position(), Point(grid().getCellPosition(4, 5).x, 3 * Bubble::BUBBLE_SLOT_SIZE.y));
+    EXPECT_EQ(Point(cage->pivotX, cage->pivotY), Point(68, 34));
+    EXPECT_EQ(Point(cage->asset()->pivotX, cage->asset()->pivotY), Point(68, 34));
+    std::vector<Point> links;
+    for (const Ref<DisplayObject>& child : cage->children())
+        if (child != cage->asset()) {
+            EXPECT_EQ(Point(child->pivotX, child->pivotY), Point(child->width() / 2, child->height()));
+            links.push_back(child->position());
+        }
+    ASSERT_EQ(links.size(), 8U);
+    std::ranges::sort(links, std::greater<>(), &Point::y);
+    for (std::size_t link = 0; link < links.size(); ++link) {
+        EXPECT_EQ(links[link].x, 68);
+        EXPECT_NEAR(links[link].y, 6 - 27.2 * static_cast<double>(link), 1e-9);
+    }
 
     smash(at(5, 4));
     EXPECT_FALSE(game().checkTaskDone());
@@ -459,14 +476,20 @@ TEST_F(Elements, AGrownBubbleLiftsTheBoardsClipsAboveEverythingWhenItArrives) {
 TEST_F(Elements, AJumpingSpiderIdlesOnArrivalLandsFromTheFifthFrameAndHidesItsClipAtTheTenth) {
     play({"#2 3"});
     const Ref<Bubble> spider = at(0, 0);
+    // Its clip is there from the start, hidden until the spider crouches.
+    ASSERT_TRUE(spider->animation());
+    EXPECT_FALSE(spider->animation()->visible);
+    board().showAllBubbles();
+    EXPECT_FALSE(spider->animation()->visible);
     fire(90, 5);
-    ASSERT_TRUE(stepUntil([&] { return spider->animation() && spider->animation()->currentSequence() == "jump"; }));
+    ASSERT_TRUE(stepUntil([&] { return spider->animation()->currentSequence() == "jump"; }));
     for (int frame = 1; frame <= 10; ++frame) {
         step(1);
         SCOPED_TRACE(frame);
         const AnimationClip* clip = spider->animation();
-        ASSERT_EQ(clip != nullptr, frame < 10);
-        if (clip) {
+        ASSERT_TRUE(clip);
+        ASSERT_EQ(clip->visible, frame < 10);
+        if (frame < 10) {
             EXPECT_EQ(clip->currentSequence(), frame < 5 ? "idle" : "land");
             // It is carried over on the animations layer, from the cell it left to the one it takes.
             EXPECT_EQ(clip->parent(), board().animationsContainer().get());

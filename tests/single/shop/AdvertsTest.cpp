@@ -210,7 +210,7 @@ TEST_F(AdvertsTest, AnAmountIsReadByTheDigitsThatItStartsWith) {
     EXPECT_EQ(gained(), 12);
 }
 
-TEST_F(AdvertsTest, ALockedBoosterOffersNoAdvertOnTheStartPanel) {
+TEST_F(AdvertsTest, EveryBoosterOnTheStartPanelOffersItsAdvertWhenReadyLockedOrNot) {
     ads().loadConfig(json::parse(R"([
         {"name": "addMovesBonus", "position": "rewarded", "adshow": true, "cap": 9,
          "awards": [{"name": "movesBonus", "type": "helper", "amount": 1}]},
@@ -223,10 +223,11 @@ TEST_F(AdvertsTest, ALockedBoosterOffersNoAdvertOnTheStartPanel) {
     // Twelve levels won: the extra bubbles are open, the fireballs wait for level 58.
     const Ref<Panel> start = open(OpenPanelEvent::LEVEL_START_PANEL, LevelStartData{.levelNo = 13});
     wait(1);
-    const Ref<DisplayObject> open = find("addMovesBonus", *start);
-    ASSERT_TRUE(open);
-    EXPECT_TRUE(open->visible);
-    EXPECT_FALSE(find("addBombs", *start));
+    for (const std::string trigger : {"addMovesBonus", "addBombs"}) {
+        const Ref<DisplayObject> advert = find(trigger, *start);
+        ASSERT_TRUE(advert) << trigger;
+        EXPECT_TRUE(advert->visible) << trigger;
+    }
 }
 
 TEST_F(AdvertsTest, TheBoosterConfirmationUsesNoUnknownBoosterAndNoAwardThatIsNotThere) {

@@ -71,9 +71,10 @@ void Background::setUp() {
 }
 
 void Background::onStartGame(const GameEvent& event) {
-    if (!_picture)
-        createChildren();
-    _picture->setTexture(ViewBuilder::texture(getBackgroundForLevel(event.level)));
+    if (_picture)
+        _picture->setTexture(ViewBuilder::texture(getBackgroundForLevel(event.level)));
+    else
+        createChildren(getBackgroundForLevel(event.level));
     killTweensOf(_overlay);
     _overlay->alpha = 0;
     _overlay->visible = false;
@@ -81,10 +82,12 @@ void Background::onStartGame(const GameEvent& event) {
     placeDividers();
 }
 
-void Background::createChildren() {
+void Background::createChildren(const std::string& backdrop) {
     const ViewBuilder ui(this, "GameScreen");
-    _picture = add<Image>();
-    _overlay = add<Quad>(1, 1, 0x000000);
+    _picture = add<Image>(ViewBuilder::texture(backdrop));
+    // As large as the picture itself, which is larger than any stage.
+    const Rectangle shape = _picture->localBounds();
+    _overlay = add<Quad>(shape.width, shape.height, 0x000000);
     _sideLeft = ui.image("sideLeft", "bars/sideLeft");
     _sideRight = ui.image("sideRight", "bars/sideRight");
     _sideLeft->name = "sideLeft";
@@ -100,8 +103,6 @@ void Background::onResize() {
     if (!_picture)
         return;
     const Point stage = AlignUtil::screenSize();
-    _overlay->setSize(stage.x, stage.y);
-
     const Rectangle shape = _picture->localBounds();
     if (shape.isEmpty())
         return;

@@ -34,7 +34,7 @@ protected:
 
 private:
     void onStartGame(const GameEvent& event);
-    void createChildren();
+    void createChildren(const std::string& backdrop);
     void onResize();
     void placeDividers();
     void placeSides();

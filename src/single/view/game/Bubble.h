@@ -146,7 +146,7 @@ public:
     /// caller updates the grid.
     virtual void moveBubble(int row, int column, Point destination, Action onComplete = {}, double moveTime = 10,
                             double delay = 0, Ease ease = ease::LINEAR);
-    void changeBubbleVisibility(bool isShown);
+    virtual void changeBubbleVisibility(bool isShown);
     /// Brightens it and its clip. Neither argument changes the look.
     virtual void highlight(double scale = 1, bool removeAfterwards = false);
     void removeHighlight();

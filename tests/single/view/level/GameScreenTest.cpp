@@ -8,6 +8,7 @@
 #include "platform/clips/AnimationClip.h"
 #include "platform/data/Json.h"
 #include "platform/display/Image.h"
+#include "platform/display/Quad.h"
 #include "single/controller/SetupMap.h"
 #include "single/controller/SoundsMap.h"
 #include "single/events/HelperEvent.h"
@@ -20,6 +21,7 @@
 #include "single/view/bars/level/HelpersBar.h"
 #include "single/view/bars/level/StarsBar.h"
 #include "single/view/bars/level/TasksBar.h"
+#include "single/view/bars/player/CashBar.h"
 #include "single/view/bars/player/CoinsBar.h"
 #include "single/view/bars/player/LivesBar.h"
 #include "single/view/components/Background.h"
@@ -409,6 +411,27 @@ TEST_F(GameScreenTest, FireModeLightsLineTheBackdropsSidesFromJustAboveTheBoard)
     utils().fireMode().hideFireMode();
 }
 
+TEST_F(GameScreenTest, FireModesShadeIsAsLargeAsTheBackdropsPictureAndDeepensFromWhereItStands) {
+    play(ROWS);
+    Background& backdrop = *screen().background();
+    const auto picture = as<Image>(backdrop.children().at(0));
+    const auto shade = as<Quad>(backdrop.children().at(1));
+    ASSERT_TRUE(picture && picture->texture() && shade);
+    EXPECT_EQ(shade->position(), Point());
+    EXPECT_EQ(shade->localBounds().size(), picture->localBounds().size());
+    EXPECT_FALSE(shade->visible);
+    backdrop.darkenBackground(1);
+    step(30);
+    EXPECT_TRUE(shade->visible);
+    EXPECT_DOUBLE_EQ(shade->alpha, 0.3);
+    backdrop.darkenBackground(2);
+    step(30);
+    EXPECT_DOUBLE_EQ(shade->alpha, 0.6);
+    backdrop.removeFilters();
+    step(30);
+    EXPECT_FALSE(shade->visible);
+}
+
 TEST_F(GameScreenTest, FireModeSetsItsSideLightsForEachLevelAndLeavesAMutedMenuMusicAlone) {
     play(ROWS);
     FireMode& fire = utils().fireMode();
@@ -471,6 +494,17 @@ TEST_F(GameScreenTest, BalanceBarsFollowThePlayerAndLeadToTheShops) {
     tap("txtCoins");
     ASSERT_EQ(shops.size(), 1U);
     EXPECT_EQ(shops[0].get<std::string>(), "coins");
+
+    // Cash has no separators, and turns red below nothing.
+    const auto cash = make<CashBar>();
+    for (const auto& [amount, shown, color] :
+         {std::tuple{12345, "12345", Color{0x40210A}}, std::tuple{-1500, "-1500", Color{0xFF0000}}}) {
+        Context::userModel().alterCash(amount - Context::userModel().cash(), true, true);
+        EXPECT_EQ(text("txtCash", *cash), shown);
+        const auto field = as<TextField>(find("txtCash", *cash));
+        ASSERT_TRUE(field);
+        EXPECT_EQ(field->color, color);
+    }
 
     const auto lives = make<LivesBar>();
     EXPECT_EQ(text("txtTimeLeft", *lives), "--:--");

@@ -41,6 +41,7 @@ void StarsBar::onStartGame(const GameEvent& event) {
         _thresholds[index] = Context::levelsModel().getLevelThreshold(index + 1, event.level);
     _previousBarThreshold = _currentBarThreshold = 0;
     _starsBar->setLimits(0, QUARTERS * _thresholds[0]);
+    _starsBar->setValue(0);
     showStars(0);
 }
 

@@ -24,7 +24,7 @@ void CashBar::setUp() {
 
     const auto refresh = [txtCash] {
         const int cash = Context::userModel().cash();
-        txtCash->setText(langDigits(cash));
+        txtCash->setText(std::to_string(cash));
         txtCash->color = cash < 0 ? DEBT_COLOR : CREDIT_COLOR;
     };
     followUserData({this, refresh});

@@ -114,9 +114,9 @@ void BoostersSelector::createButton(Slot& slot, std::size_t index) {
 }
 
 void BoostersSelector::createAdvertButton(Slot& slot) {
-    // An advert picks its booster, which a locked one must not be.
+    // Whatever its stock, lock or pick: only a booster without a placement has none.
     const std::string trigger = boosterOf(*slot.helper).advertTrigger;
-    if (trigger.empty() || isLocked(*slot.helper))
+    if (trigger.empty())
         return;
     const ViewBuilder ui(this, "BoostersSelector");
     slot.advertButton =

@@ -28,6 +28,7 @@ namespace lumbrook {
 namespace {
 
 constexpr double GOALS_SHARE = 0.94; // Of their support, at most.
+constexpr std::int64_t CLOSE_OTHERS_MILLIS = 1;
 
 Ref<Panel> findPanel(OpenPanelEvent::Type id) {
     const auto& panels = Context::popUpManager().panels();
@@ -80,7 +81,7 @@ void LevelStartPanel::createChildren() {
 
     if (_start.levelNo <= SetupMap::MAX_FUNNEL_LEVEL)
         FunnelController::funnel("clickLevel" + std::to_string(_start.levelNo));
-    delayedCall(frames(1), {this, &closeOtherPanels});
+    _closeOthersTimer.startOnce(CLOSE_OTHERS_MILLIS, {this, &closeOtherPanels});
 }
 
 void LevelStartPanel::prepareAttempt() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/tween/Timer.h"
 #include "single/model/vos/LevelStartData.h"
 #include "single/view/panels/level/LevelPanel.h"
 
@@ -30,6 +31,7 @@ private:
     LevelStartData _start;
     Ref<BoostersSelector> _boosters;
     Ref<Button> _playButton;
+    Timer _closeOthersTimer;
 };
 
 } // namespace lumbrook

@@ -11,6 +11,7 @@ namespace {
 constexpr double LID_VOLUME = 0.1;
 constexpr Duration LID_SWING = frames(10); // Until the lid's picture takes over from its clip.
 constexpr Point CLIP_OFFSET{0, -8};        // From the middle of the bubble's picture.
+constexpr Duration BEFORE_CLIP_JOINS = frames(1);
 
 } // namespace
 
@@ -20,8 +21,17 @@ void Closer::setUp() {
     _closedLid = addLid("closerOn", CLOSED_LID_OFFSET);
     raiseLids();
     isClosed() ? cover() : uncover();
-    wearClip("bat", Wear::OverPicture, 0, CLIP_OFFSET);
+    // The lid's clip rests on the animations layer, from the next frame on, and shows only while the lid swings.
+    wearClip("bat", Wear::OverPicture, 0, CLIP_OFFSET, Layer::Animations);
+    if (!_clip)
+        return;
+    _clip->touchable = false;
+    _clip->removeFromParent();
     restOn(isClosed() ? "idle_closed" : "idle_open");
+    delayedCall(BEFORE_CLIP_JOINS, {this, [this] {
+                                        if (_clip && !_clip->parent())
+                                            putClip(Layer::Animations);
+                                    }});
 }
 
 Ref<Image> Closer::addLid(std::string_view resourceName, Point offset) {
@@ -76,18 +86,41 @@ void Closer::activate() {
     if (++cycleCounter > MAX_CYCLE)
         cycleCounter = 0;
     isClosed() ? cover() : uncover();
-    GameEffects::playSound("bat", LID_VOLUME);
-    hideLids();
-    wearClip("bat", Wear::OverPicture, 0, CLIP_OFFSET);
+    showClip(true);
     play(isClosed() ? "close" : "open");
+    hideLids();
+    GameEffects::playSound("bat", LID_VOLUME);
     delayedCall(LID_SWING, {this, &Closer::showImage});
 }
 
 void Closer::showImage() {
-    takeOffClip();
+    showClip(false);
     hideLids();
     if (const Ref<Image>& lid = isClosed() ? _closedLid : _openLid)
         lid->visible = true;
+}
+
+void Closer::showClip(bool isShown) {
+    _isSwinging = isShown;
+    if (_clip)
+        _clip->visible = isShown && visible;
+}
+
+void Closer::changeBubbleVisibility(bool isShown) {
+    Element::changeBubbleVisibility(isShown);
+    showClip(_isSwinging);
+}
+
+void Closer::pop(int matchLength) {
+    removeClip();
+    Element::pop(matchLength);
+}
+
+void Closer::drop() {
+    if (_clip)
+        killTweensOf(_clip);
+    putClip(Layer::Own); // It falls inside the closer.
+    Element::drop();
 }
 
 } // namespace lumbrook

@@ -22,6 +22,11 @@ public:
     /// Between two shots, while in view: the lid closes or opens.
     void activate();
     BubbleObject toObject() const override;
+    void pop(int matchLength = 1) override;
+    /// Its lid's clip falls inside it.
+    void drop() override;
+    /// The lid's clip stays hidden, on show or not, unless the lid is swinging.
+    void changeBubbleVisibility(bool isShown) override;
 
     int cycleCounter; // 1 closed, else open.
 
@@ -44,7 +49,9 @@ private:
     /// Hides the clip and shows the picture of the lid as it stands.
     void showImage();
     void hideLids();
+    void showClip(bool isShown);
 
+    bool _isSwinging = false; // While its clip takes the place of the lid's pictures.
     Ref<Image> _openLid;
     Ref<Image> _closedLid;
 };

@@ -67,6 +67,8 @@ void Flower::turnRing() {
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const CellVO& next = *cells[(i + 1) % cells.size()];
         if (const Ref<Bubble> bubble = cells[i]->bubble) {
+            if (AnimationClip* clip = bubble->animation())
+                killTweensOf(clip);
             grid().unregisterBubble(bubble);
             bubble->moveBubble(next.row, next.column, next.position);
             moved.push_back(bubble);

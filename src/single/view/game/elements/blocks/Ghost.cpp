@@ -6,8 +6,8 @@
 namespace lumbrook {
 
 void Ghost::setUp() {
-    Element::setUp();
     grid().hangers.push_back(ref(this));
+    Element::setUp();
 }
 
 void Ghost::moveBubble(int row, int column, Point destination, Action onComplete, double moveTime, double delay,

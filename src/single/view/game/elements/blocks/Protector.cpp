@@ -22,7 +22,9 @@ Protector::Protector(Ptr<Sprite> container, int row, int column, int cycleState)
 void Protector::setUp() {
     Element::setUp();
     constexpr Point CLIP_OFFSET{0, -4};
-    wearClip("protector", Wear::InsteadOfPicture, 0, CLIP_OFFSET);
+    wearClip("protector", Wear::InsteadOfPicture, 0, CLIP_OFFSET, Layer::Animations);
+    if (_clip)
+        _clip->touchable = false;
 }
 
 void Protector::onDispose() {
@@ -75,9 +77,9 @@ void Protector::protectNeighbours() {
     const ShootSystem* shooting = ShootSystem::instance();
     if (board().levelVO().number == TUTORIAL_LEVEL && !board().gameIsEnding && !(shooting && shooting->locked))
         LevelTutorials::trigger("toxicOpen");
+    play("protect", {this, &Protector::rest});
     GameEffects::playSound("protectorShoot");
     _isActive = true;
-    play("protect", {this, &Protector::rest});
     for (const CellVO* cell : grid().getAdjacentCells(_row, _column)) {
         if (!cell->bubble)
             create({.row = cell->row, .column = cell->column, .type = PROTECTED_SPACE_TYPE});
@@ -103,6 +105,9 @@ void Protector::releaseNeighbours() {
 void Protector::drop() {
     releaseNeighbours();
     restOn("state0");
+    if (_clip)
+        completeTweensOf(_clip);
+    putClip(Layer::Own); // It falls inside the protector.
     Element::drop();
 }
 

@@ -8,6 +8,7 @@ namespace lumbrook {
 
 int Fireball::activate(CellVO*) {
     leaveGrid();
+    ignite();
     for (const CellVO* cell : grid().getAdjacentCells(_row, _column)) {
         const Ref<Bubble> neighbour = cell->bubble;
         if (neighbour && (neighbour->isDestroyable() || neighbour->is(COLLECT_FROG_TYPE))) {
@@ -15,7 +16,6 @@ int Fireball::activate(CellVO*) {
             burn(*neighbour);
         }
     }
-    ignite();
     return 0;
 }
 

@@ -4,9 +4,16 @@
 
 namespace lumbrook {
 
-void Meteorite::ignite() {
-    GameEffects::playSound("lavaBurn");
+int Meteorite::activate(CellVO* landed) {
+    Fireball::activate(landed);
+    // Nothing of it is left to show once it has burnt its neighbours.
     dispose();
+    return 0;
+}
+
+void Meteorite::ignite() {
+    showPicture(false);
+    GameEffects::playSound("lavaBurn");
 }
 
 void Meteorite::burn(Bubble& neighbour) {

@@ -10,6 +10,8 @@ public:
     explicit Meteorite(Ptr<Sprite> container, int row = 0, int column = 0)
         : Fireball(std::move(container), row, column, METEORITE_TYPE) {}
 
+    int activate(CellVO* landed = nullptr) override;
+
 protected:
     void ignite() override;
     void burn(Bubble& neighbour) override;

@@ -7,6 +7,20 @@
 
 namespace lumbrook {
 
+namespace {
+
+constexpr Point CLIP_PIVOT{20, 20}; // The point of its clip that stands on the shot, and that it turns about.
+
+} // namespace
+
+void Rocket::setUp() {
+    SpecialShot::setUp();
+    if (_clip) {
+        _clip->pivotX = CLIP_PIVOT.x;
+        _clip->pivotY = CLIP_PIVOT.y;
+    }
+}
+
 void Rocket::launch() {
     SpecialShot::launch();
     if (_clip)

@@ -14,6 +14,9 @@ public:
     void bounceOffWall() override {}
     void bounceOffCeiling() override {}
     int activate(CellVO* landed = nullptr) override;
+
+protected:
+    void setUp() override;
 };
 
 } // namespace lumbrook

@@ -30,9 +30,11 @@ void SpecialShot::setUp() {
     runtime().on(Event::ENTER_FRAME, this, &SpecialShot::followAim);
 }
 
+/// Only while it is the one to go next; in second place it keeps the way it last pointed.
 void SpecialShot::followAim() {
     const Cannon& cannon = board().cannon();
-    _clip->rotation = cannon.firstBubble().get() == this ? cannon.angle() - STRAIGHT_UP : 0;
+    if (cannon.firstBubble().get() == this)
+        _clip->rotation = cannon.angle() - STRAIGHT_UP;
 }
 
 void SpecialShot::launch() {

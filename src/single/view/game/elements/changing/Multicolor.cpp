@@ -31,15 +31,15 @@ int Multicolor::activate(bool, Bubble* explodingBubble) {
     if (_successor || !explodingBubble || explodingBubble->color() == NO_COLOR)
         return 1;
     const int color = explodingBubble->color() == SPECIAL_COLOR ? randomColor() : explodingBubble->color();
-    GameEffects::playSound("multicolor");
-    completeTweensOf(this);
     _successor = giveWayTo(NORMAL_TYPE, color);
     showSuccessor(false);
-    utils().addBubbleAnimationToQueue(this);
-    wearClip("multicolor", Wear::OverPicture, CHANGE_FPS, CLIP_OFFSET);
+    completeTweensOf(this);
+    wearClip("multicolor", Wear::OverPicture, CHANGE_FPS, CLIP_OFFSET, Layer::Animations);
     // A sixth colour has no sequence of its own.
     play(isPlayColor(color) ? SEQUENCES.at(color - 1) : std::string_view(), {this, &Multicolor::onChanged});
     animationTimeout.startOnce(CHANGE_TIME_LIMIT_MILLIS, {this, &Multicolor::onChanged});
+    utils().addBubbleAnimationToQueue(this);
+    GameEffects::playSound("multicolor");
     return 1;
 }
 

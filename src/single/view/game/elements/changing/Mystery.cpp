@@ -48,16 +48,16 @@ int Mystery::activate(bool) {
         return 0;
     if (std::exchange(_isActivated, true))
         return 1;
-    GameEffects::playSound("mysteryPop");
-    completeTweensOf(this);
-    sendScore(MYSTERY_TYPE);
     // A blast frees the cell a moment before it pops the mystery, which is time enough for a bat to move in.
     if (isInGrid() || !grid().bubbleAt(_row, _column))
         revealElement();
+    sendScore(MYSTERY_TYPE);
+    completeTweensOf(this);
     riseAboveBoard();
     wearClip("mystery", Wear::InsteadOfPicture, REVEAL_FPS);
     play({}, {this, &Mystery::finish});
     animationTimeout.startOnce(CHANGE_TIME_LIMIT_MILLIS, {this, &Mystery::finish});
+    GameEffects::playSound("mysteryPop");
     return 1;
 }
 

@@ -20,13 +20,29 @@ constexpr Duration JUMP_TIME = frames(10);
 void Spider::setUp() {
     Element::setUp();
     _spider = addOverlay("components/spider", SPIDER_OFFSET);
+    // Its clip waits on the animations layer, hidden, until it jumps.
+    wearClip("spider", Wear::OverPicture, 0, SPIDER_OFFSET, Layer::Animations);
+    showClip(false);
+}
+
+void Spider::changeBubbleVisibility(bool isShown) {
+    Element::changeBubbleVisibility(isShown);
+    showClip(_isJumping);
+}
+
+void Spider::showClip(bool isShown) {
+    _isJumping = isShown;
+    if (_clip)
+        _clip->visible = isShown && visible;
+    // Without its clip it keeps its own picture on show.
+    _spider->visible = !isShown || !_clip;
 }
 
 void Spider::spread(const Ref<Bubble>& nextBubble) {
     killDelayedCalls(this, &Spider::settle);
     killDelayedCalls(this, &Spider::land);
-    wearClip("spider", Wear::OverPicture, 0, SPIDER_OFFSET, Layer::Animations);
-    _spider->visible = !_clip;
+    putClip(Layer::Animations);
+    showClip(true);
     play("create");
     delayedCall(CROUCH_TIME, {this, [this, nextBubble] {
                                   if (canJumpOnto(nextBubble))
@@ -75,8 +91,7 @@ void Spider::drop() {
 }
 
 void Spider::settle() {
-    takeOffClip();
-    _spider->visible = true;
+    showClip(false);
 }
 
 } // namespace lumbrook

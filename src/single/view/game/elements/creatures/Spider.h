@@ -14,6 +14,8 @@ public:
     void defrost() override {}
     /// It falls with its clip, which stops where it is.
     void drop() override;
+    /// Its clip stays hidden, on show or not, unless it is jumping.
+    void changeBubbleVisibility(bool isShown) override;
 
 protected:
     void setUp() override;
@@ -23,8 +25,10 @@ private:
     void jump(const Ref<Bubble>& prey);
     void land();
     void settle();
+    void showClip(bool isShown);
 
     Ref<Image> _spider;
+    bool _isJumping = false; // From its crouch to its landing, while its clip is on show.
 };
 
 } // namespace lumbrook

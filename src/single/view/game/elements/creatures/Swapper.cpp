@@ -19,8 +19,15 @@ constexpr double PARTNER_MOVE_FRAMES = 30;
 
 void Swapper::setUp() {
     Element::setUp();
-    wearClip("snakeAnim", Wear::OverPicture);
+    wearClip("snakeAnim", Wear::OverPicture, 0, {}, Layer::Animations);
+    if (_clip)
+        _clip->touchable = false;
     startIdling(IDLE_PAUSE, IDLE_PAUSE);
+}
+
+void Swapper::drop() {
+    putClip(Layer::Own);
+    Element::drop();
 }
 
 void Swapper::playIdleAnimation() {
@@ -49,6 +56,8 @@ void Swapper::swapWith(const Ref<Bubble>& partner) {
     Context::soundsManager().stopSound("swapperMove");
     GameEffects::playSound("swapperMove");
     setOnTopLayer();
+    if (_clip && _clip->parent())
+        _clip->parent()->addChild(_clip); // On top of its layer.
     clearIdleAnimation();
     play("moveIn", {this, [this] { playLooping("move"); }});
     delayedCall(frames(OWN_MOVE_FRAMES), {this, &Swapper::onArrived});

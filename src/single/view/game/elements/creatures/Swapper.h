@@ -16,6 +16,8 @@ public:
     }
     /// Between two shots, while in view: changes places with a plain neighbour, if it has one.
     void swap();
+    /// Its clip stops following it and falls inside it.
+    void drop() override;
 
 protected:
     void setUp() override;

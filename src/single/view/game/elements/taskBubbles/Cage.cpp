@@ -10,9 +10,10 @@ namespace lumbrook {
 
 namespace {
 
-constexpr Point PICTURE_OFFSET{0, -20}; // Its roof rises between the two chain cells above it.
-constexpr double FIRST_LINK_HEIGHT = 76;
-constexpr double LINK_LENGTH = 30;
+constexpr Point CLIP_OFFSET{18, -8}; // From the picture's pivot.
+// The chain's links stand on their bottom middles, upwards from a point of the cage's own, two for every row above it.
+constexpr Point FIRST_LINK{Bubble::BUBBLE_SLOT_SIZE.x, 6};
+constexpr double LINK_SPACING = 16 * SetupMap::RATIO;
 constexpr int LINKS_PER_ROW = 2;
 constexpr Point LANDING{40 * SetupMap::RATIO, 10 * SetupMap::RATIO}; // From the middle of the goal's picture.
 
@@ -22,14 +23,22 @@ void Cage::setUp() {
     MultiBubble::setUp();
     grid().hangers.push_back(ref(this));
     markChainCells();
-    wearClip("cage", Wear::InsteadOfPicture);
+    wearClip("cage", Wear::InsteadOfPicture, 0, CLIP_OFFSET, Layer::Animations);
     addChain();
     startIdling({30, 300}, {150, 800});
 }
 
+/// It stands one row above its cell, on the line through the cell's middle, and hangs from there.
+void Cage::centerBubble() {
+    setPosition({grid().getCellPosition(_row, _column).x, (_row - 1) * BUBBLE_SLOT_SIZE.y});
+    pivotX = PICTURE_PIVOT.x;
+    pivotY = PICTURE_PIVOT.y;
+}
+
 void Cage::centerPivot() {
-    Element::centerPivot();
-    _bubble->setPosition(_bubble->position() + PICTURE_OFFSET);
+    MultiBubble::centerPivot();
+    // The picture's pivot is the cage's own, so the picture's corner is the cage's: its cage hangs below that point.
+    _bubble->setPosition(PICTURE_PIVOT);
 }
 
 /// The chain runs through one cell of every second row, and between two cells of the others.
@@ -41,8 +50,12 @@ void Cage::markChainCells() const {
 }
 
 void Cage::addChain() {
-    for (int link = 0; link < _row * LINKS_PER_ROW; ++link)
-        setChildIndex(addOverlay("components/chainPart", {0, -FIRST_LINK_HEIGHT - link * LINK_LENGTH}), 0);
+    for (int link = 0; link < _row * LINKS_PER_ROW; ++link) {
+        const Ref<Image> part = addChildAt(GameEffects::createImage("bubble/components/chainPart"), 0);
+        part->pivotX = part->width() / 2;
+        part->pivotY = part->height();
+        part->setPosition(FIRST_LINK - Point{0, link * LINK_SPACING});
+    }
 }
 
 int Cage::activate(CellVO* landed) {

@@ -21,6 +21,7 @@ protected:
     void setUp() override;
     /// Its one cell is its own.
     void setShape() override { connectedBubbles = {place()}; }
+    void centerBubble() override;
     void centerPivot() override;
 
 private:

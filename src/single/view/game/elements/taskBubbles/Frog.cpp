@@ -15,6 +15,8 @@ constexpr double ARRIVAL_SCALE = 0.7;
 constexpr Point LANDING{20, 44}; // From the middle of the goal's picture.
 // Of its clip, from the top left corner of its picture; it stands at the frog's place.
 constexpr Point CLIP_PIVOT{40 * SetupMap::RATIO, 25 * SetupMap::RATIO};
+// Of the burst of its bubble, in the burst's own units: that point stands at the frog's place on the board.
+constexpr Point COLOR_CLIP_PIVOT{40, 25};
 
 } // namespace
 
@@ -53,14 +55,23 @@ void Frog::changeColor(int shotColor) {
 
 void Frog::pop(int matchLength) {
     clearIdleAnimation();
-    if (_clip)
+    if (_clip) {
         killTweensOf(_clip);
-    sendToTasksBar(ARRIVAL_SCALE, LANDING, Holds::OfferOfShots);
+        showPicture(false);
+        sendToTasksBar(ARRIVAL_SCALE, LANDING, Holds::OfferOfShots);
+        burstBubble();
+    }
     MultiBubble::pop(matchLength);
 }
 
-void Frog::addPopAnimation(PopStyle) {
-    playClipHere(GameEffects::createBubbleClip(getAssetName()), 0);
+/// Its bubble bursts in its colour where it stood, while the frog leaps out.
+void Frog::burstBubble() {
+    const Ref<AnimationClip> burst = GameEffects::createBubbleClip(getAssetName());
+    if (!burst)
+        return;
+    burst->pivotX = COLOR_CLIP_PIVOT.x;
+    burst->pivotY = COLOR_CLIP_PIVOT.y;
+    playClipHere(burst, 0);
 }
 
 } // namespace lumbrook

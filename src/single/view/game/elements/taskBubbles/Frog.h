@@ -20,10 +20,10 @@ public:
 protected:
     void setUp() override;
     void setShape() override { addShapeOfType(); }
-    void addPopAnimation(PopStyle style) override;
 
 private:
     void changeColor(int shotColor);
+    void burstBubble();
 };
 
 } // namespace lumbrook
