@@ -31,7 +31,8 @@ inline void keepFrameworkStatics(KeptStatics& kept) {
               Panel::PANEL_SLIDE_IN_EASING_PARAMS, Panel::PANEL_SLIDE_OUT_EASING, Panel::PANEL_SLIDE_OUT_EASING_PARAMS);
     kept.keep(PopUpManager::BACKGROUND_SCREEN_COLOR, PopUpManager::BACKGROUND_SCREEN_ALPHA,
               PopUpManager::PANEL_OPEN_SOUND, PopUpManager::PANEL_CLOSE_SOUND, PopUpManager::SOUND_VOLUME,
-              PopUpManager::SOUNDS_MANAGER, PopUpManager::GENERIC_ALERT, PopUpManager::TRANSITION_DURATION);
+              PopUpManager::SOUNDS_MANAGER, PopUpManager::GENERIC_ALERT, PopUpManager::TRANSITION_DURATION,
+              PopUpManager::SLIDE_STAGE);
     kept.keep(ScreensManager::DISPLAY_MODE, ScreensManager::LOADING_POLICY, StorageManager::UNIDENTIFIED_ACCOUNT,
               Screen::SCREEN_FADE_TIME);
     kept.keep(AssetsManager::BASE_PATH, AssetsManager::GRAPHICS_REV, AssetsManager::DATA_REV,

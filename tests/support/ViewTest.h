@@ -27,9 +27,11 @@ protected:
     static constexpr int STAGE_HEIGHT = 1280;
 
     ViewTest() {
+        PopUpManager::SLIDE_STAGE.reset(); // The test's own manager is made before the stage has its size.
         keepFrameworkStatics(_statics);
         AlignUtil::STAGE_WIDTH = STAGE_WIDTH;
         AlignUtil::STAGE_HEIGHT = STAGE_HEIGHT;
+        PopUpManager::SLIDE_STAGE = AlignUtil::screenSize();
         LayoutManager::LAYOUT_DATA = Value::object();
         Panel::ASSETS_MANAGER = assets;
         Panel::LANG_MANAGER = texts;

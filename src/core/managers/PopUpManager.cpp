@@ -18,10 +18,11 @@ void playSound(const std::string& id) {
 }
 
 Tween& posed(Tween& motion, const PanelPose& pose) {
+    const Point stage = PopUpManager::SLIDE_STAGE.value_or(AlignUtil::screenSize());
     if (pose.x)
-        motion.x(*pose.x + pose.stages.x * AlignUtil::STAGE_WIDTH);
+        motion.x(*pose.x + pose.stages.x * stage.x);
     if (pose.y)
-        motion.y(*pose.y + pose.stages.y * AlignUtil::STAGE_HEIGHT);
+        motion.y(*pose.y + pose.stages.y * stage.y);
     if (pose.scale)
         motion.scale(*pose.scale);
     if (pose.alpha)
@@ -53,6 +54,8 @@ PopUpManager::PopUpManager(Ptr<Sprite> container, Ptr<EventDispatcher> dispatche
 
 void PopUpManager::setUp() {
     ToolTipRegistry::setUp();
+    if (!SLIDE_STAGE)
+        SLIDE_STAGE = AlignUtil::screenSize();
     if (_resizeSupport)
         _dispatcher->on(ScreenEvent::RESIZE, this, &PopUpManager::onResize);
 }

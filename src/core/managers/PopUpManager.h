@@ -53,6 +53,9 @@ public:
     static constexpr PanelTransition PANEL_SLIDE_LEFT{{.x = 0, .stages = {-1, 0}, .alpha = 0}};
     static constexpr PanelTransition PANEL_SLIDE_RIGHT{{.x = 100, .stages = {1, 0}, .alpha = 0}};
     static inline Duration TRANSITION_DURATION = seconds(0.3);
+    /// The stage's size when the first manager was made, which the slides above measure from for good: a later
+    /// resize leaves them as they are.
+    static inline std::optional<Point> SLIDE_STAGE;
 
     static inline Color BACKGROUND_SCREEN_COLOR = 0;
     static inline double BACKGROUND_SCREEN_ALPHA = 0.5;

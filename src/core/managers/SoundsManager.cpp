@@ -38,7 +38,8 @@ bool SoundsManager::loadSound(std::string_view id, std::string_view soundAsset, 
     try {
         record.sound = services().audio->loadStream(services().files->package.read(record.path));
     } catch (const DataError& error) {
-        logError("Sound IO Error: {}", error.what());
+        logError("Sound IO Error");
+        logInfo("{}: {}", record.path, error.what());
         runtime().noteMissing(Content::Sound, id);
     }
     add(id, std::move(record));
@@ -65,7 +66,8 @@ bool SoundsManager::loadBank(const std::string& path, const Value& catalog) {
         bank = zip::read(
             services().files->package.read(AssetsManager::completePath(path, AssetsManager::BASE_PATH, SOUNDS_REV)));
     } catch (const DataError& error) {
-        logError("Sound loading failed! {}", error.what());
+        logError("Sound loading failed!");
+        logInfo("{}: {}", path, error.what());
         runtime().noteMissing(Content::Sound, path);
         return false;
     }

@@ -93,8 +93,8 @@ int TouchSheet::adjustPosition(Rectangle& area, double tolerance, bool checkNext
         return code;
     };
     // A bounding point right at the top end must not keep that end from being reported.
-    if (-boundingPoint.y < limits.top())
-        area.y = std::min(area.y, -boundingPoint.y);
+    if (const double excess = std::trunc(area.y + boundingPoint.y); excess > 0 && -boundingPoint.y < limits.top())
+        area.y -= excess;
     area.x = std::min(area.x, limits.left());
     area.x = std::max(area.x, limits.right() - area.width);
     if (roundHalfUp(area.top()) > limits.top()) {

@@ -288,6 +288,7 @@ void CallsMap::saveDailyQuestFailure(int questId, bool isCloseAttempt) {
     queue("failDailyQuest", {{"questId", questId}, {"gmtOffset", gmtOffset()}, {"isCloseAttempt", isCloseAttempt}});
 }
 
+// The step goes with it, so that a batch sent again after a lost answer does not skip a second step.
 void CallsMap::skipDailyQuest(OnAnswer onComplete, const RewardsObject& rewards, int questId, Action onError) {
     queue("skipDailyQuest", {{"questId", questId}, {"rewards", toValue(rewards)}}, onComplete, onError);
 }

@@ -5,6 +5,7 @@
 #include "platform/display/Stage.h"
 #include "platform/net/Network.h"
 #include "platform/services/Services.h"
+#include "single/controller/LoadController.h"
 #include "single/controller/SetupMap.h"
 #include "single/events/TutorialEvent.h"
 #include "single/model/UserModel.h"
@@ -17,6 +18,7 @@ Context::Context(GameApp& root) : _root(root) {
     _instances.create(root);
     SetupMap::gameSetup();
     SetupMap::genericSetup();
+    loadController().startLoadingChain();
 }
 
 Context::~Context() {

@@ -20,7 +20,7 @@ public:
     static constexpr const char* WEB_ENVIRONMENT = "webEnvironment";
     static constexpr const char* MOBILE_ENVIRONMENT = "mobileEnvironment";
 
-    /// Makes every manager and model and applies the tunables.
+    /// Makes every manager and model, applies the tunables and starts the loading chain.
     explicit Context(GameApp& root);
     ~Context();
     Context(const Context&) = delete;

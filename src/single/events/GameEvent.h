@@ -22,7 +22,7 @@ struct GameEvent : Event {
 
     int level = 0;
     std::vector<std::string> boosters;
-    bool lockBoard = false;
+    int lockBoard = 0; // 1 when the board takes no input either, else 0.
     std::string endType;
     int score = 0;
     int stars = 0;

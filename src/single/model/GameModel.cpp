@@ -197,7 +197,7 @@ int GameModel::totalSessionAttempts(int levelNo) const {
 void GameModel::pauseGame(bool lockBoard) {
     if (_started)
         Context::dispatcher().dispatch(GameEvent::PAUSE_GAME,
-                                       {.level = Context::userModel().currentLevel(), .lockBoard = lockBoard});
+                                       {.level = Context::userModel().currentLevel(), .lockBoard = lockBoard ? 1 : 0});
 }
 
 void GameModel::resumeGame() {

@@ -68,7 +68,7 @@ void reportUse(const HelperVO& helper, int price, bool localOnly) {
 
 void HelpersModel::setUp() {
     Object::setUp();
-    _stopwatch.start();
+    // The first tick counts one second, however long it took to come.
     _timer.start(Stopwatch::TICK_MILLIS, {this, &HelpersModel::tick});
 }
 
@@ -156,6 +156,8 @@ bool HelpersModel::useHelper(std::string_view name, bool localOnly, bool useNotB
 }
 
 void HelpersModel::takeFromStock(HelperVO& helper, bool localOnly) {
+    // Only a booster taken from the stock joins the attempt's list; a bought one does not.
+    Context::gameModel().helpersUsed.push_back(helper.name);
     --helper.amount;
     Context::gameModel().setActiveHelper(helper.name);
     announceAndWrite();
@@ -173,13 +175,19 @@ bool HelpersModel::buy(HelperVO& helper, bool localOnly) {
         return false;
     Context::soundsManager().playSound("spendCoins");
 
-    // One booster of an in-game pack is used at once.
-    const int gained = std::max(0, helper.params.amount - (helper.type == IN_GAME_TYPE ? 1 : 0));
-    helper.amount += gained;
+    // One booster of an in-game pack is used at once, from the stock when the pack brings none.
+    int pack = helper.params.amount;
+    helper.amount += pack;
+    if (helper.type == IN_GAME_TYPE) {
+        --helper.amount;
+        --pack;
+    }
+    // A stock never falls below none.
+    helper.amount = std::max(0, helper.amount);
     Context::gameModel().setActiveHelper(helper.name);
     announceAndWrite();
-    if (gained > 0)
-        Context::callsMap().addHelpers(helper.name, gained);
+    if (pack > 0)
+        Context::callsMap().addHelpers(helper.name, pack);
     activate(helper, price, localOnly);
     return true;
 }
@@ -188,7 +196,6 @@ void HelpersModel::activate(const HelperVO& helper, int price, bool localOnly) {
     Context::dispatcher().dispatch(HelperEvent::ACTIVATE_HELPER, {.helper = helper.name});
     _helperUsed = true;
     ++_helpersUsed;
-    Context::gameModel().helpersUsed.push_back(helper.name);
     if (helper.cost != 0)
         reportUse(helper, price, localOnly);
 }

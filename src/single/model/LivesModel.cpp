@@ -51,6 +51,8 @@ void LivesModel::loadLives(const Value& data) {
     if (record.timeStamp != 0)
         _lives = std::min<double>(_slots, _lives + secondsSince(record.timeStamp) / FREE_LIFE_TIME);
 
+    // The record's time stamp has counted the time until now, and the next tick counts from here: a pause that
+    // begins before that tick still grows lives, as it does on the server, instead of counting one second.
     if (hasUnlimitedLives() || _lives < _slots) {
         _stopwatch.start();
         startTimer();

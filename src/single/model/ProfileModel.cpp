@@ -153,6 +153,7 @@ void ProfileModel::resetMapLock(int price) {
         return;
     const LockVO lock = *getMapLock();
     if (price > 0) {
+        // A gate that the player cannot pay for stays closed, and gives nothing.
         if (!Context::userModel().alterCoins(-price))
             return;
         Context::statsController().helperStat("skip_gate_timeout", price);
@@ -215,8 +216,13 @@ void ProfileModel::tickVip() {
 // Keeps the user's entry current, so that whoever writes the file next writes the present countdowns.
 void ProfileModel::store() {
     StorageManager& storage = Context::storageManager();
-    if (_storedFor == storage.activeUser())
-        storage.userData().set("profile", toValue(_profile));
+    if (_storedFor != storage.activeUser())
+        return;
+    Value stored = toValue(_profile);
+    // The gate goes with a copy of its lock, which a load does not read back.
+    if (const LockVO* lock = getMapLock())
+        stored.edit("mapLock").set("lock", toValue(*lock));
+    storage.userData().set("profile", std::move(stored));
 }
 
 } // namespace lumbrook

@@ -82,7 +82,9 @@ void GameApp::onDispose() {
 void GameApp::onAddedToStage() {
     FunnelController::funnel(FunnelController::FUNNEL_INIT_PRELOADER);
     off(Event::ADDED_TO_STAGE, this);
+    // The loading chain starts inside: its first answers come in a later frame, when the rest below is in place.
     _context = std::make_unique<Context>(*this);
+    Context::assetsManager().on(AssetEvent::TEXTURES_RESTORED, this, &GameApp::onTexturesRestored);
     if (services().audio)
         services().audio->setPlaybackMode(AUDIO_PLAYBACK_MODE);
     if (SetupMap::SHOW_FPS)
@@ -91,8 +93,6 @@ void GameApp::onAddedToStage() {
     on(ScreenEvent::LOAD_SCREEN, this, &GameApp::showLoading);
     on(ScreenEvent::SCREEN_READY, this, &GameApp::hideLoading);
     stage()->on(KeyboardEvent::KEY_DOWN, this, &GameApp::onKeyDown);
-    Context::assetsManager().on(AssetEvent::TEXTURES_RESTORED, this, &GameApp::onTexturesRestored);
-    Context::loadController().startLoadingChain();
 }
 
 void GameApp::onTexturesRestored() {

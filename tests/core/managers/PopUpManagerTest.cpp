@@ -192,6 +192,16 @@ TEST_F(PopUpManagerTest, SidewaysSlidesStartBeyondTheStagesEdges) {
     EXPECT_EQ(fromRight->position(), (Point{260, 590}));
 }
 
+// The edges are those of the stage that the manager was made on.
+TEST_F(PopUpManagerTest, ALaterStageSizeLeavesTheSlidesWhereTheyStart) {
+    AlignUtil::STAGE_WIDTH += 200;
+    AlignUtil::STAGE_HEIGHT += 400;
+    const auto fromBelow = open("below", {.lockBackground = false});
+    const auto fromRight = open("right", {.transition = PopUpManager::PANEL_SLIDE_RIGHT, .lockBackground = false});
+    EXPECT_EQ(fromBelow->y, STAGE_HEIGHT + 100);
+    EXPECT_EQ(fromRight->x, STAGE_WIDTH + 100);
+}
+
 TEST_F(PopUpManagerTest, APanelClosedHalfWayInSnapsOpenFirstAndMayOwnItsCallback) {
     const auto panel = open("a");
     runtime().step(TRANSITION_FRAMES / 2);

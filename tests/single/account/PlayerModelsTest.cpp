@@ -5,6 +5,7 @@
 #include "single/events/OpenAlertEvent.h"
 #include "single/events/ProductEvent.h"
 #include "single/events/UserEvent.h"
+#include "single/model/GameModel.h"
 #include "single/model/HelpersModel.h"
 #include "single/model/KeysModel.h"
 #include "single/model/LevelsModel.h"
@@ -137,8 +138,10 @@ TEST_F(PlayerModelsTest, BuysABoosterPackAndThenUsesItsStock) {
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[0]["currencyCost"], 30);
     EXPECT_EQ(events[1]["currencyCost"], 0);
+    EXPECT_THAT(Context::gameModel().helpersUsed, IsEmpty()) << "a bought booster is not named in the attempt";
 
     EXPECT_TRUE(helpers().useHelper("smash"));
+    EXPECT_THAT(Context::gameModel().helpersUsed, ElementsAre("smash"));
     EXPECT_FALSE(helpers().useHelper("extraMoves"));
     EXPECT_FALSE(helpers().useHelper("life"));
     EXPECT_FALSE(helpers().useHelper("unknown"));
@@ -147,6 +150,16 @@ TEST_F(PlayerModelsTest, BuysABoosterPackAndThenUsesItsStock) {
     EXPECT_EQ(stored("helpers")[0]["amount"], 1);
     EXPECT_EQ(user().coins(), 70);
     EXPECT_THAT(helpers().filterByMode({"smash", "guide", "unknown"}, "bee"), ElementsAre("guide"));
+}
+
+TEST_F(PlayerModelsTest, AFreeInGameBoosterWithoutAPackComesOutOfTheStockButNeverBelowNone) {
+    helpers().loadHelpers(json::parse(R"([["rocket", "inGame", 0, "coins", false, 1, {}]])"));
+    helpers().addLocalGift("rocket", 2);
+    for (const int left : {1, 0, 0}) {
+        EXPECT_TRUE(helpers().useHelper("rocket"));
+        EXPECT_EQ(helpers().getHelper("rocket")->amount, left);
+    }
+    EXPECT_THAT(takeCalls(), IsEmpty());
 }
 
 TEST_F(PlayerModelsTest, ATemporaryPriceIsAlwaysRestoredEvenAfterAnOfflineStart) {
@@ -240,10 +253,17 @@ TEST_F(PlayerModelsTest, UnlimitedLivesCostNothingAndRunOut) {
 
 TEST_F(PlayerModelsTest, TheClocksFirstTickCountsOneSecondAndTheNextOnesTheTimeBetween) {
     const auto clock = make<ProfileModel>();
+    const auto gifts = make<HelpersModel>();
+    gifts->loadHelpers(json::parse(R"([["smash", "inGame", 30, "coins", true, 4, {"coolDown": 60}]])"));
+    gifts->acceptGift("smash", "a");
+    const std::function<int()> counts[] = {[&] { return clock->elapsedTime(); },
+                                           [&] { return 60 - gifts->getCooldown("smash"); }};
     wait(5);
-    EXPECT_EQ(clock->elapsedTime(), 1);
+    for (const auto& count : counts)
+        EXPECT_EQ(count(), 1);
     wait(3);
-    EXPECT_EQ(clock->elapsedTime(), 4);
+    for (const auto& count : counts)
+        EXPECT_EQ(count(), 4);
 }
 
 TEST_F(PlayerModelsTest, TheClockCatchesUpAfterAPauseAndEndsTheSale) {
@@ -269,6 +289,7 @@ TEST_F(PlayerModelsTest, AGateOpensForCoinsOrWithTimeButOnlyOnline) {
     const std::string cleared = R"(single/setMapLock{"mapLock":[{"cooldown":0,"id":1}]})";
     listenFor(UserEvent::USER_LOCK_REMOVED);
     profile().createMapLock(3);
+    EXPECT_EQ(stored("profile")["mapLock"]["lock"]["levelNo"], 3) << "the stored gate carries its lock";
     profile().resetMapLock(101);
     EXPECT_TRUE(profile().getMapLock()) << "the player could not pay";
     profile().resetMapLock(30);

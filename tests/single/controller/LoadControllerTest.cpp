@@ -227,15 +227,16 @@ TEST_F(LoadingTest, AHideWaitsForTheCloudsToCloseAndASecondShowLeavesItWaiting) 
     EXPECT_TRUE(stepUntil([&] { return !clouds.parent(); }));
 }
 
-TEST_F(LoadingTest, TheCloudsFollowTheStagesSize) {
+TEST_F(LoadingTest, TheCloudsShadeTheScreenByHalfAtOnceAndFollowTheStagesSize) {
     start(3);
     LoadingIndicator& clouds = Context::root().loadingIndicator();
     clouds.show();
+    const DisplayObject& shade = *clouds.children().front();
+    EXPECT_DOUBLE_EQ(shade.alpha, 0.5);
     runtime().step(20);
     AlignUtil::STAGE_WIDTH += 100;
     AlignUtil::STAGE_HEIGHT += 300;
     Context::dispatcher().dispatch(ScreenEvent::RESIZE);
-    const DisplayObject& shade = *clouds.children().front();
     EXPECT_DOUBLE_EQ(shade.width(), AlignUtil::STAGE_WIDTH);
     EXPECT_DOUBLE_EQ(shade.height(), AlignUtil::STAGE_HEIGHT);
     EXPECT_EQ(clouds.children().back()->position(), AlignUtil::screenCenter()) << "the spinner";

@@ -250,17 +250,23 @@ TEST_F(Elements, FullToadThatIsUndoneDoesNotBurstLater) {
     EXPECT_EQ(faultAtRest(), "");
 }
 
-TEST_F(Elements, SpiderIsHeardOnlyAtATurnWhenItJumps) {
-    for (const auto& [row, jumps] : {std::pair{"#2 3", true}, std::pair{"#2 p", false}}) {
+TEST_F(Elements, SpidersAreHeardAtEveryTurnTheySpreadInWhetherOrNotOneJumps) {
+    struct Case {
+        const char* row;
+        bool heard;
+        bool jumps;
+    };
+    for (const auto& [row, heard, jumps] :
+         {Case{"#2 3", true, true}, Case{"#2 p", true, false}, Case{"2 3", false, false}}) {
         SCOPED_TRACE(row);
         play({row});
         fire(90, 5);
-        bool heard = false;
+        bool isHeard = false;
         while (ShootSystem::instance()->activeBubble()) {
             step(1);
-            heard |= Context::soundsManager().isPlaying("spider");
+            isHeard |= Context::soundsManager().isPlaying("spider");
         }
-        EXPECT_EQ(heard, jumps);
+        EXPECT_EQ(isHeard, heard);
         step(20); // The jump comes a moment after the turn.
         EXPECT_EQ(picture().starts_with("cocoon"), jumps);
     }

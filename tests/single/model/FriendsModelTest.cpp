@@ -509,6 +509,24 @@ TEST_F(FriendsTest, TheLadderSlidesOffLeavingItsToggleAndBack) {
     EXPECT_DOUBLE_EQ(ladder->x, AlignUtil::STAGE_WIDTH - support + 15);
 }
 
+// Each piece is mirrored where the layout puts it; the toggle, once mirrored, moves its own width and 5 more right.
+TEST_F(FriendsTest, TheLaddersPiecesAreMirroredInTheirBoxesAndTheToggleMovesRight) {
+    const auto ladder = make<MapHighScores>();
+    for (const char* piece : {"support", "highscoreToggleBg", "highscoreToggle"}) {
+        SCOPED_TRACE(piece);
+        const auto object = ladder->childByName(piece);
+        ASSERT_TRUE(object);
+        EXPECT_LT(object->scaleX, 0);
+        const Point topLeft = object->bounds().position();
+        Point place = LayoutManager::askPoint(std::string("MapHighScores.") + piece);
+        if (object == ladder->childByName("highscoreToggle"))
+            place = Point{LayoutManager::ask("MapHighScores.highscoreToggle.cx").toNumber() + object->width() / 2 + 5,
+                          LayoutManager::ask("MapHighScores.highscoreToggle.cy").toNumber() - object->height() / 2};
+        EXPECT_NEAR(topLeft.x, place.x, 0.01);
+        EXPECT_NEAR(topLeft.y, place.y, 0.01);
+    }
+}
+
 // A picture fitted into its box sits in the box's middle; one at its own scale stands 3 units left of it.
 TEST_F(FriendsTest, TheSharePanelsPictureSitsInItsBox) {
     for (const ShareData& data : {ShareData::zoneUnlocked(2), ShareData::boosterUnlocked("rocket")}) {

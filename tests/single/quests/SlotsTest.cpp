@@ -1,5 +1,6 @@
 #include "core/managers/LayoutManager.h"
 #include "core/managers/PopUpManager.h"
+#include "core/ui/LinearProgress.h"
 #include "platform/net/Network.h"
 #include "single/controller/AutoPopController.h"
 #include "single/events/DailyBonusEvent.h"
@@ -413,6 +414,16 @@ TEST_F(SlotsTest, OfflineTheKeysAndQuestMachinesCanBeLeftWithTheirSpins) {
 }
 
 // Without a free spin the machine turns to its jackpot view, which has a crest of its own.
+// The keys panel's meter lies on its bar's top left corner, whatever rim the bar has.
+TEST_F(SlotsTest, TheKeysMeterLiesOnItsBarsCorner) {
+    openPanel(OpenPanelEvent::KEYS_PANEL);
+    step(60);
+    const auto bar = as<LinearProgress>(find("keyBar"));
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->bar()->position(), (Point{0, 0}));
+    EXPECT_EQ(bar->meter()->position(), (Point{0, 0}));
+}
+
 TEST_F(SlotsTest, TheCrestOfEachViewStandsWhollyBelowThePanelsTitle) {
     for (const bool freeSpin : {true, false}) {
         configure(Value::list({entry(5, Value::list({1, 1, 1}))}), "coins", "5", freeSpin);

@@ -123,8 +123,7 @@ void loadAccount(const Value& answer) {
 void loadFeatures(const Value& answer) {
     if (const Value& adverts = answer["ads"]["switch"]; adverts.isBoolean() && adverts.toBool())
         Context::adManager().justInitializeMe();
-    if (const Value& profile = answer["userData"]["ads_profile"])
-        Context::adManager().loadConfig(profile["placements"]);
+    Context::adManager().loadConfig(answer["userData"]["ads_profile"]["placements"]);
     Context::profileModel().loadVipData(Value::object({{"cooldownTimer", answer["vip"].toInt()}}));
     Context::profileModel().loadLocks(answer["mapLock"]);
     Context::dailyQuestModel().loadData(answer["dailyQuest"]);
@@ -151,7 +150,7 @@ void loadServerSwitches(const Value& answer) {
 
     // An offline start reads this flag from the cache.
     StorageManager& storage = Context::storageManager();
-    if (Value* cached = storage.additionalData(); cached && storage.isBuyer() != SetupMap::IS_BUYER) {
+    if (Value* cached = storage.additionalData()) {
         cached->set("isBuyer", SetupMap::IS_BUYER);
         storage.updateGameData();
     }

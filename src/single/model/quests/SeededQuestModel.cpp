@@ -123,18 +123,17 @@ void SeededQuestModel::loadData(const Value& data) {
     if (!isFeatureEnabled())
         return;
 
-    Value history = newHistory();
-    if (!startIfDue(data)) {
-        if (!takeRun(data)) {
-            manualDisable = true;
-            return;
-        }
-        endAfter(data["cooldownTimer"].toInt());
-        history = data["questHistory"];
+    // A run started here is held to the same test as one that the server names, and taken the same way.
+    const std::optional<Value> started = startIfDue(data);
+    const Value& record = started ? *started : data;
+    if (!takeRun(record)) {
+        manualDisable = true;
+        return;
     }
+    endAfter(record["cooldownTimer"].toInt());
     generateLevels();
     listenToClock();
-    fillCounters(history);
+    fillCounters(record["questHistory"]);
 }
 
 void SeededQuestModel::clearRun() {
@@ -143,17 +142,16 @@ void SeededQuestModel::clearRun() {
     stopListening();
 }
 
-bool SeededQuestModel::startIfDue(const Value& record) {
+std::optional<Value> SeededQuestModel::startIfDue(const Value& record) {
     const bool isDue = record.has("cooldownTimer") && record.has("nextCooldownTimer") &&
                        record["cooldownTimer"].toNumber() == 0 && record["nextCooldownTimer"].toNumber() <= 0;
     if (!isDue)
-        return false;
-    _seed = generateSeed();
-    _currentQuest = 1;
-    endAfter(runLength());
+        return std::nullopt;
+    const int seed = generateSeed();
     _introDisplayed = false;
-    sendStart(_seed, runLength());
-    return true;
+    sendStart(seed, runLength());
+    return Value::object(
+        {{"seed", seed}, {"currentQuest", 1}, {"cooldownTimer", runLength()}, {"questHistory", newHistory()}});
 }
 
 bool SeededQuestModel::takeRun(const Value& record) {

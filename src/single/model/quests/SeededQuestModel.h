@@ -138,8 +138,8 @@ protected:
     static Value newHistory();
 
     /// The hunt's and the climb's start rule: a new run when the server says that the last one is over and the next
-    /// may start. Returns whether it started one.
-    bool startIfDue(const Value& record);
+    /// may start. Returns the record of the run it started, as the server would name it, or none.
+    std::optional<Value> startIfDue(const Value& record);
     /// The hunt's and the climb's time-up test: no time left, on the map or the quest's own screen, the run not
     /// marked finished by its last level's panel, no level of it in play and no panel open.
     bool isTimeUpDue(std::string_view ownScreen) const;

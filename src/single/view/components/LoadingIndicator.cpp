@@ -62,8 +62,7 @@ void LoadingIndicator::hide() {
 
 void LoadingIndicator::createChildren() {
     _shade = add<Quad>(AlignUtil::STAGE_WIDTH, AlignUtil::STAGE_HEIGHT, 0);
-    tween(_shade, PAUSE).alpha(SHADE_ALPHA);
-    _shade->alpha = 0;
+    _shade->alpha = SHADE_ALPHA;
 
     const AssetsManager& assets = Context::assetsManager();
     _clouds = addChild(assets.createAnimationClip("clouds", "Loading"));
@@ -100,7 +99,6 @@ void LoadingIndicator::onOpened() {
 }
 
 void LoadingIndicator::openClouds() {
-    tween(_shade, PAUSE).alpha(0);
     AssetsManager::playAnimationClipSequence(_clouds, "open", {_shade, [this] { onOpened(); }});
 }
 

@@ -370,6 +370,7 @@ void Bubble::seatButterfly(const Ref<AnimationClip>& butterfly, int turns) {
         .onComplete({this, [this] {
                          _butterfly->setSequence("idle", false);
                          delayedCall(butterflyRest(), {this, &Bubble::playButterflyIdleAnimation});
+                         checkButterflyCounter();
                      }});
 }
 
@@ -420,9 +421,21 @@ void Bubble::restore(const BubbleObject& record) {
     setHasKey(record.hasPuzzle);
     _mosquitoCountdown = record.mosquitoCounter;
     if (record.butterflyCounter > 0)
-        seatButterfly(createBubbleClip("butterfly"), record.butterflyCounter);
-    if (_butterfly)
-        _butterfly->rotation = record.butterflyRotation;
+        restoreButterfly(record.butterflyCounter, record.butterflyRotation);
+}
+
+/// A butterfly that was sitting on the bubble is back at once, resting, without the flight's settling.
+void Bubble::restoreButterfly(int turns, double rotation) {
+    _butterflyCountdown = turns;
+    if (const Ref<AnimationClip> butterfly = createBubbleClip("butterfly")) {
+        _butterfly = addChild(butterfly);
+        _butterfly->setSequence("idle", false);
+        _butterfly->touchable = false;
+        _butterfly->rotation = rotation;
+        _butterfly->setPosition(FRAME_CENTER);
+        delayedCall(butterflyRest(), {this, &Bubble::playButterflyIdleAnimation});
+    }
+    checkButterflyCounter();
 }
 
 // Its ends.

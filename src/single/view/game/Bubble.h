@@ -254,6 +254,7 @@ private:
     void leaveState(State old);
     void playStateClip(std::string_view clipName, int fps, Action onComplete = {});
     void playButterflyIdleAnimation();
+    void restoreButterfly(int turns, double rotation);
 
     Weak<Sprite> _container;
     int _color;

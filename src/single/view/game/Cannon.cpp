@@ -246,6 +246,7 @@ void Cannon::turnSling() {
 }
 
 bool Cannon::canShoot(Point touchPos) const {
+    // Also not with nothing in the sling, which would fly nothing.
     return _firstBubble && !_activeBubble && movesLeft() > 0 && _activity != Activity::Loading &&
            (isShootLocationPermitted(touchPos) || (aimFromBottom && isBottomShootLocationPermitted(touchPos)));
 }

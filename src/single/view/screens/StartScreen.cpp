@@ -99,20 +99,25 @@ void reportStartingBalances() {
 
 void StartScreen::show(const InitObj& startObj) {
     Screen::show(startObj);
+    if (!created)
+        createView();
+    if (!std::exchange(_justLaunched, false))
+        showButtons();
+}
+
+void StartScreen::createView() {
     created = true;
     createBackground();
 
     EventDispatcher& dispatcher = Context::dispatcher();
     dispatcher.on(UserEvent::USER_LOGOUT, this, &StartScreen::showButtons);
     dispatcher.on(ScreenEvent::RESIZE, this, &StartScreen::layOut);
-    dispatcher.on(UserEvent::LOCALE_CHANGE, this, &StartScreen::labelButtons);
+    dispatcher.on(UserEvent::LOCALE_CHANGE, this, &StartScreen::relabelButtons);
     dispatcher.on(AppleSignInManagerEvent::ON_APPLE_SIGN_IN_SUCCESS, this, &StartScreen::onAppleSignedIn);
     dispatcher.on(AppleSignInManagerEvent::ON_APPLE_SIGN_IN_FAIL, this, [this] { enableButtons(true); });
 
     createProgress();
     layOut();
-    if (!std::exchange(_justLaunched, false))
-        showButtons();
 }
 
 void StartScreen::hide() {
@@ -166,7 +171,7 @@ void StartScreen::showButtons() {
     release(_preloader);
     if (!_startButton)
         createButtons();
-    labelButtons();
+    labelButtons(lang("facebookConnect"));
     readLoginSwitches();
     _progressBar->visible = _txtPercent->visible = false;
     _startButton->visible = _showStartButton;
@@ -216,14 +221,19 @@ void StartScreen::readLoginSwitches() {
     read("guest_login", _showStartButton);
 }
 
-void StartScreen::labelButtons() {
+void StartScreen::labelButtons(const std::string& socialLabel) {
     if (!_startButton)
         return;
     _startButton->setLabel(lang("button_missOut"));
-    _facebookButton->setLabel(Context::langManager().hasKey("facebookConnect") ? lang("facebookConnect")
-                                                                               : SOCIAL_LABEL_FALLBACK);
+    _facebookButton->setLabel(socialLabel);
+    // The picture on the Apple button has no words of its own.
     if (_appleButton)
         _appleButton->setLabel(lang("button_signIn"));
+}
+
+void StartScreen::relabelButtons() {
+    const bool hasSocialText = Context::langManager().hasKey("facebookConnect");
+    labelButtons(hasSocialText ? lang("facebookConnect") : SOCIAL_LABEL_FALLBACK);
 }
 
 void StartScreen::layOut() {
@@ -277,6 +287,7 @@ void StartScreen::onAppleSignedIn() {
         return;
     }
     stage.off(Stage::ACTIVATE, this);
+    // The screen may stay up behind the language panel; its buttons must not stay dead there.
     enableButtons(true);
     onPlay();
 }

@@ -27,11 +27,14 @@ public:
     void moveToMap();
 
 private:
+    void createView();
     void createBackground();
     void createProgress();
     void createButtons();
     void readLoginSwitches();
-    void labelButtons();
+    void labelButtons(const std::string& socialLabel);
+    /// In a newly chosen language.
+    void relabelButtons();
     void layOut();
     void enableButtons(bool isEnabled);
 

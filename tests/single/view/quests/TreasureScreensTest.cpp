@@ -4,12 +4,16 @@
 #include "platform/data/Json.h"
 #include "single/controller/AssetsMap.h"
 #include "single/controller/AutoPopController.h"
+#include "single/controller/CallsMap.h"
 #include "single/events/TreasureClimbEvent.h"
 #include "single/model/LivesModel.h"
 #include "single/model/quests/TreasureClimbModel.h"
 #include "single/model/quests/TreasureHuntModel.h"
+#include "single/model/social/FriendsModel.h"
 #include "single/model/vos/LevelStartData.h"
 #include "single/view/components/quests/TreasureHuntLevel.h"
+#include "single/view/components/social/MapFriend.h"
+#include "standin/sandbox/SandboxHost.h"
 #include "support/LevelScreenTest.h"
 
 namespace lumbrook {
@@ -115,6 +119,38 @@ TEST_F(TreasureScreensTest, AFinishedHuntOpensItsChestAndLaysOutItsRewardsOverTh
     EXPECT_EQ(Context::userModel().coins(), coins + hunt.currentReward().reward[0].amount);
     ASSERT_TRUE(reachScreen(GameApp::MAP_SCREEN));
     EXPECT_FALSE(find("rewardsContainer"));
+}
+
+// A friend's avatar stands on top of the node of the friend's step: 69 from the node's left edge on the step to play
+// and a won one, in the middle of a step to come.
+TEST_F(TreasureScreensTest, AFriendsAvatarStandsOnItsNodeFromTheNodesLeftEdge) {
+    launch->sandbox().preset("login", "allow");
+    Context::callsMap().loginUser();
+    step(10);
+    ASSERT_TRUE(Context::isFBConnected());
+    ASSERT_TRUE(reachScreen(GameApp::MAP_SCREEN)); // Where the login brings the player back.
+    Context::friendsModel().loadGameFriends(json::parse(R"([
+        {"userId": "2", "username": "Bea", "levelNums": [1], "highScores": [500], "currentTreasureQuest": 2},
+        {"userId": "3", "username": "Cy", "levelNums": [1], "highScores": [500], "currentTreasureQuest": 3},
+        {"userId": "4", "username": "Di", "levelNums": [1], "highScores": [500], "currentTreasureQuest": 6}])"));
+    Context::treasureHuntModel().loadData(run(3));
+    show(GameApp::TREASURE_HUNT_SCREEN);
+    EXPECT_EQ(states(6), "ppannn");
+    for (const int each : {2, 3, 6}) {
+        SCOPED_TRACE(each);
+        const auto stone = find(fmt::format("treasureStep{}", each));
+        ASSERT_TRUE(stone);
+        const Ref<Sprite> parent = node(each);
+        const auto avatar = std::ranges::find_if(
+            parent->children(), [](const Ref<DisplayObject>& child) { return as<MapFriend>(child) != nullptr; });
+        ASSERT_NE(avatar, parent->children().end());
+        const Rectangle edge = stone->bounds();
+        const auto& friendOn = *avatar;
+        EXPECT_DOUBLE_EQ(friendOn->scaleX, 2);
+        EXPECT_NEAR(friendOn->y, edge.top() - friendOn->height(), 0.01);
+        const double x = node(each)->isNew() ? edge.center().x - friendOn->width() / 2 : edge.left() + 69;
+        EXPECT_NEAR(friendOn->x, x, 0.01);
+    }
 }
 
 // The close button keeps the distance from the right edge that it has in the landscape design size.

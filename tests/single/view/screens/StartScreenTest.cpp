@@ -1,6 +1,7 @@
 #include "single/view/screens/StartScreen.h"
 #include "core/events/ScreenEvent.h"
 #include "core/ui/Button.h"
+#include "core/ui/LinearProgress.h"
 #include "core/utils/AlignUtil.h"
 #include "platform/display/TextField.h"
 #include "single/view/GameApp.h"
@@ -19,14 +20,40 @@ Ref<Button> button(const char* name) {
     return as<Button>(startScreen()->childByName(name));
 }
 
-TEST_F(StartScreenTest, TheSocialButtonKeepsItsLabelBoxWhateverItsLayoutSays) {
+TEST_F(StartScreenTest, TheSocialButtonKeepsItsLabelBoxAndLogoWhateverItsLayoutSays) {
     start();
     ASSERT_TRUE(stepUntil([] { return button("startGameButton") && button("startGameButton")->visible; }));
-    const Ref<TextField> label = button("facebookButton")->labelField();
+    const Ref<Button> social = button("facebookButton");
+    const Ref<TextField> label = social->labelField();
     ASSERT_TRUE(label);
     EXPECT_EQ((Rectangle{label->x, label->y, label->localBounds().width, label->localBounds().height}),
               (Rectangle{90, 40, 377, 116}));
     EXPECT_EQ(label->fontSize, 50);
+    const auto& parts = social->container()->children();
+    EXPECT_TRUE(std::ranges::any_of(parts, [&](const Ref<DisplayObject>& part) {
+        return part != social->support() && as<Image>(part) && part->bounds() == Rectangle{25, 55, 95, 95};
+    })) << "the logo";
+}
+
+TEST_F(StartScreenTest, TheLoadingViewHasItsOwnMeterAndGlow) {
+    start();
+    ASSERT_TRUE(stepUntil([] { return button("startGameButton") != nullptr; }));
+    Ref<LinearProgress> bar;
+    Ref<TextField> percent;
+    const std::function<void(const Sprite&)> find = [&](const Sprite& holder) {
+        for (const Ref<DisplayObject>& each : holder.children()) {
+            bar = bar ? bar : as<LinearProgress>(each);
+            if (const auto field = as<TextField>(each); field && field->text().ends_with('%'))
+                percent = field;
+            if (const auto sprite = as<Sprite>(each))
+                find(*sprite);
+        }
+    };
+    find(*startScreen());
+    ASSERT_TRUE(bar && percent);
+    EXPECT_EQ(bar->meter()->position(), (Point{0, 2}));
+    EXPECT_EQ(percent->glow, (GlowFilter{.color = 0x00638A, .alpha = 1, .blur = 6, .strength = 8}));
+    EXPECT_EQ(percent->fontSize, 35);
 }
 
 TEST_F(StartScreenTest, TheButtonsFollowTheStageFromItsBottomEdgeOnAResize) {

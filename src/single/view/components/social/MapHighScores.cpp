@@ -15,16 +15,21 @@ namespace {
 
 constexpr double BEYOND_EDGE = 15;
 constexpr double HIDDEN_TOGGLE_OVERLAP = 25; // How far the hidden ladder lies left of the toggle's width.
+constexpr double TOGGLE_SHIFT = 5;           // Beyond its own width, to the right, once the toggle is mirrored.
 constexpr Duration SLIDE = frames(30);
 
 } // namespace
 
 void MapHighScores::setUp() {
     const ViewBuilder ui(this, "MapHighScores");
-    ui.picture("highscoreToggleBg", "panels/mapButtonsSupportHideBg");
+    // The pieces are drawn facing the other way and turned round here, each where it stands.
+    AlignUtil::flip(ui.picture("highscoreToggleBg", "panels/mapButtonsSupportHideBg"), AlignUtil::FLIP_HORIZONTAL);
     _support = ui.image("support", "panels/mapButtonsSupport");
+    AlignUtil::flip(_support, AlignUtil::FLIP_HORIZONTAL);
     const Action slide(this, [this] { tween(this, SLIDE).x(restingX()); });
     _toggle = ui.toggle("highscoreToggle", "panels/mapscrollertoggleon", "panels/mapscrollertoggleoff", slide);
+    AlignUtil::flip(_toggle, AlignUtil::FLIP_HORIZONTAL);
+    _toggle->x += _toggle->width() + TOGGLE_SHIFT;
     _list = ui.place("list", make<Group>(Group::VERTICAL_LAYOUT, ui.number("list.gap")));
     x = restingX();
     fill();

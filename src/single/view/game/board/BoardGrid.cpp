@@ -89,6 +89,7 @@ void BoardGrid::unregisterPlace(GridPos place, const Bubble* leaving) {
 }
 
 void BoardGrid::addRow(int rowId) {
+    // Every row up to the one after `rowId`: a row left out would hold registered bubbles without their cells.
     for (int row = static_cast<int>(_cells.size()); row <= rowId + 1; ++row) {
         std::vector<CellVO>& cells = _cells.emplace_back();
         for (int column = 0; column < MAX_COLUMNS - isShorterRow(row); ++column)

@@ -66,6 +66,7 @@ bool BoardHistory::undo() {
 }
 
 void BoardHistory::grantMoves(int count) {
+    // Shots that were given or bought since the snapshot stay the player's after an undo.
     if (save)
         save->bubblesLeft += count;
     GameModel& game = Context::gameModel();
@@ -76,6 +77,7 @@ void BoardHistory::restoreCounters(const BoardSnapshot& snapshot) {
     GameModel& game = Context::gameModel();
     if (snapshot.keys)
         Context::keysModel().setKeysCollected(*snapshot.keys);
+    // Every goal, not only the first: a level of several goals would keep what the undone shot counted.
     for (std::size_t i = 0; i < game.tasks.size(); ++i)
         game.tasks[i].achieved = snapshot.tasksAchieved[i];
     if (const GameScreen* screen = GameEffects::gameScreen(); screen && screen->taskBar())

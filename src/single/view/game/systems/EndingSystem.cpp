@@ -35,7 +35,7 @@ void EndingSystem::checkGameEnding() {
     killDelayedCalls(this, &EndingSystem::checkGameEnding);
     GameModel& game = Context::gameModel();
     // Once the success ending has begun, the board is done with.
-    if (_phase == Phase::Over || !game.started())
+    if (_board.levelData().empty() || _phase == Phase::Over || !game.started())
         return;
     const Action retry(this, &EndingSystem::checkGameEnding);
 

@@ -1,6 +1,7 @@
 #include "single/view/game/systems/ObstaclesSystem.h"
 
 #include "core/utils/ArrayUtil.h"
+#include "platform/clips/AnimationClip.h"
 #include "single/controller/Context.h"
 #include "single/model/GameModel.h"
 #include "single/view/game/Board.h"
@@ -48,6 +49,8 @@ void ObstaclesSystem::addMosquitos() {
 }
 
 void ObstaclesSystem::scan(const Ref<Bubble>& bubble) {
+    if (AnimationClip* clip = bubble->animation(); clip && clip->parent())
+        clip->parent()->setChildIndex(clip, 0);
     // A plain bubble has nothing to do, unless a butterfly is on its way to it.
     if (bubble->isPlain() && !bubble->isButterflyCandidate)
         return;
@@ -122,6 +125,10 @@ void ObstaclesSystem::spreadIce() {
 
 /// Each spider jumps onto a plain neighbour that no earlier spider could have taken. True when one does.
 bool ObstaclesSystem::spreadCocoon() {
+    if (_spiders.empty())
+        return false;
+    // Once for the whole pass, whether or not a spider finds a bubble to jump onto.
+    GameEffects::playSound("spider");
     BubbleList claimed;
     for (const Ref<Bubble>& spider : _spiders) {
         BubbleList candidates = isInView(*spider) ? _board.grid().getNeighboursByBubble(*spider) : BubbleList();
@@ -132,11 +139,7 @@ bool ObstaclesSystem::spreadCocoon() {
         if (const auto chosen = ArrayUtil::getRandomElement(candidates))
             spider->spread(*chosen);
     }
-    // Once for the whole pass, and only when a spider jumps.
-    if (claimed.empty())
-        return false;
-    GameEffects::playSound("spider");
-    return true;
+    return !claimed.empty();
 }
 
 } // namespace lumbrook

@@ -47,7 +47,9 @@ bool ShotFlight::checkObstaclesCollision() {
         return false;
     (*fly)->dispose();
     _board.flies.erase(fly);
-    lose();
+    // The fly takes the shot with it: it goes without bursting.
+    _shot->dispose();
+    finish({FlightEnd::Kind::Lost});
     return true;
 }
 
