@@ -16,7 +16,8 @@ protected:
 
 private:
     void createBooster(const ViewBuilder& ui, const HelperVO& helper);
-    void createAdvertButton(const ViewBuilder& ui, const std::string& booster);
+    /// Whether the advert's button was added.
+    bool createAdvertButton(const ViewBuilder& ui, const std::string& booster);
     void updateBalance();
     void onBuy();
 
