@@ -135,6 +135,9 @@ TEST_F(MapScreenTest, TheOpenRowIsPlayedInAnyOrderAndHoldsTheNextShut) {
     EXPECT_EQ(level(11).position(), Point(230, level(10).y - 151));
     EXPECT_EQ(find("barricade")->position(), Point(220, level(12).y - 66));
     EXPECT_FALSE(find("arrow"));
+    // A button is built visible, so a level of the closed rows has its highlight too, hidden with it.
+    EXPECT_FALSE(level(14).visible);
+    EXPECT_TRUE(find("highlight", level(14)));
 
     setStars(12, 2);
     map().updateMap(12);

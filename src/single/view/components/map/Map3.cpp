@@ -286,9 +286,10 @@ void Map3::openLevels(std::size_t count) {
         const auto& [number, button] = *_nextToOpen;
         if (!_firstUnwonLevel && !Context::userModel().hasFinishedLevel(number))
             _firstUnwonLevel = button;
-        button->isAvailable = !_firstUnwonLevel || button->row == _firstUnwonLevel->row;
         button->buildingMark = Context::userModel().getLevelStars(number) > 0 ? -1 : 0;
         button->initialize(1);
+        button->isAvailable = !_firstUnwonLevel || button->row == _firstUnwonLevel->row;
+        button->visible = button->touchable = button->isAvailable;
         if (button->isAvailable) {
             button->isActiveLevel(true);
             _latestVisibleLevel = button;
@@ -355,7 +356,6 @@ void Map3::scrollTo(int centerOnLevel) {
 void Map3::removeGate(bool purchased, int lockId) {
     if (const auto gate = std::exchange(_gate, nullptr))
         gate->open(purchased, Context::levelsModel().getLock(lockId));
-    updateMapAnimations();
 }
 
 void Map3::removeChests() {

@@ -90,8 +90,8 @@ int MapLevel3::levelNo() const {
     return levelVO->number;
 }
 
+// A new button is visible, so a level without stars gets its highlight here, also where the map then hides it.
 void MapLevel3::initialize(int /*index*/) {
-    visible = touchable = isAvailable;
     updateLevelStars();
 }
 
