@@ -166,7 +166,8 @@ std::string Bubble::getAssetName() const {
 }
 
 void Bubble::updateBubble(std::string_view resourceName) {
-    // The new picture takes the old one's place among the overlays.
+    // The new picture takes the old one's place among the overlays: on top, it would hide the lock or the ice of a
+    // bubble that changes its colour.
     const int index = std::max(0, childIndex(_bubble));
     release(_bubble);
     _bubble =
