@@ -141,9 +141,10 @@ void LivesModel::tick() {
 
 void LivesModel::regenerate(double seconds) {
     const int wholeBefore = fullLives();
-    _lives = std::min<double>(_slots, _lives + seconds / FREE_LIFE_TIME);
+    _lives += seconds / FREE_LIFE_TIME;
     if (fullLives() > wholeBefore)
         Context::dispatcher().dispatch(LifeEvent::LIVES_CHANGE);
+    _lives = std::min<double>(_slots, _lives);
     startTimer();
 }
 
