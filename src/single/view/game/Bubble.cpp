@@ -320,13 +320,12 @@ void Bubble::leaveState(State old) {
     }
 }
 
+// A clip that cannot be made has no end to wait for: a frozen bubble then goes without its overlay.
 void Bubble::playStateClip(std::string_view clipName, int fps, Action onComplete) {
     _stateClip = createBubbleClip(clipName);
     if (_stateClip)
         Context::assetsManager().addAnimationClip(_stateClip, this, FRAME_CENTER, std::move(onComplete),
                                                   {.fps = 1.0 * fps});
-    else
-        onComplete();
 }
 
 void Bubble::freeze() {
