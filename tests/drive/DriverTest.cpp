@@ -43,6 +43,12 @@ protected:
         return driver.stage().add<Sprite>();
     }
 
+    /// Looks at the texts in view, and steps a frame: what has stayed put since counts at the next look.
+    void lookAgainLater() {
+        driver.overflowingTexts();
+        driver.step();
+    }
+
     TemporaryFolder folder;
     Driver driver{{.launch = {.dataFolder = folder.path() / "data"}}};
 };
@@ -111,6 +117,7 @@ TEST_F(Driving, AButtonsLabelOnItsOutlineOrLipAndAWrappedTextOutOfItsBoxOverflow
     const auto wrapped = layer->add<TextField>(300, 60, "Two lines of words on a box one line high", 30);
     wrapped->y = 400;
     ASSERT_TRUE(ViewBuilder::texture("startGameButton"));
+    lookAgainLater();
     EXPECT_THAT(driver.overflowingTexts(), testing::Contains("Als Gast spielen"));
     EXPECT_THAT(driver.overflowingTexts(), testing::Not(testing::Contains("Play as guest")));
     EXPECT_THAT(driver.overflowingTexts(), testing::Contains("Two lines of words on a box one line high"));
@@ -216,12 +223,35 @@ TEST_F(Driving, TextsAndControlsOutOfPlaceOnTheirArtOverflow) {
         for (const bool isMended : {true, false}) {
             const Ref<Sprite> layer = blankLayer();
             each.build(*layer, isMended);
-            driver.overflowingTexts(); // A pop-up is looked at once it stays put.
+            lookAgainLater(); // A text or a pop-up is looked at once it stays put.
             EXPECT_EQ(driver.overflowingTexts().contains(each.report), !isMended)
                 << each.fault << (isMended ? ", mended," : "") << " gives "
                 << fmt::format("{}", fmt::join(driver.overflowingTexts(), "; "));
             driver.stage().removeChild(layer.get());
         }
+}
+
+// A label that lies off its button's face counts once it has settled: not while it moves, grows or counts up, nor when
+// it is looked at twice in one frame, but at the first look of a later frame that finds it as it was.
+TEST_F(Driving, AMisplacedTextCountsOnceItHasSettled) {
+    driver.setFitStrict(true);
+    const auto button =
+        blankLayer()->addChild(Button::createButton(ViewBuilder::texture("startGameButton"), {}, "Als Gast spielen"));
+    button->setLabelStyle(TextStyle{.size = 42, .color = 0xFFFFFF, .bold = true, .margin = 28});
+    const std::pair<const char*, std::function<void()>> motions[] = {
+        {"moving", [&] { button->x += 40; }},
+        {"growing", [&] { button->setScale(button->scaleX * 1.1); }},
+        {"counting", [&] { button->setLabel(button->label() + "!"); }},
+    };
+    for (const auto& [motion, move] : motions) {
+        driver.overflowingTexts();
+        move();
+        driver.step();
+        EXPECT_THAT(driver.overflowingTexts(), testing::Not(testing::Contains(button->label()))) << motion;
+    }
+    EXPECT_THAT(driver.overflowingTexts(), testing::Not(testing::Contains(button->label()))) << "twice in a frame";
+    driver.step();
+    EXPECT_THAT(driver.overflowingTexts(), testing::Contains(button->label()));
 }
 
 } // namespace

@@ -154,7 +154,7 @@ const std::set<std::string>& Driver::overflowingTexts() {
 void Driver::noteOverflows() {
     noteOverflows(stage());
     if (_isFitStrict)
-        for (std::string& misfit : _misfits.on(stage(), stage().stageWidth()))
+        for (std::string& misfit : _misfits.on(stage(), stage().stageWidth(), runtime().clock().frame()))
             _overflowingTexts.insert(std::move(misfit));
 }
 

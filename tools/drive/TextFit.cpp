@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace lumbrook::drive {
 
@@ -255,13 +256,21 @@ bool crossesItsBox(const TextField& field) {
     });
 }
 
-std::vector<std::string> Misfits::on(const DisplayObject& root, double stageWidth) {
+std::vector<std::string> Misfits::on(const DisplayObject& root, double stageWidth, std::int64_t frame) {
+    if (frame != _frame) {
+        _texts = std::exchange(_textsNow, {});
+        _frame = frame;
+    }
     Scene scene;
     scene.collect(root, nullptr, nullptr);
     std::vector<std::string> found;
     for (const Text& text : scene.texts) {
         const Art* under = scene.under(text);
-        if ((under && liesOffItsArt(text, *under)) || runsIntoANeighbour(text, scene, under))
+        Sighting sighting{text.field->text(), text.ink, under ? under->bounds : Rectangle{}};
+        const auto before = _texts.find(text.field);
+        const bool isSettled = before != _texts.end() && before->second == sighting;
+        _textsNow[text.field] = std::move(sighting);
+        if (isSettled && ((under && liesOffItsArt(text, *under)) || runsIntoANeighbour(text, scene, under)))
             found.push_back(text.field->text());
     }
     for (const Control& control : scene.controls)

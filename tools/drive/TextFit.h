@@ -2,6 +2,7 @@
 
 #include "platform/display/Geometry.h"
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -34,14 +35,30 @@ inline constexpr double CENTRING_TOLERANCE = 2;
 /// - letters that run into a picture beside them, as a checkbox or icon in the same row;
 /// - a control of a pop-up, other than its close button and those on its header, that sits on its frame's wood;
 /// - a pop-up's frame that rests off the middle of the screen, by its id.
+/// A text counts only once it has settled: when it showed the same words in the same place, on the same art, at the
+/// last look of an earlier frame. A score counting up, a "+10" that rises or a banner that grows passes through
+/// places that it does not keep.
 class Misfits {
 public:
-    /// Looks at everything in view under `root`.
-    std::vector<std::string> on(const DisplayObject& root, double stageWidth);
+    /// Looks at everything in view under `root` in the given frame of the game's clock.
+    std::vector<std::string> on(const DisplayObject& root, double stageWidth, std::int64_t frame);
 
 private:
+    /// How a text lay at a look.
+    struct Sighting {
+        std::string text;
+        std::vector<Rectangle> ink;
+        Rectangle art; // What lies under it, or nothing.
+
+        bool operator==(const Sighting&) const = default;
+    };
+
     /// Where each pop-up's frame stood at the last look: one off centre counts once it stays put.
     std::map<const Panel*, double> _frames;
+    /// The texts at the last look of an earlier frame, and at the looks of this one.
+    std::map<const TextField*, Sighting> _texts;
+    std::map<const TextField*, Sighting> _textsNow;
+    std::int64_t _frame = -1;
 };
 
 } // namespace lumbrook::drive

@@ -424,15 +424,19 @@ TEST_F(SlotsTest, TheKeysMeterLiesOnItsBarsCorner) {
     EXPECT_EQ(bar->meter()->position(), (Point{0, 0}));
 }
 
-TEST_F(SlotsTest, TheCrestOfEachViewStandsWhollyBelowThePanelsTitle) {
+// Above its crest the machine's top holds the sign that carries the title where the panel hides its header: it lies
+// under the title, and where the header shows, no part of it stands out above the header.
+TEST_F(SlotsTest, TheTopOfEachViewHoldsTheTitleAndStandsNoHigherThanTheHeader) {
     for (const bool freeSpin : {true, false}) {
         configure(Value::list({entry(5, Value::list({1, 1, 1}))}), "coins", "5", freeSpin);
         openPanel(OpenPanelEvent::DAILY_BONUS_PANEL);
         step(SLIDE_FRAMES);
-        const auto title = find("header");
-        const auto crest = find(freeSpin ? "slotsTop" : "slotsTopJackpot");
-        ASSERT_TRUE(title && crest) << freeSpin;
-        EXPECT_GE(crest->boundsIn(nullptr).top(), title->boundsIn(nullptr).bottom()) << freeSpin;
+        const auto header = find("header");
+        const auto title = find("txtTitle");
+        const auto top = find(freeSpin ? "slotsTop" : "slotsTopJackpot");
+        ASSERT_TRUE(header && title && top) << freeSpin;
+        EXPECT_GE(top->boundsIn(nullptr).top(), header->boundsIn(nullptr).top()) << freeSpin;
+        EXPECT_TRUE(top->boundsIn(nullptr).contains(title->boundsIn(nullptr).center())) << freeSpin;
         clearPopUps();
     }
 }
