@@ -24,6 +24,8 @@ public:
 
     std::vector<HttpRequest> requests;
     std::function<void(const HttpRequest&, HttpResponse&)> tamper;
+    /// Sees each request as it is sent, inside the call that sends it.
+    std::function<void(const HttpRequest&)> onSend;
 
     /// How many requests had a text in their address or body.
     int count(std::string_view text) const {
@@ -33,6 +35,8 @@ public:
 
     void send(HttpRequest request, HttpCallback onDone) override {
         requests.push_back(request);
+        if (onSend)
+            onSend(request);
         _real->send(request, {this, [this, request, onDone](HttpResponse response) {
                                   if (tamper)
                                       tamper(request, response);

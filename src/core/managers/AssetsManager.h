@@ -230,6 +230,8 @@ private:
     std::deque<std::string> _photos; // The fetched pictures' addresses, the least recently used first.
     std::deque<Pass> _passes;
     std::deque<Asset> _conversions;
+    // Every caller of a load still running is called back, not the latest alone: a screen change whose load another
+    // one overtook (the map's creatures, the camp's pictures) would wait under the loading cover for ever.
     std::vector<Waiter> _waiters;
     Timer _readTimer;
     Timer _conversionTimer;

@@ -9,8 +9,9 @@
 namespace lumbrook {
 
 /// Keeps the users and the game-data cache in two AMF3 files of the data folder. A users file that cannot be read is
-/// moved aside, never overwritten. The users file is written within the frame and reaches the disk on a thread of
-/// its own (FileReplacer), so a frame does not wait for the disk, and a kill at any moment loses nothing.
+/// moved aside, never overwritten. Each flush leaves the whole new users file written before it returns, and a thread
+/// of its own syncs it and puts it in place (FileReplacer), so a flush does not wait for the disk, and a kill at any
+/// moment loses nothing that a flush has reported.
 class MobileStorageManager : public StorageManager {
 public:
     explicit MobileStorageManager(std::string storageName) : _storageName(std::move(storageName)) {}

@@ -234,6 +234,7 @@ void PopUpManager::removePanel(Ptr<Panel> panel) {
 
 void PopUpManager::onResize() {
     for (const auto& panel : std::vector(_panels)) {
+        // A slide still under way would carry the panel on to where it was to rest on the old stage.
         if (const auto opening = panel->openTransition; opening && opening->isPlaying())
             opening->complete();
         place(*panel, true);

@@ -82,24 +82,6 @@ void ScreensManager::swapScreens() {
         _isChanging = false;
         return;
     }
-    prepareCurrentScreen();
-}
-
-void ScreensManager::prepareCurrentScreen() {
-    // A screen shown anew is the one on display: it has to be hidden before it can build again, so show() builds it
-    // whole. Also after a failure, show() builds what is left.
-    bool isPrepared = true;
-    if (_currentName != _previousName) {
-        // Still on display, the old screen takes no touch meanwhile: where the loading cover is missing, it would
-        // start what the swap is about to end.
-        if (const auto previous = getScreen(_previousName))
-            previous->touchable = false;
-        runtime().guard([this, &isPrepared] { isPrepared = currentScreen()->prepare(_initObj); });
-    }
-    if (!isPrepared) {
-        delayedCall(frames(1), {this, &ScreensManager::prepareCurrentScreen});
-        return;
-    }
     // From the hiding to "screenReady" in one frame, so that no frame shows two screens or none.
     runtime().guard([this] { hidePreviousScreen(); });
     runtime().guard([this] { showCurrentScreen(); });
@@ -117,7 +99,6 @@ void ScreensManager::hidePreviousScreen() {
     else
         screen->visible = false;
     screen->hide();
-    screen->touchable = true; // For its next showing.
     if (LOADING_POLICY == LOAD_AND_UNLOAD && screen != currentScreen())
         unloadAssetsOf(*screen);
     _dispatcher->dispatch(ScreenEvent::ON_HIDE, {.screenName = _previousName});

@@ -11,9 +11,8 @@ class LayersManager;
 struct ScreenEvent;
 
 /// Shows one screen at a time. On ScreenEvent::CHANGE_SCREEN it loads the new screen's assets, waits until the loading
-/// indicator covers the display, lets the new screen prepare over as many frames as it asks for (Screen::prepare)
-/// while the old one stays on display, taking no touches, and then swaps the screens within one frame. A request
-/// during a change is dropped.
+/// indicator covers the display, and then swaps the screens within one frame: the old one stays on display until
+/// then. A request during a change is dropped.
 class ScreensManager : public Object {
 public:
     // Display modes: a screen is in its layer only while shown, or every screen stays and only turns visible.
@@ -53,7 +52,6 @@ protected:
 private:
     void onChangeScreen(const ScreenEvent& event);
     void swapScreens();
-    void prepareCurrentScreen();
     void hidePreviousScreen();
     void showCurrentScreen();
     void unloadAssetsOf(Screen& screen);

@@ -1,28 +1,11 @@
 #include "core/managers/StorageManager.h"
 
-#include "platform/runtime/Runtime.h"
-
 namespace lumbrook {
 
 void StorageManager::flushData() {
-    if (_isFlushingSuspended || std::exchange(_isFlushDue, true))
-        return;
-    // A won level changes the progress, the lives, the queue of calls and more in one frame: they reach the file in
-    // one write, as that frame ends and before the next one hears or sends anything.
-    const auto write = [this] {
-        if (std::exchange(_isFlushDue, false) && !_isFlushingSuspended)
-            writeUsers(_data);
-    };
-    if (hasRuntime())
-        runtime().atFrameEnd({this, write});
-    else
-        write();
-}
-
-void StorageManager::onDispose() {
-    if (std::exchange(_isFlushDue, false))
+    // Written before this returns: what a change of player state reports is on the disk, whatever stops the game next.
+    if (!_isFlushingSuspended)
         writeUsers(_data);
-    Object::onDispose();
 }
 
 void StorageManager::setFlushingSuspended(bool isSuspended) {

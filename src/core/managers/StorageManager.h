@@ -22,8 +22,8 @@ public:
     static inline std::string UNIDENTIFIED_ACCOUNT = "unidentified";
 
     const UsersFile& data() const { return _data; }
-    /// Writes the users file, unless writing is suspended: during a frame once, at its end, for all of its flushes.
-    /// A failure is logged, and the next flush tries again.
+    /// Writes the whole users file before it returns, unless writing is suspended. A failure is logged, and the next
+    /// flush tries again.
     void flushData();
     bool isFlushingSuspended() const { return _isFlushingSuspended; }
     /// Turns the many writes of a bulk load into one, made when the suspension is lifted.
@@ -55,7 +55,6 @@ public:
     int experimentRev() const { return _cache["additionalData"]["experimentRev"].toInt(); }
 
 protected:
-    void onDispose() override;
     void restore(Value data, Value cache);
     virtual void writeUsers(const Value&) {}
     virtual void writeCache(const Value&) {}
@@ -66,7 +65,6 @@ private:
     UsersFile _data = Value::object();
     GameDataCache _cache = Value::object();
     bool _isFlushingSuspended = false;
-    bool _isFlushDue = false;
 };
 
 } // namespace lumbrook

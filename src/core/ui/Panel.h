@@ -127,6 +127,8 @@ private:
     // The PopUpManager's notes.
     bool _isBeingCreated = false;
     bool _isOpen = false;
+    // One dimming request for each panel, however often it is opened or closed: a second one would keep the dim quad
+    // over the game for good, one too few would take it from under another panel.
     bool _holdsLock = false;
     bool _isLeaving = false;
 };

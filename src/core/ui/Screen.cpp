@@ -4,10 +4,6 @@
 
 namespace lumbrook {
 
-bool Screen::prepare(const InitObj&) {
-    return true;
-}
-
 void Screen::show(const InitObj& startObj) {
     initObj = startObj;
     _isShown = true;

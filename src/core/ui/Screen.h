@@ -8,11 +8,6 @@ namespace lumbrook {
 /// A full-screen view. It is made once and then shown and hidden any number of times by the ScreensManager.
 class Screen : public Sprite {
 public:
-    /// Builds part of the view ahead of show(), which builds what is left. A change to another screen calls it once a
-    /// frame while the loading cover is up, until it gives true, so that no frame takes the whole of a large build. The
-    /// previous screen is still on display meanwhile and is hidden in the frame of show(): what is prepared must leave
-    /// it, and the state that its hide() reads, as they are. The base has nothing to prepare.
-    virtual bool prepare(const InitObj& startObj);
     /// Build or refresh the view here, after calling the base.
     virtual void show(const InitObj& startObj);
     /// Tear the view down here. The base ends the tweens and delayed calls in the screen's scope; its timers and its

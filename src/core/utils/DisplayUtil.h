@@ -72,7 +72,9 @@ public:
     /// Removes every touch listener of the target, whoever added it.
     static void clearTouchActions(Ptr<DisplayObject> target);
 
-    /// Of a layout entry; what it leaves out is 0.
+    /// Of a layout entry; what it leaves out is 0. Entries give only what they set (a centre without a size, a place
+    /// without one), and a field that was not a number would carry the element off the display, or into a conversion
+    /// to an integer that has no defined result.
     static Rectangle toRectangle(const Value& entry);
     static Point toPoint(const Value& entry);
     /// Takes the x and the y that `pos` has, and then moves by the offset. Nothing happens without a target or a pos.

@@ -32,6 +32,8 @@ public:
     void showLoading();
     void hideLoading();
     LoadingIndicator& loadingIndicator() const { return *_loadingIndicator; }
+    /// Made once the context is, after the loading chain has started.
+    bool hasLoadingIndicator() const { return _loadingIndicator != nullptr; }
 
     /// The developer's frame statistics, centred at the top of the stage.
     void showStats();

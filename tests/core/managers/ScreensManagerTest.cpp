@@ -1,7 +1,6 @@
 #include "core/managers/ScreensManager.h"
 
 #include "core/events/ScreenEvent.h"
-#include "platform/display/Quad.h"
 #include "platform/tween/Tween.h"
 #include "support/ViewTest.h"
 
@@ -19,25 +18,18 @@ public:
     std::vector<std::string> getAssetsToUnload() override { return {"/" + name + ".png", "/shared.png"}; }
 };
 
-/// It builds its view over a number of frames, and notes each step.
-class SlowScreen : public PictureScreen {
+/// It notes its showing among the events.
+class NotingScreen : public PictureScreen {
 public:
-    SlowScreen(std::vector<std::string>& log, int parts) : _log(log), _parts(parts) {}
+    explicit NotingScreen(std::vector<std::string>& log) : _log(log) {}
 
-    bool prepare(const InitObj&) override {
-        _log.push_back(fmt::format("prepare {}", ++_prepared));
-        return _prepared == _parts;
-    }
     void show(const InitObj& startObj) override {
         PictureScreen::show(startObj);
         _log.push_back("show");
-        _prepared = 0;
     }
 
 private:
     std::vector<std::string>& _log;
-    int _parts;
-    int _prepared = 0;
 };
 
 class ScreensManagerTest : public ViewTest {
@@ -138,78 +130,36 @@ TEST_F(ScreensManagerTest, TheSameScreenIsShownAnewOnceTheIndicatorIsReady) {
     EXPECT_TRUE(assets->hasTexture("map"));
 }
 
-TEST_F(ScreensManagerTest, AScreenPreparesWhileTheOldOneStaysAndTheyAreSwappedInOneFrame) {
-    const auto slow = make<SlowScreen>(log, 3);
-    slow->name = "slow";
-    addToPackage("slow.png", whitePng(1, 1));
-    screens->registerScreen("slow", slow);
+TEST_F(ScreensManagerTest, UnderTheCoverTheOldScreenStaysAndTheSwapTakesOneFrame) {
+    const auto noting = make<NotingScreen>(log);
+    noting->name = "noting";
+    addToPackage("noting.png", whitePng(1, 1));
+    screens->registerScreen("noting", noting);
     const Ref<Sprite> layer = layers->getLayer(LayersManager::SCREENS_LAYER);
-    const std::vector<std::string> swap{"onHide {}", "show", "onShow slow", "screenReady slow"};
-    struct Case {
-        const char* from;
-        std::vector<std::string> prepared; // Shown anew, a screen has nothing to prepare while it is on display.
-    };
-    for (const auto& [from, prepared] : {Case{"map", {"prepare 1", "prepare 2", "prepare 3"}}, Case{"slow", {}}}) {
+    for (const char* from : {"map", "noting"}) {
         SCOPED_TRACE(from);
         log.clear();
-        std::vector<std::string> noted{"loadScreen slow"};
-        noted.insert(noted.end(), prepared.begin(), prepared.end());
-        for (const auto& step : swap)
-            noted.push_back(fmt::format(fmt::runtime(step), from));
-
-        change("slow");
+        screens->isIndicatorReady = false;
+        change("noting");
         std::vector<std::size_t> notedByFrame;
-        for (int frame = 0; frame < 12; ++frame) {
+        for (int frame = 0; frame < 24; ++frame) {
+            if (frame == 12)
+                screens->isIndicatorReady = true;
             runtime().step();
             notedByFrame.push_back(log.size());
             // Every frame drawn shows one screen: the old one until the frame of the swap.
-            EXPECT_THAT(layer->children(), ElementsAre(screens->isChanging() ? screens->getScreen(from) : slow));
-            EXPECT_EQ(screens->isChanging(), log.size() < noted.size());
-            if (screens->isChanging())
-                change("map"); // Dropped.
+            EXPECT_THAT(layer->children(), ElementsAre(screens->isChanging() ? screens->getScreen(from) : noting));
         }
-        EXPECT_EQ(log, noted);
-        // A part a frame, the last with the swap.
-        const auto started = std::ranges::find_if(notedByFrame, [](std::size_t size) { return size > 1; });
-        ASSERT_NE(started, notedByFrame.end());
-        std::vector<std::size_t> expected;
-        for (std::size_t part = 1; part < prepared.size(); ++part)
-            expected.push_back(1 + part);
-        expected.push_back(noted.size());
-        EXPECT_EQ(std::vector(started, started + static_cast<long>(expected.size())), expected);
+        EXPECT_THAT(log, ElementsAre("loadScreen noting", fmt::format("onHide {}", from), "show", "onShow noting",
+                                     "screenReady noting"));
+        // Nothing but the request until the frame of the swap, and all of the swap in it, at most 5 frames on.
+        const auto swapped = std::ranges::find(notedByFrame, log.size());
+        ASSERT_NE(swapped, notedByFrame.end());
+        const auto swapFrame = swapped - notedByFrame.begin();
+        EXPECT_GE(swapFrame, 12);
+        EXPECT_LE(swapFrame, 12 + 4);
+        EXPECT_EQ(*(swapped - 1), 1U);
     }
-}
-
-TEST_F(ScreensManagerTest, TheOldScreenTakesNoTouchWhileTheNewOneIsPrepared) {
-    // No loading cover stands over the screens here, as in a game whose data lacks its animation.
-    const auto slow = make<SlowScreen>(log, 3);
-    slow->name = "slow";
-    addToPackage("slow.png", whitePng(1, 1));
-    screens->registerScreen("slow", slow);
-    const Point finger{50, 50};
-    for (const Ref<PictureScreen>& screen : {map, Ref<PictureScreen>(slow)})
-        screen->addChild(make<Quad>(100, 100));
-    const auto touched = [&] {
-        const DisplayObject* hit = stage->hitTest(finger);
-        return hit ? hit->parent() : nullptr;
-    };
-    ASSERT_EQ(touched(), map.get());
-
-    change("slow");
-    int framesPrepared = 0;
-    while (screens->isChanging()) {
-        runtime().step();
-        if (screens->isChanging() && !log.empty() && log.back().starts_with("prepare")) {
-            ++framesPrepared;
-            EXPECT_EQ(touched(), nullptr) << "the map, still on display";
-        }
-    }
-    EXPECT_EQ(framesPrepared, 2);
-    EXPECT_EQ(touched(), slow.get());
-
-    change("map");
-    runtime().step(2);
-    EXPECT_EQ(touched(), map.get()) << "shown again, it takes touches";
 }
 
 } // namespace

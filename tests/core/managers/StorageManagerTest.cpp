@@ -226,31 +226,20 @@ TEST_F(StorageManagerTest, GameDataIsCachedOncePerRevisionAndVersion) {
     EXPECT_EQ(start()->gameData().toText(), "second");
 }
 
-TEST_F(StorageManagerTest, TheFlushesOfAFrameBecomeOneWriteAtItsEnd) {
+TEST_F(StorageManagerTest, EachFlushIsWrittenBeforeItReturns) {
     storage->userData();
-    storage->settle();
-    folder.write("users", "marker");
-    std::vector<Bytes> during;
+    std::vector<int> during;
     runtime().post({storage, [&] {
                         for (const int coins : {1, 2}) {
                             storage->userData().set("coins", coins);
                             storage->flushData();
-                            storage->settle(); // A write would be in place by now.
-                            during.push_back(folder.read("users"));
+                            storage->settle(); // Puts in place what was written, and nothing more.
+                            during.push_back(
+                                amf3::decode(folder.read("users"))["users"]["unidentified"]["coins"].toInt());
                         }
                     }});
     runtime().step();
-    EXPECT_EQ(during, (std::vector<Bytes>{"marker", "marker"}));
-    EXPECT_EQ(start()->userData()["coins"].toInt(), 2);
-
-    // One that is disposed of with a write due still makes it.
-    runtime().post({storage, [&] {
-                        storage->userData().set("coins", 3);
-                        storage->flushData();
-                        storage->dispose();
-                    }});
-    runtime().step();
-    EXPECT_EQ(start()->userData()["coins"].toInt(), 3);
+    EXPECT_EQ(during, (std::vector<int>{1, 2}));
 }
 
 TEST_F(StorageManagerTest, LiftingASuspensionWritesOnlyTheUsersFile) {

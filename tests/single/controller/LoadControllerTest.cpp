@@ -201,14 +201,17 @@ TEST_F(LoadingTest, ScreensChangeEvenWithoutTheClouds) {
     EXPECT_TRUE(stepUntil([] { return !Context::root().loadingIndicator().parent(); }));
 }
 
+// The cover is built once and serves every showing; one shown again while it opens stays on.
 TEST_F(LoadingTest, CloudsShownAgainWhileOpeningStayOn) {
     start(3);
     LoadingIndicator& clouds = Context::root().loadingIndicator();
     clouds.show();
+    const std::vector<Ref<DisplayObject>> built = clouds.children();
     clouds.hide();
     ASSERT_TRUE(stepUntil([&] { return !clouds.isShown(); }));
     runtime().step(20);
     clouds.show();
+    EXPECT_EQ(clouds.children(), built);
     runtime().step(200);
     EXPECT_TRUE(clouds.parent() && Context::screensManager().isIndicatorReady);
 }

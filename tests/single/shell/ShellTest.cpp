@@ -1,4 +1,5 @@
 #include "core/events/ScreenEvent.h"
+#include "platform/audio/Audio.h"
 #include "platform/display/Stage.h"
 #include "single/GameBase.h"
 #include "single/controller/Context.h"
@@ -17,6 +18,29 @@ TEST_F(ShellTest, ThePhoneEnvironmentIsRegisteredAndTheSplashGoesForGood) {
     EXPECT_EQ(currentStage().splash, nullptr);
     currentStage().dispatch(GameBase::START_APP);
     EXPECT_EQ(currentStage().splash, nullptr);
+}
+
+// The root makes the context, whose last step starts the loading chain, and only then goes on with its own steps.
+TEST_F(ShellTest, TheLoadingChainStartsOnceTheTunablesAreSetAndBeforeTheRootsOwnSteps) {
+    prepare();
+    struct AtInitCall {
+        std::string displayMode;
+        std::string playbackMode;
+        bool hasIndicator;
+    };
+    std::optional<AtInitCall> seen;
+    http->onSend = [&seen](const HttpRequest& request) {
+        if (!seen && request.url.find("single/initGame") != std::string::npos)
+            seen = AtInitCall{ScreensManager::DISPLAY_MODE, services().audio->playbackMode(),
+                              Context::root().hasLoadingIndicator()};
+    };
+    start();
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(seen->displayMode, ScreensManager::DISPLAY_LIST_MODE);
+    EXPECT_EQ(seen->playbackMode, "");
+    EXPECT_FALSE(seen->hasIndicator);
+    EXPECT_EQ(services().audio->playbackMode(), "ambient");
+    EXPECT_TRUE(Context::root().hasLoadingIndicator());
 }
 
 struct TurningCase {

@@ -116,6 +116,8 @@ void GameDataLoader::download(Callback<void(Value)> onData, Action onFailure, bo
         }
         FunnelController::funnel("binProcessingEnd");
         data.set("experimentRev", AssetsManager::EXPERIMENT_DATA_REV);
+        // The cache keeps a copy of its own, which the mark given at the hand-over does not reach: a new player's copy
+        // that did not say so would be taken for the full data at an offline start, and never replaced.
         data.set(NEW_PLAYER_MARK, isForNewPlayer);
         if (rewritesCacheFirst)
             Context::storageManager().updateGameData();

@@ -103,6 +103,7 @@ void loadStoredPlayer() {
     AssetsManager::GRAPHICS_REV = 0;
     SoundsManager::SOUNDS_REV = 0;
     SetupMap::IS_BUYER = storage.isBuyer();
+    // Calls already queued in this run are newer than the stored copy and would be lost under it.
     if (!Context::serviceCaller().hasCallsInQueue())
         Context::serviceCaller().executePostsFromDisk({}, record["callsQueue"]);
 }

@@ -32,16 +32,27 @@ void LoadingIndicator::show() {
     if (_isShown || !Context::assetsManager().hasArmature("loadingAnim"))
         return;
     FunnelController::funnel("startCloudAnimation", true);
-    _isShown = true;
-    _animationComplete = false;
-    Context::screensManager().isIndicatorReady = false;
-
-    // Starting afresh also ends an opening that is under way, which would otherwise take the cover off.
-    endScope(this);
-    disposeChildren();
-    createChildren();
+    if (!_shade)
+        createChildren();
+    fitToStage();
     Context::layersManager().addChild(ref(this), LayersManager::TOP_LAYER);
+    if (_spinner) {
+        _spinner->loop = true;
+        _spinner->play();
+        _spinner->visible = true;
+    }
+
+    // An opening still under way, or about to start, ends here: its end would otherwise take the cover off the new
+    // change. What each showing waits for belongs to it alone.
+    endScope(this);
+    release(_showing);
+    _showing = make<Object>();
+    if (_clouds)
+        _clouds->gotoAndStop(1);
+    Context::screensManager().isIndicatorReady = false;
     delayedCall(PAUSE, {this, &LoadingIndicator::closeClouds});
+    _animationComplete = false;
+    _isShown = true;
 }
 
 void LoadingIndicator::hide() {
@@ -55,9 +66,12 @@ void LoadingIndicator::hide() {
     }
     killDelayedCalls(this, &LoadingIndicator::closeClouds);
     FunnelController::funnel("endCloudAnimation", true);
-    _isShown = false;
-    release(_spinner);
+    if (_spinner) {
+        _spinner->stop();
+        _spinner->visible = false;
+    }
     delayedCall(PAUSE, {this, &LoadingIndicator::openClouds});
+    _isShown = false;
 }
 
 void LoadingIndicator::createChildren() {
@@ -72,8 +86,7 @@ void LoadingIndicator::createChildren() {
         _clouds->setPosition(AlignUtil::screenCenter());
         _clouds->gotoAndStop(1);
     }
-    _spinner = assets.createAnimationClip("loading", "Loading");
-    AssetsManager::addAnimationClip(_spinner, this, AlignUtil::screenCenter(), {}, {.loop = true});
+    _spinner = addChild(assets.createAnimationClip("loading", "Loading"));
 }
 
 void LoadingIndicator::fitToStage() {
@@ -84,7 +97,7 @@ void LoadingIndicator::fitToStage() {
 }
 
 void LoadingIndicator::closeClouds() {
-    AssetsManager::playAnimationClipSequence(_clouds, "close", {_shade, [this] { onClosed(); }}, {.fps = CLOUDS_FPS});
+    AssetsManager::playAnimationClipSequence(_clouds, "close", {_showing, [this] { onClosed(); }}, {.fps = CLOUDS_FPS});
 }
 
 void LoadingIndicator::onClosed() {
@@ -99,7 +112,7 @@ void LoadingIndicator::onOpened() {
 }
 
 void LoadingIndicator::openClouds() {
-    AssetsManager::playAnimationClipSequence(_clouds, "open", {_shade, [this] { onOpened(); }});
+    AssetsManager::playAnimationClipSequence(_clouds, "open", {_showing, [this] { onOpened(); }});
 }
 
 } // namespace lumbrook

@@ -31,7 +31,8 @@ private:
 
     Ref<AnimationClip> _clouds;
     Ref<AnimationClip> _spinner;
-    Ref<DisplayObject> _shade; // Lasts for one showing, and so owns its callbacks.
+    Ref<DisplayObject> _shade;
+    Ref<Object> _showing; // Made anew for each showing, it owns the callbacks of that showing's clouds.
     bool _isShown = false;
     bool _animationComplete = false;
 };

@@ -81,12 +81,6 @@ std::vector<std::string> MapScreen::getAssetsToUnload() {
     return AssetsMap::getMapAssetsToUnload();
 }
 
-bool MapScreen::prepare(const InitObj& startObj) {
-    if (!_build)
-        _build = planBuild(startObj);
-    return buildPart();
-}
-
 void MapScreen::show(const InitObj& startObj) {
     Screen::show(startObj);
     if (!_build)
@@ -369,12 +363,7 @@ void MapScreen::placeBars() {
 }
 
 void MapScreen::rebuild(int showLevelWon) {
-    if (_build) {
-        _build->part = 0; // Starts again, around the same level.
-        _build->showLevelWon = showLevelWon;
-    } else {
-        build(chooseCenter(initObj), showLevelWon);
-    }
+    build(chooseCenter(initObj), showLevelWon);
 }
 
 void MapScreen::updateButtons() {

@@ -51,7 +51,6 @@ public:
     /// The map screen while it is the current screen and is built, else null.
     static Ref<MapScreen> current();
 
-    bool prepare(const InitObj& startObj) override;
     void show(const InitObj& startObj) override;
     void hide() override;
     std::vector<std::string> getRequiredAssets(const InitObj& startObj) override;
@@ -65,7 +64,7 @@ public:
     Ref<Button> tourneyButton() const;
 
 private:
-    /// A build of the view, in parts that a frame takes one at a time.
+    /// A build of the view, in parts.
     struct Build {
         int centerOnLevel = 0;
         int showLevelWon = 0;
@@ -85,7 +84,7 @@ private:
     void createPermanentHelpers();
     void clear();
     void subscribe();
-    /// Where a build made ahead of the show centres the map.
+    /// Where the build centres the map.
     int chooseCenter(const InitObj& startObj) const;
     /// Where the show centres it: the merged progress, then the saved position, the level asked for or the current
     /// one. Takes up the merge and the saved position.
@@ -96,7 +95,7 @@ private:
     void saveLastMapPos();
     void adoptMergedProgress();
     void loadMapAnimations(int centerOnLevel, int showLevelWon);
-    /// The view is built again around the same level, also when it is only partly built.
+    /// The view is built again around the same level.
     void rebuild(int showLevelWon);
     void onLocaleChange();
     void onResize();

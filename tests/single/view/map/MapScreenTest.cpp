@@ -481,7 +481,7 @@ TEST_F(MapScreenTest, AResizeLaysTheSameMapOutAroundTheLevelInViewAndPutsTheBars
     Context::dispatcher().dispatch(ScreenEvent::RESIZE);
 }
 
-TEST_F(MapScreenTest, TheMapIsBuiltUnderTheCoverWhileTheLevelStaysOnDisplay) {
+TEST_F(MapScreenTest, UnderTheCoverTheLevelStaysUntilTheFrameThatBuildsAndShowsTheMap) {
     startOnMap(10);
     leaveToPlay(11);
     const ScreensManager& screens = Context::screensManager();
@@ -490,18 +490,15 @@ TEST_F(MapScreenTest, TheMapIsBuiltUnderTheCoverWhileTheLevelStaysOnDisplay) {
     const Sprite& layer = *Context::layersManager().getLayer(LayersManager::SCREENS_LAYER);
 
     changeScreen(GameApp::MAP_SCREEN, MapShowData{.showLevelWon = 11});
-    int framesBuilding = 0;
     ASSERT_TRUE(stepUntil([&] {
         // The frames drawn show the level until the one that shows the whole map.
         EXPECT_THAT(layer.children(), ElementsAre(screens.isChanging() ? game : mapScreen));
-        if (screens.isChanging() && mapScreen->numChildren() > 0) {
-            ++framesBuilding;
-            EXPECT_TRUE(isCovered() && screens.isIndicatorReady);
-            EXPECT_TRUE(game->isShown());
+        if (screens.isChanging()) {
+            EXPECT_TRUE(mapScreen->numChildren() == 0 && game->isShown());
         }
         return !screens.isChanging();
     }));
-    EXPECT_GT(framesBuilding, 1);
+    EXPECT_TRUE(isCovered());
     EXPECT_TRUE(level(11).visible);
 }
 
@@ -520,16 +517,15 @@ std::vector<std::string> textsOnMap() {
     return texts;
 }
 
-TEST_F(MapScreenTest, AResizeOrALanguageChangeWhileTheMapIsBuiltIsNotLost) {
+TEST_F(MapScreenTest, AResizeOrALanguageChangeDuringTheChangeToTheMapIsNotLost) {
     startOnMap(10);
     const std::vector<std::string> english = textsOnMap();
     const ScreensManager& screens = Context::screensManager();
     const auto whileBuilding = [&](const std::function<void()>& change) {
         leaveToPlay(11);
         changeScreen(GameApp::MAP_SCREEN);
-        ASSERT_TRUE(stepUntil([&] { return screens.getScreen(GameApp::MAP_SCREEN)->numChildren() > 0; }));
-        ASSERT_TRUE(screens.isChanging());
         step(1);
+        ASSERT_TRUE(screens.isChanging());
         change();
         ASSERT_TRUE(reachScreen(GameApp::MAP_SCREEN));
     };
