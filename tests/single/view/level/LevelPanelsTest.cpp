@@ -1,4 +1,5 @@
 #include "core/events/ScreenEvent.h"
+#include "core/managers/AssetsManager.h"
 #include "core/managers/LangManager.h"
 #include "core/managers/StorageManager.h"
 #include "platform/data/Json.h"
@@ -19,6 +20,7 @@
 #include "single/view/panels/level/LevelStartPanel.h"
 #include "single/view/panels/level/Tasks.h"
 #include "single/view/panels/shop/AddCurrencyPanel.h"
+#include "single/view/panels/shop/ConfirmBuyPanel.h"
 #include "single/view/panels/tutorial/TutorialPanel.h"
 #include "support/LevelScreenTest.h"
 
@@ -140,9 +142,19 @@ TEST_F(LevelPanelsTest, PicksAreBoughtWhenNeededAndRememberedWhileTheyCanBeAffor
     tap("guide");
     EXPECT_THAT(picks(), ElementsAre("movesBonus"));
     ASSERT_EQ(offers.size(), 1U);
+    const auto guide = as<Button>(find("guide"));
+    const auto skin = [&] { return guide->upSkin(); };
+    EXPECT_EQ(skin(), Context::assetsManager().getTexture("panels/booster"));
     EXPECT_TRUE(offers[0].get<ConfirmBuyData>().callback());
     EXPECT_THAT(picks(), ElementsAre("movesBonus", "guide"));
     EXPECT_EQ(helper("guide").amount, 3);
+    EXPECT_EQ(skin(), Context::assetsManager().getTexture("panels/booster")) << "bought after the tap";
+    if (const auto confirmation = Context::popUpManager().getPanel<ConfirmBuyPanel>())
+        confirmation->close();
+    step(SLIDE_FRAMES);
+    tap("guide");
+    EXPECT_EQ(skin(), Context::assetsManager().getTexture("panels/boosterBought"));
+    tap("guide");
 
     setCoins(1000);
     openStart();

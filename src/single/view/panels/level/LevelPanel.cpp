@@ -67,6 +67,8 @@ void LevelPanel::onPlaced() {
     if (!_highScores)
         return;
 
+    // The stage as the panel sees it: the strip then reaches both edges of the screen, at any scale of the panel and
+    // from wherever it stands in the panel, and rests on the screen's foot.
     const Rectangle stage = transform().inverted().apply(AlignUtil::stageRect());
     AlignUtil::bottom(stage, _highScores);
     if (const auto strip = _highScores->getSupport()) {
