@@ -52,11 +52,16 @@ ViewBuilder LevelPanel::createHeading(std::string layoutKey, const Heading& head
 
     for (int star = 1; star <= STAR_COUNT; ++star)
         shared.decoration("star" + std::to_string(star), star <= heading.stars ? "fullStar" : "emptyStar");
-    if (level && level->hard) {
-        shared.decoration("hardTag", "hardTag");
-        shared.label("txtHardTag", lang("hard"));
-    }
     return own;
+}
+
+void LevelPanel::addHardTag(const Heading& heading) {
+    const auto level = Context::levelsModel().getLevel(heading.levelNo);
+    if (heading.isQuest || !level || !level->hard)
+        return;
+    const ViewBuilder shared(this, "LevelStartPanel");
+    shared.decoration("hardTag", "hardTag");
+    shared.label("txtHardTag", lang("hard"));
 }
 
 void LevelPanel::onPlaced() {

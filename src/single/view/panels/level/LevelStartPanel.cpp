@@ -85,6 +85,7 @@ void LevelStartPanel::createChildren() {
     Context::helpersModel().setHelperUsed(false);
     Context::helpersModel().setHelpersUsed(0);
     announceQuest(_start);
+    addHardTag(heading);
     _closeOthersTimer.startOnce(CLOSE_OTHERS_MILLIS, {this, &closeOtherPanels});
 }
 
