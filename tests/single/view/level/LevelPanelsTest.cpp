@@ -14,6 +14,7 @@
 #include "single/view/alerts/level/LevelGoalAlert.h"
 #include "single/view/alerts/level/OutOfMovesAlert.h"
 #include "single/view/alerts/shop/NoCurrencyAlert.h"
+#include "single/view/components/boosters/BoosterToolTip.h"
 #include "single/view/components/boosters/StockBadge.h"
 #include "single/view/game/RigUtils.h"
 #include "single/view/panels/level/BoostersSelector.h"
@@ -162,6 +163,21 @@ TEST_F(LevelPanelsTest, PicksAreBoughtWhenNeededAndRememberedWhileTheyCanBeAffor
     setCoins(helper("guide").cost - 1);
     openStart();
     EXPECT_THAT(picks(), IsEmpty());
+}
+
+TEST_F(LevelPanelsTest, ABoostersTooltipStandsSevenUnitsAboveTheMiddleOfItsButton) {
+    openStart();
+    const auto selector = as<Sprite>(find("boosters"));
+    const auto button = as<Button>(find("guide"));
+    ASSERT_TRUE(selector && button);
+    touch("guide", TouchPhase::Began);
+    const auto tip = std::ranges::find_if(selector->children(),
+                                          [](const auto& child) { return as<BoosterToolTip>(child) != nullptr; });
+    ASSERT_NE(tip, selector->children().end());
+    const Ref<DisplayObject> shown = *tip;
+    EXPECT_EQ(shown->position(), Point(button->x + button->width() / 2, button->y - 7));
+    touch("guide", TouchPhase::Ended);
+    EXPECT_FALSE(shown->parent());
 }
 
 TEST_F(LevelPanelsTest, TheHelperModeAnswerSetsTheAssistanceUnlessItComesTooLate) {

@@ -191,8 +191,8 @@ void BoostersSelector::onBoosterTouch(const TouchEvent& event, Button& button) {
     } else if (touch->phase != TouchPhase::Moved) {
         if (!_toolTip)
             _toolTip = add<BoosterToolTip>();
-        const Rectangle skin = button.support()->boundsIn(this);
-        _toolTip->update(button.data, {skin.center().x, skin.top() - TOOLTIP_GAP});
+        // The button's place in the row stands for its place in the selector.
+        _toolTip->update(button.data, {button.x + button.width() / 2, button.y - TOOLTIP_GAP});
         _toolTip->visible = isToolTipWanted(*Context::helpersModel().getHelper(button.data));
     }
 }
