@@ -123,6 +123,25 @@ TEST_F(BakeTest, AFramesInnerAreaIsNotedBesideTheFaceOfTheRibbonItCarries) {
     EXPECT_EQ(pixelOf("game.atf", "alert", {50, 50}), 0xFF0000FF) << "an inner area draws nothing";
 }
 
+TEST_F(BakeTest, ASolidAreaIsNotedForTheRendererOnceItIsSeenToBeSolid) {
+    write("art/banks.svg", R"(<svg atlas="game">
+        <sprite name="bank" size="100 80"><box w="60" h="80" at="20 0" fill="blue"/><circle r="20" at="-20 0"
+          fill="blue"/><opaque w="56" h="80" at="22 0"/></sprite></svg>)");
+    bake();
+    const auto atlas = TextureAtlas::fromFile(graphic("game.xml"));
+    ASSERT_TRUE(atlas);
+    ASSERT_TRUE(atlas->texture("bank")->opaque());
+    EXPECT_EQ(*atlas->texture("bank")->opaque(), (Rectangle{44, 0, 56, 80}));
+    EXPECT_EQ(pixelOf("game.atf", "bank", {45, 5}), 0xFF0000FF) << "a solid area draws nothing";
+
+    // Reaching the circle's transparent corners.
+    write("art/banks.svg", R"(<svg atlas="game">
+        <sprite name="bank" size="100 80"><box w="60" h="80" at="20 0" fill="blue"/><circle r="20" at="-20 0"
+          fill="blue"/><opaque w="70" h="80" at="15 0"/></sprite></svg>)");
+    EXPECT_THAT([this] { bake(); },
+                testing::ThrowsMessage<ContentError>(AllOf(HasSubstr("banks.svg"), HasSubstr("not solid"))));
+}
+
 TEST_F(BakeTest, LevelsFollowTheRouteAndLeaveBridgesAndGatesARow) {
     write("art/land.svg", R"(<svg atlas="map" density="1"><sprite name="map_slice7" size="40 160" rows="01c34321">
         <box fill="red"/><box h="20" at="0 70" fill="blue"/></sprite></svg>)");

@@ -52,6 +52,10 @@ public:
     /// A frame's or holder's inner area, inside its rim, where its content belongs: alike, for the skins that have one.
     const std::optional<Face>& inner() const { return _inner; }
     void setInner(std::optional<Face> inner) { _inner = inner; }
+    /// A rectangle in which every pixel is solid, in the texture's own units from its untrimmed top left corner, for
+    /// the pictures that note one: what lies under it need not be drawn.
+    const std::optional<Rectangle>& opaque() const { return _opaque; }
+    void setOpaque(std::optional<Rectangle> opaque) { _opaque = opaque; }
 
     /// Where a point of the texture lies on its surface, from 0 to 1.
     Point surfaceCoordinates(Point point) const;
@@ -64,6 +68,7 @@ private:
     double _scale;
     std::optional<Face> _face;
     std::optional<Face> _inner;
+    std::optional<Rectangle> _opaque;
 };
 
 } // namespace lumbrook

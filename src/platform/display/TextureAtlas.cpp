@@ -43,6 +43,8 @@ Ref<TextureAtlas> cut(const Ref<Texture>& sheet, pugi::xml_node description) {
                                                        frame.isEmpty() ? std::nullopt : std::optional(frame));
         texture->setFace(faceOf(entry, "face", scale));
         texture->setInner(faceOf(entry, "inner", scale));
+        if (const auto opaque = faceOf(entry, "opaque", scale))
+            texture->setOpaque(opaque->box);
         textures[entry.attribute("name").value()] = texture;
     }
     return std::make_shared<TextureAtlas>(std::move(textures));

@@ -133,6 +133,7 @@ void CrossPromotionModel::gotoPromoGame(std::string_view slot) const {
     if (!_currentGame)
         return;
     Context::xPromoStatsController().xPromoStat(_currentGame->game_name, slot);
+    // A game without a page for this system opens nothing, rather than hand the system's opener an empty address.
     if (const std::string address = _currentGame->storeAddress(); !address.empty())
         Context::callsMap().gotoURL(address);
 }

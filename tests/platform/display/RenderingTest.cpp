@@ -21,6 +21,8 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+#include <numbers>
 #include <ranges>
 #include <thread>
 
@@ -256,7 +258,8 @@ TEST_F(Rendering, SpritesAndTextShareFewDrawCallsAndWhatIsOutOfViewCostsNone) {
 }
 
 // A black shade over the whole window, as behind a pop-up, darkens what lies under it, the window's own colour
-// included, without a draw of its own. One that leaves some of the window, or lies over a colour filter, is drawn.
+// included, without a draw of its own, a colour-filtered figure's colour after its filter. One that leaves some of the
+// window is drawn.
 TEST_F(Rendering, AShadeOverTheWholeWindowDarkensWhatLiesUnderItWithoutADrawOfItsOwn) {
     stage->setStageSize(720, 1280);
     struct Case {
@@ -269,6 +272,7 @@ TEST_F(Rendering, AShadeOverTheWholeWindowDarkensWhatLiesUnderItWithoutADrawOfIt
                                   {"one shade", {0.3}},
                                   {"two shades", {0.3, 0.6}},
                                   {"a shade over half", {0.3}, true},
+                                  {"a filter", {}, false, true},
                                   {"a shade over a filter", {0.3}, false, true}};
     const auto darkened = [](Color color, double factor) {
         const auto channel = [&](int shift) {
@@ -276,14 +280,14 @@ TEST_F(Rendering, AShadeOverTheWholeWindowDarkensWhatLiesUnderItWithoutADrawOfIt
         };
         return channel(16) << 16 | channel(8) << 8 | channel(0);
     };
-    int unshadedCalls = 0;
+    std::map<bool, int> unshadedCalls; // With a filter or without.
     for (const auto& [what, shades, isOverPart, isOverFilter] : cases) {
         const auto scene = stage->add<Sprite>();
         const auto image = scene->add<Image>(framed);
         image->setPosition({100, 100});
         image->setSize(300, 300);
         if (isOverFilter)
-            image->colorFilter = ColorMatrixFilter().adjustBrightness(0);
+            image->colorFilter = ColorMatrixFilter().adjustBrightness(0.2);
         scene->add<Quad>(50, 50, WHITE)->setPosition({500, 700});
         double factor = 1;
         for (const double opacity : shades) {
@@ -293,8 +297,12 @@ TEST_F(Rendering, AShadeOverTheWholeWindowDarkensWhatLiesUnderItWithoutADrawOfIt
         }
         window.draw();
         const Bitmap picture = window.renderer().readPixels();
-        for (const auto& [point, color] : std::vector<std::pair<Point, Color>>{
-                 {{220, 250}, GREEN}, {{110, 110}, RED}, {{525, 725}, WHITE}, {{600, 300}, BACKGROUND}}) {
+        // The brightness adds a fifth of full intensity to each channel of the framed picture.
+        const Color brightened = isOverFilter ? 0x333333 : 0;
+        for (const auto& [point, color] : std::vector<std::pair<Point, Color>>{{{220, 250}, GREEN | brightened},
+                                                                               {{110, 110}, RED | brightened},
+                                                                               {{525, 725}, WHITE},
+                                                                               {{600, 300}, BACKGROUND}}) {
             const Color expected = darkened(color, isOverPart && point.y >= 640 ? 1 : factor);
             const Color seen = picture.pixelAt(static_cast<int>(point.x), static_cast<int>(point.y));
             for (const int shift : {0, 8, 16})
@@ -303,9 +311,56 @@ TEST_F(Rendering, AShadeOverTheWholeWindowDarkensWhatLiesUnderItWithoutADrawOfIt
         }
         const int calls = window.renderer().drawCalls();
         if (shades.empty())
-            unshadedCalls = calls;
+            unshadedCalls[isOverFilter] = calls;
         else
-            EXPECT_EQ(calls > unshadedCalls, isOverPart || isOverFilter) << what;
+            EXPECT_EQ(calls > unshadedCalls.at(isOverFilter), isOverPart) << what;
+        scene->removeFromParent();
+    }
+}
+
+// What a picture notes as solid is not drawn under: a batch under it is cut to what the solid part leaves, and one
+// that it covers whole is left out. A faded or turned picture hides nothing.
+TEST_F(Rendering, WhatAPictureNotesAsSolidIsNotDrawnUnderIt) {
+    stage->setStageSize(720, 1280);
+    const auto solid = Texture::fromBitmap(framedBitmap());
+    solid->setOpaque(Rectangle{0, 0, 60, 60});
+    struct Case {
+        const char* what;
+        std::vector<Rectangle> covers; // Where each lies before it is turned.
+        double alpha;
+        double rotation;
+        int drawCalls;
+        std::optional<Color> seen; // At (350, 640).
+    };
+    const Rectangle whole{0, 0, 720, 1280};
+    const std::vector<Case> cases{
+        {"nothing over it", {}, 1, 0, 1, WHITE},
+        {"one cover over all", {whole}, 1, 0, 1, GREEN},
+        {"two covers that meet", {{0, 0, 400, 1280}, {320, 0, 400, 1280}}, 1, 0, 1, RED},
+        {"two covers with a strip between", {{0, 0, 300, 1280}, {420, 0, 300, 1280}}, 1, 0, 2, WHITE},
+        {"a faded cover", {whole}, 0.5, 0, 2, std::nullopt},
+        {"a turned cover", {{720, 0, 1280, 720}}, 1, std::numbers::pi / 2, 2, std::nullopt},
+    };
+    for (const auto& [what, covers, alpha, rotation, drawCalls, seen] : cases) {
+        const auto scene = stage->add<Sprite>();
+        scene->add<Quad>(720, 1280, WHITE);
+        for (const Rectangle& area : covers) {
+            const auto cover = scene->add<Image>(solid);
+            cover->setPosition(area.position());
+            cover->setSize(area.width, area.height);
+            cover->alpha = alpha;
+            cover->rotation = rotation;
+        }
+        window.draw();
+        EXPECT_EQ(window.renderer().drawCalls(), drawCalls) << what;
+        const Bitmap picture = window.renderer().readPixels();
+        if (seen) {
+            EXPECT_EQ(picture.pixelAt(350, 640) & 0xFFFFFF, *seen) << what;
+        }
+        if (alpha == 1 && rotation == 0) {
+            for (const Rectangle& area : covers)
+                EXPECT_EQ(picture.pixelAt(static_cast<int>(area.x) + 5, 5) & 0xFFFFFF, RED) << what << ": its frame";
+        }
         scene->removeFromParent();
     }
 }

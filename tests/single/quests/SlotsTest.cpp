@@ -226,9 +226,11 @@ TEST_F(SlotsTest, ASpinIsSpentOrChargedByWhatIsLeftWhenItsAnswerComes) {
     ASSERT_TRUE(stepUntil([&] { return answers + errors == 2; }));
     EXPECT_EQ(std::vector({answers, errors, Context::dailyQuestModel().freeSpins(), Context::userModel().cash()}),
               std::vector({2, 0, 0, 10}));
-    EXPECT_TRUE(model().isPaid);
+    // The request went out as a free one.
+    EXPECT_FALSE(model().isPaid);
 
-    // A paid spin whose price is no longer there when the answer comes wins nothing.
+    // A paid spin whose price is no longer there when the answer comes still wins what the server drew, and the
+    // balance that cannot pay for it stays as it is.
     setCash(PRICE);
     http->tamper = [](const HttpRequest& request, HttpResponse& response) {
         if (request.url.ends_with("single/awardDailyBonus"))
@@ -237,9 +239,8 @@ TEST_F(SlotsTest, ASpinIsSpentOrChargedByWhatIsLeftWhenItsAnswerComes) {
     request();
     setCash(PRICE - 1);
     ASSERT_TRUE(stepUntil([&] { return answers + errors == 3; }));
-    EXPECT_EQ(errors, 1);
-    EXPECT_EQ(Context::userModel().cash(), PRICE - 1);
-    EXPECT_EQ(model().spinAwardId(), 3);
+    EXPECT_EQ(std::vector({answers, errors, Context::userModel().cash(), model().spinAwardId()}),
+              std::vector({3, 0, PRICE - 1, 2}));
 }
 
 TEST_F(SlotsTest, AMachineWhoseLayoutLacksItsTitleAndCloseButtonStillSpins) {
@@ -368,8 +369,8 @@ TEST_F(SlotsTest, TheJackpotViewHasNoTitleAndTheShareButtonCarriesTheLogo) {
     DailyBonusModel::ENABLE_JACKPOT = jackpot;
 }
 
-TEST_F(SlotsTest, ACombinationThatTheReelsCannotShowIsAnErrorAndClosesTheMachine) {
-    for (const Value& combination : {Value::list({0, 12, 3}), Value::list({-1, 0, 0}), Value::list({1, 1})}) {
+TEST_F(SlotsTest, AnEmptyOrShortCombinationIsAnErrorAndClosesTheMachine) {
+    for (const Value& combination : {Value::list(), Value::list({1, 1})}) {
         configure(Value::list({entry(5, combination)}), "coins", "5", true);
         openPanel(OpenPanelEvent::DAILY_BONUS_PANEL);
         step(SLIDE_FRAMES);

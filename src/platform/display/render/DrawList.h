@@ -55,6 +55,11 @@ struct Batch {
     bool isTranslucent = false; // Some vertex is, whatever the surfaces hold.
     bool hasGlyphs = false;
     double area = 0; // The pixels that its figures cover, overlaps counted twice.
+    /// Whole pixels that some of its figures are sure to paint solid, each within the batch's clip.
+    std::vector<Rectangle> covers;
+    /// What a colour-filtered batch's colours are multiplied by after the filter: the shades over the whole window
+    /// that were folded into it.
+    double darkening = 1;
 };
 
 /// A picture as batches of triangles: what a Painter writes and the Renderer reads.

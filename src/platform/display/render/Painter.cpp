@@ -204,6 +204,29 @@ void Painter::drawTexture(const Texture& texture, const Rectangle& part, const R
     for (Point& corner : coordinates)
         corner = texture.surfaceCoordinates(corner);
     drawQuad(texture.surface(), coordinates, target.corners(), {color}, isFill);
+    if (const auto& opaque = texture.opaque()) {
+        const Rectangle solid = opaque->intersection(shown);
+        if (!solid.isEmpty())
+            noteCover({area.x + (solid.x - part.x) * stretch.x, area.y + (solid.y - part.y) * stretch.y,
+                       solid.width * stretch.x, solid.height * stretch.y});
+    }
+}
+
+void Painter::noteCover(const Rectangle& solid) {
+    const Matrix& matrix = _now.toPixels;
+    const DrawState& state = _now.state;
+    if (_recording || isPaintingMask() || _list.batches.empty() || _now.alpha < 1 || _now.isAdditive ||
+        state.pass != Pass::Paint || state.maskDepth > 0 || state.colorFilter || matrix.b != 0 || matrix.c != 0)
+        return;
+    const Rectangle pixels = matrix.apply(solid);
+    // The pixels that lie inside whole, whose middles are at least half a pixel inside.
+    const double left = std::ceil(pixels.x);
+    const double top = std::ceil(pixels.y);
+    const Rectangle whole =
+        Rectangle{left, top, std::floor(pixels.right()) - left, std::floor(pixels.bottom()) - top}.intersection(
+            state.clip);
+    if (!whole.isEmpty())
+        _list.batches.back().covers.push_back(whole);
 }
 
 void Painter::drawQuad(const Ref<Surface>& surface, const Corners& coordinates, const Corners& corners, const Ink& ink,

@@ -83,6 +83,9 @@ private:
     /// `area` is the figure's, in pixels.
     Batch& batchFor(const Ref<Surface>& surface, bool isLarge, double area);
     void addTriangle(std::size_t first, std::size_t second, std::size_t third);
+    /// Notes, on the batch of the figure just drawn, the whole pixels of a part of it that it paints solid: when it is
+    /// drawn upright, unfaded and unfiltered, with no mask.
+    void noteCover(const Rectangle& solid);
 
     DrawList& _list;
     Inherited _now;

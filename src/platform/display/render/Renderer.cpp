@@ -178,12 +178,12 @@ bool isShadeOverAll(const DrawList& list, const Batch& batch) {
 /// A shade over the whole window, such as the dimming behind a pop-up, costs a blend of every pixel of the window.
 /// Drawn with premultiplied colours over an opaque window, it is the same as darkening the colour of everything drawn
 /// before it, and the colour that the window is cleared to, by its transparency: so it is folded into those. Gives
-/// what the clear colour is darkened by. A colour filter is not linear in the colour it filters, so a shade over one
-/// stays drawn.
+/// what the clear colour is darkened by. A colour filter is not linear in the colour it filters, so a batch with one
+/// is darkened after its filter instead.
 double foldShadesOverAll(DrawList& list) {
     constexpr std::size_t QUAD_INDICES = 6;
     double darkened = 1;
-    for (auto batch = list.batches.begin(); batch != list.batches.end() && !batch->state.colorFilter;) {
+    for (auto batch = list.batches.begin(); batch != list.batches.end();) {
         if (!isShadeOverAll(list, *batch)) {
             ++batch;
             continue;
@@ -192,15 +192,64 @@ double foldShadesOverAll(DrawList& list) {
         const auto quad = std::span(list.indices).subspan(batch->firstIndex, QUAD_INDICES);
         const std::uint32_t firstVertex = std::ranges::min(quad);
         const int kept = 0xFF - list.vertices[firstVertex].color[3];
-        for (Vertex& vertex : std::span(list.vertices).first(firstVertex))
-            for (std::uint8_t& value : std::span(vertex.color).first(3))
-                value = static_cast<std::uint8_t>((value * kept + 0x7F) / 0xFF);
+        std::vector<bool> isFiltered(firstVertex);
+        for (Batch& filtered : std::ranges::subrange(list.batches.begin(), batch)) {
+            if (!filtered.state.colorFilter)
+                continue;
+            filtered.darkening *= kept / 255.0;
+            for (const std::uint32_t index : std::span(list.indices).subspan(filtered.firstIndex, filtered.indexCount))
+                if (index < firstVertex)
+                    isFiltered[index] = true;
+        }
+        for (std::uint32_t index = 0; index < firstVertex; ++index)
+            if (!isFiltered[index])
+                for (std::uint8_t& value : std::span(list.vertices[index].color).first(3))
+                    value = static_cast<std::uint8_t>((value * kept + 0x7F) / 0xFF);
         darkened *= kept / 255.0;
         batch->firstIndex += QUAD_INDICES;
         batch->indexCount -= QUAD_INDICES;
         batch = batch->indexCount == 0 ? list.batches.erase(batch) : batch;
     }
     return darkened;
+}
+
+/// The bounds of what the covers leave of the box: it is cut back by each cover that spans it from one of its sides.
+Rectangle uncoveredPart(Rectangle box, std::span<const Rectangle> covers) {
+    for (bool isCut = true; isCut && !box.isEmpty();) {
+        isCut = false;
+        for (const Rectangle& cover : covers) {
+            const bool spansDown = cover.y <= box.y && cover.bottom() >= box.bottom();
+            const bool spansAcross = cover.x <= box.x && cover.right() >= box.right();
+            double left = box.x, top = box.y, right = box.right(), bottom = box.bottom();
+            if (spansDown && cover.x <= left && cover.right() > left)
+                left = cover.right();
+            else if (spansDown && cover.right() >= right && cover.x < right)
+                right = cover.x;
+            else if (spansAcross && cover.y <= top && cover.bottom() > top)
+                top = cover.bottom();
+            else if (spansAcross && cover.bottom() >= bottom && cover.y < bottom)
+                bottom = cover.y;
+            else
+                continue;
+            box = {left, top, std::max(0.0, right - left), std::max(0.0, bottom - top)};
+            isCut = true;
+        }
+    }
+    return box;
+}
+
+/// What a later figure paints solid need not be drawn under it: each batch is held to the part of its clip that the
+/// batches after it leave uncovered, and one that they cover whole is left out. Masks stay whole, for the batches
+/// after the cover test them too.
+void leaveOutCovered(DrawList& list) {
+    std::vector<Rectangle> covers;
+    for (auto batch = list.batches.rbegin(); batch != list.batches.rend(); ++batch) {
+        const bool isMask = batch->state.pass == Pass::RaiseMask || batch->state.pass == Pass::LowerMask;
+        if (!covers.empty() && !isMask)
+            batch->state.clip = uncoveredPart(batch->state.clip, covers);
+        covers.insert(covers.end(), batch->covers.begin(), batch->covers.end());
+    }
+    std::erase_if(list.batches, [](const Batch& batch) { return batch.state.clip.isEmpty(); });
 }
 
 Color darkenedBy(Color color, double factor) {
@@ -272,7 +321,9 @@ void Renderer::draw(const Stage& stage, const Rectangle& viewport) {
     const Color clearColor = darkenedBy(stage.color, foldShadesOverAll(_frame));
 
     dropUnusedCopies();
+    // Pictures under a cover are readied all the same, as they will be seen when it goes.
     refreshSurfacesOf(_frame);
+    leaveOutCovered(_frame);
     orderSlots(_frame);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (!_isWarm)
@@ -636,7 +687,7 @@ void Renderer::drawBatch(const Batch& batch, PixelSize size, std::optional<Point
     applyMasking(batch.state);
 
     const Shader::Features features = Shader::Features::of(batch);
-    _shaders.try_emplace(features, features).first->second.use(batch.state, size, origin.has_value());
+    _shaders.try_emplace(features, features).first->second.use(batch, size, origin.has_value());
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                    bufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
     ++_drawCalls;

@@ -36,6 +36,7 @@ constexpr const char* FRAGMENT_SOURCE = R"(
 precision highp float;
 uniform highp sampler2D surfaces[4];
 uniform vec4 colorRows[3];
+uniform float darkening;
 in vec2 coordinates;
 in vec4 color;
 flat in vec2 glyph;
@@ -75,6 +76,7 @@ void main() {
 #if COLOR_FILTER
     float limit = max(max(result.r, result.g), max(result.b, result.a));
     result.rgb = clamp(vec3(dot(colorRows[0], result), dot(colorRows[1], result), dot(colorRows[2], result)), 0.0, limit);
+    result.rgb *= darkening;
 #endif
 #if MASK
     if (result.a < 0.5) discard;
@@ -121,20 +123,22 @@ Shader::Shader(const Features& features) : _program(glCreateProgram()) {
 
     _projection = glGetUniformLocation(_program, "projection");
     _colorRows = glGetUniformLocation(_program, "colorRows");
+    _darkening = glGetUniformLocation(_program, "darkening");
     std::array<GLint, Batch::MAX_SURFACES> units{};
     std::iota(units.begin(), units.end(), 0);
     glUseProgram(_program);
     glUniform1iv(glGetUniformLocation(_program, "surfaces"), features.surfaces, units.data());
 }
 
-void Shader::use(const DrawState& state, PixelSize target, bool isBottomUp) const {
+void Shader::use(const Batch& batch, PixelSize target, bool isBottomUp) const {
     glUseProgram(_program);
     const float down = isBottomUp ? -1 : 1;
     glUniform4f(_projection, 2.0f / target.width, 2 * down / target.height, -1, -down);
-    if (state.colorFilter) {
+    if (batch.state.colorFilter) {
         std::array<float, 12> rows{};
-        std::ranges::copy(state.colorFilter->rows, rows.begin());
+        std::ranges::copy(batch.state.colorFilter->rows, rows.begin());
         glUniform4fv(_colorRows, 3, rows.data());
+        glUniform1f(_darkening, static_cast<float>(batch.darkening));
     }
 }
 

@@ -29,12 +29,13 @@ public:
     explicit Shader(const Features& features);
 
     /// A window has its first row at the bottom, a texture at the top.
-    void use(const DrawState& state, PixelSize target, bool isBottomUp) const;
+    void use(const Batch& batch, PixelSize target, bool isBottomUp) const;
 
 private:
     unsigned _program;
     int _projection;
     int _colorRows;
+    int _darkening;
 };
 
 } // namespace lumbrook

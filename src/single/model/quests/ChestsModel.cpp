@@ -54,8 +54,11 @@ void ChestsModel::loadData(const Value& data) {
     _currentReward.reset();
     if (!isFeatureEnabled())
         return;
-    if (startRun(data))
+    if (startRun(data)) {
+        // The run just placed is taken as one that the server names: chests already passed are reported.
+        updateChests();
         return listen(true);
+    }
     // A run that was due but has no room for its chests leaves the feature off.
     if (manualDisable)
         return;

@@ -194,8 +194,10 @@ void TreasureScreen::onContainerTouch(const TouchEvent& event) {
     if (!_swiping || shift == 0)
         return;
     const double wanted = _container->y + shift;
-    _container->y = std::clamp(wanted, std::min(lowestY(), 0.0), 0.0);
-    _swiping = _container->y == wanted;
+    const double lowest = std::min(lowestY(), 0.0);
+    _container->y = std::clamp(wanted, lowest, 0.0);
+    // Reaching either edge ends the drag.
+    _swiping = wanted > lowest && wanted < 0;
 }
 
 double TreasureScreen::lowestY() const {
@@ -253,12 +255,12 @@ void TreasureScreen::startEnd() {
         _rewardsContainer->add<TreasureHuntRewardItem>(entry.type, entry.name, entry.amount)->x =
             REWARD_SPACING * static_cast<double>(index);
     }
+    Context::soundsManager().playSound("questReward");
     if (!_chestAnimation)
         return showRewards();
     _chestAnimation->loop = false;
     _chestAnimation->on(Event::COMPLETE, this, &TreasureScreen::showRewards);
     _chestAnimation->setSequence(CHEST_OPENING);
-    Context::soundsManager().playSound("questReward");
 }
 
 void TreasureScreen::showRewards() {

@@ -179,6 +179,40 @@ TEST_F(TreasureScreensTest, AScreenNeedsTheAssetsOfItsOwnMapAndUnloadsThem) {
     }
 }
 
+// A drag moves the picture by whole units; the moment it reaches an edge, whether exactly or past it, the rest of that
+// touch moves nothing.
+TEST_F(TreasureScreensTest, ADragThatReachesAnEdgeOfThePictureEndsThere) {
+    Context::treasureHuntModel().loadData(run(2));
+    show(GameApp::TREASURE_HUNT_SCREEN);
+    const auto picture = find("treasureMap");
+    ASSERT_TRUE(picture);
+    const double lowest = picture->y; // The hunt's picture stands on the stage's bottom edge.
+    ASSERT_LT(lowest, -60) << "a picture that the stage can scroll";
+    step(60); // Until the loading indicator has left the screen.
+    const auto drag = [](std::initializer_list<double> ys) {
+        TouchPhase phase = TouchPhase::Began;
+        for (const double y : ys) {
+            Context::stage().touch(phase, {360, y});
+            phase = TouchPhase::Moved;
+        }
+        Context::stage().touch(TouchPhase::Ended, {360, *(ys.end() - 1)});
+    };
+    struct Case {
+        std::initializer_list<double> ys;
+        double shift; // From where the drag began.
+    };
+    const Case cases[] = {
+        {{600, 640.7, 640}, 40}, // The fraction of a move is dropped; a move of less than a unit is none.
+        {{600, 560, 600}, -40},  // Down to the bottom edge exactly: the drag ends there.
+        {{600, 500, 700}, -40},  // Past the bottom edge: held at it, and the drag ends.
+    };
+    for (const Case& each : cases) {
+        const double start = picture->y;
+        drag(each.ys);
+        EXPECT_DOUBLE_EQ(picture->y, std::max(lowest, start + each.shift)) << *(each.ys.begin() + 1);
+    }
+}
+
 TEST_F(TreasureScreensTest, ALostClimbFadesBackFromItsHighestStepToTheFirst) {
     TreasureClimbModel& climb = Context::treasureClimbModel();
     climb.loadData(run(3));

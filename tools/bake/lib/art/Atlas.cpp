@@ -81,8 +81,10 @@ std::string Atlas::description() const {
             entry.append_attribute("y") = region.y + art.height - row * height;
             entry.append_attribute("width") = art.width;
             entry.append_attribute("height") = height;
-            const double pixels = _density;
-            for (const auto& [attribute, face] : {std::pair{"face", &art.face}, std::pair{"inner", &art.inner}})
+            // The sprite's own pixels a unit: in a clip bundle, a denser sprite has more than the atlas's scale.
+            const double pixels = DENSITY / art.magnification;
+            for (const auto& [attribute, face] :
+                 {std::pair{"face", &art.face}, std::pair{"inner", &art.inner}, std::pair{"opaque", &art.opaque}})
                 if (*face && rows == 0)
                     entry.append_attribute(attribute) =
                         fmt::format("{:.1f} {:.1f} {:.1f} {:.1f} {:.1f}", (*face)->box.x * pixels,

@@ -36,7 +36,7 @@ void collectFaces(const std::vector<Element>& elements, const Placing& outer, st
     }
 }
 
-/// The one `<face>` or `<inner>` (the tag) that the sprite draws, from its top left corner.
+/// The one `<face>`, `<inner>` or `<opaque>` (the tag) that the sprite draws, from its top left corner.
 std::optional<Face> faceOf(const Element& sprite, Point origin, std::string_view tag) {
     std::vector<Face> faces;
     collectFaces(sprite.children, {}, tag, faces);
@@ -46,6 +46,18 @@ std::optional<Face> faceOf(const Element& sprite, Point origin, std::string_view
     face.box.x += origin.x;
     face.box.y += origin.y;
     return face;
+}
+
+/// Every pixel whose middle lies inside the box, in stage units from the top left corner, must be solid.
+void checkOpaque(const Picture& picture, const Rectangle& box, double density) {
+    const int left = std::max(0, static_cast<int>(std::ceil(box.x * density - 0.5)));
+    const int top = std::max(0, static_cast<int>(std::ceil(box.y * density - 0.5)));
+    const int right = std::min(picture.width, static_cast<int>(std::floor(box.right() * density + 0.5)));
+    const int bottom = std::min(picture.height, static_cast<int>(std::floor(box.bottom() * density + 0.5)));
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+            if (picture.pixels[static_cast<std::size_t>(y) * picture.width + x] >> 24 != 0xFF)
+                reject("<opaque> holds a pixel that is not solid, at {:.1f}, {:.1f}", x / density, y / density);
 }
 
 } // namespace
@@ -99,9 +111,14 @@ Art SpriteBook::describe(const Element& sprite) {
             .height = static_cast<int>(std::lround(size.y * density))};
     art.face = faceOf(sprite, art.origin, "face");
     art.inner = faceOf(sprite, art.origin, "inner");
+    art.opaque = faceOf(sprite, art.origin, "opaque");
     const auto drawing = std::make_shared<const Drawing>(toDrawing(sprite, density, _palette, _sources));
-    art.png = {fingerprint(fmt::format("sprite {} {} {} {} {} {} {} {}", size.x, size.y, art.origin.x, art.origin.y,
-                                       art.width, art.height, _illustrations.version(), drawing->body)),
+    // A solid area is checked as the picture is made, so a picture made before has passed the same check.
+    const std::string solid = art.opaque ? fmt::format("{} {} {} {}", art.opaque->box.x, art.opaque->box.y,
+                                                       art.opaque->box.width, art.opaque->box.height)
+                                         : "";
+    art.png = {fingerprint(fmt::format("sprite {} {} {} {} {} {} {} {} {}", size.x, size.y, art.origin.x, art.origin.y,
+                                       art.width, art.height, _illustrations.version(), drawing->body, solid)),
                [this, art, drawing] { return located(art.source->where, [&] { return render(art, *drawing); }); }};
     return art;
 }
@@ -116,7 +133,10 @@ std::string SpriteBook::render(const Art& art, const Drawing& drawing) {
         fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )"
                     R"(viewBox="{} {} {} {}" preserveAspectRatio="none"><defs>{}</defs>{}</svg>)",
                     -art.origin.x, -art.origin.y, art.size.x, art.size.y, images, drawing.body);
-    return Picture::fromSvg(svg, art.width, art.height).toPng();
+    const Picture picture = Picture::fromSvg(svg, art.width, art.height);
+    if (art.opaque)
+        checkOpaque(picture, art.opaque->box, static_cast<double>(art.width) / art.size.x);
+    return picture.toPng();
 }
 
 } // namespace lumbrook::bake

@@ -32,6 +32,9 @@ struct Art {
     std::optional<Face> face;
     /// Likewise one `<inner>`: the inner area of a frame or holder, inside its rim, where its content belongs.
     std::optional<Face> inner;
+    /// Likewise one `<opaque>`: a rectangle in which every pixel is solid, so that what lies under the sprite there is
+    /// never drawn. The bake checks that it is.
+    std::optional<Face> opaque;
 };
 
 /// Every sprite of the art files, and those that clips draw for themselves.

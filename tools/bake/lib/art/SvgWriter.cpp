@@ -57,8 +57,8 @@ private:
     }
 
     std::string placed(const Element& element) {
-        // A button's face and a frame's inner area are only noted for the atlas: they draw nothing.
-        if (element.tag == "face" || element.tag == "inner")
+        // A button's face, a frame's inner area and a solid area are only noted for the atlas: they draw nothing.
+        if (element.tag == "face" || element.tag == "inner" || element.tag == "opaque")
             return {};
         const Point scale = element.pair("scale", {1, 1});
         const double outerDensity = std::exchange(_density, _density * std::max(std::abs(scale.x), std::abs(scale.y)));

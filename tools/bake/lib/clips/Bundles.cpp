@@ -23,6 +23,8 @@ Recipe bundleOf(const Oven& oven, const SpriteBook& book, const Clips& clips) {
     }
     const auto sprites = std::views::values(pictures);
     const Atlas atlas("atlas.png", {sprites.begin(), sprites.end()});
+    // What the atlas notes of its sprites, such as their solid areas, is part of the bundle too.
+    contents += atlas.description();
 
     return {fingerprint(contents), [&oven, &book, clips, atlas] {
                 Value::List descriptions;

@@ -224,10 +224,11 @@ std::vector<Element> expand(const Element& root, const Markup& markup) {
 }
 
 bool isBuiltIn(std::string_view tag) {
-    return isOneOf(tag, "g path circle ellipse rect box face inner icon part draw inside line polygon polyline stop "
-                        "defs use symbol "
-                        "mask clipPath pattern filter linearGradient radialGradient svg sprite clips clip sounds sound "
-                        "music voice slot") ||
+    return isOneOf(tag,
+                   "g path circle ellipse rect box face inner opaque icon part draw inside line polygon polyline stop "
+                   "defs use symbol "
+                   "mask clipPath pattern filter linearGradient radialGradient svg sprite clips clip sounds sound "
+                   "music voice slot") ||
            (tag.size() > 2 && tag.starts_with("fe") && std::isupper(static_cast<unsigned char>(tag[2])));
 }
 

@@ -38,7 +38,8 @@ void ChestsBarricade::setUp() {
         _clip->gotoAndPlay(1);
     }
     ui.label("label", lang("chests_sign_label"));
-    // The time left shows from the start, not only from the clock's first tick.
+    // The time left shows from the start: a made-up time on the sign until the clock's first tick would tell the
+    // player a wrong countdown.
     _txtDate = ui.label("date", Context::chestsModel().getTimeLeft());
     _levels = add<Sprite>();
     _levels->setPosition(ui.point("level_2"));

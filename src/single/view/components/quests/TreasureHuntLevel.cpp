@@ -116,6 +116,7 @@ void TreasureHuntLevel::onTouch(const TouchEvent& event) {
     if (!touch)
         return;
     _tap.follow(*touch);
+    // A drag that scrolls the picture and ends on the step is no tap: it would open a level the player never chose.
     if (touch->phase == TouchPhase::Ended && _isActive && !_tap.wasDrag())
         openLevel();
 }

@@ -15,7 +15,8 @@ constexpr int STAR_COUNT = 5;
 
 void RatePanel::createChildren() {
     const auto ui = createCommonChildren("RatePanel", lang("panel_info_rate_title"));
-    _txtBody = ui.label("txtBody", lang("panel_info_rate_body", Context::config()["RATE_PANEL_BONUS"]));
+    _txtBody =
+        ui.label("txtBody", lang("panel_info_rate_body", langDigits(Context::config()["RATE_PANEL_BONUS"].toInt())));
     _picture = ui.decoration("picture", "panels/likeUs");
     _stars = make<Group>(Group::HORIZONTAL_LAYOUT, ui.number("stars.gap"));
     for (int i = 0; i < STAR_COUNT; ++i)

@@ -23,7 +23,7 @@ void UpdatePanel::createChildren() {
     _picture = ui.decoration("picture", "panels/updatePicture");
     _holder = ui.image("holder", "panels/holderBg");
     createDescription(ui);
-    _txtReward = ui.label("txtReward", lang("panel_update_reward", reward()));
+    _txtReward = ui.label("txtReward", lang("panel_update_reward", langDigits(reward())));
     _claimButton = ui.button("claimButton", "panels/playOnButton", onClaim, lang("button_claimReward"));
     announceContentReady();
 }

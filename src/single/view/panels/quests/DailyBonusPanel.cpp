@@ -204,7 +204,7 @@ void DailyBonusPanel::showPrize(const PayTableEntry& entry) {
         stats.awardStat(helper, 1, type, true, isPaid);
     } else if (entry.award.has("coins")) {
         const int coins = entry.award["coins"].toInt();
-        _txtTotalBonus->setText(lang("panel_dailyBonus_won_coins", coins));
+        _txtTotalBonus->setText(lang("panel_dailyBonus_won_coins", langDigits(coins)));
         Context::userModel().alterCurrency(coins, "coins");
         keepForSharing(coins, "currency", "coins");
         stats.awardStat("coins", coins, type, true, isPaid);

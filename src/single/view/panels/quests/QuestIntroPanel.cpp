@@ -85,7 +85,9 @@ RewardList rewardOf(int questType) {
 
 void QuestIntroPanel::createChildren() {
     _questType = initObj.get<QuestIntroData>().questType;
-    // The chests stand on the map. Away from it this waits for the next time the map shows.
+    // The chests stand on the map. Away from it (a queued intro that comes up after the player left the map) its
+    // closing would drop the chests where nobody sees them and spend the intro: it waits for the next time the map
+    // shows.
     if (isChests(_questType) && !MapScreen::current())
         return Panel::close();
     const Feature feature = featureOf(_questType);

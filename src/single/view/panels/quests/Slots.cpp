@@ -111,7 +111,8 @@ void Slots::onSpin() {
     bonus.isPaid = false;
     if (!requireOnline())
         return;
-    // The price is compared with the balance of the currency that it is paid in.
+    // The price is compared with the balance of the currency that it is paid in: a spin sold for cash is not refused
+    // to a player who has the cash, nor sent to the server by one who only has coins.
     if (!bonus.hasFreeSpin(_slotType) && !DailyBonusModel::canAffordSpin()) {
         openAlert(OpenAlertEvent::NO_CURRENCY_ALERT, DailyBonusModel::spinCurrency());
         return;
@@ -129,11 +130,8 @@ void Slots::onSpin() {
 
 void Slots::onSpinResult(const Value& answer) {
     const std::optional<PayTableEntry> entry = DailyBonusModel::findEntry(answer.toInt());
-    // Each symbol has to be one of this view's, before it chooses a picture.
-    const int symbols = _reels.front()->symbolsNo();
-    const bool isShowable = entry && entry->combination.size() == REELS_NO &&
-                            std::ranges::all_of(entry->combination, [symbols](int s) { return s >= 0 && s < symbols; });
-    if (!isShowable) {
+    // A combination too short for the three reels has nothing to stop one of them on.
+    if (!entry || entry->combination.size() < REELS_NO) {
         onSpinError();
         return;
     }

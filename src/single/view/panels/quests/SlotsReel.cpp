@@ -65,7 +65,7 @@ int SlotsReel::randomSymbolBut(std::initializer_list<int> taken) const {
 }
 
 void SlotsReel::spin(int resultSymbol, Action onComplete) {
-    _result = std::clamp(resultSymbol, 0, symbolsNo() - 1);
+    _result = resultSymbol;
     _onComplete = std::move(onComplete);
     for (const Ref<Image>& symbol : _symbols) {
         tween(symbol, NUDGE_DOWN).delay(NUDGE_DOWN * _index).y(symbol->y + NUDGE).ease(ease::BACK_IN);

@@ -12,12 +12,12 @@ void TourneyIntroPanel::createChildren() {
     AutoPopController::oneTimeFlags.insert("tourneyIntro");
     const auto ui = createCommonChildren("TourneyIntroPanel", lang("panel_tourney_title"));
     ui.image("holder", "panels/holderBg");
-    ui.decoration("icon", "panels/tourneyPicture");
     ui.image("holder_timer", "panels/holderBg");
     ui.decoration("clock1", "bars/timer");
     _txtTimer = ui.label("txtTimer");
-    ui.label("txtInfo", lang("panel_tourney_info"));
     ui.button("buyButton", "panels/playOnButton", {this, &TourneyIntroPanel::onContinue}, lang("button_continue"));
+    ui.label("txtInfo", lang("panel_tourney_info"));
+    ui.decoration("icon", "panels/tourneyPicture");
     showTime();
     Context::dispatcher().on(ProfileEvent::TICK, this, &TourneyIntroPanel::showTime);
     announceContentReady();

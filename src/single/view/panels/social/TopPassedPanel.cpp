@@ -56,6 +56,8 @@ void TopPassedPanel::onPlaced() {
 }
 
 // The picture spans the stage; the stars stand about its middle, the header and the close button near its right.
+// Below a notch, which would otherwise cover them and the only close button, they all come down by its height, and
+// the picture grows by as much to hold them.
 void TopPassedPanel::createTop(int stars) {
     const ViewBuilder ui(this, "TopPassedPanel");
     support = ui.image("support", "topPassedSupport");

@@ -21,7 +21,7 @@ void TopPassedSlot::setUp() {
     _txtRank = ui.label("txtRank");
     setRank(_rank);
     ui.label("txtName", FriendsModel::shownFirstName(*_friend));
-    ui.label("txtScore", langDigits(_friend->highScores.at(_level)));
+    ui.label("txtScore", langDigits(Context::friendsModel().getBestScore(_friend->userId, _level)));
     alignPivot();
 }
 

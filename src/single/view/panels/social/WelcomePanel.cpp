@@ -9,7 +9,8 @@ namespace lumbrook {
 void WelcomePanel::createChildren() {
     const auto ui =
         createCommonChildren("WelcomePanel", lang("panel_welcome_title"), {.decorations = {"char3", "char4"}});
-    _txtBody = ui.label("txtBody", lang("panel_welcome_body", Context::config()["MERGE_GUEST_BONUS"]));
+    _txtBody =
+        ui.label("txtBody", lang("panel_welcome_body", langDigits(Context::config()["MERGE_GUEST_BONUS"].toInt())));
     _facebookButton = addSocialButton(ui, "facebookButton", "panels/fbConnectButton", {this, &WelcomePanel::onConnect},
                                       lang("button_play"));
     _missOutButton = ui.button("missOutButton", "panels/playOnButton", closeAction(), lang("button_missOut"));
