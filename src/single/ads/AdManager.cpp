@@ -139,15 +139,15 @@ void AdManager::commit(Ref<AdTriggerVO> trigger) {
     announceShown(trigger);
 }
 
-// Settled before it is announced, so that a request made on hearing it is not taken for settled as well.
+// Announced, and then settled.
 void AdManager::announceShown(Ref<AdTriggerVO> trigger) {
-    _activatedTriggerData = nullptr;
     Context::dispatcher().dispatch(AdEvent::AD_SHOWN, {.triggerData = std::move(trigger)});
+    _activatedTriggerData = nullptr;
 }
 
 void AdManager::userDismissedAd() {
-    Context::dispatcher().dispatch(AdEvent::AD_DISMISSED,
-                                   {.triggerData = std::exchange(_activatedTriggerData, nullptr)});
+    Context::dispatcher().dispatch(AdEvent::AD_DISMISSED, {.triggerData = _activatedTriggerData});
+    _activatedTriggerData = nullptr;
 }
 
 void AdManager::commonVideoDismissAfterShow() {

@@ -182,7 +182,8 @@ bool HelpersModel::buy(HelperVO& helper, bool localOnly) {
         --helper.amount;
         --pack;
     }
-    // A stock never falls below none.
+    // A stock never falls below none: an in-game booster bought without a pack would leave a debt, which the next
+    // pack bought would pay off in boosters the server counts as the player's.
     helper.amount = std::max(0, helper.amount);
     Context::gameModel().setActiveHelper(helper.name);
     announceAndWrite();

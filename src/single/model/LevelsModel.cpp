@@ -109,6 +109,7 @@ void LevelsModel::loadLevels(const Value& data) {
     for (const Value& record : data.items()) {
         if (lastLevel > 0 && record[0].toInt() > lastLevel)
             continue;
+        // A record that cannot be played would take a life at each attempt, or build no board: it stays out.
         if (const auto fault = Serializer::findFault(record)) {
             logWarning("Level {} is left out: {}", record[0].toText(), *fault);
             continue;
@@ -177,6 +178,7 @@ void LevelsModel::createRandomColorsMap(int levelNo) {
     const std::vector<int>& shuffled = level->shuffledColorsArray;
     level->shuffledColorsMap.clear();
     level->colors.clear();
+    // A layout may name more colours than there are to shuffle; those take the shuffled ones again, in turn.
     for (std::size_t i = 0; i < level->originalColors.size(); ++i) {
         const int designed = level->originalColors[i];
         level->colors.push_back(levelNo == FIXED_COLORS_LEVEL ? designed : shuffled[i % shuffled.size()]);

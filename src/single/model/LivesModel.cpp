@@ -47,7 +47,8 @@ void LivesModel::loadLives(const Value& data) {
     const auto record = fromValue<LivesRecord>(data);
     _slots = record.lifeSlots;
     _unlimitedSeconds = std::max(0, record.freeLives);
-    _lives = std::isfinite(record.lives) ? std::max(0.0, record.lives) : 0;
+    // A count that is not a number would never grow again, nor take a life or give one.
+    _lives = std::isfinite(record.lives) ? record.lives : 0;
     if (record.timeStamp != 0)
         _lives = std::min<double>(_slots, _lives + secondsSince(record.timeStamp) / FREE_LIFE_TIME);
 
@@ -140,9 +141,10 @@ void LivesModel::tick() {
 
 void LivesModel::regenerate(double seconds) {
     const int wholeBefore = fullLives();
-    _lives = std::min<double>(_slots, _lives + seconds / FREE_LIFE_TIME);
+    _lives += seconds / FREE_LIFE_TIME;
     if (fullLives() > wholeBefore)
         Context::dispatcher().dispatch(LifeEvent::LIVES_CHANGE);
+    _lives = std::min<double>(_slots, _lives);
     startTimer();
 }
 

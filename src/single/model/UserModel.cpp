@@ -56,6 +56,7 @@ const Value UserModel::ACCOUNT_DEFAULT_DATA = Value::object({{"userId", StorageM
 
 void UserModel::loadUserData(const Value& data) {
     _user = std::make_shared<UserVO>(data.isNone() ? ACCOUNT_DEFAULT_DATA : data);
+    // The texts have no fallback language: a record without one would show every text by its key.
     if (_user->locale.empty())
         _user->locale = DEFAULT_LOCALE;
     Context::langManager().setLocale(_user->locale);

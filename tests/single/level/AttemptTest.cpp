@@ -256,24 +256,34 @@ TEST_F(AttemptTest, LeavingSavesNothingAndIsNoNewAttemptButFailingIs) {
     EXPECT_EQ(game().totalSessionAttempts(levelNo), 2);
 }
 
-TEST_F(AttemptTest, LeavingAQuestLevelTakesBackThatQuestsOwnAttempt) {
+TEST_F(AttemptTest, LeavingAQuestLevelTakesBackTheDailyQuestsAttemptWhateverTheQuest) {
     define({"1"});
     configure("TREASURE_HUNT", json::parse(R"({"enabled": true, "minLevel": 1,
         "levelPool": {"easy": [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12]},
         "difficultyProbability": [{"range": [1, 9999], "l_1": [1], "l_2": [1], "l_3": [1], "l_4": [1], "l_5": [1],
                                    "l_6": [1], "l_7": [1], "l_8": [1], "l_9": [1], "l_10": [1]}]})"));
+    configure("DAILY_QUESTS", json::parse(R"({"enabled": true,
+        "levelPool": {"easy": [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12], "medium": [], "hard": []},
+        "difficultyProbability": [{"range": [1, 9999], "row_1": [1], "row_2": [1], "row_3": [1], "row_4": [1],
+                                   "row_5": [1]}]})"));
     SetupMap::FIRST_SESSION = false;
     TreasureHuntModel& hunt = Context::treasureHuntModel();
     hunt.loadData(json::parse(R"({"seed": 10008, "currentQuest": 1, "cooldownTimer": 600})"));
+    DailyQuestModel& daily = Context::dailyQuestModel();
+    daily.loadData(json::parse(R"({"seed": 12340001, "currentQuest": 1, "isActive": true, "cooldownTimer": 600})"));
     const int huntLevel = hunt.currentQuestLevel();
+    const int dailyLevel = daily.currentDailyQuestLevel();
     ASSERT_NE(huntLevel, 0);
+    ASSERT_NE(dailyLevel, 0);
+    daily.registerQuestAttempt();
 
     isQuest = true;
     game().questType = GameModel::QUEST_TREASURE_HUNT;
     play({"1"});
     ASSERT_EQ(hunt.getSessionAttempts(huntLevel), 1);
     game().endGame(GameModel::END_EXIT);
-    EXPECT_EQ(hunt.getSessionAttempts(huntLevel), 0);
+    EXPECT_EQ(hunt.getSessionAttempts(huntLevel), 1);
+    EXPECT_EQ(daily.getSessionAttempts(dailyLevel), 0);
 }
 
 TEST_F(AttemptTest, AStartReadsTheLayoutOfALevelWhoseColoursWereDrawnBeforeItWasRead) {

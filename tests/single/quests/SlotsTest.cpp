@@ -229,8 +229,7 @@ TEST_F(SlotsTest, ASpinIsSpentOrChargedByWhatIsLeftWhenItsAnswerComes) {
     // The request went out as a free one.
     EXPECT_FALSE(model().isPaid);
 
-    // A paid spin whose price is no longer there when the answer comes still wins what the server drew, and the
-    // balance that cannot pay for it stays as it is.
+    // A paid spin whose price is no longer there when the answer comes wins nothing.
     setCash(PRICE);
     http->tamper = [](const HttpRequest& request, HttpResponse& response) {
         if (request.url.ends_with("single/awardDailyBonus"))
@@ -240,7 +239,7 @@ TEST_F(SlotsTest, ASpinIsSpentOrChargedByWhatIsLeftWhenItsAnswerComes) {
     setCash(PRICE - 1);
     ASSERT_TRUE(stepUntil([&] { return answers + errors == 3; }));
     EXPECT_EQ(std::vector({answers, errors, Context::userModel().cash(), model().spinAwardId()}),
-              std::vector({3, 0, PRICE - 1, 2}));
+              std::vector({2, 1, PRICE - 1, 3}));
 }
 
 TEST_F(SlotsTest, AMachineWhoseLayoutLacksItsTitleAndCloseButtonStillSpins) {

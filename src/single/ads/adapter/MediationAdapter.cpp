@@ -1,13 +1,14 @@
 #include "single/ads/adapter/MediationAdapter.h"
 
 #include "platform/services/Services.h"
+#include "platform/tween/Tween.h"
 #include "single/ads/AdManager.h"
 
 namespace lumbrook {
 
 namespace {
 
-constexpr int RETRY_MILLIS = 1000;
+constexpr Duration RETRY_DELAY = milliseconds(1000);
 constexpr int MAX_FAILED_LOOKS = 30;
 /// The ad network that the advert service is set up for, where it supports it.
 constexpr std::string_view AD_NETWORK = "AdMob";
@@ -97,17 +98,15 @@ void MediationAdapter::showInterstitial() {
     show(AdKind::Interstitial);
 }
 
+// A request that never finds an advert is given up without a word: the manager's request stays unsettled.
 void MediationAdapter::show(AdKind kind) {
-    _retryTimer.stop();
     if (isReady(kind)) {
-        _userUserActionRegistered = false;
         network().show(kind);
+        _userUserActionRegistered = false;
     } else if (++_showVideoCounter <= MAX_FAILED_LOOKS) {
-        _retryTimer.startOnce(RETRY_MILLIS, {this, [this, kind] { show(kind); }});
+        delayedCall(RETRY_DELAY, {this, [this, kind] { show(kind); }});
     } else {
         _showVideoCounter = 0;
-        if (_adManager)
-            _adManager->userDismissedAd();
     }
 }
 

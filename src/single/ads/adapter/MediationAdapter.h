@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/services/AdvertServices.h"
-#include "platform/tween/Timer.h"
 #include "single/ads/adapter/IAdAdapter.h"
 
 namespace lumbrook {
@@ -28,7 +27,7 @@ public:
     /// The consent step runs once, at the start, so the player has always been asked.
     bool hasAskedUserConsent() const override { return true; }
     void askUserConsent() override {}
-    /// Without a loaded advert it looks again every second, and gives up after half a minute.
+    /// Without a loaded advert it looks again every second, and gives up silently after half a minute.
     void showAd() override;
     void showInterstitial() override;
     /// Registers for the network's reports and starts it, once consent is settled.
@@ -51,7 +50,6 @@ private:
     bool _inited = false;
     int _showVideoCounter = 0;              // Looks that found no advert, over all requests, until it passes the limit.
     bool _userUserActionRegistered = false; // The outcome of the show has been reported.
-    Timer _retryTimer;
 };
 
 } // namespace lumbrook

@@ -144,9 +144,9 @@ void finishQuestLevel(const GameEndData& result, bool fuuu) {
     const Quest quest = questOf(result.questType);
     const bool wasLeft = result.ending == GameModel::END_EXIT;
     sendResultStat(result, false);
-    // The quest that counted the attempt at its start takes it back.
+    // Leaving is taken back by the daily quest, whichever quest the level belonged to.
     if (wasLeft)
-        quest.model.unregisterQuestAttempt();
+        Context::dailyQuestModel().unregisterDailyQuestAttempt();
     Context::userModel().setCurrentLevel(Context::gameModel().levelBeforeQuest);
     if (result.ending == GameModel::END_LOGOUT)
         return;

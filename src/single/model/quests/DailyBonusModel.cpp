@@ -76,35 +76,41 @@ void DailyBonusModel::spinSlots(int type, Callback<void(const Value&)> callback,
     else if (type != TYPE_QUEST && type != TYPE_KEYS)
         isPaid = false;
     // The spin is spent here even when the panel that asked for it has gone.
-    const CallsMap::OnAnswer onAnswer(this, [this, callback, type](const Value& answer) {
-        onSpinAnswer(answer, type);
-        callback(answer);
+    const CallsMap::OnAnswer onAnswer(this, [this, callback, type, onError](const Value& answer) {
+        if (onSpinAnswer(answer, type))
+            callback(answer);
+        else if (onError)
+            onError();
     });
     Context::callsMap().spinSlots(isPaid, type, onAnswer, onError);
     if (isPaid)
         Context::statsController().helperStat("paid_spin", spinPrice());
 }
 
-void DailyBonusModel::onSpinAnswer(const Value& answer, int type) {
+bool DailyBonusModel::onSpinAnswer(const Value& answer, int type) {
+    std::optional<PayTableEntry> previous = _award;
     if (auto entry = findEntry(answer.toInt(), true))
         _award = std::move(entry);
-    consumeSpin(type);
+    if (consumeSpin(type))
+        return true;
+    // A spin that the player can no longer pay for wins nothing: a prize with no price paid is a failure reported
+    // as a success.
+    _award = std::move(previous);
+    return false;
 }
 
 // A free spin that is still there at the answer is spent; otherwise the price is charged, whatever was spent while
-// the answer was on its way. The server has charged and granted the spin by then, so a charge that the game's own
-// copy of the balance refuses leaves that copy as it is and the prize still stands.
-void DailyBonusModel::consumeSpin(int type) {
-    if (!hasFreeSpin(type)) {
-        Context::userModel().alterCurrency(-spinPrice(), spinCurrency());
-        return;
-    }
+// the answer was on its way.
+bool DailyBonusModel::consumeSpin(int type) {
+    if (!hasFreeSpin(type))
+        return Context::userModel().alterCurrency(-spinPrice(), spinCurrency());
     if (type == TYPE_QUEST)
         Context::dailyQuestModel().setFreeSpins(Context::dailyQuestModel().freeSpins() - 1);
     else if (type == TYPE_KEYS)
         Context::keysModel().setFreeSpins(Context::keysModel().freeSpins() - 1);
     else
         spendFreeSpin();
+    return true;
 }
 
 // The wait for the next one starts with the answer, so that nothing that counts it down can take the spin for due

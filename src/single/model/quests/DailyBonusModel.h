@@ -94,7 +94,7 @@ public:
     static bool canAffordSpin();
 
     /// Asks the server for a spin of a kind. `callback` gets its answer after this has spent or charged the spin; a
-    /// failed call reaches `onError` alone.
+    /// failed call, or an answer to a spin that the balance can no longer pay, reaches `onError` alone.
     void spinSlots(int type, Callback<void(const Value&)> callback, Action onError = {});
     /// The id of the last prize.
     int spinAwardId() const { return _award ? _award->id : 0; }
@@ -106,8 +106,9 @@ protected:
 
 private:
     void tick();
-    void onSpinAnswer(const Value& answer, int type);
-    void consumeSpin(int type);
+    /// False when the spin could not be paid for.
+    bool onSpinAnswer(const Value& answer, int type);
+    bool consumeSpin(int type);
     void spendFreeSpin();
 
     bool _loaded = false;

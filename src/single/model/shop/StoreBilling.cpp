@@ -238,12 +238,12 @@ void StoreBilling::onProductsFailed(const BillingEvent& event) {
 void StoreBilling::purchase(const Ref<ProductVO>& product) {
     if (!product)
         return;
-    // A device without a store sells nothing; the panel that waits hears so.
-    if (!services().billing) {
+    // A device without a store sells nothing; the panel that waits, its close button locked, hears so.
+    if (!services().billing || (!isIOS() && !isAndroid())) {
         announceFailure();
         return;
     }
-    if (!isAndroid()) {
+    if (isIOS()) {
         store().makePurchase(product->platformId);
     } else if (product->owned) {
         // Bought before and not consumed yet: the purchase starts on the list that follows the consumption.

@@ -108,6 +108,8 @@ bool BoardUtils::isBottomShootLocationPermitted(Point target) const {
     return _board.cannon().isBottomShootLocationPermitted(target);
 }
 
+// Beyond the effects that hold the offer of shots, whatever else a shot has set off and is still due goes too: a
+// racoon's bite of the launcher, a bomb's drop, a flight, would land on the board that the undo has put back.
 void BoardUtils::cancelEffects() {
     for (Queue* queue : {&_pendingAnimationsInQueue, &_animationsInQueue}) {
         for (const Ref<DisplayObject>& entry : std::exchange(*queue, {})) {

@@ -166,7 +166,8 @@ std::string Bubble::getAssetName() const {
 }
 
 void Bubble::updateBubble(std::string_view resourceName) {
-    // The new picture takes the old one's place among the overlays.
+    // The new picture takes the old one's place among the overlays: on top, it would hide the lock or the ice of a
+    // bubble that changes its colour.
     const int index = std::max(0, childIndex(_bubble));
     release(_bubble);
     _bubble =
@@ -319,13 +320,12 @@ void Bubble::leaveState(State old) {
     }
 }
 
+// A clip that cannot be made has no end to wait for: a frozen bubble then goes without its overlay.
 void Bubble::playStateClip(std::string_view clipName, int fps, Action onComplete) {
     _stateClip = createBubbleClip(clipName);
     if (_stateClip)
         Context::assetsManager().addAnimationClip(_stateClip, this, FRAME_CENTER, std::move(onComplete),
                                                   {.fps = 1.0 * fps});
-    else
-        onComplete();
 }
 
 void Bubble::freeze() {

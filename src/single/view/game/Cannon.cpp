@@ -578,6 +578,7 @@ void Cannon::restore(const LauncherState& state) {
     if (_firstBubble && !_firstBubble->is(Bubble::NORMAL_TYPE, Bubble::METEORITE_TYPE))
         Context::gameModel().setActiveHelper(_firstBubble->type());
     load();
+    updateGuideLineColor();
 }
 
 // The finale.

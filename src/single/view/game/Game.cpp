@@ -5,6 +5,7 @@
 #include "core/managers/PopUpManager.h"
 #include "core/ui/ViewBuilder.h"
 #include "core/utils/AlignUtil.h"
+#include "platform/display/Quad.h"
 #include "single/controller/Context.h"
 #include "single/controller/SetupMap.h"
 #include "single/events/GameEvent.h"
@@ -53,6 +54,7 @@ void Game::clear() {
     closeHelperPanel();
     // The board goes first, so that nothing that follows it counts for anything.
     release(_board);
+    release(_frame);
     release(_cannon);
     disposeChildren();
 }
@@ -76,9 +78,9 @@ void Game::closeHelperPanel() {
 void Game::onStartGame(const GameEvent& event) {
     clear();
     _board = add<Board>(Context::levelsModel().getLevel(event.level));
-    const auto frame = make<Frame>();
-    _cannon = add<Cannon>(*_board, frame);
-    addChild(frame);
+    _frame = make<Frame>();
+    _cannon = add<Cannon>(*_board, _frame);
+    addChild(_frame);
     onResize();
     _board->setBoardPosition();
     _board->utils().reset();
@@ -87,24 +89,39 @@ void Game::onStartGame(const GameEvent& event) {
 }
 
 void Game::onResize() {
-    if (!_board)
-        return;
-    Rectangle& space = _board->boardSpace;
-    space = LayoutManager::askRectangle("GameScreen.boardSpace");
-    space.x = roundHalfUp((AlignUtil::STAGE_WIDTH - space.width) / 2);
-    space.y = LayoutManager::askRectangle("GameScreen.uiSupport").bottom() + SetupMap::TOP_OFFSET;
-    // The launcher and the pots stand on the bottom bar: the extra height of a tall screen goes to the open field
-    // between them and the bubbles, and a shorter one (a tablet's) takes it from there.
-    space.height += lowering();
-    SetupMap::BOARD_OFFSET = space.position();
+    const Rectangle rect = LayoutManager::askRectangle("GameScreen.boardSpace");
+    if (_frame)
+        AlignUtil::centerBottom(rect, _frame);
+    if (_board)
+        layOutBoard(rect);
+    if (_cannon && _frame) {
+        const Point point = LayoutManager::askPoint("GameScreen.cannon");
+        // The launcher stands on the bottom bar, which a tall screen has lower and a tablet higher.
+        AlignUtil::position(_cannon, point.x + CANNON_SHIFT, point.y + lowering());
+        _cannon->setScale(_frame->scaleX);
+        _cannon->onResize();
+    }
+}
 
-    Board::BOARD_POSITION =
-        space.position() + Point{Bubble::BUBBLE_WALL_COLLISION_OFFSET, Bubble::BUBBLE_WALL_COLLISION_OFFSET};
-    _board->x = Board::BOARD_POSITION.x + _board->pivotX;
+void Game::layOutBoard(Rectangle space) {
+    // Spans the top of all eleven cells, so that the grid is centred whatever bubbles are left.
+    Ref<Quad> strip = _board->addChild(make<Quad>(Board::MAX_COLUMNS * Bubble::BUBBLE_SLOT_SIZE.x, 0));
+    strip->setPosition({-Bubble::BUBBLE_WALL_COLLISION_OFFSET, -Bubble::BUBBLE_WALL_COLLISION_OFFSET});
+    const Rectangle support = LayoutManager::askRectangle("GameScreen.uiSupport");
+    const double top = support.height + support.y + SetupMap::TOP_OFFSET;
+    AlignUtil::centerTop(AlignUtil::stageRect(), _board, {0, top});
+    space.x = roundHalfUp((AlignUtil::STAGE_WIDTH - space.width) / 2);
+    space.y = top;
+    // The pots stand on the bottom bar too: the extra height of a tall screen goes to the open field between them
+    // and the bubbles, and a tablet's shorter one comes from there.
+    space.height += lowering();
+    _board->boardSpace = space;
+    SetupMap::BOARD_OFFSET = {space.x, top};
+    _board->setScale(_frame ? _frame->scaleX : 1);
+    Board::BOARD_POSITION = _board->position();
     _board->boardPosition = 0;
     _board->setBoardPosition(true);
-    _cannon->setPosition(LayoutManager::askPoint("GameScreen.cannon") + Point{CANNON_SHIFT, lowering()});
-    _cannon->onResize();
+    release(strip);
 }
 
 double Game::lowering() {
@@ -113,6 +130,7 @@ double Game::lowering() {
 }
 
 void Game::onPauseGame(const GameEvent& event) {
+    // Outside a level there is nothing to stop.
     if (!_board)
         return;
     ShootSystem::instance()->setDisabled(true);
@@ -121,12 +139,13 @@ void Game::onPauseGame(const GameEvent& event) {
 }
 
 void Game::onResumeGame() {
-    // A pop-up may close before the level is in play, in the middle of a turn, or after the goals are done.
+    // A pop-up may close before the board has started, when a booster would find no world for what it drops, or
+    // in the middle of a turn, which a booster would break into: the board's input waits for the turn's end then.
     if (!_board || !_board->playing())
         return;
     ShootSystem& shooting = *ShootSystem::instance();
     shooting.setDisabled(false);
-    InputSystem::instance()->disabled = shooting.activeBubble() || shooting.locked;
+    InputSystem::instance()->disabled = shooting.activeBubble() != nullptr;
 }
 
 void Game::onScoreUpdate(const ScoreEvent& event) {

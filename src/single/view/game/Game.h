@@ -1,11 +1,13 @@
 #pragma once
 
+#include "platform/display/Geometry.h"
 #include "platform/display/Sprite.h"
 
 namespace lumbrook {
 
 class Board;
 class Cannon;
+class Frame;
 class TutorialPanel;
 struct GameEvent;
 struct ScoreEvent;
@@ -37,12 +39,14 @@ protected:
 private:
     void onStartGame(const GameEvent& event);
     void onResize();
+    void layOutBoard(Rectangle space);
     void onPauseGame(const GameEvent& event);
     void onResumeGame();
     void onScoreUpdate(const ScoreEvent& event);
     void closeHelperPanel();
 
     Ref<Board> _board;
+    Ref<Frame> _frame;
     Ref<Cannon> _cannon;
     Ref<TutorialPanel> _helperPanel;
 };

@@ -27,6 +27,7 @@ constexpr Duration TITLE_DELAY = frames(8);
 constexpr Duration TITLE_GROWTH = frames(18);
 constexpr Duration TITLE_EXIT = frames(12);
 constexpr double TEXT_RISE = 30;
+constexpr int WHITE = 0xFFFFFF;
 
 /// Clips carry no lettering, so a banner's words are laid over it and come and go with it.
 void addTitle(AnimationClip& banner, std::string_view name) {
@@ -94,11 +95,13 @@ void floatText(std::string text, Point pos, int color) {
         return;
     const Ref<TextField> label = screen->addChild(
         DisplayUtil::createTextFieldFromStyle(LayoutManager::askStyle("GameScreen.txtScore"), std::move(text)));
-    if (BubbleTypes::isPlayColor(color) && label->glow) {
-        label->color = LayoutManager::ask("Colors.txtScoreColors")[color - 1].toInt();
-        label->glow->color = LayoutManager::ask("Colors.txtScoreFilterColors")[color - 1].toInt();
-    }
+    // A colour of play has its own text and glow; any other is white with a black glow.
+    const bool isPlayColor = BubbleTypes::isPlayColor(color);
+    label->color = isPlayColor ? LayoutManager::ask("Colors.txtScoreColors")[color - 1].toInt() : WHITE;
+    if (label->glow)
+        label->glow->color = isPlayColor ? LayoutManager::ask("Colors.txtScoreFilterColors")[color - 1].toInt() : 0;
     label->alignPivot();
+    // Whole on the screen: the outer pots reach its edges, where half of the points would be cut off.
     const double margin = label->textBounds().width / 2;
     label->setPosition({std::clamp(pos.x, margin, AlignUtil::STAGE_WIDTH - margin), pos.y});
     const Duration overlap = seconds(-0.1);

@@ -44,7 +44,7 @@ constexpr double ENTRY_HEIGHT = 10;
 constexpr double ENTRY_DEPTH = 5;
 constexpr double LID_THICKNESS = 10;
 constexpr double FRICTION = 0.1;
-constexpr PhysicsMaterial POST_MATERIAL{.elasticity = 0.4, .friction = FRICTION};
+constexpr PhysicsMaterial POST_MATERIAL{.elasticity = 0.4, .friction = FRICTION, .density = R};
 constexpr int POST_SIDES = 40;
 
 /// How much narrower and shorter than the outer pots' each pot's catch clip is, to be multiplied by R.
@@ -119,7 +119,7 @@ void Pot::createCover() {
         return;
     _cover = make<PhysicsBody>(PhysicsBody::Kind::Static, placeOf("pot", _id + 1).position() + shape.lidCorner * R,
                                MathUtil::degreesToRadians(shape.lidDegrees));
-    _cover->addRectangle({0, 0, shape.lidLength * R, LID_THICKNESS * R}, {shape.lidElasticity, FRICTION});
+    _cover->addRectangle({0, 0, shape.lidLength * R, LID_THICKNESS * R}, {shape.lidElasticity, FRICTION, R});
     _cover->setCallbackType(CB_TYPE_POT_COVER);
     _cover->setUserData(this);
 }

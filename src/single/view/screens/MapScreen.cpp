@@ -177,11 +177,12 @@ void MapScreen::adoptMergedProgress() {
         Context::assetsManager().removeAssets(AssetsMap::getFirstRunAssets());
 }
 
+// Asked for also when the screen has been left meanwhile; only a map that is still built is laid out again.
 void MapScreen::loadMapAnimations(int centerOnLevel, int showLevelWon) {
     Context::assetsManager().loadAssets(AssetsMap::getMapAnimations(),
-                                        {_map,
+                                        {this,
                                          [this, centerOnLevel, showLevelWon] {
-                                             if (std::exchange(SetupMap::HAS_MERGED, false))
+                                             if (std::exchange(SetupMap::HAS_MERGED, false) && created)
                                                  _map->updateMap(centerOnLevel, {}, true, false, showLevelWon, true);
                                          }},
                                         {}, true);
@@ -231,15 +232,17 @@ void MapScreen::finishBuild() {
     addChild(_buttonsContainer);
     _buttonsContainer->setButtons();
     // Above everything else.
-    SettingsPanel2::addTo(*this);
+    _settingsControl = SettingsPanel2::addTo(*this);
     repositionSaleBar();
     subscribe();
     updateButtons();
 }
 
 void MapScreen::layOutMap(int centerOnLevel, int showLevelWon) {
+    // Leaving the screen does not cancel it.
     delayedCall(ANIMATIONS_DELAY,
-                {this, [this, centerOnLevel, showLevelWon] { loadMapAnimations(centerOnLevel, showLevelWon); }});
+                {this, [this, centerOnLevel, showLevelWon] { loadMapAnimations(centerOnLevel, showLevelWon); }})
+        .in(&Context::root());
     _map->updateMap(centerOnLevel, {}, true, false, showLevelWon, true);
     if (std::exchange(_popsWonLevel, false))
         Context::dispatcher().dispatch(MapEvent::FIX_LEVEL);
@@ -276,9 +279,10 @@ void MapScreen::createTopBar() {
     support->setSize(AlignUtil::STAGE_WIDTH, support->height() + SetupMap::TOP_OFFSET);
     const double middle = AlignUtil::screenCenter().x;
     if (ENABLE_COINS) {
-        const auto coinsBar = ui.place("coinsBar", make<CoinsBar>());
-        coinsBar->setPosition({middle - coinsBar->width() - BAR_GAP, coinsBar->y + SetupMap::TOP_OFFSET});
+        _coinsBar = ui.place("coinsBar", make<CoinsBar>());
+        _coinsBar->setPosition({middle - _coinsBar->width() - BAR_GAP, _coinsBar->y + SetupMap::TOP_OFFSET});
     }
+    // The second currency's bar, which its switch keeps off in this game.
     if (ENABLE_CASH)
         ui.place("cashBar", make<CashBar>());
     // The sale bars stand between the coins and the lives; the corner stacks them.
@@ -286,8 +290,8 @@ void MapScreen::createTopBar() {
         _specialSaleBar = ui.place("specialSaleBar", make<SpecialSaleBar>());
     if (ENABLE_PROGRESSIVE_SALE)
         _progressiveSaleBar = ui.place("progressiveSaleBar", make<ProgressiveSaleBar>());
-    const auto livesBar = ui.place("livesBar", make<LivesBar>());
-    livesBar->setPosition({middle + BAR_GAP, livesBar->y + SetupMap::TOP_OFFSET});
+    _livesBar = ui.place("livesBar", make<LivesBar>());
+    _livesBar->setPosition({middle + BAR_GAP, _livesBar->y + SetupMap::TOP_OFFSET});
 }
 
 void MapScreen::clear() {
@@ -302,6 +306,9 @@ void MapScreen::clear() {
     _map = nullptr;
     _sheet = nullptr;
     _ladder = nullptr;
+    _coinsBar = nullptr;
+    _livesBar = nullptr;
+    _settingsControl = nullptr;
     _buttonsContainer = nullptr;
     _cornerButtons = nullptr;
     _specialSaleBar = nullptr;
@@ -337,12 +344,28 @@ void MapScreen::onLocaleChange() {
     rebuild(showLevelWon);
 }
 
-// No pop of a won level's stars would follow, so none is prepared.
+// The map is laid out again around the level in the middle of the view, and the controls at the stage's edges.
 void MapScreen::onResize() {
-    // A band kept from the start would hide the levels on a taller stage.
-    MapLevel3::BOUNDS.x = AlignUtil::STAGE_HEIGHT - MapLevel3::BOUNDS.y;
-    _popsWonLevel = false;
-    rebuild(0);
+    if (!created) {
+        // Nothing is on display yet: the build starts again for the new stage. No pop of a won level's stars would
+        // follow, so none is prepared.
+        _popsWonLevel = false;
+        rebuild(0);
+        return;
+    }
+    _sheet->setViewport(AlignUtil::stageRect());
+    _map->updateMap(_map->mapLevels().empty() ? Context::userModel().nextLevel() : mapPosition());
+    _settingsControl->setPosition({AlignUtil::stageRect().left(), AlignUtil::stageRect().bottom()});
+    placeBars();
+}
+
+void MapScreen::placeBars() {
+    const double middle = AlignUtil::screenCenter().x;
+    _livesBar->x = middle + BAR_GAP;
+    if (_coinsBar)
+        _coinsBar->x = middle - _coinsBar->width() - BAR_GAP;
+    // The corner puts each sale bar at the stage's right edge as it stacks them.
+    _cornerButtons->repositionSaleBar();
 }
 
 void MapScreen::rebuild(int showLevelWon) {

@@ -100,6 +100,8 @@ private:
     void rebuild(int showLevelWon);
     void onLocaleChange();
     void onResize();
+    /// The bars about the middle of the top, the sale bars at the right edge.
+    void placeBars();
     void onLatestVisibleLevel(const MapEvent& event);
     void onScrollEnd();
     void onWheel(const MouseEvent& event);
@@ -107,6 +109,9 @@ private:
     Ref<Map3> _map;
     Ref<TouchSheet> _sheet;
     Ref<Sprite> _ladder;
+    Ref<Sprite> _coinsBar;
+    Ref<Sprite> _livesBar;
+    Ref<Sprite> _settingsControl;
     Ref<MapSideButtons> _buttonsContainer; // The side column.
     Ref<MapCornerButtons> _cornerButtons;
     Ref<Sprite> _specialSaleBar;

@@ -31,6 +31,8 @@
 #include "single/view/panels/settings/SettingsPanel2.h"
 #include "single/view/panels/social/GiftItem.h"
 
+#include <numeric>
+
 namespace lumbrook {
 
 namespace {
@@ -133,6 +135,9 @@ TEST_F(MapScreenTest, TheOpenRowIsPlayedInAnyOrderAndHoldsTheNextShut) {
     EXPECT_EQ(level(11).position(), Point(230, level(10).y - 151));
     EXPECT_EQ(find("barricade")->position(), Point(220, level(12).y - 66));
     EXPECT_FALSE(find("arrow"));
+    // A button is built visible, so a level of the closed rows has its highlight too, hidden with it.
+    EXPECT_FALSE(level(14).visible);
+    EXPECT_TRUE(find("highlight", level(14)));
 
     setStars(12, 2);
     map().updateMap(12);
@@ -441,6 +446,41 @@ TEST_F(MapScreenTest, TheViewIsKeptOverTheCampAndALanguageChange) {
     EXPECT_THAT(starAlphas(60), ElementsAre(1, 1, 1));
 }
 
+/// The mean of the levels in view.
+double levelInView() {
+    std::vector<int> shown;
+    for (const auto& [number, button] : MapScreen::current()->map()->mapLevels())
+        if (button->visible)
+            shown.push_back(number);
+    return shown.empty() ? 0 : std::reduce(shown.begin(), shown.end(), 0.0) / static_cast<double>(shown.size());
+}
+
+TEST_F(MapScreenTest, AResizeLaysTheSameMapOutAroundTheLevelInViewAndPutsTheBarsAtTheEdges) {
+    startOnMap(60);
+    for (int notch = 0; notch < 4; ++notch) {
+        Context::stage().dispatch(MouseEvent::WHEEL, {.delta = -3});
+        step(20);
+    }
+    tap("mapButtonsToggle");
+    step(40);
+    const double slidAway = find("sideButtons")->x;
+    ASSERT_LT(slidAway, 0);
+    const Ref<Map3> laidOut = MapScreen::current()->map();
+    const double inView = levelInView();
+
+    AlignUtil::STAGE_HEIGHT += 160;
+    Context::dispatcher().dispatch(ScreenEvent::RESIZE);
+    EXPECT_EQ(MapScreen::current()->map(), laidOut) << "laid out again, not built anew";
+    EXPECT_EQ(MapScreen::current()->mapTouchSheet()->viewport(), AlignUtil::stageRect());
+    EXPECT_NEAR(levelInView(), inView, 1.5);
+    EXPECT_EQ(find("sideButtons")->x, slidAway);
+    EXPECT_EQ(find("livesBar")->x, AlignUtil::screenCenter().x + 20);
+    const auto coins = find("coinsBar");
+    EXPECT_EQ(coins->x + coins->width(), AlignUtil::screenCenter().x - 20);
+    AlignUtil::STAGE_HEIGHT -= 160;
+    Context::dispatcher().dispatch(ScreenEvent::RESIZE);
+}
+
 TEST_F(MapScreenTest, TheMapIsBuiltUnderTheCoverWhileTheLevelStaysOnDisplay) {
     startOnMap(10);
     leaveToPlay(11);
@@ -677,14 +717,14 @@ TEST_F(MapScreenTest, CreaturesWalkInTheirBoxOrStandWhenNoStepFits) {
     step(60);
 
     std::map<std::string, Ref<MapAnimation2>> running;
-    const auto& creatures = as<Sprite>(find("creatures"))->children();
-    for (const auto& child : creatures) {
-        if (const auto creature = as<MapAnimation2>(child); creature->visible) {
+    const auto all = creatures();
+    for (const auto& creature : all) {
+        if (creature->visible) {
             EXPECT_EQ(creature->sliceY, level(17).y) << "the others are out of view or at the barricade";
             running[creature->vo.id] = creature;
         }
     }
-    ASSERT_EQ(creatures.size(), 4u);
+    ASSERT_EQ(all.size(), 4u);
     ASSERT_EQ(running.size(), 2u);
 
     std::map<std::string, std::set<double>> places;
@@ -719,7 +759,7 @@ TEST_F(MapScreenTest, CreaturesWalkInTheirBoxOrStandWhenNoStepFits) {
     EXPECT_EQ(walker->animation()->alpha, halfway);
 
     // One switched on before its clip could be made shows it at once when it comes.
-    const auto late = as<Sprite>(find("creatures"))->add<MapAnimation2>(walker->vo, walker->sliceY);
+    const auto late = map().levels()->add<MapAnimation2>(walker->vo, walker->sliceY);
     Context::assetsManager().removeAssets(AssetsMap::getMapAnimations());
     late->enabled();
     EXPECT_TRUE(late->visible);
@@ -739,10 +779,30 @@ TEST_F(MapScreenTest, ACreatureThatMayFaceEitherWayDoesSoFromItsFirstShowing) {
     map().updateMap(20);
     step(10);
     std::set<double> facings;
-    for (const auto& child : as<Sprite>(find("creatures"))->children())
-        if (const auto creature = as<MapAnimation2>(child); creature->animation())
+    for (const auto& creature : creatures())
+        if (creature->animation())
             facings.insert(creature->animation()->scaleX);
     EXPECT_THAT(facings, ElementsAre(-1.35, 1.35));
+}
+
+// They stand among the buttons, and those that run come to the top of that layer, the lower ones in front.
+TEST_F(MapScreenTest, RunningCreaturesAreDrawnOverTheButtonsTheLowerInFront) {
+    extras[17] = extras[18] = R"({"sliceAnim": "sitter"})";
+    extras[30] = R"({"sliceAnim": "sitter"})";
+    startOnMap(20);
+    Context::levelsModel().loadAnimations(json::parse(R"([{"id": "sitter", "type": "hedgehog", "irregular": true,
+        "x": 300, "y": 100}])"));
+    map().updateMap(20);
+    step(60);
+    const auto& layer = map().levels()->children();
+    ASSERT_GE(layer.size(), 3u);
+    const auto front = as<MapAnimation2>(layer.back());
+    const auto behind = as<MapAnimation2>(layer[layer.size() - 2]);
+    ASSERT_TRUE(front && behind);
+    EXPECT_EQ(front->sliceY, level(17).y);
+    EXPECT_EQ(behind->sliceY, level(18).y);
+    const auto stopped = creatures();
+    EXPECT_EQ(std::ranges::count(stopped, false, &DisplayObject::visible), 1) << "the one behind the barricade";
 }
 
 TEST_F(MapScreenTest, EachSwitchDecidesWhetherItsPartIsBuilt) {
@@ -912,7 +972,7 @@ TEST_F(MapScreenTest, WithoutAnimationsTheMapHasNoCreatures) {
         Map3::ENABLE_ANIMATIONS = isOn;
         map().updateMap(20);
         step(2);
-        EXPECT_EQ(as<Sprite>(find("creatures"))->children().size(), isOn ? 1U : 0U);
+        EXPECT_EQ(creatures().size(), isOn ? 1U : 0U);
     }
 }
 

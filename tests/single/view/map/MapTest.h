@@ -4,6 +4,7 @@
 #include "platform/data/Json.h"
 #include "single/controller/AutoPopController.h"
 #include "single/view/components/map/Map3.h"
+#include "single/view/components/map/MapAnimation2.h"
 #include "single/view/components/map/MapLevel3.h"
 #include "single/view/screens/MapScreen.h"
 #include "support/LevelScreenTest.h"
@@ -49,6 +50,14 @@ protected:
 
     static Map3& map() { return *MapScreen::current()->map(); }
     static MapLevel3& level(int levelNo) { return *map().mapLevel(levelNo); }
+    /// The creatures among the buttons, in their drawing order.
+    static std::vector<Ref<MapAnimation2>> creatures() {
+        std::vector<Ref<MapAnimation2>> found;
+        for (const auto& child : map().levels()->children())
+            if (const auto creature = as<MapAnimation2>(child))
+                found.push_back(creature);
+        return found;
+    }
     static bool isCovered() { return Context::root().loadingIndicator().parent() != nullptr; }
 
     /// False when a row stands on the blank that replaces a slice whose atlas is not loaded.

@@ -28,11 +28,12 @@ void NoLivesAlert::onAddLives() {
 
 void NoLivesAlert::onCancel() {
     close();
+    // Looked for before the sale is offered: a promotion of any slot that waits holds this one back.
+    const bool isPromotionQueued = AutoPopController::isQueued(OpenPanelEvent::CROSS_PROMOTION_PANEL);
     const DealsModel& deals = Context::dealsModel();
     if (!deals.progressiveSaleId().empty() && deals.areConditionsMet())
         Context::dispatcher().dispatch(ProductEvent::PROGRESSIVE_SALE_ENABLE);
-    else if (!AutoPopController::isQueued(OpenPanelEvent::CROSS_PROMOTION_PANEL) &&
-             Context::crossPromotionModel().hasPromoGames(CrossPromotionData::OUT_OF_LIVES))
+    else if (!isPromotionQueued && Context::crossPromotionModel().hasPromoGames(CrossPromotionData::OUT_OF_LIVES))
         openPanel(OpenPanelEvent::CROSS_PROMOTION_PANEL, CrossPromotionData{CrossPromotionData::OUT_OF_LIVES});
 }
 

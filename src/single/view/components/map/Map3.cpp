@@ -91,7 +91,6 @@ void Map3::setUp() {
     Sprite::setUp();
     _ground = add<Sprite>();
     _levels = add<Sprite>();
-    _creatures = add<MapCreatures>();
     runtime().on(Event::ENTER_FRAME, this, &Map3::onEnterFrame);
     Context::dispatcher().on(OpenPanelEvent::LEVEL_START_PANEL, this, &Map3::onLevelStartPanel);
     Context::dispatcher().on(MapEvent::FIX_LEVEL, this, &Map3::onFixLevel);
@@ -230,7 +229,7 @@ void Map3::clear() {
     _ground->unflatten();
     _ground->disposeChildren();
     _levels->disposeChildren();
-    _creatures->disposeChildren();
+    _creatures.clear();
     _mapLevels.clear();
     _level2rowMap.clear();
     _nextToOpen = _mapLevels.end();
@@ -261,7 +260,7 @@ void Map3::createGroundAndButtons() {
         button->setPosition(
             {FIRST_PLACE_X + PLACE_WIDTH * button->levelVO->mapPos, (_rows - button->row - 1) * MAP_TILE_HEIGHT});
         if (ENABLE_ANIMATIONS)
-            _creatures->addRow(button->levelVO->sliceAnim, button->y);
+            _creatures.addRow(*_levels, button->levelVO->sliceAnim, button->y);
     }
 }
 
@@ -287,9 +286,10 @@ void Map3::openLevels(std::size_t count) {
         const auto& [number, button] = *_nextToOpen;
         if (!_firstUnwonLevel && !Context::userModel().hasFinishedLevel(number))
             _firstUnwonLevel = button;
-        button->isAvailable = !_firstUnwonLevel || button->row == _firstUnwonLevel->row;
         button->buildingMark = Context::userModel().getLevelStars(number) > 0 ? -1 : 0;
         button->initialize(1);
+        button->isAvailable = !_firstUnwonLevel || button->row == _firstUnwonLevel->row;
+        button->visible = button->touchable = button->isAvailable;
         if (button->isAvailable) {
             button->isActiveLevel(true);
             _latestVisibleLevel = button;
@@ -356,7 +356,6 @@ void Map3::scrollTo(int centerOnLevel) {
 void Map3::removeGate(bool purchased, int lockId) {
     if (const auto gate = std::exchange(_gate, nullptr))
         gate->open(purchased, Context::levelsModel().getLock(lockId));
-    updateMapAnimations();
 }
 
 void Map3::removeChests() {
@@ -433,7 +432,7 @@ void Map3::onEnterFrame() {
     if (y != _culledAtY)
         cull();
     if (ENABLE_ANIMATIONS)
-        _creatures->sortByDepth();
+        _creatures.sortByDepth(*_levels);
 }
 
 void Map3::cull() {
@@ -454,7 +453,7 @@ void Map3::cullCreatures() {
         closedAbove = std::max(closedAbove, _gate->y + GATE_CLEARANCE);
     if (_moreLevelsSign)
         closedAbove = std::max(closedAbove, _moreLevelsSign->y + SIGN_CLEARANCE);
-    _creatures->cull(closedAbove);
+    _creatures.cull(*_levels, closedAbove);
 }
 
 void Map3::onLevelStartPanel(const OpenPanelEvent& event) {

@@ -3,6 +3,7 @@
 #include "platform/data/Value.h"
 #include "platform/display/Sprite.h"
 #include "platform/tween/Timer.h"
+#include "single/view/components/map/MapCreatures.h"
 
 #include <limits>
 #include <map>
@@ -12,7 +13,6 @@
 namespace lumbrook {
 
 class Barricade;
-class MapCreatures;
 class MapGate;
 class MapLevel3;
 class TouchSheet;
@@ -116,7 +116,7 @@ private:
     Weak<TouchSheet> _sheet;
     Ref<Sprite> _ground;
     Ref<Sprite> _levels;
-    Ref<MapCreatures> _creatures;
+    MapCreatures _creatures; // In the layer of the buttons.
     Ref<Barricade> _barricade;
     Ref<MapGate> _gate;
     Ref<Sprite> _moreLevelsSign;

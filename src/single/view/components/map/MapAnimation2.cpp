@@ -15,17 +15,33 @@ constexpr double SCALE = 1.35;
 constexpr Duration FADE_IN = seconds(0.5);
 /// After this the creature is opaque, whatever became of its fade.
 constexpr Duration FADE_SAFETY = milliseconds(600);
+/// Steps drawn in search of one that fits, before the creature gives up walking.
+constexpr int MAX_STEP_DRAWS = 1000;
 
-/// A whole number of a range [min, max] that is cut off at `limit`; 0 for an empty range.
-double drawFrom(const std::vector<double>& range, double limit = std::numeric_limits<double>::max()) {
-    return range.empty() ? 0 : roundHalfUp(MathUtil::randomNumber(range.front(), std::min(range.back(), limit)));
+/// A whole number of a range [min, max]; 0 for an empty range.
+double drawFrom(const std::vector<double>& range) {
+    return range.empty() ? 0 : roundHalfUp(MathUtil::randomNumber(range.front(), range.back()));
 }
 
-/// The way to step along one axis without leaving the stretch from `low` to `high`.
-double directionFor(double position, double step, double low, double high) {
+/// The way to step along x without leaving the stretch from `low` to `high`: away from an end that a step would pass,
+/// else either way.
+double xDirectionFor(double position, double step, double low, double high) {
+    if (position - step < low)
+        return 1;
     if (position + step > high)
         return -1;
-    return position - step < low || MathUtil::flipCoin() ? 1 : -1;
+    return MathUtil::flipCoin() ? 1 : -1;
+}
+
+/// The same along y, where a step down past the end wins when both would leave, and no step gives no way.
+double yDirectionFor(double position, double step, double low, double high) {
+    if (step <= 0)
+        return 0;
+    if (position + step > high)
+        return -1;
+    if (position - step < low)
+        return 1;
+    return MathUtil::flipCoin() ? 1 : -1;
 }
 
 } // namespace
@@ -110,23 +126,34 @@ void MapAnimation2::faceAnyWay() {
 }
 
 void MapAnimation2::moveAbout() {
-    const double room = std::floor(std::max(x - vo.x0, vo.x1 - x));
-    if (vo.speed <= 0 || vo.deltaX.empty() || vo.deltaX.front() > room)
+    // A step fits when it leaves the creature in its box on one side at least. Without a step that may fit, a speed or
+    // a length to draw from, it stands and idles; so it does when the fitting steps are too rare to be drawn.
+    const double room = std::max(x - vo.x0, vo.x1 - x);
+    if (vo.speed <= 0 || vo.deltaX.empty() || roundHalfUp(vo.deltaX.front()) > room)
         return playIdle(true);
 
-    const Point length{drawFrom(vo.deltaX, room), std::max(0.0, drawFrom(vo.deltaY))};
-    const Point direction{directionFor(x, length.x, vo.x0, vo.x1), directionFor(y - sliceY, length.y, vo.y0, vo.y1)};
+    const double dy = drawFrom(vo.deltaY);
+    double dx = drawFrom(vo.deltaX);
+    for (int draws = 1; x - dx < vo.x0 && x + dx > vo.x1; ++draws) {
+        if (draws == MAX_STEP_DRAWS)
+            return playIdle(true);
+        dx = drawFrom(vo.deltaX);
+    }
+    const Point direction{xDirectionFor(x, dx, vo.x0, vo.x1), yDirectionFor(y - sliceY, dy, vo.y0, vo.y1)};
     _animation->scaleX = direction.x * (vo.reverted ? -SCALE : SCALE);
     if (_animation->currentSequence() != "walk" || !_animation->isPlaying())
         AssetsManager::playAnimationClipSequence(_animation, "walk", {}, {.loop = true});
-    tween(this, seconds(length.length() / vo.speed))
-        .position(position() + Point{length.x * direction.x, length.y * direction.y})
+    const Point move{dx * direction.x, dy * direction.y};
+    tween(this, seconds(move.length() / vo.speed))
+        .position(position() + move)
         .ease(ease::LINEAR)
         .onComplete({this, &MapAnimation2::onArrival});
 }
 
 void MapAnimation2::onArrival() {
-    if (MathUtil::flipCoin() && drawFrom(vo.idleCount) > 0)
+    const bool isHeads = MathUtil::flipCoin();
+    const double count = drawFrom(vo.idleCount);
+    if (isHeads && count > 0)
         idleThen(&MapAnimation2::moveAbout);
     else
         moveAbout();
@@ -136,15 +163,22 @@ void MapAnimation2::idleThen(void (MapAnimation2::*next)()) {
     playIdle(false);
     _animation->on(Event::COMPLETE, this, [this, next] {
         _animation->off(this);
-        delayedCall(seconds(drawFrom(vo.delay)), {this, next});
+        // A walker without a pause walks on at once.
+        if (vo.delay.empty())
+            (this->*next)();
+        else
+            delayedCall(seconds(drawFrom(vo.delay)), {this, next});
     });
 }
 
 void MapAnimation2::playIdle(bool loops) {
-    _animation->loop = loops;
-    for (const char* sequence : ArrayUtil::shuffle<const char*>({"idle", "idle2", "idle3"}))
-        if (_animation->hasSequence(sequence))
+    for (const char* sequence : ArrayUtil::shuffle<const char*>({"idle", "idle2", "idle3"})) {
+        if (_animation->hasSequence(sequence)) {
+            _animation->loop = loops;
             return _animation->setSequence(sequence);
+        }
+    }
+    // Without an idle it plays on as it was.
     _animation->play();
 }
 

@@ -79,7 +79,7 @@ void MapCornerButtons::repositionSaleBar() {
         if (button->visible)
             margin = RAISED_MARGIN;
     }
-    // At the foot of the stage beside the corner's buttons, so that the sale bars may come down to the edge margin.
+    // At the foot of the stage beside the corner's buttons: in their corner it would cover the one that shows.
     anchor(_contactUsButton, EDGE_MARGIN, EDGE_MARGIN + cornerWidth + CONTACT_GAP);
     for (const Ref<Sprite>& item : {_progressiveSaleBar, _specialSaleBar, _newSaleBar}) {
         if (item && item->visible) {

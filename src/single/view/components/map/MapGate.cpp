@@ -117,6 +117,7 @@ void MapGate::updateCountdown() {
 void MapGate::onTouch(const TouchEvent& event) {
     _tap.follow(event.touch);
     const LockVO* lock = Context::profileModel().getMapLock();
+    // The gate moves with a drag of the map, and so is still under the finger when the drag ends: that is no tap.
     if (event.touchOn(this, TouchPhase::Ended) && !_tap.wasDrag() && lock && requireOnline())
         openPanel(OpenPanelEvent::UNLOCK_PANEL, *lock);
 }

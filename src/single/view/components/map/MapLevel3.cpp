@@ -90,8 +90,8 @@ int MapLevel3::levelNo() const {
     return levelVO->number;
 }
 
+// A new button is visible, so a level without stars gets its highlight here, also where the map then hides it.
 void MapLevel3::initialize(int /*index*/) {
-    visible = touchable = isAvailable;
     updateLevelStars();
 }
 
@@ -141,6 +141,7 @@ void MapLevel3::createButton() {
 }
 
 void MapLevel3::onPress() {
+    // A drag of the map that began on the button carries the button along under the finger: it is no press.
     if (_tap.wasDrag())
         return;
     const LockVO* lock = Context::profileModel().getMapLock();
@@ -359,21 +360,26 @@ void MapLevel3::onChestTouch(const TouchEvent& event) {
     if (touch->phase == TouchPhase::Began) {
         showChestTooltip();
     } else if (touch->phase == TouchPhase::Ended) {
-        release(_chestTooltip);
+        // Kept for the next touch.
+        if (_chestTooltip)
+            _chestTooltip->removeFromParent();
         if (!_tap.wasDrag())
             openPanel(OpenPanelEvent::QUEST_INTRO_PANEL, QuestIntroData{.questType = GameModel::QUEST_TREASURE_CHESTS});
     }
 }
 
+/// Made at the first touch, and shown again by the chest at the next ones.
 void MapLevel3::showChestTooltip() {
-    release(_chestTooltip);
-    _chestTooltip = Context::stage().add<DailyQuestTooltip>(_chestReward);
-    _chestTooltip->touchable = false;
+    if (!_chestTooltip) {
+        _chestTooltip = make<DailyQuestTooltip>(_chestReward);
+        _chestTooltip->touchable = false;
+    }
     _chestTooltip->setPosition(localToGlobal(chest->position() + Point{TOOLTIP_SHIFT, -_chestTooltip->height()}));
     if (_chestTooltip->x + _chestTooltip->width() > AlignUtil::STAGE_WIDTH) {
         _chestTooltip->revert();
         _chestTooltip->x -= _chestTooltip->width() + MIRRORED_TOOLTIP_SHIFT;
     }
+    Context::stage().addChild(_chestTooltip);
 }
 
 } // namespace lumbrook

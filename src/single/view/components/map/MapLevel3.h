@@ -39,7 +39,7 @@ public:
     /// The button, whose position is its top centre.
     const Ref<Button>& level() const { return _button; }
 
-    /// Builds it, once `row`, `buildingMark` and `isAvailable` are set. The index changes nothing.
+    /// Builds it, once `row` and `buildingMark` are set. The index changes nothing.
     void initialize(int index = 1);
     /// Builds it as a still picture of a level, for the barricade of the treasure chests.
     void initializeForChest(int chestId, std::vector<RewardEntry> chestReward);

@@ -14,6 +14,7 @@
 #include "single/view/game/Bubble.h"
 #include "single/view/game/Cannon.h"
 #include "single/view/game/GameEffects.h"
+#include "single/view/game/Pot.h"
 #include "single/view/game/launcher/GuideLine.h"
 #include "single/view/game/systems/DropSystem.h"
 #include "single/view/game/systems/RefillSystem.h"
@@ -27,8 +28,6 @@ BoardSnapshot BoardHistory::createBoardSnapshot() const {
                            .score = game.score,
                            .consecutivePops = game.consecutivePops,
                            .fireMode = _board.utils().fireMode().level(),
-                           .mosquitosToAdd = _board.mosquitosToAdd,
-                           .scoredThisTurn = _board.scoredThisTurn,
                            .launcher = _board.cannon().state(),
                            .droppedBubbles = _board.dropSystem().droppedBubbles()};
     for (const TaskVO& task : game.tasks)
@@ -52,16 +51,14 @@ bool BoardHistory::undo() {
     _board.utils().cancelEffects();
     _board.refillSystem().loadLayout(snapshot.boardSnapshot);
     _board.setBoardPosition(true);
-    _board.mosquitosToAdd = snapshot.mosquitosToAdd;
-    _board.scoredThisTurn = snapshot.scoredThisTurn;
 
     restoreCounters(snapshot);
     restoreLids(snapshot.fireMode);
     _board.cannon().restore(snapshot.launcher);
-    _board.cannon().guide().showGhostTrial();
     if (!snapshot.helper.empty())
         giveBack(snapshot.helper);
     Context::dispatcher().dispatch(ScoreEvent::SCORE_UPDATE);
+    _board.cannon().guide().showGhostTrial();
     return true;
 }
 
@@ -87,11 +84,16 @@ void BoardHistory::restoreCounters(const BoardSnapshot& snapshot) {
     game.setBubblesLeft(snapshot.bubblesLeft);
 }
 
+// One step at most, read from the lids themselves.
 void BoardHistory::restoreLids(int fireMode) {
-    const int present = _board.utils().fireMode().level();
-    if (fireMode > present)
+    const auto& pots = _board.dropSystem().pots();
+    if (pots.size() < 2)
+        return;
+    const bool isOuterCovered = pots[0]->isCovered();
+    const bool isInnerCovered = pots[1]->isCovered();
+    if ((fireMode == 1 && !isOuterCovered) || (fireMode == 2 && !isInnerCovered))
         _board.coverPots();
-    else if (fireMode < present)
+    else if ((fireMode == 1 && isInnerCovered) || (fireMode == 0 && isOuterCovered))
         _board.unCoverPots();
 }
 

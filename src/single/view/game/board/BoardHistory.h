@@ -18,8 +18,6 @@ struct BoardSnapshot {
     std::vector<int> tasksAchieved;
     int consecutivePops = 0;
     int fireMode = 0;
-    int mosquitosToAdd = 0;
-    bool scoredThisTurn = false;
     std::optional<int> keys;
     LauncherState launcher;
     std::vector<BubbleObject> boardSnapshot; // One record for each bubble, a multi-cell one once.

@@ -63,9 +63,10 @@ void FireMode::hideFireMode() {
         SoundsMap::startMusic(SoundsMap::GAME_MUSIC);
     sounds.stopSound(SoundsMap::FIRE_MUSIC);
 
+    if (_fireModeLights.empty())
+        return;
     for (const Ref<AnimationClip>& light : std::exchange(_fireModeLights, {}))
         GameEffects::fadeAway(light, FADE_FRAMES);
-    // Also without side lights (away from the game screen, or without their art): a pot must not stay lit.
     for (const Ref<Pot>& pot : _board.dropSystem().pots())
         pot->removeLight();
 }

@@ -55,6 +55,7 @@ void EndingSystem::checkGameEnding() {
         // shot left the lids go now, or the level would wait for that ball for ever.
         if (_board.utils().isBoardSettled() && _board.dropSystem().isWaitingOnLids())
             _board.unCoverPots();
+        // What has left the grid to fall does not count in the board's calm; the offer waits for it all the same.
         if (_board.utils().isBoardSettled() && !_board.dropSystem().isAnythingFalling())
             game.outOfMoves(retry);
         else

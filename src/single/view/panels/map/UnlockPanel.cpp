@@ -15,7 +15,7 @@ namespace lumbrook {
 void UnlockPanel::createChildren() {
     _lock = initObj.get<LockVO>();
     const auto ui = createCommonChildren("UnlockPanel", lang("panel_unlock_title"));
-    ui.button("buyButton", "panels/playOnButton", {this, &UnlockPanel::onPay}, langDigits(_lock.price));
+    ui.button("buyButton", "panels/playOnButton", {this, &UnlockPanel::onPay}, std::to_string(_lock.price));
     ui.label("txtSubtitle", lang("panel_unlock_subtitle"));
     createBoosters(ui, ui.image("holder", "panels/holderBg"));
     ui.picture("picture", "panels/unlockZonePicture");
@@ -37,7 +37,7 @@ void UnlockPanel::createBoosters(const ViewBuilder& ui, const Ref<DisplayObject>
         pieces.image("boosterBg", "panels/booster");
         pieces.picture("icon", fmt::format("helpers/{}_big", gift.name));
         pieces.picture("checkmarkBackground", "bars/helperAmountBg");
-        pieces.label("txtAmount", langDigits(gift.amount));
+        pieces.label("txtAmount", std::to_string(gift.amount));
         row->addChild(cell);
     }
     AlignUtil::centerMiddle(holder, row);

@@ -28,7 +28,7 @@ constexpr Point PRIZE_OFFSET{0, -70};
 void NeedBoostPanel::createChildren() {
     _cost = MysteryPool::settings()["cost"].toInt();
     const auto ui = createCommonChildren("NeedBoostPanel", lang("panel_needBoost_title"));
-    _buyButton = ui.button("buyButton", "panels/playOnButton", {this, &NeedBoostPanel::onBuy}, langDigits(_cost));
+    _buyButton = ui.button("buyButton", "panels/playOnButton", {this, &NeedBoostPanel::onBuy}, std::to_string(_cost));
     ui.decoration("coinSymbol", "bars/coin");
     _box = ui.clip("boxPosition", "box", "Vorividev");
     if (_box) {
