@@ -1,3 +1,4 @@
+#include "core/managers/AssetsManager.h"
 #include "core/utils/ArrayUtil.h"
 #include "core/utils/MathUtil.h"
 #include "platform/clips/AnimationClip.h"
@@ -74,23 +75,25 @@ TEST_F(Contract, EachKindIsMadeAsItsOwnClassOnlyTheItemsOfSeveralCellsShareOneAn
 TEST_F(Contract, ClipsStandWhereTheirElementsPutThem) {
     struct Clip {
         std::string code;
-        Point offset; // From the middle of the element's picture.
+        Point offset; // From the middle of the element's picture, or from its place, its cell's point.
+        bool isFromPlace;
         bool isOnAnimationsLayer;
     };
     const std::vector<Clip> clips{
-        {"CV", {0, 0}, true},   {"CA", {0, -5}, true}, {"CR", {0, -5}, true},
-        {"CH", {-3, -5}, true}, {"E", {0, -3}, true},  {"C", {0, -3}, true},
-        {"k", {0, -5}, true},   {"zz", {0, -4}, true}, {"n", {18, -8}, true},
+        {"CV", {0, 0}, false, true},   {"CA", {0, -5}, false, true}, {"CR", {0, -5}, false, true},
+        {"CH", {-3, -5}, false, true}, {"E", {0, -3}, true, true},   {"C", {0, -3}, true, true},
+        {"k", {0, -5}, true, true},    {"zz", {0, -4}, true, true},  {"n", {18, -8}, false, true},
     };
     const auto onBoard = [](const DisplayObject& object) {
         return board().globalToLocal(object.parent()->localToGlobal(object.position()));
     };
-    for (const auto& [code, offset, isOnAnimationsLayer] : clips) {
+    for (const auto& [code, offset, isFromPlace, isOnAnimationsLayer] : clips) {
         SCOPED_TRACE(code);
         play({"1", "- " + code});
         const Ref<Bubble> element = at(1, 1);
         ASSERT_TRUE(element->animation());
-        const Point away = onBoard(*element->animation()) - onBoard(*element->asset());
+        const Point from = isFromPlace ? grid().getCellPosition(1, 1) : onBoard(*element->asset());
+        const Point away = onBoard(*element->animation()) - from;
         EXPECT_NEAR(away.x, offset.x, 1e-9);
         EXPECT_NEAR(away.y, offset.y, 1e-9);
         EXPECT_EQ(element->animation()->parent(),
@@ -109,7 +112,7 @@ TEST_F(Contract, AnItemOfSeveralCellsIsPivotedAtItsOwnCellAndItsClipStandsOverTh
         Point clipFromMiddle; // The clip's origin, from the middle of the cells.
     };
     for (const auto& [code, clipFromMiddle] :
-         {Item{"CA", {0, -5}}, Item{"CR", {0, -5}}, Item{"CH", {-3, -5}}, Item{"CT2", {0, -8.5}}}) {
+         {Item{"CA", {0, -5}}, Item{"CR", {0, -5}}, Item{"CH", {-3, -5}}, Item{"CT2", {0, -4.5}}}) {
         SCOPED_TRACE(code);
         play({"1", "- " + code});
         const Ref<Bubble> item = at(1, 1);
@@ -137,11 +140,13 @@ TEST_F(Contract, AnItemOfSeveralCellsIsPivotedAtItsOwnCellAndItsClipStandsOverTh
 TEST_F(Contract, AClipOnTheAnimationsLayerRidesInsideItsElementToAnotherCellAndGoesWithIt) {
     struct Rider {
         std::string code;
-        Point offset;    // From the middle of the element's picture.
-        bool popsWithIt; // Else its pop sends the clip away, and its disposal takes it.
+        Point offset;     // From the middle of the element's picture while it rides, and from where it stands after.
+        bool isFromPlace; // It stands that far from the element's place, else from the middle of its picture.
+        bool popsWithIt;  // Else its pop sends the clip away, and its disposal takes it.
     };
-    for (const auto& [code, offset, popsWithIt] : {Rider{"E", {0, -3}, true}, Rider{"C", {0, -3}, true},
-                                                   Rider{"k", {0, -5}, true}, Rider{"CV", {0, 0}, false}}) {
+    for (const auto& [code, offset, isFromPlace, popsWithIt] :
+         {Rider{"E", {0, -3}, true, true}, Rider{"C", {0, -3}, true, true}, Rider{"k", {0, -5}, true, true},
+          Rider{"CV", {0, 0}, false, false}}) {
         SCOPED_TRACE(code);
         play({"1", "- " + code});
         const Ref<Bubble> element = at(1, 1);
@@ -149,10 +154,12 @@ TEST_F(Contract, AClipOnTheAnimationsLayerRidesInsideItsElementToAnotherCellAndG
         const Sprite* const layer = board().animationsContainer().get();
         element->moveBubble(1, 2, grid().getCellPosition(1, 2));
         EXPECT_EQ(clip->parent(), element.get());
+        EXPECT_EQ(clip->position(), element->asset()->position() + offset);
         step(11);
         ASSERT_EQ(clip->parent(), layer);
         ASSERT_EQ(element->position(), grid().getCellPosition(1, 2));
-        const Point spot = layer->globalToLocal(element->localToGlobal(element->asset()->position()));
+        const Point from = isFromPlace ? Point{element->pivotX, element->pivotY} : element->asset()->position();
+        const Point spot = layer->globalToLocal(element->localToGlobal(from));
         EXPECT_NEAR(clip->x, spot.x + offset.x, 1e-9);
         EXPECT_NEAR(clip->y, spot.y + offset.y, 1e-9);
         if (popsWithIt)
@@ -200,12 +207,11 @@ TEST_F(Contract, ABombOrLadybugSetOffPlaysItsClipOnTheAnimationsLayerOverItsPlac
         SCOPED_TRACE(code);
         play({"1 " + code + " 2"});
         const Ref<Bubble> element = at(0, 1);
-        const Point picture = board().globalToLocal(element->localToGlobal(element->asset()->position()));
         element->pop();
         const AnimationClip* clip = element->animation();
         ASSERT_TRUE(clip);
         EXPECT_EQ(clip->parent(), board().animationsContainer().get());
-        EXPECT_EQ(board().globalToLocal(clip->parent()->localToGlobal(clip->position())), picture);
+        EXPECT_EQ(board().globalToLocal(clip->parent()->localToGlobal(clip->position())), grid().getCellPosition(0, 1));
     }
 }
 
@@ -215,9 +221,28 @@ TEST_F(Contract, ASwappersSnakeLiesUntouchableOnTheAnimationsLayerAndFallsInside
     const AnimationClip* clip = swapper->animation();
     ASSERT_TRUE(clip);
     EXPECT_EQ(clip->parent(), board().animationsContainer().get());
+    EXPECT_EQ(board().globalToLocal(clip->parent()->localToGlobal(clip->position())), grid().getCellPosition(0, 1));
     EXPECT_FALSE(clip->touchable);
     swapper->drop();
     EXPECT_EQ(clip->parent(), swapper.get());
+}
+
+TEST_F(Contract, ACaterpillarKeepsItsColourToItselfAndACloserWithoutItsLidShutStartsOpen) {
+    play({"t1 t3 2"});
+    for (const int column : {0, 1}) {
+        EXPECT_EQ(at(0, column)->asset()->texture(), Context::assetsManager().getTexture("bubble/caterpillar"));
+        EXPECT_EQ(at(0, column)->asset(), at(0, column)->children().back()) << "nothing drawn over it";
+    }
+    for (const auto& [cycle, isShut] : {std::pair{0, false}, std::pair{1, true}, std::pair{2, false}}) {
+        SCOPED_TRACE(cycle);
+        play({"1 2 3"});
+        const Ref<Bubble> closer = ElementCatalogue::createElement(
+            board(), {.row = 1, .column = 0, .type = B::CLOSER_TYPE, .color = 1, .cycleCounter = cycle});
+        grid().registerBubble(closer);
+        closer->activateOnInit();
+        EXPECT_EQ(closer->isProtected(), isShut);
+        EXPECT_EQ(as<Closer>(closer)->cycleCounter, cycle);
+    }
 }
 
 TEST_F(Contract, AFlowersMiddleIsALittleLargerAndTurnsWithIt) {
@@ -350,7 +375,7 @@ TEST_F(Contract, AClosersLidIsRaisedOverItsNeighboursWhenTheBoardIsBuiltButNotWh
     EXPECT_LT(depth(0), depth(1));
 }
 
-TEST_F(Contract, ClosersLidsStandByTheirCornersAndTheClipAboveTheMiddle) {
+TEST_F(Contract, ClosersLidsStandByTheirCornersAndTheClipAboveItsPlace) {
     struct Case {
         std::string slot;
         Point firstLid;
@@ -377,7 +402,7 @@ TEST_F(Contract, ClosersLidsStandByTheirCornersAndTheClipAboveTheMiddle) {
         ASSERT_TRUE(stepUntil([&] { return clip->visible; }));
         EXPECT_FALSE(closer->shownLid());
         EXPECT_EQ(board().globalToLocal(clip->parent()->localToGlobal(clip->position())),
-                  board().globalToLocal(closer->localToGlobal(closer->asset()->position() + Point{0, -8})));
+                  grid().getCellPosition(0, 0) + Point(0, -8));
         ASSERT_TRUE(stepUntil([&] { return !clip->visible; }));
         EXPECT_EQ(closer->animation(), clip);
         EXPECT_EQ(cornerOfShownLid(), c.lidAfterSwing);

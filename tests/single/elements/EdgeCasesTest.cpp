@@ -157,9 +157,9 @@ TEST_F(Elements, ACrystalBallsPlainBubbleStandsUnderTheElementAtOnceAndTakesItsC
     EXPECT_EQ(faultAtRest(), "");
 }
 
-TEST_F(Elements, AFirestartersProjectileSetsOffJustAboveItsMiddleAndReachesTheCountIn30Frames) {
+TEST_F(Elements, AFirestartersProjectileSetsOffJustAboveItsPlaceAndReachesTheCountIn30Frames) {
     play({"L 2"});
-    const Point start = at(0, 0)->pos() + Point{0, -3};
+    const Point start = at(0, 0)->posGlobal() + Point{0, -3};
     const Point target = cannon().movesLeftCenter() + Point{0, -40};
     const std::vector<Ref<DisplayObject>> before = board().parent()->children();
     Ref<DisplayObject> projectile;

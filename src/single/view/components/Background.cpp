@@ -102,13 +102,10 @@ void Background::createChildren(const std::string& backdrop) {
 void Background::onResize() {
     if (!_picture)
         return;
-    const Point stage = AlignUtil::screenSize();
     const Rectangle shape = _picture->localBounds();
     if (shape.isEmpty())
         return;
-    // A tablet's stage is wider than the usual backdrop.
-    const double width = std::max(usualWidth(), stage.x);
-    _picture->setScale(std::max(width / shape.width, heightBetweenStrips() / shape.height));
+    _picture->setScale(std::max(usualWidth() / shape.width, heightBetweenStrips() / shape.height));
     AlignUtil::centerBottom(AlignUtil::stageRect(), _picture, {0, -BOTTOM_STRIP_HEIGHT});
     placeSides();
 }

@@ -1,4 +1,5 @@
 #include "core/events/ScreenEvent.h"
+#include "core/managers/AssetsManager.h"
 #include "core/managers/LangManager.h"
 #include "core/managers/StorageManager.h"
 #include "platform/data/Json.h"
@@ -13,12 +14,14 @@
 #include "single/view/alerts/level/LevelGoalAlert.h"
 #include "single/view/alerts/level/OutOfMovesAlert.h"
 #include "single/view/alerts/shop/NoCurrencyAlert.h"
+#include "single/view/components/boosters/BoosterToolTip.h"
 #include "single/view/components/boosters/StockBadge.h"
 #include "single/view/game/RigUtils.h"
 #include "single/view/panels/level/BoostersSelector.h"
 #include "single/view/panels/level/LevelStartPanel.h"
 #include "single/view/panels/level/Tasks.h"
 #include "single/view/panels/shop/AddCurrencyPanel.h"
+#include "single/view/panels/shop/ConfirmBuyPanel.h"
 #include "single/view/panels/tutorial/TutorialPanel.h"
 #include "support/LevelScreenTest.h"
 
@@ -140,9 +143,19 @@ TEST_F(LevelPanelsTest, PicksAreBoughtWhenNeededAndRememberedWhileTheyCanBeAffor
     tap("guide");
     EXPECT_THAT(picks(), ElementsAre("movesBonus"));
     ASSERT_EQ(offers.size(), 1U);
+    const auto guide = as<Button>(find("guide"));
+    const auto skin = [&] { return guide->upSkin(); };
+    EXPECT_EQ(skin(), Context::assetsManager().getTexture("panels/booster"));
     EXPECT_TRUE(offers[0].get<ConfirmBuyData>().callback());
     EXPECT_THAT(picks(), ElementsAre("movesBonus", "guide"));
     EXPECT_EQ(helper("guide").amount, 3);
+    EXPECT_EQ(skin(), Context::assetsManager().getTexture("panels/booster")) << "bought after the tap";
+    if (const auto confirmation = Context::popUpManager().getPanel<ConfirmBuyPanel>())
+        confirmation->close();
+    step(SLIDE_FRAMES);
+    tap("guide");
+    EXPECT_EQ(skin(), Context::assetsManager().getTexture("panels/boosterBought"));
+    tap("guide");
 
     setCoins(1000);
     openStart();
@@ -150,6 +163,21 @@ TEST_F(LevelPanelsTest, PicksAreBoughtWhenNeededAndRememberedWhileTheyCanBeAffor
     setCoins(helper("guide").cost - 1);
     openStart();
     EXPECT_THAT(picks(), IsEmpty());
+}
+
+TEST_F(LevelPanelsTest, ABoostersTooltipStandsSevenUnitsAboveTheMiddleOfItsButton) {
+    openStart();
+    const auto selector = as<Sprite>(find("boosters"));
+    const auto button = as<Button>(find("guide"));
+    ASSERT_TRUE(selector && button);
+    touch("guide", TouchPhase::Began);
+    const auto tip = std::ranges::find_if(selector->children(),
+                                          [](const auto& child) { return as<BoosterToolTip>(child) != nullptr; });
+    ASSERT_NE(tip, selector->children().end());
+    const Ref<DisplayObject> shown = *tip;
+    EXPECT_EQ(shown->position(), Point(button->x + button->width() / 2, button->y - 7));
+    touch("guide", TouchPhase::Ended);
+    EXPECT_FALSE(shown->parent());
 }
 
 TEST_F(LevelPanelsTest, TheHelperModeAnswerSetsTheAssistanceUnlessItComesTooLate) {

@@ -101,11 +101,15 @@ void OutOfMovesAlert::onBuy() {
         waitForCoins();
 }
 
-bool OutOfMovesAlert::buyMoves() {
+bool OutOfMovesAlert::buyMoves(bool isAfterPayment) {
     if (!Context::helpersModel().useHelper(HelpersModel::EXTRA_MOVES))
         return false;
     Context::dispatcher().off(this);
     Context::gameModel().movesBought = true;
+    if (isAfterPayment) {
+        Context::gameModel().movesBoughtThisTurn = true;
+        _buyButton->setEnabled(false);
+    }
     restartBoard();
     return true;
 }
@@ -121,12 +125,7 @@ void OutOfMovesAlert::waitForCoins() {
             _awaitedPanel = OpenPanelEvent::ADD_CURRENCY_PANEL.name;
     });
     // Still too few coins after it, the alert that says so is back, and the waiting goes on as it was.
-    dispatcher.on(ProductEvent::PAYMENT_SUCCESS, this, [this] {
-        if (buyMoves()) {
-            Context::gameModel().movesBoughtThisTurn = true;
-            _buyButton->setEnabled(false);
-        }
-    });
+    dispatcher.on(ProductEvent::PAYMENT_SUCCESS, this, [this] { buyMoves(true); });
 }
 
 void OutOfMovesAlert::onPanelClosed(const PanelEvent& event) {

@@ -20,7 +20,7 @@ private:
     void onTick();
 
     void onBuy();
-    bool buyMoves();
+    bool buyMoves(bool isAfterPayment = false);
     void waitForCoins();
     void onPanelClosed(const PanelEvent& event);
     void stopWaitingForCoins();

@@ -52,11 +52,12 @@ int Element::randomColor() {
     return ArrayUtil::getRandomElement(utils().getAvailableColors()).value_or(1);
 }
 
-std::vector<CellVO*> Element::findFreeCells() {
+std::vector<CellVO*> Element::findFreeCells(bool withChains) {
     std::vector<CellVO*> cells;
     for (std::vector<CellVO>& row : grid().cellMatrix())
         for (CellVO& cell : row)
-            if (!cell.bubble && !cell.isCageOccupied && !grid().getNeighbours(cell.row, cell.column).empty())
+            if (!cell.bubble && (withChains || !cell.isCageOccupied) &&
+                !grid().getNeighbours(cell.row, cell.column).empty())
                 cells.push_back(&cell);
     return cells;
 }
@@ -113,13 +114,14 @@ void Element::showPicture(bool isShown) {
     _bubble->visible = _isPictureShown = isShown;
 }
 
-void Element::wearClip(std::string_view clipName, Wear wear, int fps, Point offset, Layer layer) {
+void Element::wearClip(std::string_view clipName, Wear wear, int fps, Point offset, Layer layer, From from) {
     takeOffClip();
     _clip = addChildAt(GameEffects::createBubbleClip(clipName), childIndex(_bubble) + 1);
     if (!_clip)
         return;
     _clipOffset = offset;
     _clipLayer = layer;
+    _clipFrom = from;
     pivotClip({_bubble->pivotX, _bubble->pivotY});
     putClip(layer);
     _clip->setFps(fps);
@@ -139,7 +141,7 @@ void Element::putClip(Layer layer) {
     const auto* onBoard = dynamic_cast<const Board*>(parent());
     if (!_clip)
         return;
-    const Point spot = _bubble->position() + _clipOffset;
+    const Point spot = clipSpot(layer);
     if (layer == Layer::Animations && onBoard) {
         const Ref<Sprite>& animations = onBoard->animationsContainer();
         animations->addChild(_clip);
@@ -150,6 +152,11 @@ void Element::putClip(Layer layer) {
     } else {
         _clip->setPosition(spot);
     }
+}
+
+Point Element::clipSpot(Layer layer) const {
+    const bool isFromPlace = _clipFrom == From::Place && (layer == Layer::Animations || _clipLayer == Layer::Own);
+    return (isFromPlace ? Point{pivotX, pivotY} : _bubble->position()) + _clipOffset;
 }
 
 void Element::moveBubble(int row, int column, Point destination, Action onComplete, double moveTime, double delay,

@@ -28,6 +28,9 @@ protected:
     };
     enum class Wear { OverPicture, InsteadOfPicture };
     enum class Layer { Own, Animations };
+    /// The point that a clip's offset is measured from: the middle of the picture, or the bubble's own place, its
+    /// cell's point, which lies 4 units below the picture's middle.
+    enum class From { Picture, Place };
     enum class Holds { Turn, OfferOfShots };
 
     // An effect that waits for a clip ends after this long in any case. A blast's limit is kept by the clock, so that
@@ -43,8 +46,8 @@ protected:
     static Ref<Bubble> create(const BubbleObject& record);
     /// One of the colours that are still in play.
     static int randomColor();
-    /// The empty cells that touch a bubble, apart from those of a cage's chain.
-    static std::vector<CellVO*> findFreeCells();
+    /// The empty cells that touch a bubble, apart from those of a cage's chain unless `withChains`.
+    static std::vector<CellVO*> findFreeCells(bool withChains = false);
     /// Puts something above the board and the launcher, at a point of the stage.
     static void addAboveBoard(const Ref<DisplayObject>& object, Point pos);
 
@@ -59,9 +62,11 @@ protected:
     /// A cocoon only cracks under a blow, so a second one follows. Does nothing for other bubbles.
     void strikeAgainIfCocoon(const Ref<Bubble>& target);
 
-    /// Takes the place of the clip worn so far, `offset` from the picture's middle. If it is missing, the picture stays
-    /// on show.
-    void wearClip(std::string_view clipName, Wear wear, int fps = 0, Point offset = {}, Layer layer = Layer::Own);
+    /// Takes the place of the clip worn so far, `offset` from the point given. A clip worn on the animations layer from
+    /// the bubble's place rides inside it, while it is moved or falls, at the same offset from the picture's middle. If
+    /// the clip is missing, the picture stays on show.
+    void wearClip(std::string_view clipName, Wear wear, int fps = 0, Point offset = {}, Layer layer = Layer::Own,
+                  From from = From::Picture);
     /// Disposes of the clip and shows the picture.
     void takeOffClip();
     /// Ends the idle calls, the clip's tweens and what was to follow its sequence, and disposes of it.
@@ -97,11 +102,13 @@ private:
     void startSequence(std::string_view sequence, bool loops, bool isPlaying, Action then);
     void flyToTasksBar(AnimationClip& clip, double arrivalScale, Point landing);
     void onIdleTime();
+    Point clipSpot(Layer layer) const;
 
     Action _afterSequence;
     FrameRange _idlePause;
     bool _isPictureShown = true;
-    Point _clipOffset;             // From the picture's middle.
+    Point _clipOffset; // From the point of `_clipFrom`.
+    From _clipFrom = From::Picture;
     Layer _clipLayer = Layer::Own; // Where it is worn when the element stands still.
 };
 

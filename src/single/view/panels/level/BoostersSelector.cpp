@@ -106,6 +106,7 @@ void BoostersSelector::createButton(Slot& slot, std::size_t index) {
     slot.checkMark->setPosition(
         {std::trunc(slot.checkMark->x) + CHECK_MARK_OFFSET.x, std::trunc(slot.checkMark->y) + CHECK_MARK_OFFSET.y});
 
+    showOwnership(slot);
     if (isLocked(helper)) {
         button.setDisabledSkin(ViewBuilder::texture("panels/boosterDisabled"));
         button.colorFilter = ColorMatrixFilter().adjustSaturation(-1);
@@ -131,8 +132,7 @@ void BoostersSelector::applyMemory() {
         const HelperVO& helper = *slot.helper;
         const bool canRepick =
             Context::userModel().coins() >= helper.cost && helper.amount > 0 && !helper.forcedInTutorial;
-        setMarker(slot,
-                  canRepick && !isLocked(helper) && ArrayUtil::arrayContainsValue(_selectedBoosters, helper.name));
+        setMarker(slot, canRepick && ArrayUtil::arrayContainsValue(_selectedBoosters, helper.name));
     }
 }
 
@@ -146,7 +146,6 @@ void BoostersSelector::setMarker(const Slot& slot, bool selected) {
         _selectedBoosters.push_back(helper.name);
 
     slot.button->setSelected(isPicked);
-    slot.button->setUpSkin(ViewBuilder::texture(helper.amount > 0 ? "panels/boosterBought" : "panels/booster"));
     slot.checkMark->visible = isPicked;
     slot.badge->update(helper, isLocked(helper), isPicked);
 }
@@ -161,6 +160,14 @@ void BoostersSelector::onBooster(const Slot& slot) {
                   ConfirmBuyData{slot.helper->name, {this, [&slot] { return onBoosterSelect(slot); }}});
     else
         onBoosterSelect(slot);
+    showOwnership(slot);
+}
+
+/// A booster in stock wears the skin of one bought. A purchase through the confirmation comes later than this, so its
+/// skin changes at the next tap.
+void BoostersSelector::showOwnership(const Slot& slot) {
+    if (slot.helper->amount > 0)
+        slot.button->setUpSkin(ViewBuilder::texture("panels/boosterBought"));
 }
 
 bool BoostersSelector::onBoosterSelect(const Slot& slot) {
@@ -184,8 +191,8 @@ void BoostersSelector::onBoosterTouch(const TouchEvent& event, Button& button) {
     } else if (touch->phase != TouchPhase::Moved) {
         if (!_toolTip)
             _toolTip = add<BoosterToolTip>();
-        const Rectangle skin = button.support()->boundsIn(this);
-        _toolTip->update(button.data, {skin.center().x, skin.top() - TOOLTIP_GAP});
+        // The button's place in the row stands for its place in the selector.
+        _toolTip->update(button.data, {button.x + button.width() / 2, button.y - TOOLTIP_GAP});
         _toolTip->visible = isToolTipWanted(*Context::helpersModel().getHelper(button.data));
     }
 }

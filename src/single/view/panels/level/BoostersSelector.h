@@ -47,6 +47,7 @@ private:
     void createAdvertButton(Slot& slot);
     void applyMemory();
     static void setMarker(const Slot& slot, bool selected);
+    static void showOwnership(const Slot& slot);
 
     void onBooster(const Slot& slot);
     static bool onBoosterSelect(const Slot& slot);

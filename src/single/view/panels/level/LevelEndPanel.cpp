@@ -89,6 +89,7 @@ void LevelEndPanel::createChildren() {
 
     Context::statsController().setRoundHash();
     announceContentReady();
+    addHardTag(heading);
 }
 
 bool LevelEndPanel::isWon() const {

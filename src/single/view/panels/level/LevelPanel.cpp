@@ -52,11 +52,16 @@ ViewBuilder LevelPanel::createHeading(std::string layoutKey, const Heading& head
 
     for (int star = 1; star <= STAR_COUNT; ++star)
         shared.decoration("star" + std::to_string(star), star <= heading.stars ? "fullStar" : "emptyStar");
-    if (level && level->hard) {
-        shared.decoration("hardTag", "hardTag");
-        shared.label("txtHardTag", lang("hard"));
-    }
     return own;
+}
+
+void LevelPanel::addHardTag(const Heading& heading) {
+    const auto level = Context::levelsModel().getLevel(heading.levelNo);
+    if (heading.isQuest || !level || !level->hard)
+        return;
+    const ViewBuilder shared(this, "LevelStartPanel");
+    shared.decoration("hardTag", "hardTag");
+    shared.label("txtHardTag", lang("hard"));
 }
 
 void LevelPanel::onPlaced() {
@@ -67,6 +72,8 @@ void LevelPanel::onPlaced() {
     if (!_highScores)
         return;
 
+    // The stage as the panel sees it: the strip then reaches both edges of the screen, at any scale of the panel and
+    // from wherever it stands in the panel, and rests on the screen's foot.
     const Rectangle stage = transform().inverted().apply(AlignUtil::stageRect());
     AlignUtil::bottom(stage, _highScores);
     if (const auto strip = _highScores->getSupport()) {

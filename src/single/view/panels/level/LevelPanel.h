@@ -27,6 +27,8 @@ protected:
     /// Builds the shared parts. The title and the friends' strip are placed by entries under `layoutKey`, for which
     /// it returns a builder.
     ViewBuilder createHeading(std::string layoutKey, const Heading& heading, Action onClose = {});
+    /// The tag of a hard level, over everything else of the panel; nothing for a quest step or another level.
+    void addHardTag(const Heading& heading);
     void onPlaced() override;
     void onResize() override { onPlaced(); }
     /// At the first opening: the panel rests at its offset below the stage's top rather than centred, and its slide

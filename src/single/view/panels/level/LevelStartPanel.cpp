@@ -81,16 +81,18 @@ void LevelStartPanel::createChildren() {
 
     if (_start.levelNo <= SetupMap::MAX_FUNNEL_LEVEL)
         FunnelController::funnel("clickLevel" + std::to_string(_start.levelNo));
+    // The booster counters of the coming attempt start here.
+    Context::helpersModel().setHelperUsed(false);
+    Context::helpersModel().setHelpersUsed(0);
+    announceQuest(_start);
+    addHardTag(heading);
     _closeOthersTimer.startOnce(CLOSE_OTHERS_MILLIS, {this, &closeOtherPanels});
 }
 
 void LevelStartPanel::prepareAttempt() {
     HelpersModel& helpers = Context::helpersModel();
     helpers.restoreAllCosts();
-    helpers.setHelperUsed(false);
-    helpers.setHelpersUsed(0);
     Context::levelsModel().createRandomColorsMap(_start.levelNo);
-    announceQuest(_start);
 }
 
 void LevelStartPanel::close(Action onClose) {

@@ -10,7 +10,7 @@ namespace {
 
 constexpr double LID_VOLUME = 0.1;
 constexpr Duration LID_SWING = frames(10); // Until the lid's picture takes over from its clip.
-constexpr Point CLIP_OFFSET{0, -8};        // From the middle of the bubble's picture.
+constexpr Point CLIP_OFFSET{0, -8};        // From its place.
 constexpr Duration BEFORE_CLIP_JOINS = frames(1);
 
 } // namespace
@@ -20,14 +20,15 @@ void Closer::setUp() {
     _openLid = addLid("closerOff", OPEN_LID_OFFSET);
     _closedLid = addLid("closerOn", CLOSED_LID_OFFSET);
     raiseLids();
-    isClosed() ? cover() : uncover();
+    const bool startsOpen = cycleCounter == 0;
+    startsOpen ? uncover() : cover();
     // The lid's clip rests on the animations layer, from the next frame on, and shows only while the lid swings.
-    wearClip("bat", Wear::OverPicture, 0, CLIP_OFFSET, Layer::Animations);
+    wearClip("bat", Wear::OverPicture, 0, CLIP_OFFSET, Layer::Animations, From::Place);
     if (!_clip)
         return;
     _clip->touchable = false;
     _clip->removeFromParent();
-    restOn(isClosed() ? "idle_closed" : "idle_open");
+    restOn(startsOpen ? "idle_open" : "idle_closed");
     delayedCall(BEFORE_CLIP_JOINS, {this, [this] {
                                         if (_clip && !_clip->parent())
                                             putClip(Layer::Animations);
@@ -68,8 +69,6 @@ void Closer::hideLids() {
 }
 
 void Closer::activateOnInit() {
-    if (!isClosed())
-        cycleCounter = 0;
     isClosed() ? cover() : uncover();
     showImage();
 }

@@ -25,7 +25,8 @@ public:
     void pop(int matchLength = 1) override;
     /// Its lid's clip falls inside it.
     void drop() override;
-    /// The lid's clip stays hidden, on show or not, unless the lid is swinging.
+    /// The lid's clip stays hidden, on show or not, unless the lid is swinging: shown with its row, it would stand
+    /// still over the lid's own picture.
     void changeBubbleVisibility(bool isShown) override;
 
     int cycleCounter; // 1 closed, else open.

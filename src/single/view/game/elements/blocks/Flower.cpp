@@ -24,6 +24,8 @@ Flower::Flower(Ptr<Sprite> container, int row, int column, int direction, double
 
 void Flower::setUp() {
     Element::setUp();
+    // Its middle is a picture of its own rather than one on the animations layer: there a neighbouring flower, which
+    // moves it to another cell, would leave the middle behind.
     _center = addOverlay("components/flowerCenter");
     _center->scaleY = CENTER_SCALE;
     for (const Ref<Image>& picture : {_bubble, _center}) {

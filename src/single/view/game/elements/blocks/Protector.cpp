@@ -21,8 +21,8 @@ Protector::Protector(Ptr<Sprite> container, int row, int column, int cycleState)
 
 void Protector::setUp() {
     Element::setUp();
-    constexpr Point CLIP_OFFSET{0, -4};
-    wearClip("protector", Wear::InsteadOfPicture, 0, CLIP_OFFSET, Layer::Animations);
+    constexpr Point CLIP_OFFSET{0, -4}; // From its place.
+    wearClip("protector", Wear::InsteadOfPicture, 0, CLIP_OFFSET, Layer::Animations, From::Place);
     if (_clip)
         _clip->touchable = false;
 }

@@ -22,7 +22,7 @@ int Bomb::activate(Bubble* collidingBubble) {
     if (isProtected() || std::exchange(_isActivated, true))
         return 0;
     toPop = true;
-    wearClip("bomb", Wear::InsteadOfPicture, BLAST_FPS, {}, Layer::Animations);
+    wearClip("bomb", Wear::InsteadOfPicture, BLAST_FPS, {}, Layer::Animations, From::Place);
     _shotId = utils().shootCount;
     // Without its clip it stays where it is, spent, and sets nothing off. It is not left due to pop: the board would
     // then never come to rest, and the offer of more shots and the level's end would wait for it for good.

@@ -15,13 +15,13 @@ namespace {
 
 constexpr Duration SWAP_DELAY = frames(20);
 constexpr Duration SPELL_TIME = frames(30);
-constexpr Point CLIP_OFFSET{0, -3};
+constexpr Point CLIP_OFFSET{0, -3}; // From its place.
 
 } // namespace
 
 void CrystalBall::setUp() {
     Element::setUp();
-    wearClip("crystalball", Wear::InsteadOfPicture, 0, CLIP_OFFSET, Layer::Animations);
+    wearClip("crystalball", Wear::InsteadOfPicture, 0, CLIP_OFFSET, Layer::Animations, From::Place);
     playLooping("idle");
 }
 
@@ -80,7 +80,7 @@ void CrystalBall::enchant(const Ref<Bubble>& element) {
     if (AnimationClip* clip = element->animation())
         completeTweensOf(clip);
     if (const Ref<AnimationClip> clip = GameEffects::createBubbleClip("crystalball")) {
-        board().animationsContainer()->addChild(clip)->setPosition(board().globalToLocal(element->pos()));
+        board().animationsContainer()->addChild(clip)->setPosition(board().globalToLocal(element->posGlobal()));
         AssetsManager::playAnimationClipSequence(clip, "destroyRegular", {clip, &Object::dispose});
     }
     const int color = isMatchColor(element->color()) ? element->color() : randomColor();

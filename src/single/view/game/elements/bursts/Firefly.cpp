@@ -12,8 +12,8 @@ namespace lumbrook {
 
 void Firefly::setUp() {
     Element::setUp();
-    constexpr Point CLIP_OFFSET{0, -3};
-    wearClip("firefly", Wear::InsteadOfPicture, 0, CLIP_OFFSET, Layer::Animations);
+    constexpr Point CLIP_OFFSET{0, -3}; // From its place.
+    wearClip("firefly", Wear::InsteadOfPicture, 0, CLIP_OFFSET, Layer::Animations, From::Place);
     playLooping("idle");
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 constexpr Duration FLIGHT_TIME = frames(30);
 constexpr Point ABOVE_THE_COUNT{0, -40};
-constexpr Point ABOVE_THE_MIDDLE{0, -3}; // Where the projectile sets off, from the middle of the picture.
+constexpr Point ABOVE_THE_PLACE{0, -3}; // Where the projectile sets off, from the firestarter's place.
 
 } // namespace
 
@@ -33,7 +33,7 @@ void Firestarter::flyProjectile() {
     if (!projectile)
         return;
     const Point target = board().cannon().movesLeftCenter() + ABOVE_THE_COUNT;
-    const Point start = pos() + ABOVE_THE_MIDDLE;
+    const Point start = posGlobal() + ABOVE_THE_PLACE;
     addAboveBoard(projectile, start);
     projectile->rotation = MathUtil::getAngle(start.x, start.y, target.x, target.y) - std::numbers::pi / 2;
     projectile->loop = true;

@@ -23,7 +23,7 @@ int Ladybug::activate(CellVO*) {
     GameEffects::playSound("ladybug");
     _shotId = utils().shootCount;
     clearRow();
-    wearClip("ladybug", Wear::InsteadOfPicture, WINGS_FPS, {}, Layer::Animations);
+    wearClip("ladybug", Wear::InsteadOfPicture, WINGS_FPS, {}, Layer::Animations, From::Place);
     // Without its clip it stays on show where it was, out of the grid, and neither flies nor updates the board.
     if (_clip) {
         utils().addBubbleAnimationToQueue(this);

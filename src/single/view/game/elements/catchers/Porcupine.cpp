@@ -8,8 +8,8 @@ namespace lumbrook {
 
 void Porcupine::setUp() {
     Element::setUp();
-    constexpr Point CLIP_OFFSET{0, -5};
-    wearClip("porcupine", Wear::InsteadOfPicture, 0, CLIP_OFFSET, Layer::Animations);
+    constexpr Point CLIP_OFFSET{0, -5}; // From its place.
+    wearClip("porcupine", Wear::InsteadOfPicture, 0, CLIP_OFFSET, Layer::Animations, From::Place);
     if (_clip)
         _clip->touchable = false;
     startIdling(IDLE_PAUSE, IDLE_PAUSE);

@@ -30,7 +30,7 @@ int Supplier::activate(CellVO* addedCell) {
 
 void Supplier::sendMoves() {
     const Ref<Image> icon = _icon = GameEffects::createImage("bubble/components/supplierCount");
-    addAboveBoard(icon, pos());
+    addAboveBoard(icon, posGlobal()); // From the supplier's place.
     utils().addPendingAnimation(icon);
     _isSupplying = true;
     const Action onArrival = lasting([this, icon] {

@@ -4,15 +4,6 @@
 
 namespace lumbrook {
 
-void Caterpillar::setUp() {
-    Element::setUp();
-    addOverlay("caterpillar");
-}
-
-std::string Caterpillar::getAssetName() const {
-    return fmt::format("bubble{}", color());
-}
-
 void Caterpillar::activate(const BubbleList& bubbles) {
     for (const Ref<Bubble>& member : bubbles) {
         member->dispose();

@@ -18,10 +18,6 @@ public:
     using Element::activate;
     /// Turns every bubble of the group into a stone, itself included.
     void activate(const BubbleList& bubbles);
-
-protected:
-    void setUp() override;
-    std::string getAssetName() const override;
 };
 
 } // namespace lumbrook

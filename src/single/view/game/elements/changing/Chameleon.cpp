@@ -41,9 +41,10 @@ Tween& Chameleon::spin(double scale) {
 void Chameleon::onAnimationFinished() {
     if (!BoardUtils::instance())
         return;
-    // A quick shot may have matched it while it was spinning.
+    // A quick shot may have matched it while it was spinning: it keeps the colour that its group counts it by.
     if (!toPop && !toDrop)
         recolor(ArrayUtil::getRandomElement(otherColors()).value_or(color()));
+    // The lizard shrinks back even when no other colour is left: at its spin's size it would cover the neighbours.
     spin(1);
 }
 

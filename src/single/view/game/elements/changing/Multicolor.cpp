@@ -11,7 +11,7 @@ namespace lumbrook {
 namespace {
 
 constexpr int CHANGE_FPS = 50;
-constexpr Point CLIP_OFFSET{0, -2};
+constexpr Point CLIP_OFFSET{0, -2}; // From its place.
 constexpr Duration BEFORE_MATCH = frames(10);
 constexpr std::array<std::string_view, Bubble::COLOR_COUNT> SEQUENCES{"blue", "orange", "purple", "red", "green"};
 
@@ -34,7 +34,7 @@ int Multicolor::activate(bool, Bubble* explodingBubble) {
     _successor = giveWayTo(NORMAL_TYPE, color);
     showSuccessor(false);
     completeTweensOf(this);
-    wearClip("multicolor", Wear::OverPicture, CHANGE_FPS, CLIP_OFFSET, Layer::Animations);
+    wearClip("multicolor", Wear::OverPicture, CHANGE_FPS, CLIP_OFFSET, Layer::Animations, From::Place);
     // A sixth colour has no sequence of its own.
     play(isPlayColor(color) ? SEQUENCES.at(color - 1) : std::string_view(), {this, &Multicolor::onChanged});
     animationTimeout.startOnce(CHANGE_TIME_LIMIT_MILLIS, {this, &Multicolor::onChanged});

@@ -12,7 +12,7 @@ constexpr double FLIGHT_FRAMES = 20;
 } // namespace
 
 void Bat::drop() {
-    const std::optional<CellVO*> perch = isInGrid() ? ArrayUtil::getRandomElement(findFreeCells()) : std::nullopt;
+    const std::optional<CellVO*> perch = isInGrid() ? ArrayUtil::getRandomElement(findFreeCells(true)) : std::nullopt;
     if (!perch)
         return Element::drop();
     grid().unregisterBubble(this);

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int CYCLE = 3;
 constexpr int MOUTH_FPS = 30;
-constexpr Point MOUTH_OFFSET{0, -5};
+constexpr Point MOUTH_OFFSET{0, -5}; // From its place.
 constexpr int SPAWN_WAIT = 20;
 constexpr double START_SCALE = 0.4;
 constexpr double FLIGHT_FRAMES = 22;
@@ -41,7 +41,8 @@ int Spawner::countDown() {
     setType(type());
     if (!isInView())
         return 0;
-    wearClip(fmt::format("spawner{}_{}", color(), count), Wear::InsteadOfPicture, MOUTH_FPS, MOUTH_OFFSET);
+    wearClip(fmt::format("spawner{}_{}", color(), count), Wear::InsteadOfPicture, MOUTH_FPS, MOUTH_OFFSET, Layer::Own,
+             From::Place);
     // Without its clip a spawner shows nothing at this turn, and grows nothing.
     if (!_clip)
         return 0;

@@ -52,7 +52,8 @@ void Spider::spread(const Ref<Bubble>& nextBubble) {
                               }});
 }
 
-/// The turn does not wait for the jump, so either of the two may have been hit or moved while it crouched.
+/// The turn does not wait for the jump, so either of the two may have been hit or moved while it crouched. A jump
+/// then would put the spider into a cell that another bubble holds, or take a falling spider back into the grid.
 bool Spider::canJumpOnto(const Ref<Bubble>& prey) const {
     return isInGrid() && !toPop && !prey->toPop && prey->isPlain() &&
            ArrayUtil::arrayContainsValue(grid().getNeighbours(_row, _column), prey);

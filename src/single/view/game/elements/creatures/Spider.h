@@ -14,7 +14,8 @@ public:
     void defrost() override {}
     /// It falls with its clip, which stops where it is.
     void drop() override;
-    /// Its clip stays hidden, on show or not, unless it is jumping.
+    /// Its clip stays hidden, on show or not, unless it is jumping: shown with its row, it would stand still over the
+    /// spider's own picture.
     void changeBubbleVisibility(bool isShown) override;
 
 protected:

@@ -19,7 +19,7 @@ constexpr double PARTNER_MOVE_FRAMES = 30;
 
 void Swapper::setUp() {
     Element::setUp();
-    wearClip("snakeAnim", Wear::OverPicture, 0, {}, Layer::Animations);
+    wearClip("snakeAnim", Wear::OverPicture, 0, {}, Layer::Animations, From::Place);
     if (_clip)
         _clip->touchable = false;
     startIdling(IDLE_PAUSE, IDLE_PAUSE);

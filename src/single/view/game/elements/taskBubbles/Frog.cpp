@@ -23,7 +23,7 @@ constexpr Point COLOR_CLIP_PIVOT{40, 25};
 void Frog::setUp() {
     MultiBubble::setUp();
     grid().hangers.push_back(ref(this));
-    wearClip("frog", Wear::OverPicture, 0, {}, Layer::Animations);
+    wearClip("frog", Wear::OverPicture, 0, {}, Layer::Animations, From::Place);
     if (!_clip)
         return;
     pivotClip(CLIP_PIVOT);
