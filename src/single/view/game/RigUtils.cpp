@@ -108,14 +108,15 @@ void RigUtils::init() {
     isEasyEnabled = false;
     if (_board.isCageLevel())
         passConnectsThreshold = passConnectsThresholdCage;
+    // The overlay is built before the choice; the progress check that follows at once shows what was chosen.
+    if (DISPLAY_STATS)
+        showStats();
 
     const bool isForcedEasy = IS_LEVEL_RIG && API_RIG_MODE == API_EASY;
     if (isForcedEasy)
         API_RIG_MODE = API_NOT_ASKED;
     _mode = AttemptMode::choose(level, isForcedEasy);
     isEasyEnabled = _mode.help == Help::Easy;
-    if (DISPLAY_STATS)
-        showStats();
 }
 
 // The pace.
