@@ -24,6 +24,7 @@
 #include "single/view/GameApp.h"
 #include "single/view/components/social/HighScores.h"
 #include "single/view/components/social/MapHighScores.h"
+#include "single/view/components/social/SendLifeControl.h"
 #include "single/view/components/social/SocialParts.h"
 #include "single/view/panels/social/GiftItem.h"
 #include "single/view/panels/social/GiftsPanel.h"
@@ -172,6 +173,34 @@ TEST_F(FriendsTest, WaitsCountRealTimeAndEndWithOneEvent) {
     runtime().step(2 * FRAMES_PER_SECOND);
     EXPECT_EQ(events, 1);
     EXPECT_TRUE(FriendsModel::canSendLife(model().getFriendById("1")));
+}
+
+// A strip's or a ladder's button always asks the model, which drops a friend who has to wait and tells every view
+// to look again; an avatar does nothing while its friend waits.
+TEST_F(FriendsTest, ASendLifeButtonShownForAFriendWhoWaitsAsksTheModelUnlessItIsAnAvatars) {
+    const struct {
+        bool asksFirst;
+        int events;
+        bool isButtonShown;
+    } cases[] = {{false, 1, false}, {true, 0, true}};
+    for (const auto& each : cases) {
+        const Ref<FriendVO> al = model().getFriendById("3");
+        al->sendLifeCooldown = 0;
+        const auto control = Context::layersManager().addChild(
+            make<SendLifeControl>(al, "HighScoresItem", each.asksFirst), LayersManager::TOP_LAYER);
+        const auto button = as<Button>(control->childByName("sendLifeButton"));
+        ASSERT_TRUE(button && button->visible);
+        al->sendLifeCooldown = 100; // A wait that began elsewhere, of which the control has heard nothing.
+        int events = 0;
+        Context::dispatcher().on(UserEvent::FRIENDS_LIVES_SENT, http.get(), [&events] { ++events; });
+        const Point middle = button->boundsIn(nullptr).center();
+        Context::stage().touch(TouchPhase::Began, middle);
+        Context::stage().touch(TouchPhase::Ended, middle);
+        EXPECT_EQ(events, each.events) << each.asksFirst;
+        EXPECT_EQ(button->visible, each.isButtonShown) << each.asksFirst;
+        Context::dispatcher().off(UserEvent::FRIENDS_LIVES_SENT, http.get());
+        control->dispose();
+    }
 }
 
 // On one score friends come in name order, then the level's opponents, then the player; a friend without that
