@@ -186,8 +186,8 @@ TEST_F(FriendsTest, ASendLifeButtonShownForAFriendWhoWaitsAsksTheModelUnlessItIs
     for (const auto& each : cases) {
         const Ref<FriendVO> al = model().getFriendById("3");
         al->sendLifeCooldown = 0;
-        const auto control = Context::layersManager().addChild(
-            make<SendLifeControl>(al, "HighScoresItem", each.asksFirst), LayersManager::TOP_LAYER);
+        const auto control = make<SendLifeControl>(al, "HighScoresItem", each.asksFirst);
+        Context::layersManager().addChild(control, LayersManager::TOP_LAYER);
         const auto button = as<Button>(control->childByName("sendLifeButton"));
         ASSERT_TRUE(button && button->visible);
         al->sendLifeCooldown = 100; // A wait that began elsewhere, of which the control has heard nothing.
