@@ -23,6 +23,7 @@
 #include "single/model/vos/ShareData.h"
 #include "single/view/GameApp.h"
 #include "single/view/components/social/HighScores.h"
+#include "single/view/components/social/MapFriend.h"
 #include "single/view/components/social/MapHighScores.h"
 #include "single/view/components/social/SendLifeControl.h"
 #include "single/view/components/social/SocialParts.h"
@@ -201,6 +202,19 @@ TEST_F(FriendsTest, ASendLifeButtonShownForAFriendWhoWaitsAsksTheModelUnlessItIs
         Context::dispatcher().off(UserEvent::FRIENDS_LIVES_SENT, http.get());
         control->dispose();
     }
+}
+
+// A silhouette keeps its proportions in a box that has others, shrunk to the box's shorter side and centred.
+TEST_F(FriendsTest, AnAvatarsSilhouetteIsShrunkEvenlyIntoItsBox) {
+    const auto avatar = make<MapFriend>(model().getFriendById("3"));
+    const Rectangle box = LayoutManager::askRectangle("MapFriend.picture");
+    ASSERT_NE(box.width, box.height);
+    const Rectangle shown = avatar->childByName("picture")->boundsIn(avatar.get());
+    const double side = std::min(box.width, box.height);
+    EXPECT_DOUBLE_EQ(shown.width, side);
+    EXPECT_DOUBLE_EQ(shown.height, side);
+    EXPECT_DOUBLE_EQ(shown.center().x, box.center().x);
+    EXPECT_DOUBLE_EQ(shown.center().y, box.center().y);
 }
 
 // On one score friends come in name order, then the level's opponents, then the player; a friend without that
