@@ -20,6 +20,7 @@ public:
     /// Whether the service can work with an ad network, by the network's name; and prepares it for one.
     virtual bool supportsNetwork(std::string_view network) const = 0;
     virtual void setUpNetwork(std::string_view network) = 0;
+    /// Starts the service; `onInitialised` is its "initialised" report.
     virtual void initialise(Action onInitialised) = 0;
     virtual void requestUpdate(OnResult onResult) = 0;
     /// As of the last update, or of the player's answer to the form.

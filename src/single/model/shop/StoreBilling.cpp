@@ -361,7 +361,9 @@ void StoreBilling::onVerified(const Value& answer) {
         }
         requestList();
     }
-    // An order that the player has had already is announced without its package, which then grants nothing.
+    // An order that the player has had already (verified again after its answer was lost, or credited in the state
+    // that the server sent at start-up) is announced without its package, which then grants nothing: granting it again
+    // would show coins that the server never credited, and that the next start takes away.
     Context::dispatcher().dispatch(ProductEvent::PAYMENT_SUCCESS,
                                    {.productId = noteCredited(orderId) ? packageId : ""});
     _catalogue.trackPurchase(product, answer);

@@ -155,8 +155,8 @@ void MapScreen::saveLastMapPos() {
 }
 
 int MapScreen::mapPosition() const {
-    if (!_map)
-        return 0;
+    if (!_map || _map->mapLevels().empty())
+        return Context::userModel().nextLevel();
     std::vector<int> inView;
     for (const auto& [number, button] : _map->mapLevels())
         if (button->visible)
@@ -329,13 +329,17 @@ void MapScreen::subscribe() {
         Context::stage().on(MouseEvent::WHEEL, this, &MapScreen::onWheel);
 }
 
-// Every text is made again in the new language, from the last show's data: a level won then pops its stars again.
+// Every text is made again in the new language: the screen is shown anew, where it was, with the last show's data.
 void MapScreen::onLocaleChange() {
-    const int showLevelWon = planBuild(initObj).showLevelWon;
-    // The queue of pop-ups sends the pop once; when it has been sent already, the new view pops them itself.
-    _popsWonLevel = showLevelWon > 0 && std::ranges::count(AutoPopController::events, MapEvent::FIX_LEVEL.name,
-                                                           &AutoPopController::QueuedEvent::type) == 0;
-    rebuild(showLevelWon);
+    const InitObj shown = initObj;
+    // The new view hides the stars of a level won at this visit until they pop, and the queue of pop-ups sends that
+    // pop only once: when it has been sent already, the new view pops them itself, or they would stay hidden.
+    _popsWonLevel = shown.get<MapShowData>().showLevelWon > 0 &&
+                    std::ranges::count(AutoPopController::events, MapEvent::FIX_LEVEL.name,
+                                       &AutoPopController::QueuedEvent::type) == 0;
+    saveLastMapPos();
+    clear();
+    show(shown);
 }
 
 // The map is laid out again around the level in the middle of the view, and the controls at the stage's edges.
@@ -348,7 +352,7 @@ void MapScreen::onResize() {
         return;
     }
     _sheet->setViewport(AlignUtil::stageRect());
-    _map->updateMap(_map->mapLevels().empty() ? Context::userModel().nextLevel() : mapPosition());
+    _map->updateMap(mapPosition());
     _settingsControl->setPosition({AlignUtil::stageRect().left(), AlignUtil::stageRect().bottom()});
     placeBars();
 }
@@ -391,8 +395,11 @@ void MapScreen::onLatestVisibleLevel(const MapEvent& event) {
 }
 
 void MapScreen::onScrollEnd() {
+    if (_map->mapLevels().empty())
+        return;
     if (_map->y == 0)
         _map->onContentBoundsAdjusted({.vBoundsCode = 1});
+    _map->updateMapAnimations();
 }
 
 void MapScreen::onWheel(const MouseEvent& event) {

@@ -90,7 +90,7 @@ private:
     /// one. Takes up the merge and the saved position.
     int takeCenter(const InitObj& startObj);
     static int reachable(int center);
-    /// The level in the middle of the view; 0 when none is in view.
+    /// The level in the middle of the view; 0 when none is in view, and the next level before the map has any.
     int mapPosition() const;
     void saveLastMapPos();
     void adoptMergedProgress();

@@ -9,6 +9,7 @@
 #include "single/events/DailyBonusEvent.h"
 #include "single/events/MapEvent.h"
 #include "single/events/ProfileEvent.h"
+#include "single/events/TutorialEvent.h"
 #include "single/events/UserEvent.h"
 #include "single/model/LivesModel.h"
 #include "single/model/ProfileModel.h"
@@ -446,6 +447,29 @@ TEST_F(MapScreenTest, TheViewIsKeptOverTheCampAndALanguageChange) {
     EXPECT_THAT(starAlphas(60), ElementsAre(1, 1, 1));
 }
 
+// The new language's map is shown as at an arrival, which greets the player as every arrival does.
+TEST_F(MapScreenTest, ALanguageChangeShowsTheMapAgain) {
+    startOnMap(20);
+    // Each pop-up of the arrival is closed as it comes.
+    const auto greet = [] {
+        for (int round = 0; round < 30 && !AutoPopController::events.empty(); ++round) {
+            Context::popUpManager().closeAllPanels();
+            step(10);
+        }
+        Context::popUpManager().closeAllPanels();
+        step(10);
+    };
+    greet();
+
+    std::vector<std::string> greetings;
+    const auto listener = make<Object>();
+    Context::dispatcher().on(TutorialEvent::TRIGGER_TUTORIAL, listener.get(),
+                             [&greetings](const TutorialEvent& event) { greetings.push_back(event.trigger); });
+    Context::dispatcher().dispatch(UserEvent::LOCALE_CHANGE);
+    greet();
+    EXPECT_THAT(greetings, ElementsAre("returnToMap"));
+}
+
 /// The mean of the levels in view.
 double levelInView() {
     std::vector<int> shown;
@@ -797,6 +821,7 @@ TEST_F(MapScreenTest, RunningCreaturesAreDrawnOverTheButtonsTheLowerInFront) {
     ASSERT_TRUE(front && behind);
     EXPECT_EQ(front->sliceY, level(17).y);
     EXPECT_EQ(behind->sliceY, level(18).y);
+    EXPECT_FALSE(front->touchable) << "a press on a level beneath reaches the level";
     const auto stopped = creatures();
     EXPECT_EQ(std::ranges::count(stopped, false, &DisplayObject::visible), 1) << "the one behind the barricade";
 }

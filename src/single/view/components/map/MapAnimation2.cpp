@@ -48,23 +48,22 @@ double yDirectionFor(double position, double step, double low, double high) {
 
 void MapAnimation2::setUp() {
     Sprite::setUp();
+    // A press on a level under a creature reaches the level.
+    touchable = false;
     visible = false;
     y = sliceY;
 }
 
-// A clip that comes with the bundle after the creature was switched on starts without fading in. A fade that is
-// under way stops, and its safety timer then makes the clip opaque.
+// A clip that comes starts fresh, where it was placed. Switched on from off, the creature then fades in and starts
+// again, so the first time it starts twice; a clip that comes after it was switched on starts without fading in. A
+// fade that is under way stops, and its safety timer then makes the clip opaque.
 void MapAnimation2::enabled() {
     visible = true;
-    const bool isLoadedNow = !_animation && loadClip();
+    if (!_animation && loadClip())
+        start();
     if (_animation)
         killTweensOf(_animation);
-    if (!std::exchange(_isDisabled, false)) {
-        if (isLoadedNow)
-            start();
-        return;
-    }
-    if (!_animation)
+    if (!std::exchange(_isDisabled, false) || !_animation)
         return;
     _animation->alpha = 0;
     tween(_animation, FADE_IN).alpha(1).in(this);
@@ -160,6 +159,8 @@ void MapAnimation2::onArrival() {
 }
 
 void MapAnimation2::idleThen(void (MapAnimation2::*next)()) {
+    // A new idle takes the place of one under way, as a new walk does, so one chain of idles runs.
+    _animation->off(this);
     playIdle(false);
     _animation->on(Event::COMPLETE, this, [this, next] {
         _animation->off(this);

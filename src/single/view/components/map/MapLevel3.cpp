@@ -292,6 +292,8 @@ void MapLevel3::placeMyself() {
 }
 
 void MapLevel3::hideMyself() {
+    if (_myself)
+        completeTweensOf(_myself);
     release(_myself);
 }
 

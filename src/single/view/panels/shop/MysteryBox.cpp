@@ -29,9 +29,17 @@ using H = HelpersModel;
 enum WeightColumn { NORMAL, AFTER_FAILURES, EASY_MODE };
 constexpr double ENTRIES_PER_WEIGHT = 100;
 
-/// The boosters that the box can give, with the shots that each adds.
-const std::map<std::string_view, int> PRIZES{{H::FAIRY, 0},         {H::ROCKET, 0},        {H::RAINBOW, 0},
-                                             {H::EXTRA_MOVES_1, 1}, {H::EXTRA_MOVES_2, 2}, {H::EXTRA_MOVES_3, 3}};
+/// The boosters that the box can give, with the shots that each adds and the name its award is counted under.
+struct Prize {
+    int moves;
+    std::string_view awardName;
+};
+const std::map<std::string_view, Prize> PRIZES{{H::FAIRY, {0, H::FAIRY}},
+                                               {H::ROCKET, {0, H::ROCKET}},
+                                               {H::RAINBOW, {0, H::RAINBOW}},
+                                               {H::EXTRA_MOVES_1, {1, "movesBonus_1"}},
+                                               {H::EXTRA_MOVES_2, {2, "movesBonus_2"}},
+                                               {H::EXTRA_MOVES_3, {3, "movesBonus_3"}}};
 
 constexpr Duration GROWTH = frames(90);
 constexpr double GROWN_SCALE = 1.3;
@@ -103,6 +111,8 @@ void MysteryPrize::fly() {
         .onComplete({this, &MysteryPrize::arrive});
 }
 
+// Given only while its level still runs and its price can still be paid: after the level the booster would act on a
+// board that is gone, and short of coins it would come free.
 void MysteryPrize::arrive() {
     if (movesCounter() && Context::helpersModel().getHelper(_booster) && Context::userModel().alterCoins(-_cost)) {
         showBurst();
@@ -112,16 +122,16 @@ void MysteryPrize::arrive() {
 }
 
 void MysteryPrize::grant() {
-    const int moves = PRIZES.at(_booster);
-    if (moves > 0)
-        showExtraMoves(moves);
+    const Prize& prize = PRIZES.at(_booster);
+    if (prize.moves > 0)
+        showExtraMoves(prize.moves);
     Context::helpersModel().addLocalGift(_booster);
     Context::helpersModel().useHelper(_booster, true, true);
 
     const RigUtils* rig = RigUtils::instance();
     StatsController& stats = Context::statsController();
     stats.helperStat("need_help_panel", _cost, true, rig && rig->isRigEnabled(), RigUtils::isEasyEnabled);
-    stats.awardNeedHelpStat(moves > 0 ? "movesBonus_" + std::to_string(moves) : _booster, 1);
+    stats.awardNeedHelpStat(prize.awardName, 1);
 }
 
 void MysteryPrize::showBurst() {
