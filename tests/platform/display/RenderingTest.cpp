@@ -1063,6 +1063,36 @@ TEST(Bitmaps, ComeBackFromAPngPremultiplied) {
     EXPECT_FALSE(decoded->isOpaque());
 }
 
+// A JPEG comes a row at a time from the decoder: whole, or halved as it is read for a picture held from its first
+// mipmap, which gives the pixels that halving the whole would give without holding it. Even sides, odd ones and a
+// single pixel; a file cut short in its header gives nothing.
+TEST(Bitmaps, AJpegHalvedAsItIsReadIsTheHalfOfTheWholePicture) {
+    for (const char* name : {"camp.jpg", "backgrounds/back1.jpg", "mapslices14.jpg"}) {
+        const std::string bytes = readFile(packageFolder() / "assets/graphics/mobile" / name);
+        const std::optional<Bitmap> whole = Bitmap::decode(bytes);
+        ASSERT_TRUE(whole) << name;
+        const std::optional<Levels> full = Levels::decode(bytes, false);
+        ASSERT_TRUE(full) << name;
+        EXPECT_FALSE(full->isReduced);
+        EXPECT_TRUE(full->levels.front().pixels == whole->pixels) << name;
+
+        const std::optional<Levels> reduced = Levels::decode(bytes, true);
+        ASSERT_TRUE(reduced) << name;
+        const Levels expected = Levels::of(*std::move(whole), true);
+        EXPECT_TRUE(reduced->isReduced && reduced->isOpaque) << name;
+        ASSERT_EQ(reduced->levels.size(), expected.levels.size()) << name;
+        for (std::size_t level = 0; level < expected.levels.size(); ++level) {
+            EXPECT_EQ(reduced->levels[level].size, expected.levels[level].size) << name << ", level " << level;
+            EXPECT_TRUE(reduced->levels[level].pixels == expected.levels[level].pixels) << name << ", level " << level;
+        }
+    }
+    const std::string bytes = readFile(packageFolder() / "assets/graphics/mobile/camp.jpg");
+    const std::size_t scan = bytes.find("\xFF\xDA");
+    ASSERT_NE(scan, std::string::npos);
+    EXPECT_FALSE(Bitmap::decode(bytes.substr(0, scan)));
+    EXPECT_FALSE(Levels::decode(bytes.substr(0, scan), true));
+}
+
 /// A PNG file's chunk: its length, type, data and check sum.
 std::string pngChunk(std::string_view type, std::string_view data) {
     const auto bigEndian = [](std::uint32_t number) {
