@@ -2,8 +2,10 @@
 
 #include <SDL_image.h>
 #include <jpeglib.h>
+#include <png.h>
 
 #include <csetjmp>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 
@@ -59,6 +61,73 @@ struct JpegErrors {
 
 /// Its warnings of damaged data are not printed; such a picture is read as far as it goes, as SDL_image reads it.
 void keepQuiet(j_common_ptr) {}
+
+/// A PNG of eight bits to each of red, green, blue and alpha, not interlaced: the form of every atlas we bake.
+bool isPlainRgbaPng(std::string_view bytes) {
+    constexpr std::size_t BIT_DEPTH_OFFSET = 24;
+    constexpr std::size_t COLOR_TYPE_OFFSET = 25;
+    constexpr std::size_t INTERLACE_OFFSET = 28;
+    return bytes.starts_with(PNG_SIGNATURE) && numberAt(bytes, BIT_DEPTH_OFFSET, 1) == 8 &&
+           numberAt(bytes, COLOR_TYPE_OFFSET, 1) == PNG_COLOR_TYPE_RGBA && numberAt(bytes, INTERLACE_OFFSET, 1) == 0;
+}
+
+struct PngSource {
+    std::string_view bytes;
+    std::size_t at = 0;
+};
+
+void readPngBytes(png_structp png, png_bytep out, std::size_t length) {
+    auto* source = static_cast<PngSource*>(png_get_io_ptr(png));
+    if (length > source->bytes.size() - source->at)
+        png_error(png, "cut short");
+    std::memcpy(out, source->bytes.data() + source->at, length);
+    source->at += length;
+}
+
+/// libpng, like libjpeg, reports an error by a call that must not return.
+[[noreturn]] void leavePngReading(png_structp png, png_const_charp) {
+    png_longjmp(png, 1);
+}
+
+void keepPngQuiet(png_structp, png_const_charp) {}
+
+/// Reads a plain RGBA PNG a row at a time and hands each row to `row` premultiplied, as decode() premultiplies the
+/// whole picture.
+bool readPngRows(std::string_view bytes, PixelSize size, const std::function<void(const std::uint8_t*)>& row) {
+    // Made before the jump's mark, which must skip no object's destruction.
+    const int pitch = size.width * Bitmap::BYTES_PER_PIXEL;
+    std::vector<std::uint8_t> line(pitch);
+    std::vector<std::uint8_t> premultiplied(pitch);
+    PngSource source{bytes};
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, leavePngReading, keepPngQuiet);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        return false;
+    }
+    if (setjmp(png_jmpbuf(png)) != 0) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
+    }
+    png_set_read_fn(png, &source, readPngBytes);
+    png_read_info(png, info);
+    const bool isSame = png_get_image_width(png, info) == static_cast<png_uint_32>(size.width) &&
+                        png_get_image_height(png, info) == static_cast<png_uint_32>(size.height) &&
+                        png_get_rowbytes(png, info) == static_cast<std::size_t>(pitch);
+    try {
+        for (int y = 0; isSame && y < size.height; ++y) {
+            png_read_row(png, line.data(), nullptr);
+            SDL_PremultiplyAlpha(size.width, 1, SDL_PIXELFORMAT_ARGB8888, line.data(), pitch, SDL_PIXELFORMAT_ARGB8888,
+                                 premultiplied.data(), pitch);
+            row(premultiplied.data());
+        }
+    } catch (...) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        throw;
+    }
+    png_destroy_read_struct(&png, &info, nullptr);
+    return isSame;
+}
 
 /// SDL_image hands a grey PNG with a transparent shade over as pairs of grey and alpha bytes, in a surface that it
 /// calls 16-bit colour.
@@ -128,6 +197,8 @@ std::optional<PixelSize> Bitmap::measure(std::string_view bytes) {
 }
 
 bool Bitmap::isReadByRows(std::string_view bytes) {
+    if (isPlainRgbaPng(bytes))
+        return true;
     if (!bytes.starts_with(JPEG_SIGNATURE))
         return false;
     const std::size_t at = jpegFrameAt(bytes);
@@ -140,6 +211,8 @@ bool Bitmap::readRows(std::string_view bytes, const std::function<void(const std
     const std::optional<PixelSize> size = measure(bytes);
     if (!size || !isReadByRows(bytes))
         return false;
+    if (isPlainRgbaPng(bytes))
+        return readPngRows(bytes, *size, row);
     // Made before the jump's mark, which must skip no object's destruction.
     std::vector<std::uint8_t> line(static_cast<std::size_t>(size->width) * BYTES_PER_PIXEL);
     JSAMPROW rows[] = {line.data()};
@@ -180,8 +253,9 @@ std::optional<Bitmap> Bitmap::decode(std::string_view bytes) {
     const std::optional<PixelSize> size = measure(bytes);
     if (!size)
         return std::nullopt;
-    // A JPEG needs no premultiplying: read a row at a time, it is never held as the decoder's RGB besides.
-    if (isReadByRows(bytes)) {
+    // A JPEG needs no premultiplying: read a row at a time, it is never held as the decoder's RGB besides. A PNG is
+    // decoded whole here, as SDL_image reads it.
+    if (isReadByRows(bytes) && bytes.starts_with(JPEG_SIGNATURE)) {
         const std::size_t pitch = static_cast<std::size_t>(size->width) * BYTES_PER_PIXEL;
         Bitmap bitmap{*size, std::vector<std::uint8_t>(pitch * size->height)};
         std::uint8_t* next = bitmap.pixels.data();

@@ -47,9 +47,9 @@ struct Levels {
 
     /// Takes the pixels, and makes the mipmaps when the picture is large. A reduced one starts from its first mipmap.
     static Levels of(Bitmap bitmap, bool isReduced = false);
-    /// Decodes a PNG or a JPEG into what of() makes of it. A JPEG to be reduced is halved as it is read, a few rows at
-    /// a time, so that its whole pixels are never held: those of a map's slice come to 57 MB. Nothing for a picture
-    /// that Bitmap::decode() would not read.
+    /// Decodes a PNG or a JPEG into what of() makes of it. One to be reduced that Bitmap::readRows() reads is halved
+    /// as it is read, a few rows at a time, so that its whole pixels are never held: those of a map's slice come to
+    /// 57 MB. Nothing for a picture that Bitmap::decode() would not read.
     static std::optional<Levels> decode(std::string_view bytes, bool isReduced);
     static bool isLarge(PixelSize size);
     /// Whether a picture is uploaded reduced, by its scale when drawn at its size (pixels of the window per pixel of
