@@ -9,5 +9,6 @@ find_package(nlohmann_json REQUIRED)
 find_package(GTest REQUIRED)
 
 pkg_check_modules(PLATFORM REQUIRED IMPORTED_TARGET
-                  sdl2 SDL2_image SDL2_mixer alsa glesv2 freetype2 libcurl pugixml libzip zlib libcrypto)
+                  sdl2 SDL2_image SDL2_mixer alsa glesv2 freetype2 libcurl pugixml libzip zlib libcrypto libjpeg
+                  libpng)
 pkg_check_modules(STANDIN REQUIRED IMPORTED_TARGET cpp-httplib sqlite3)

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,12 @@ struct Bitmap {
     static std::optional<Bitmap> decode(std::string_view bytes);
     /// The size that decode() would give, from the header alone.
     static std::optional<PixelSize> measure(std::string_view bytes);
+    /// Whether readRows() reads the picture: a JPEG of one or three channels, or a PNG of eight bits to each of four
+    /// channels, not interlaced, which all of ours are.
+    static bool isReadByRows(std::string_view bytes);
+    /// Reads such a picture one row at a time from the top, with the pixels that decode() gives, and hands each row to
+    /// `row` while holding only that one. False for a damaged picture, which may have given some rows first.
+    static bool readRows(std::string_view bytes, const std::function<void(const std::uint8_t*)>& row);
 
     /// 0xAARRGGBB.
     std::uint32_t pixelAt(int x, int y) const;

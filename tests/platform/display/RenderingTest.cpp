@@ -1063,6 +1063,40 @@ TEST(Bitmaps, ComeBackFromAPngPremultiplied) {
     EXPECT_FALSE(decoded->isOpaque());
 }
 
+// A baked picture comes a row at a time from the decoder: whole, or halved as it is read for a picture held from its
+// first mipmap, which gives the pixels that halving the whole would give without holding it. JPEGs and PNGs (whose
+// whole picture is SDL_image's), translucent or not, of even sides, odd ones and a single pixel; a file cut short in
+// its header gives nothing.
+TEST(Bitmaps, APictureHalvedAsItIsReadIsTheHalfOfTheWholePicture) {
+    for (const char* name : {"mobile/camp.jpg", "mobile/backgrounds/back1.jpg", "mobile/mapslices14.jpg",
+                             "mobile/game.atf", "apple_button.png"}) {
+        const std::string bytes = readFile(packageFolder() / "assets/graphics" / name);
+        const std::optional<Bitmap> whole = Bitmap::decode(bytes);
+        ASSERT_TRUE(whole) << name;
+        const std::optional<Levels> full = Levels::decode(bytes, false);
+        ASSERT_TRUE(full) << name;
+        EXPECT_FALSE(full->isReduced);
+        EXPECT_TRUE(full->levels.front().pixels == whole->pixels) << name;
+
+        const std::optional<Levels> reduced = Levels::decode(bytes, true);
+        ASSERT_TRUE(reduced) << name;
+        const Levels expected = Levels::of(*std::move(whole), true);
+        EXPECT_TRUE(reduced->isReduced) << name;
+        EXPECT_EQ(reduced->isOpaque, expected.isOpaque) << name;
+        ASSERT_EQ(reduced->levels.size(), expected.levels.size()) << name;
+        for (std::size_t level = 0; level < expected.levels.size(); ++level) {
+            EXPECT_EQ(reduced->levels[level].size, expected.levels[level].size) << name << ", level " << level;
+            EXPECT_TRUE(reduced->levels[level].pixels == expected.levels[level].pixels) << name << ", level " << level;
+        }
+    }
+    const std::string jpeg = readFile(packageFolder() / "assets/graphics/mobile/camp.jpg");
+    const std::string png = readFile(packageFolder() / "assets/graphics/apple_button.png");
+    for (const std::string& cut : {jpeg.substr(0, jpeg.find("\xFF\xDA")), png.substr(0, png.find("IDAT"))}) {
+        EXPECT_FALSE(Bitmap::decode(cut));
+        EXPECT_FALSE(Levels::decode(cut, true));
+    }
+}
+
 /// A PNG file's chunk: its length, type, data and check sum.
 std::string pngChunk(std::string_view type, std::string_view data) {
     const auto bigEndian = [](std::uint32_t number) {

@@ -2,7 +2,10 @@
 
 #include "platform/display/Bitmap.h"
 
+#include <array>
 #include <cstddef>
+#include <optional>
+#include <string_view>
 
 namespace lumbrook {
 
@@ -47,6 +50,10 @@ struct Levels {
 
     /// Takes the pixels, and makes the mipmaps unless the picture is small. A reduced one starts from its first mipmap.
     static Levels of(Bitmap bitmap, bool isReduced = false);
+    /// Decodes a PNG or a JPEG into what of() makes of it. One to be reduced that Bitmap::readRows() reads is halved
+    /// as it is read, a few rows at a time, so that its whole pixels are never held: those of a map's slice come to
+    /// 57 MB. Nothing for a picture that Bitmap::decode() would not read.
+    static std::optional<Levels> decode(std::string_view bytes, bool isReduced);
     /// Whether a picture's mipmaps are made with it, on the decoding thread when it is decoded ahead, and it is
     /// uploaded over frames: the room for its levels in one, then a band a frame.
     static bool isLarge(PixelSize size);
@@ -60,6 +67,10 @@ struct Levels {
     /// Makes whole levels reduced without decoding again: the first mipmap, made already or halved here, becomes
     /// level 0.
     void reduce();
+
+private:
+    /// The mipmaps of a picture whose level 0 is `first`.
+    static Levels ofFirst(Bitmap first, bool isOpaque, bool isReduced);
 };
 
 /// The next mipmap level: half as wide and as high, rounded down and at least one pixel, each pixel the average of the
@@ -67,5 +78,35 @@ struct Levels {
 /// towards both of their neighbours.
 Bitmap halved(const Bitmap& bitmap);
 PixelSize halved(PixelSize size);
+
+/// The pixels of a side that one pixel of its halved side covers: the first, and how much of each, in 256ths.
+struct HalvingTaps {
+    static constexpr int MOST = 3; // Half of an odd side is a little over two pixels, and may touch three.
+    int first = 0;
+    int count = 0;
+    std::array<int, MOST> weights{};
+};
+
+/// Makes the next mipmap level of a picture, as halved() does, from its rows given one at a time from the top: only
+/// the rows under the halved row being made are held meanwhile.
+class Halving {
+public:
+    explicit Halving(PixelSize full);
+    /// The next row of the whole picture, its width in pixels of four bytes. Rows past its height are ignored.
+    void add(const std::uint8_t* row);
+    /// Once every row has been given.
+    Bitmap take() { return std::move(_half); }
+
+private:
+    PixelSize _full;
+    Bitmap _half;
+    bool _isEven;
+    int _rows = 0;
+    int _next = 0;                                   // The first halved row not made yet, when a side is odd.
+    std::vector<std::uint8_t> _above;                // With even sides: the row above, when it is the first of a pair.
+    std::array<std::vector<std::uint32_t>, 2> _sums; // Otherwise: the weighted rows under the next two halved rows.
+    std::vector<HalvingTaps> _across;
+    std::vector<HalvingTaps> _down;
+};
 
 } // namespace lumbrook

@@ -173,9 +173,7 @@ void Preloader::work(const std::stop_token& stop) {
         _decoding = surface;
         const bool isReduced = surface->isShownReduced(_pixelsPerUnit);
         lock.unlock();
-        std::optional<Levels> levels;
-        if (std::optional<Bitmap> bitmap = Bitmap::decode(std::get<Surface::Encoded>(surface->source()).bytes))
-            levels = Levels::of(std::move(*bitmap), isReduced);
+        std::optional<Levels> levels = Levels::decode(std::get<Surface::Encoded>(surface->source()).bytes, isReduced);
         lock.lock();
         _decoding.reset();
         if (_isDrawing || _awaited == surface.get())

@@ -93,9 +93,7 @@ Levels decodedOrBlank(std::optional<Levels> levels, bool isReduced, bool mayHalv
 }
 
 Levels decodeOrBlank(std::string_view bytes, bool isReduced) {
-    std::optional<Bitmap> bitmap = Bitmap::decode(bytes);
-    return decodedOrBlank(bitmap ? std::optional(Levels::of(std::move(*bitmap), isReduced)) : std::nullopt, isReduced,
-                          true);
+    return decodedOrBlank(Levels::decode(bytes, isReduced), isReduced, true);
 }
 
 /// Whether some batch of the list reads or writes the stencil.
