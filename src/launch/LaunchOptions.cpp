@@ -13,6 +13,8 @@ namespace {
 
 constexpr int MIN_SCREEN_SIDE = 200;
 constexpr int MAX_SCREEN_SIDE = 4096;
+/// The address that the game data gives the help button (CONTACT_US_MAIL in content/config/account.json).
+constexpr const char* GAME_DATA_SUPPORT_MAIL = "support@example.org";
 
 struct SettingFlag {
     const char* flag;
@@ -25,7 +27,6 @@ constexpr SettingFlag SETTING_FLAGS[] = {
     {"--stats-server", &Settings::statsHost, "Where a new player's statistics go, if not to the game server"},
     {"--stats-token", &Settings::statsToken, "The statistics service's access token"},
     {"--share-server", &Settings::sharePath, "Where the pages that players share are"},
-    {"--support-mail", &Settings::supportMail, "Where the help button writes to"},
     {"--app-store-id", &Settings::appStoreId, "The game's id in the iOS store"},
     {"--android-app-id", &Settings::androidAppId, "The game's id in the Android store"},
 };
@@ -74,6 +75,10 @@ void LaunchOptions::addFlags(CLI::App& app) {
         "--verbose", [] { setLogLevel(LogLevel::Debug); }, "Log what the game does");
     for (const auto& [flag, setting, description] : SETTING_FLAGS)
         app.add_option(flag, settings.*setting, description)->group("Addresses and keys");
+    app.add_option("--support-mail", settings.supportMail,
+                   "Where the help button writes to, if not to the game data's address")
+        ->group("Addresses and keys")
+        ->default_str(GAME_DATA_SUPPORT_MAIL);
 }
 
 } // namespace lumbrook

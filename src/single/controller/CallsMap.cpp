@@ -452,8 +452,10 @@ void CallsMap::contactUs(std::string_view userName, std::string_view userId) {
     const auto device = DisplayUtil::getPlatformInfo();
     const std::string subject = fmt::format("Mobile App feedback from {} ({}) [{}, {} {}]", userName, userId, device.os,
                                             device.manufacturer, device.model);
-    // A setting, so that help works before the game data and the player are loaded.
-    const std::string address = url::encode(SetupMap::CONTACT_US_MAIL);
+    // --support-mail, when given, stands in for the game data's address.
+    const std::string mail =
+        SetupMap::CONTACT_US_MAIL.empty() ? Context::config()["CONTACT_US_MAIL"].toText() : SetupMap::CONTACT_US_MAIL;
+    const std::string address = url::encode(mail);
     gotoURL(fmt::format("mailto:{}?subject={}", StringUtil::replace(address, "%40", "@"), url::encode(subject)));
 }
 

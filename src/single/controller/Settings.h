@@ -11,7 +11,8 @@ struct Settings {
     std::string statsHost = "https://stats.example.org";
     std::string statsToken = "00000000000000000000000000000000";
     std::string sharePath = "https://share.example.org";
-    std::string supportMail = "support@example.org";
+    /// Where the help button writes to in place of the game data's CONTACT_US_MAIL; empty keeps that one.
+    std::string supportMail;
     std::string appStoreId = "0000000000";
     std::string androidAppId = "org.example.lumbrook";
     // Signing and enciphering are switched off, so these are unused unless a build turns them on.

@@ -31,6 +31,7 @@ public:
     static inline Settings SETTINGS;
     /// Anything but "live" switches on the developer's shortcuts.
     static inline std::string API_CHOICE = "live";
+    /// From --support-mail; empty leaves the help button to the game data's CONTACT_US_MAIL.
     static inline std::string CONTACT_US_MAIL;
     static inline bool AUTO_WIN_EVERY_LEVEL = false;
     /// The game data is fetched as the compressed object file (".bin"), else as JSON text (".json").

@@ -240,12 +240,13 @@ void StatsController::addRewards(const RewardsObject& reward, std::string_view a
     const bool isDailyQuest = awardType == "daily_quest";
     if (reward.coins != 0)
         add("soft", "coins", reward.coins);
-    if (reward.unlimitedLives > 0 && !isDailyQuest)
+    if (reward.unlimitedLives.value_or(0) != 0 && !isDailyQuest)
         add("unlimitedLives", "unlimitedLives", *reward.unlimitedLives);
-    if (reward.spins > 0 && isDailyQuest)
+    if (reward.spins.value_or(0) != 0 && isDailyQuest)
         add("spin", "spins", *reward.spins);
     for (const HelperReward& booster : reward.helpers)
-        add("booster", booster.helper, booster.amount);
+        if (!booster.helper.empty())
+            add("booster", booster.helper, booster.amount);
     if (sendImmediatly)
         sendStatsEvents();
 }

@@ -41,6 +41,7 @@ int unitsBegun(int seconds, int unit) {
 } // namespace
 
 void LivesModel::loadLives(const Value& data) {
+    // A time below 0 would make the lives shrink as they wait.
     if (const int configured = Context::config()["FREE_LIFE_TIME"].toInt(); configured > 0)
         FREE_LIFE_TIME = configured;
 

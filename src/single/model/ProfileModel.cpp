@@ -69,10 +69,10 @@ void ProfileModel::loadVipData(const Value& data) {
 void ProfileModel::enableSpecialSale(const std::string& saleId) {
     if (!_profile || isDealActive())
         return;
+    Context::callsMap().enableSpecialSale(Value(saleId).toInt());
     const int cooldown = Context::config()["SPECIAL_SALE_COOLDOWN"].toInt();
     _profile->specialSale = {.saleId = saleId, .cooldown = cooldown};
     store();
-    Context::callsMap().enableSpecialSale(Value(saleId).toInt());
     Context::dispatcher().dispatch(ProductEvent::SPECIAL_SALE_UPDATED);
     Context::dispatcher().dispatch(ProfileEvent::SALE_COOLDOWN_TICK, {.cooldown = cooldown});
     if (requireOnline())

@@ -185,7 +185,7 @@ TEST_F(CallsMapTest, SharingTakesAConnectedPlayer) {
 }
 
 TEST_F(CallsMapTest, TheSupportMailEscapesThePlayersName) {
-    SetupMap::CONTACT_US_MAIL = "help@example.org";
+    configure("CONTACT_US_MAIL", R"("help@example.org")");
     calls().contactUs("Al&bcc=eve@example.org\n", "7");
     EXPECT_THAT(services().urlOpener->lastOpened(),
                 StartsWith("mailto:help@example.org?subject=Mobile%20App%20feedback%20from%20Al%26bcc%3Deve%40example."

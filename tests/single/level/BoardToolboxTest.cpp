@@ -108,6 +108,16 @@ TEST_F(BoardToolboxTest, TheToolboxKnowsTheLowestRowAndWhereAShotMayStay) {
     EXPECT_EQ(utils().getLastRow(), 1);
 }
 
+TEST_F(BoardToolboxTest, AShotBesideAnItemOfSeveralCellsMayStayBesideTheCellTheItemStandsAt) {
+    // Full rows all round, but for a gap next to the bee's own cell, two rows above the point.
+    play({"1 1 1 1 - 1 1 1 1 1 1", "2 2 2 2 CH2 O 2 2 2 2", "3 3 3 3 O O O 3 3 3 3", "1 1 1 1 O O 1 1 1 1",
+          "2 2 2 2 2 2 2 2 2 2 2", "3 3 3 3 3 3 3 3 3 3"});
+    ASSERT_EQ(at(3, 5), at(1, 4));
+    const CellVO* spot = utils().findNearestEmptySpot(utils().getCellPosition(3, 5));
+    ASSERT_NE(spot, nullptr);
+    EXPECT_EQ((GridPos{spot->row, spot->column}), (GridPos{0, 4}));
+}
+
 TEST_F(BoardToolboxTest, APlaceWithoutACellTakesABubbleAndAPlaceIsEmptiedOfWhateverItHolds) {
     play({"1 2", "3"});
     ASSERT_TRUE(utils().isShorterRow(1));

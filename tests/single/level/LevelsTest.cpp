@@ -202,6 +202,13 @@ TEST_F(MultiCellTest, ItemsCoverTheSameCellsOnTheBoardAsInTheRules) {
             EXPECT_THAT(findLevelFaults(record(9, task, rowsOf(filled))),
                         testing::Contains(testing::HasSubstr("to be there and empty")));
         }
+        // A board made of such a layout all the same puts what the slot says in the cell.
+        std::vector<std::vector<std::string>> filled = slots;
+        const GridPos last = item.cells.back();
+        filled[last.row][last.column] = "1";
+        play(rowsOf(filled));
+        ASSERT_TRUE(at(last.row, last.column));
+        EXPECT_TRUE(at(last.row, last.column)->is(Bubble::NORMAL_TYPE));
     }
 }
 

@@ -2,6 +2,7 @@
 #include "core/managers/AssetsManager.h"
 #include "core/managers/LayoutManager.h"
 #include "platform/clips/AnimationClip.h"
+#include "platform/display/Image.h"
 #include "platform/physics/PhysicsBody.h"
 #include "single/events/OpenAlertEvent.h"
 #include "single/events/ScoreEvent.h"
@@ -293,6 +294,23 @@ TEST_F(TurnTest, EachPotsCatchClipStandsAtTheCornerOfItsBellyScaledUpAndNarrower
     for (const auto& [pot, narrower, shorter] : shrinks) {
         EXPECT_NEAR(sizes[0].x - sizes[pot].x, narrower * R, 1e-6) << pot;
         EXPECT_NEAR(sizes[0].y - sizes[pot].y, shorter * R, 1e-6) << pot;
+    }
+}
+
+TEST_F(TurnTest, EachLidHasItsCornerWhereTheLayoutPutsItAndTurnsAboutItsMiddle) {
+    play({"1 2"});
+    board().dropSystem().coverPots();
+    board().dropSystem().coverPots();
+    for (const Ref<Pot>& pot : board().dropSystem().pots()) {
+        SCOPED_TRACE(pot->id());
+        const Ref<Image>& lid = pot->coverImage();
+        ASSERT_EQ(lid != nullptr, pot->id() != 3);
+        if (!lid)
+            continue;
+        const Point corner = LayoutManager::askPoint(fmt::format("GameScreen.potCover{}", pot->id())) +
+                             SetupMap::BOARD_OFFSET + Point{0, Game::lowering()};
+        EXPECT_EQ(lid->position() - (Point{lid->pivotX, lid->pivotY}), corner);
+        EXPECT_EQ((Point{lid->pivotX, lid->pivotY}), (Point{lid->width() / 2, lid->height() / 2}));
     }
 }
 

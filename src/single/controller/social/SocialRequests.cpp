@@ -66,7 +66,7 @@ void SocialRequests::shareHighscore(int score) {
 }
 
 void SocialRequests::getGrantedPermissions() {
-    if (!Context::callsMap().isFacebookAuthenticated())
+    if (!services().social || !Context::callsMap().isFacebookAuthenticated())
         return;
     const auto accessToken = services().social->accessToken();
     _mayPublish = accessToken && std::ranges::count(accessToken->permissions, CallsMap::PUBLISH_PERMISSION) > 0;

@@ -612,7 +612,9 @@ void Cannon::shootRemaining() {
 
     const Ref<CannonBubble> shot = std::exchange(_firstBubble, nullptr);
     const double angle = _angle + MathUtil::degreesToRadians(MathUtil::randomInt(-AUTO_SHOT_SPREAD, AUTO_SHOT_SPREAD));
-    shot->startFalling({-AUTO_SHOT_SPEED.x * std::cos(angle), -AUTO_SHOT_SPEED.y * std::sin(angle)}, true);
+    shot->angle = angle;
+    shot->speed = CannonBubble::speedOf(angle);
+    shot->startFalling({-AUTO_SHOT_SPEED.x * shot->speed.x, -AUTO_SHOT_SPEED.y * shot->speed.y}, true);
     shot->setOnBottomLayer();
     shot->setupCatch();
     Context::gameModel().setBubblesLeft(movesLeft() - 1);

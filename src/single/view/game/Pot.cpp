@@ -1,9 +1,11 @@
 #include "single/view/game/Pot.h"
 
+#include "core/managers/AssetsManager.h"
 #include "core/managers/LayoutManager.h"
 #include "core/managers/ScreensManager.h"
 #include "core/ui/Screen.h"
 #include "core/ui/ViewBuilder.h"
+#include "core/utils/AlignUtil.h"
 #include "core/utils/DisplayUtil.h"
 #include "core/utils/MathUtil.h"
 #include "platform/clips/AnimationClip.h"
@@ -191,11 +193,12 @@ void Pot::addCover() {
         return;
     _world->add(_cover);
     _isCovered = true;
-    _coverImage =
-        addToBackdrop(GameEffects::createImage(SHAPES[_id - 1].lidPicture), placeOf("potCover", _id).position());
+    _coverImage = addToBackdrop(make<Image>(Context::assetsManager().getTexture(SHAPES[_id - 1].lidPicture)),
+                                placeOf("potCover", _id).position());
     if (!_coverImage)
         return;
-    // Its pivot is its middle, where the layout puts it, so that the wobble turns it about that.
+    // The layout gives its corner; the wobble turns it about its middle.
+    AlignUtil::pivotCenter(_coverImage);
     _coverOrigin = _coverImage->position();
     tweenFrom(_coverImage, frames(LID_FADE_FRAMES)).alpha(0);
 }

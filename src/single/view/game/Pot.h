@@ -36,6 +36,7 @@ public:
     bool isUnderCover(Point point) const;
     /// Until the lid's picture starts to fade out a pot takes no bubble.
     bool hasCoverImage() const { return _coverImage != nullptr; }
+    const Ref<Image>& coverImage() const { return _coverImage; }
     double centerX() const { return _bounds.center().x; }
     /// Shows a catch.
     void dropToPot();

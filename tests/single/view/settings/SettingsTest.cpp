@@ -248,15 +248,23 @@ TEST_F(SettingsTest, TheSettingsBarOpensTheOlderSettingsAndEachWayOfClosingItDoe
     bar->dispose();
 }
 
-class SupportMailTest : public GameTest {};
+class SupportMailTest : public GameTest {
+protected:
+    /// The mail that the help button opens once the game data is loaded, with --support-mail given as setting.
+    std::string mailOpenedWith(const std::string& setting) {
+        options.settings.supportMail = setting;
+        start();
+        SettingsPanel2::contactUs(Context::userModel().username(), Context::userModel().userId());
+        return services().urlOpener->lastOpened();
+    }
+};
 
-TEST_F(SupportMailTest, TheHelpButtonWritesToTheSupportBeforeAnyPlayerIsLoaded) {
-    prepare();
-    launch->startApplication();
-    runtime().step(1);
-    ASSERT_FALSE(Context::config()["MAX_GIFT_AMOUNT"].isNumber()) << "loaded already";
-    SettingsPanel2::contactUs(Context::userModel().username(), Context::userModel().userId());
-    EXPECT_THAT(services().urlOpener->lastOpened(), StartsWith("mailto:support@example.org?subject="));
+TEST_F(SupportMailTest, TheHelpButtonWritesToTheGameDatasAddress) {
+    EXPECT_THAT(mailOpenedWith(""), StartsWith("mailto:support@example.org?subject="));
+}
+
+TEST_F(SupportMailTest, TheSettingStandsInForTheGameDatasAddress) {
+    EXPECT_THAT(mailOpenedWith("help@example.org"), StartsWith("mailto:help@example.org?subject="));
 }
 
 } // namespace

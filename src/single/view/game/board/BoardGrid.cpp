@@ -152,7 +152,11 @@ CellVO* BoardGrid::findNearestEmptySpot(Point point) {
     CellVO* nearest = nullptr;
     double nearestDistance = std::numeric_limits<double>::max();
     for (const GridPos inner : getPlaces(row, column)) {
-        for (CellVO* candidate : getAdjacentCells(inner.row, inner.column)) {
+        // The second ring is looked for around a bubble's own cell, which for an item of several cells is the one it
+        // stands at, not the covered cell next to the point.
+        const Ref<Bubble> held = bubbleAt(inner.row, inner.column);
+        const GridPos from = held ? held->place() : inner;
+        for (CellVO* candidate : getAdjacentCells(from.row, from.column)) {
             if (const double away = distance(point, candidate->position);
                 !candidate->bubble && away < nearestDistance) {
                 nearest = candidate;

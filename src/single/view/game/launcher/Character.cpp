@@ -9,7 +9,8 @@ namespace lumbrook {
 
 namespace {
 
-constexpr double BLINK_CHANCE = 3.0 / 11;
+// A draw from 0 to 10 above this blinks.
+constexpr int MOST_TO_STAY_IDLE = 7;
 constexpr int MOST_BLINK_REPEATS = 2;
 constexpr int MOST_IDLE_REPEATS = 3;
 constexpr double IDLE_FPS = 15;
@@ -40,7 +41,7 @@ void Character::play(std::string_view sequence, double fps, Action then, bool ba
 }
 
 void Character::idle() {
-    bool blinks = MathUtil::flipCoin(BLINK_CHANCE);
+    bool blinks = MathUtil::randomInt(0, 10) > MOST_TO_STAY_IDLE;
     if (blinks == _isBlinking && _repeats >= (blinks ? MOST_BLINK_REPEATS : MOST_IDLE_REPEATS))
         blinks = !blinks;
     _repeats = std::exchange(_isBlinking, blinks) == blinks ? _repeats + 1 : 0;

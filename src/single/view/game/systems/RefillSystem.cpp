@@ -59,8 +59,7 @@ void RefillSystem::applyLayout() {
     for (int row = 0; row < std::ssize(level.layout); ++row) {
         for (int column = 0; column < std::ssize(level.layout[row]); ++column) {
             const SlotVO& slot = level.layout[row][column];
-            const CellVO* cell = _board.grid().cell(row, column);
-            if (slot.type().empty() || !cell || cell->bubble)
+            if (slot.type().empty())
                 continue;
             const Ref<Bubble> bubble = build(_board, describe(slot, {row, column}, level), false);
             // Frozen first, then locked: a slot with both marks ends locked.
@@ -88,7 +87,8 @@ void RefillSystem::clearLayout() {
 
 void RefillSystem::loadLayout(const std::vector<BubbleObject>& records) {
     for (const BubbleObject& record : records)
-        if (record.type != Bubble::PROTECTED_SPACE_TYPE) // Its protector makes it anew.
+        if (!_board.grid().bubbleAt(record.row, record.column) &&
+            record.type != Bubble::PROTECTED_SPACE_TYPE) // Its protector makes it anew.
             build(_board, record, true)->restore(record);
     finishBuild(_board, true);
 }
