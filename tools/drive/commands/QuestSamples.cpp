@@ -8,6 +8,7 @@
 #include "single/model/UserModel.h"
 #include "single/model/quests/DailyQuestModel.h"
 #include "single/model/quests/TreasureHuntModel.h"
+#include "single/model/vos/DailyBonusPanelData.h"
 #include "single/model/vos/DailyQuestMissedData.h"
 #include "single/model/vos/GameEndData.h"
 #include "single/model/vos/QuestIntroData.h"
@@ -82,6 +83,11 @@ Sample introduction(const std::string& name, int questType) {
 Sample ending(const std::string& name, int questType) {
     return {name, [questType](Driver&) { return InitObj(QuestOverData{.questType = questType, .timeUp = true}); }};
 }
+// The daily quest's and the keys' machines of a player without spins of theirs, which open in the jackpot view.
+const Sample QUEST_MACHINE("dailyBonusPanel:quest",
+                           [](Driver&) { return InitObj(DailyBonusPanelData{.isQuest = true}); });
+const Sample KEYS_MACHINE("dailyBonusPanel:keys", [](Driver&) { return InitObj(DailyBonusPanelData{.isKeys = true}); });
+
 const Sample INTRODUCTIONS[] = {introduction("questIntroPanel", GameModel::QUEST_TREASURE_CHESTS),
                                 introduction("questIntroPanel:hunt", GameModel::QUEST_TREASURE_HUNT),
                                 introduction("questIntroPanel:climb", GameModel::QUEST_TREASURE_CLIMB)};
