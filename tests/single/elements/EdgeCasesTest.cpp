@@ -196,6 +196,12 @@ TEST_F(Elements, AHalfKeepsItsColoursInOrderThroughAnUndo) {
     EXPECT_EQ(at(0, 0)->color(), 2);
 }
 
+TEST_F(Elements, AHalfOfMoreDesignedColoursTakesTheFirstTwoOnceSorted) {
+    play({"H423 1"});
+    const auto& half = dynamic_cast<const Half&>(*at(0, 0));
+    EXPECT_EQ(std::pair(half.color1(), half.color2()), std::pair(2, 3));
+}
+
 TEST_F(Elements, AHalfMapsItsDesignedColoursOnceAndNotAgainAtAnUndo) {
     define({"H24 1 3 5"});
     LevelVO& level = *Context::levelsModel().getLevel(levelNo);

@@ -143,6 +143,13 @@ TEST_F(Assistance, AdvisesTheLongestMatchThatTheShotInFlightLeaves) {
     EXPECT_EQ(cannon().secondBubble()->color(), 2);
 }
 
+TEST_F(Assistance, TheShotInFlightMatchesOnTheCopyWithoutItsSpiders) {
+    playWithHelp("e", {"#3 3"});
+    fireAt(1, 0, 3);
+    rig().generateBoardAfterShot();
+    EXPECT_EQ(rig().lastBubbleRow, 1) << "The shot stays where it lands: a spider does not join its group";
+}
+
 TEST_F(Assistance, FrogTakesTheColourThatTheAdviceCountedOn) {
     playWithHelp("e", {"2 2 3 - CT1 - - - 4"});
     const Ref<Frog> frog = as<Frog>(at(0, 4));
@@ -179,6 +186,10 @@ TEST_F(Assistance, TheDeveloperSeesTheModeAndWhetherThePlayerWillPass) {
     EXPECT_THAT(shownTexts(), testing::Contains(testing::HasSubstr("Rig Mode: easy [forced]")));
     EXPECT_THAT(shownTexts(), testing::Not(testing::Contains(testing::StartsWith("USER WILL PASS"))));
     game().setBubblesLeft(1);
+    rig().checkProgress();
+    EXPECT_THAT(shownTexts(), testing::Not(testing::Contains(testing::StartsWith("USER WILL PASS"))))
+        << "Not before the launcher has its guide";
+    cannon().guide(); // Made by the first aim.
     rig().checkProgress();
     EXPECT_THAT(shownTexts(), testing::Contains(rig().willUserPass ? "USER WILL PASS: true" : "USER WILL PASS: false"));
 }

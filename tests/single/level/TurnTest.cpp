@@ -111,6 +111,11 @@ TEST_F(TurnTest, IceAndLocksStopAMatchAndAnExplosionThaws) {
     EXPECT_EQ(picture(), "1 1:locked 1 1 - - - 2");
 }
 
+TEST_F(TurnTest, ASlotWithBothMarksIsFrozenFirstAndEndsLocked) {
+    play({"1*/ 2* 3/ 4"});
+    EXPECT_EQ(picture(), "1:locked 2:frozen 3:locked 4");
+}
+
 TEST_F(TurnTest, IceSpreadsDownOnceATurnUnlessSomeHasThawed) {
     play({"2* - - - 1 1 3*", "2", "2 3"});
     shootAt(0, 10, 1);

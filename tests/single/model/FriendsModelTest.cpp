@@ -23,7 +23,9 @@
 #include "single/model/vos/ShareData.h"
 #include "single/view/GameApp.h"
 #include "single/view/components/social/HighScores.h"
+#include "single/view/components/social/MapFriend.h"
 #include "single/view/components/social/MapHighScores.h"
+#include "single/view/components/social/SendLifeControl.h"
 #include "single/view/components/social/SocialParts.h"
 #include "single/view/panels/social/GiftItem.h"
 #include "single/view/panels/social/GiftsPanel.h"
@@ -172,6 +174,47 @@ TEST_F(FriendsTest, WaitsCountRealTimeAndEndWithOneEvent) {
     runtime().step(2 * FRAMES_PER_SECOND);
     EXPECT_EQ(events, 1);
     EXPECT_TRUE(FriendsModel::canSendLife(model().getFriendById("1")));
+}
+
+// A strip's or a ladder's button always asks the model, which drops a friend who has to wait and tells every view
+// to look again; an avatar does nothing while its friend waits.
+TEST_F(FriendsTest, ASendLifeButtonShownForAFriendWhoWaitsAsksTheModelUnlessItIsAnAvatars) {
+    const struct {
+        bool asksFirst;
+        int events;
+        bool isButtonShown;
+    } cases[] = {{false, 1, false}, {true, 0, true}};
+    for (const auto& each : cases) {
+        const Ref<FriendVO> al = model().getFriendById("3");
+        al->sendLifeCooldown = 0;
+        const auto control = make<SendLifeControl>(al, "HighScoresItem", each.asksFirst);
+        Context::layersManager().addChild(control, LayersManager::TOP_LAYER);
+        const auto button = as<Button>(control->childByName("sendLifeButton"));
+        ASSERT_TRUE(button && button->visible);
+        al->sendLifeCooldown = 100; // A wait that began elsewhere, of which the control has heard nothing.
+        int events = 0;
+        Context::dispatcher().on(UserEvent::FRIENDS_LIVES_SENT, http.get(), [&events] { ++events; });
+        const Point middle = button->boundsIn(nullptr).center();
+        Context::stage().touch(TouchPhase::Began, middle);
+        Context::stage().touch(TouchPhase::Ended, middle);
+        EXPECT_EQ(events, each.events) << each.asksFirst;
+        EXPECT_EQ(button->visible, each.isButtonShown) << each.asksFirst;
+        Context::dispatcher().off(UserEvent::FRIENDS_LIVES_SENT, http.get());
+        control->dispose();
+    }
+}
+
+// A silhouette keeps its proportions in a box that has others, shrunk to the box's shorter side and centred.
+TEST_F(FriendsTest, AnAvatarsSilhouetteIsShrunkEvenlyIntoItsBox) {
+    const auto avatar = make<MapFriend>(model().getFriendById("3"));
+    const Rectangle box = LayoutManager::askRectangle("MapFriend.picture");
+    ASSERT_NE(box.width, box.height);
+    const Rectangle shown = avatar->childByName("picture")->boundsIn(avatar.get());
+    const double side = std::min(box.width, box.height);
+    EXPECT_DOUBLE_EQ(shown.width, side);
+    EXPECT_DOUBLE_EQ(shown.height, side);
+    EXPECT_DOUBLE_EQ(shown.center().x, box.center().x);
+    EXPECT_DOUBLE_EQ(shown.center().y, box.center().y);
 }
 
 // On one score friends come in name order, then the level's opponents, then the player; a friend without that

@@ -105,7 +105,7 @@ Bitmap halved(const Bitmap& bitmap) {
 }
 
 bool Levels::isLarge(PixelSize size) {
-    return static_cast<std::ptrdiff_t>(size.width) * size.height * Bitmap::BYTES_PER_PIXEL > BAND_BYTES;
+    return static_cast<std::ptrdiff_t>(size.width) * size.height * Bitmap::BYTES_PER_PIXEL > LARGE_FROM;
 }
 
 bool Levels::isShownReduced(double atItsSize, double largestDrawn) {

@@ -10,11 +10,14 @@ namespace lumbrook {
 ///
 /// A graphics driver makes mipmaps in one go, which on a software renderer costs a large atlas more than a frame; made
 /// here, they can be made on the decoding thread and uploaded a band at a time, like the picture itself. A small
-/// picture has level 0 alone, and the renderer halves its mipmaps as it uploads it.
+/// picture has level 0 alone, and the renderer halves its mipmaps as it uploads it: a fraction of a millisecond, where
+/// a picture of a few megabytes would cost a frame.
 struct Levels {
     /// Coarser mipmaps would mix neighbours on an atlas.
     static constexpr int COARSEST_MIPMAP = 2;
-    /// A larger picture is uploaded this many bytes a frame, with mipmaps of its own.
+    /// A picture larger than this comes with mipmaps of its own and is uploaded over frames.
+    static constexpr std::ptrdiff_t LARGE_FROM = 256 << 10;
+    /// A large picture is uploaded this many bytes a frame.
     static constexpr std::ptrdiff_t BAND_BYTES = 4 << 20;
 
     /// With nearest-mipmap filtering, a picture drawn smaller than this shows its first mipmap and never its own
@@ -42,8 +45,10 @@ struct Levels {
     /// Whether level 0 is the picture's first mipmap, and every level one step coarser than the picture's own.
     bool isReduced = false;
 
-    /// Takes the pixels, and makes the mipmaps when the picture is large. A reduced one starts from its first mipmap.
+    /// Takes the pixels, and makes the mipmaps unless the picture is small. A reduced one starts from its first mipmap.
     static Levels of(Bitmap bitmap, bool isReduced = false);
+    /// Whether a picture's mipmaps are made with it, on the decoding thread when it is decoded ahead, and it is
+    /// uploaded over frames: the room for its levels in one, then a band a frame.
     static bool isLarge(PixelSize size);
     /// Whether a picture is uploaded reduced, by its scale when drawn at its size (pixels of the window per pixel of
     /// its own) and the largest scale at which anything has drawn it so far (0 when nothing has).

@@ -334,6 +334,9 @@ void Renderer::draw(const Stage& stage, const Rectangle& viewport) {
                                : Rectangle{viewport.x + kept.x, viewport.y + _frame.size.height - kept.bottom(),
                                            kept.width, kept.height});
     execute(_frame, viewport.position());
+    // The frame's drawing starts now, on the driver's own threads where it has them, while a picture that was decoded
+    // ahead is given its room or a band of its pixels: the two take their time side by side, not one after the other.
+    glFlush();
     uploadDecodedAhead();
 }
 

@@ -88,14 +88,10 @@ void Background::createChildren(const std::string& backdrop) {
     // As large as the picture itself, which is larger than any stage.
     const Rectangle shape = _picture->localBounds();
     _overlay = add<Quad>(shape.width, shape.height, 0x000000);
-    _sideLeft = ui.image("sideLeft", "bars/sideLeft");
-    _sideRight = ui.image("sideRight", "bars/sideRight");
-    _sideLeft->name = "sideLeft";
-    _sideRight->name = "sideRight";
-    _sideWidth = _sideLeft->width();
     _dividerLeft = ui.picture("dividerLeft", "bars/divider");
     _dividerRight = ui.picture("dividerRight", "bars/divider");
     const auto pots = ui.decoration("pots", "pots");
+    // Lowered with the pots themselves on a tall screen, or the picture would stand above the pots the bubbles fall in.
     pots->setPosition(pots->position() + SetupMap::BOARD_OFFSET + Point{0, Game::lowering()});
 }
 
@@ -107,7 +103,6 @@ void Background::onResize() {
         return;
     _picture->setScale(std::max(usualWidth() / shape.width, heightBetweenStrips() / shape.height));
     AlignUtil::centerBottom(AlignUtil::stageRect(), _picture, {0, -BOTTOM_STRIP_HEIGHT});
-    placeSides();
 }
 
 void Background::placeDividers() {
@@ -120,27 +115,6 @@ void Background::placeDividers() {
         divider->setHeight(AlignUtil::STAGE_HEIGHT);
     }
     BOUNDS = {_dividerLeft->x, 0, _dividerRight->x - _dividerLeft->x, BOUNDS_HEIGHT};
-    placeSides();
-}
-
-/// The walls the dividers stand on reach from the dividers' inner edges, where the shots turn, out to the screen's
-/// edges. They are pictures only: the dividers alone decide where the walls are. A wall narrower than its picture runs
-/// on past the screen's edge; one that is not on the screen at all is not drawn.
-void Background::placeSides() {
-    if (!_sideLeft)
-        return;
-    const double inner[] = {_dividerLeft->x + _dividerLeft->width(), _dividerRight->x};
-    const double outer[] = {0, AlignUtil::screenSize().x};
-    const Ref<DisplayObject> sides[] = {_sideLeft, _sideRight};
-    for (int side = 0; side < 2; ++side) {
-        const Ref<DisplayObject>& wall = sides[side];
-        const double reach = std::abs(outer[side] - inner[side]);
-        wall->visible = side == 0 ? inner[side] > outer[side] : inner[side] < outer[side];
-        wall->setWidth(std::max(reach, _sideWidth));
-        wall->x = side == 0 ? inner[side] - wall->width() : inner[side];
-        wall->y = 0;
-        wall->setHeight(AlignUtil::STAGE_HEIGHT);
-    }
 }
 
 } // namespace lumbrook

@@ -37,15 +37,11 @@ private:
     void createChildren(const std::string& backdrop);
     void onResize();
     void placeDividers();
-    void placeSides();
 
     Ref<Image> _picture;
     Ref<Quad> _overlay;
     Ref<Image> _dividerLeft;
     Ref<Image> _dividerRight;
-    Ref<DisplayObject> _sideLeft;
-    Ref<DisplayObject> _sideRight;
-    double _sideWidth = 0;
 };
 
 } // namespace lumbrook

@@ -67,17 +67,19 @@ std::vector<GridPos> placesOf(const std::vector<BoardCopy::Neighbour>& neighbour
     return places;
 }
 
-/// A developer's text: white, in 10-point letters, twice that size on a phone's screen.
+/// A developer's text: white, in 10-point letters. The overlay with its backdrop is twice that size on a phone's
+/// screen.
 Ref<Sprite> showDebugText(Rectangle box, const std::string& text, bool hasBackdrop) {
     constexpr double TEXT_SIZE = 10;
-    constexpr double SCALE = 2;
+    constexpr double OVERLAY_SCALE = 2;
     constexpr double BACKDROP_ALPHA = 0.5;
     Ref<Sprite> shown = Context::screensManager().currentScreen()->add<Sprite>();
     shown->touchable = false;
     shown->setPosition(box.position());
-    shown->setScale(SCALE);
-    if (hasBackdrop)
+    if (hasBackdrop) {
+        shown->setScale(OVERLAY_SCALE);
         shown->add<Quad>(box.width, box.height, 0)->alpha = BACKDROP_ALPHA;
+    }
     shown->add<TextField>(box.width, box.height, text, TEXT_SIZE, 0xFFFFFF)->hAlign = HAlign::Left;
     return shown;
 }
@@ -166,7 +168,7 @@ bool RigUtils::checkIfUserWasClose(bool forceMatchesCheck) {
 }
 
 void RigUtils::finishBoard(bool forceMatchesCheck) {
-    if (!isInitialized)
+    if (!isInitialized || !_board.cannon().hasGuide())
         return;
     const bool willPass = checkIfUserWasClose(forceMatchesCheck);
     if (!Context::config()["DEBUG_RIG_SYSTEM"].toBool())
@@ -420,7 +422,7 @@ void RigUtils::generateBoardAfterShot() {
     const GridPos place{cell->row, cell->column};
     const int color = shot->color();
     _board.grid().addRow(place.row);
-    const BoardCopy::Pieces group = checkForMatch({&boardCopy->add({.place = place, .color = color})}, true, true);
+    const BoardCopy::Pieces group = checkForMatch({&boardCopy->add({.place = place, .color = color})});
     const bool pops = group.size() >= SMALLEST_MATCH;
     for (const Piece* member : group) {
         for (Piece* near : boardCopy->around(*member)) {

@@ -33,7 +33,7 @@ void PlainPanel::createChildren() {
 void PlainPanel::createProfile(const ViewBuilder& ui) {
     const UserModel& user = Context::userModel();
     ui.decoration("myself", "panels/passedFriendMyself");
-    addPortrait(ui, "myPicture", user.photoPath());
+    addPortrait(ui, "myPicture", user.photoPath(), true);
     ui.label("txtBody", lang("panel_plain_profilePanel", user.shownName(), user.nextLevel()));
 }
 

@@ -137,7 +137,7 @@ TEST_F(GameScreenTest, OnATallOrAShortScreenTheLauncherAndThePotsStandOnTheBotto
     EXPECT_EQ(measure(1280), usual);
 }
 
-TEST_F(GameScreenTest, SideWallsFillAWideScreenAndKeepTheWallsWhereTheShotsTurn) {
+TEST_F(GameScreenTest, TheWallsStandWhereTheShotsTurnOnANarrowAndAWideStage) {
     define(ROWS);
     // A phone's stage is about as wide as the board; a tablet's leaves room beside it.
     for (const int stageWidth : {747, 960}) {
@@ -149,16 +149,6 @@ TEST_F(GameScreenTest, SideWallsFillAWideScreenAndKeepTheWallsWhereTheShotsTurn)
         const Rectangle& walls = Background::BOUNDS;
         EXPECT_EQ(walls.x, field.left() - 7) << stageWidth;
         EXPECT_EQ(walls.right(), field.right()) << stageWidth;
-
-        const auto& backdrop = *screen().background();
-        const Rectangle left = backdrop.childByName("sideLeft")->boundsIn(nullptr);
-        const Rectangle right = backdrop.childByName("sideRight")->boundsIn(nullptr);
-        EXPECT_DOUBLE_EQ(left.right(), field.left()) << stageWidth;
-        EXPECT_DOUBLE_EQ(right.left(), field.right()) << stageWidth;
-        EXPECT_LE(left.left(), 0) << stageWidth;
-        EXPECT_GE(right.right(), stageWidth) << stageWidth;
-        EXPECT_EQ(left.top(), 0);
-        EXPECT_EQ(left.bottom(), AlignUtil::STAGE_HEIGHT);
         changeScreen(GameApp::MAP_SCREEN);
         ASSERT_TRUE(reachScreen(GameApp::MAP_SCREEN));
     }

@@ -16,11 +16,6 @@ namespace lumbrook {
 
 namespace {
 
-// Phones are always portrait.
-std::string layoutKey() {
-    return Context::isLandscape() ? "MovesLeftBar" : "MovesLeftBar_Portrait";
-}
-
 constexpr Duration INCREASE_TIME = frames(30);
 
 /// Hands out a booster's shots bit by bit. It only ever adds, so that a shot fired meanwhile stays spent.
@@ -38,7 +33,7 @@ struct MovesGrant : Object {
 void MovesLeftBar::setUp() {
     Sprite::setUp();
     _picture = add<Image>(ViewBuilder::texture("bars/movesBar"));
-    _txtMovesLeft = ViewBuilder(this, layoutKey()).label("txtMovesLeft");
+    _txtMovesLeft = ViewBuilder(this, "MovesLeftBar").label("txtMovesLeft");
     updateText();
     Context::dispatcher().on(ScreenEvent::RESIZE, this, &MovesLeftBar::onResize);
 
@@ -51,7 +46,8 @@ void MovesLeftBar::onResize() {
     _picture->setTexture(ViewBuilder::texture("bars/movesBar"));
     _picture->readjustSize();
     release(_txtMovesLeft);
-    _txtMovesLeft = ViewBuilder(this, layoutKey()).label("txtMovesLeft");
+    // Phones are always portrait.
+    _txtMovesLeft = ViewBuilder(this, "MovesLeftBar_Portrait").label("txtMovesLeft");
     updateText();
 }
 

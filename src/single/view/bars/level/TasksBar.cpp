@@ -80,8 +80,7 @@ void TasksBar::build() {
     _collectClip = nullptr;
     tasksMap.clear();
 
-    // Phones are always portrait.
-    const ViewBuilder ui(this, Context::isLandscape() ? "TasksBar" : "TasksBar_Portrait");
+    const ViewBuilder ui(this, "TasksBar");
     ui.place("support", make<Quad>(1, 1))->alpha = 0;
     _barSupport = ui.image("barSupport", "panels/uiBarsSupport");
 

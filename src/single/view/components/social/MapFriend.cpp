@@ -16,7 +16,7 @@ void MapFriend::setUp() {
         return;
 
     name = "friend_" + _friend->firstName();
-    const auto control = add<SendLifeControl>(_friend, "MapFriend");
+    const auto control = add<SendLifeControl>(_friend, "MapFriend", true);
     control->visible = _showsButton;
     DisplayUtil::addTouchAction(portrait, {.onPress = {control, &SendLifeControl::send}});
 }

@@ -22,7 +22,8 @@ constexpr Duration SLIDE = frames(30);
 
 void MapHighScores::setUp() {
     const ViewBuilder ui(this, "MapHighScores");
-    // The pieces are drawn facing the other way and turned round here, each where it stands.
+    // The pieces are drawn facing the other way and turned round here, each where it stands. The toggle's tab goes
+    // under the background: laid over it, its end would cover the frame's edge.
     AlignUtil::flip(ui.picture("highscoreToggleBg", "panels/mapButtonsSupportHideBg"), AlignUtil::FLIP_HORIZONTAL);
     _support = ui.image("support", "panels/mapButtonsSupport");
     AlignUtil::flip(_support, AlignUtil::FLIP_HORIZONTAL);
@@ -43,6 +44,7 @@ void MapHighScores::fill() {
     for (const Ref<FriendVO>& who :
          filledUpWithInvitable(Context::friendsModel().getMapHighscoresProvider(), MAX_ITEMS_NO_MOBILE))
         _items.push_back(_list->add<MapHighScoresItem>(++rank, who));
+    // The background takes the rows' height: at the layout's one size more rows would hang out below it.
     const double rowsHeight =
         std::max(_list->height(), LayoutManager::ask("MapHighScoresItem.support.height").toNumber());
     _support->setHeight(rowsHeight + 2 * _list->y);

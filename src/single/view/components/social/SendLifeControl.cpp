@@ -18,7 +18,7 @@ void SendLifeControl::setUp() {
 }
 
 void SendLifeControl::send() {
-    if (!FriendsModel::canSendLife(_friend))
+    if (_asksFirst && !FriendsModel::canSendLife(_friend))
         return;
     Context::friendsModel().sendLife({_friend->userId});
     show(false);

@@ -2,6 +2,7 @@
 
 #include "core/managers/AssetsManager.h"
 #include "core/managers/StorageManager.h"
+#include "core/utils/AlignUtil.h"
 #include "core/utils/ArrayUtil.h"
 #include "platform/display/ScrollContainer.h"
 #include "platform/display/SlicedImage.h"
@@ -11,8 +12,13 @@
 
 namespace lumbrook {
 
-Ref<Image> addPortrait(const ViewBuilder& ui, std::string_view element, const std::string& photoPath) {
+Ref<Image> addPortrait(const ViewBuilder& ui, std::string_view element, const std::string& photoPath,
+                       bool isStretched) {
     const Ref<Image> portrait = ui.picture(element, "anonymous");
+    if (!isStretched) {
+        const std::string share = std::string(element) + ".fit";
+        AlignUtil::fit(ui.rectangle(element), portrait, true, ui.has(share) ? ui.number(share) : 1);
+    }
     Context::assetsManager().loadPhoto(photoPath, portrait);
     return portrait;
 }

@@ -10,8 +10,11 @@ class Group;
 class ScrollContainer;
 struct FriendVO;
 
-/// Somebody's picture in the box of a layout element: a silhouette until the photo at `photoPath` has arrived.
-Ref<Image> addPortrait(const ViewBuilder& ui, std::string_view element, const std::string& photoPath);
+/// Somebody's picture in the box of a layout element: a silhouette until the photo at `photoPath` has arrived, which
+/// takes its size. The silhouette is shrunk evenly into the box, by the share that the element's "fit" gives (all of
+/// it without one), and centred there; `isStretched` makes it fill the box instead.
+Ref<Image> addPortrait(const ViewBuilder& ui, std::string_view element, const std::string& photoPath,
+                       bool isStretched = false);
 
 /// A button with the social network's logo, in the box of the element's `logo`.
 Ref<Button> addSocialButton(const ViewBuilder& ui, std::string_view element, std::string_view textureName,

@@ -146,6 +146,8 @@ AttemptMode AttemptMode::choose(const LevelVO& level, bool isForcedEasy) {
     const double now = Context::profileModel().serverTime + Context::profileModel().elapsedTime() * MILLIS_PER_SECOND;
     const std::string key = std::to_string(level.number);
     Value& record = Context::storageManager().userData();
+    for (const char* times : {FIRST_TIMES, LAST_TIMES})
+        record.edit(times).editMembers(); // Made empty when missing.
     const Value first = record[FIRST_TIMES][key];
     const Value last = record[LAST_TIMES][key];
     if (!first)

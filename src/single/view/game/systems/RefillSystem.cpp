@@ -63,8 +63,11 @@ void RefillSystem::applyLayout() {
             if (slot.type().empty() || !cell || cell->bubble)
                 continue;
             const Ref<Bubble> bubble = build(_board, describe(slot, {row, column}, level), false);
-            if (slot.state() != Bubble::NO_STATE)
-                bubble->setState(slot.state());
+            // Frozen first, then locked: a slot with both marks ends locked.
+            if (slot.has(SlotVO::ICED))
+                bubble->setState(Bubble::FROZEN_STATE);
+            if (slot.has(SlotVO::LOCKED))
+                bubble->setState(Bubble::LOCKED_STATE);
         }
     }
     finishBuild(_board, false);

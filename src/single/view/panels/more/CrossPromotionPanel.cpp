@@ -34,10 +34,12 @@ void CrossPromotionPanel::createChildren() {
         createArrows(ui);
     Context::crossPromotionModel().getPromoGame(_slot, _picture);
     // Over a level it never shows, and goes away by itself.
-    if (Context::screensManager().currentScreenName() == GameApp::GAME_SCREEN)
+    if (Context::screensManager().currentScreenName() == GameApp::GAME_SCREEN) {
+        visible = false;
         delayedCall(SILENT_CLOSE_DELAY, closeAction());
-    else
+    } else {
         announceContentReady();
+    }
 }
 
 void CrossPromotionPanel::createArrows(const ViewBuilder& ui) {

@@ -24,9 +24,9 @@ void PassedFriendPanel::createChildren() {
     ui.decoration("char2", "panels/char2");
     ui.label("txtBody", lang("panel_info_passFriend_body", passed.friendName, passed.level));
     ui.picture("opponent", "panels/passedFriend");
-    addPortrait(ui, "opponentPicture", passed.opponentPicturePath);
+    addPortrait(ui, "opponentPicture", passed.opponentPicturePath, true);
     ui.picture("myself", "panels/passedFriendMyself");
-    addPortrait(ui, "myPicture", passed.myPicturePath);
+    addPortrait(ui, "myPicture", passed.myPicturePath, true);
     const Action share(this, [this, passed] {
         Context::callsMap().sharePassFriend(passed.friendId, passed.level);
         close();

@@ -16,6 +16,7 @@ constexpr int TUTORIAL_LEVEL = 501;
 
 } // namespace
 
+// A count above the shield's would climb for good and never shield again.
 Protector::Protector(Ptr<Sprite> container, int row, int column, int cycleState)
     : Element(0, std::move(container), row, column, PROTECTOR_TYPE), _cycleCounter(std::min(cycleState, MAX_CYCLE)) {}
 

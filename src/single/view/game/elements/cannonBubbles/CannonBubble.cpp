@@ -1,14 +1,14 @@
 #include "single/view/game/elements/cannonBubbles/CannonBubble.h"
 
 #include "platform/display/Image.h"
-#include "platform/display/Quad.h"
 #include "platform/display/Touch.h"
+#include "single/view/game/GameEffects.h"
 
 namespace lumbrook {
 
 namespace {
 
-constexpr double CATCH_SIZE = 1.3 * Bubble::BUBBLE_SLOT_SIZE.x;
+constexpr double CATCH_SCALE = 1.3;
 constexpr int NO_ROW = -1;
 
 } // namespace
@@ -38,14 +38,18 @@ void CannonBubble::burst() {
 }
 
 void CannonBubble::setupCatch() {
-    const auto area = add<Quad>(CATCH_SIZE, CATCH_SIZE);
+    // An invisible bubble somewhat larger than the shot, so that a tumbling shot is easier to hit.
+    const Ref<Image> area = addChild(GameEffects::createImage("bubble/bubble1"));
     area->alpha = 0;
     area->alignPivot();
+    area->setScale(CATCH_SCALE);
     area->setPosition(_bubble->position());
     touchable = true;
     on(TouchEvent::TOUCH, this, [this](const TouchEvent& event) {
-        if (event.touchOn(this, TouchPhase::Began))
-            onCatch();
+        if (!event.touchOn(this, TouchPhase::Began))
+            return;
+        off(TouchEvent::TOUCH, this);
+        onCatch();
     });
 }
 

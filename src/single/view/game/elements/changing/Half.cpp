@@ -31,7 +31,7 @@ std::vector<int> Half::attemptColors(std::vector<int> colors) {
     while (colors.size() < 2)
         colors.push_back(ArrayUtil::getRandomElement(others, true)
                              .value_or(colors.empty() ? 1 : colors[0] % Bubble::COLOR_COUNT + 1));
-    colors.resize(2);
+    // Its first two colours once sorted are the ones it shows and matches.
     std::ranges::sort(colors);
     return colors;
 }
