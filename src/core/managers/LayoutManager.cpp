@@ -98,10 +98,6 @@ void LayoutManager::position(Ptr<DisplayObject> target, const Source& source, Po
         return;
     target->x = entry["x"].numberOr(target->x);
     target->y = entry["y"].numberOr(target->y);
-    if (const auto centerX = numberAt(entry, "cx"))
-        target->x += *centerX - target->bounds().center().x;
-    if (const auto centerY = numberAt(entry, "cy"))
-        target->y += *centerY - target->bounds().center().y;
     target->setPosition(target->position() + offset);
 }
 

@@ -12,7 +12,6 @@ class DisplayObject;
 /// "GenericAlert.support.grid". A key that is asked for in vain is recorded as missing; has() only tests.
 ///
 /// A placement has any of `x`, `y`, `width`, `height`, `scale`, `scaleX`, `scaleY`, `rotation` (radians) and `alpha`.
-/// In place of `x` and `y` any entry may give `cx` and `cy`, where the centre of the object or of its box goes.
 class LayoutManager {
 public:
     /// A key of the table, an entry itself or a point.

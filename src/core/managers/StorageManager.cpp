@@ -14,6 +14,10 @@ void StorageManager::setFlushingSuspended(bool isSuspended) {
 }
 
 Value& StorageManager::recordOf(const std::string& userId) {
+    if (!_data["users"].isObject()) {
+        _data.set("users", Value::object());
+        flushData();
+    }
     if (!_data["users"][userId].isObject()) {
         _data.edit("users").set(userId, Value::object());
         flushData();

@@ -51,8 +51,10 @@ private:
         const Touch* touch = event.touchOn(target());
         if (touch && _options.allowClick && touch->phase == TouchPhase::Ended)
             return ToolTip::fadeOut(_tooltip);
-        const bool isAsked = touch && (_options.allowClick || touch->phase == TouchPhase::Hover);
-        if (isAsked && target()->hitTest(touch->locationIn(target())))
+        // A press shows it while it stays on the target; a hover, wherever it is reported.
+        const bool isAsked = touch && (_options.allowClick ? target()->hitTest(touch->locationIn(target())) != nullptr
+                                                           : touch->phase == TouchPhase::Hover);
+        if (isAsked)
             showAt(touch->position);
         else if (_tooltip->parent())
             ToolTip::fadeOut(_tooltip);

@@ -99,13 +99,7 @@ void DisplayUtil::clearTouchActions(Ptr<DisplayObject> target) {
 }
 
 Rectangle DisplayUtil::toRectangle(const Value& entry) {
-    Rectangle box{entry["x"].numberOr(0), entry["y"].numberOr(0), entry["width"].numberOr(0),
-                  entry["height"].numberOr(0)};
-    if (!entry["cx"].isNone())
-        box.x = entry["cx"].toNumber() - box.width / 2;
-    if (!entry["cy"].isNone())
-        box.y = entry["cy"].toNumber() - box.height / 2;
-    return box;
+    return {entry["x"].numberOr(0), entry["y"].numberOr(0), entry["width"].numberOr(0), entry["height"].numberOr(0)};
 }
 
 Point DisplayUtil::toPoint(const Value& entry) {

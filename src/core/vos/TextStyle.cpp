@@ -62,10 +62,6 @@ TextStyle TextStyle::fromEntry(const Value& entry, const TextStyle& base) {
     style.readFields(entry);
     if (entry.has("offsets"))
         style.offsets = DisplayUtil::toPoint(entry["offsets"]);
-    if (!entry["cx"].isNone())
-        style.x = toInt32(entry["cx"].toNumber() - style.width / 2.0);
-    if (!entry["cy"].isNone())
-        style.y = toInt32(entry["cy"].toNumber() - style.height / 2.0);
     return style;
 }
 

@@ -13,7 +13,7 @@ class Value;
 /// How a text looks and where its box lies: a style entry of the layout table.
 /// Every font name stands for the game's one typeface, and the glow is drawn as an outline as wide as its blur.
 struct TextStyle {
-    /// `base` with the keys of a layout entry over it. `cx` and `cy` may stand for `x` and `y`, giving the centre.
+    /// `base` with the keys of a layout entry over it.
     static TextStyle fromEntry(const Value& entry, const TextStyle& base);
     static void applyStyle(TextField& field, const TextStyle& style);
     /// A style of the given look. `filters`, an object, supplies the glow and shadow fields by name; `bounds` the

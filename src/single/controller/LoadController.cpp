@@ -124,11 +124,14 @@ void LoadController::loadFullBin() {
 }
 
 void LoadController::onInitAnswer(const Value& answer) {
-    if (!InitResponse::isUsable(answer)) {
-        logWarning("The server's init answer is incomplete; starting without it");
+    // Taken as it stands, an answer without its player would overwrite the saved progress with an empty account.
+    if (!InitResponse::namesPlayer(answer)) {
+        logWarning("The server's init answer names no player; starting from the saved data");
         onInitFailure();
         return;
     }
+    if (!InitResponse::isUsable(answer))
+        logWarning("The server's init answer lacks some of its objects; what they hold starts empty");
     readContentLocation(answer);
     _initData = answer;
     if (storedCalls().size() > 0 && !_hasMerged)

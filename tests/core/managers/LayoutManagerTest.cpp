@@ -28,14 +28,14 @@ TEST_F(LayoutManagerTest, OnlyAskingInVainIsRecorded) {
 }
 
 TEST_F(LayoutManagerTest, AScaleWinsOverASizeExceptOnSlicedImages) {
-    setLayout(R"({"box": {"cx": 500, "y": 7, "scaleX": 2, "width": 300, "alpha": 0.5}})");
+    setLayout(R"({"box": {"x": 400, "y": 7, "scaleX": 2, "width": 300, "alpha": 0.5}})");
     const auto texture = Texture::fromColor(100, 50);
     const auto plain = make<Image>(texture);
     const auto sliced = make<Scale9Image>(texture, Rectangle{9, 9, 9, 9});
     LayoutManager::apply(plain, "box");
     LayoutManager::apply(sliced, "box");
     EXPECT_EQ(plain->bounds(), (Rectangle{400, 7, 200, 50}));
-    EXPECT_EQ(sliced->bounds(), (Rectangle{350, 7, 300, 50}));
+    EXPECT_EQ(sliced->bounds(), (Rectangle{400, 7, 300, 50}));
     EXPECT_EQ(plain->alpha, 0.5);
 
     LayoutManager::position(plain, Value::object({{"x", 10}}), {5, 5});
@@ -44,7 +44,7 @@ TEST_F(LayoutManagerTest, AScaleWinsOverASizeExceptOnSlicedImages) {
 }
 
 TEST_F(LayoutManagerTest, AStyleLaysItsEntryOverTheAdditions) {
-    setLayout(R"({"txt": {"size": 30, "x": 10.7, "cy": 100, "width": 200, "height": 40, "margin": 4,
+    setLayout(R"({"txt": {"size": 30, "x": 10.7, "y": 80, "width": 200, "height": 40, "margin": 4,
                           "offsets": {"x": 5, "y": -3}, "hAlign": "right", "glowStrength": 2, "glowColor": 255}})");
     const auto field =
         DisplayUtil::createTextFieldFromStyle(LayoutManager::askStyle("txt", {.size = 14, .bold = true}));
@@ -104,7 +104,7 @@ TEST_F(LayoutManagerTest, StylesCarryTheirWholeRecordToObjects) {
 
 TEST_F(LayoutManagerTest, TheBuilderStretchesAButtonsSkinButNotItsLabel) {
     loadTextures({"skin"});
-    setLayout(R"({"Bar": {"ok": {"cx": 200, "cy": 100, "width": 300, "height": 80, "label": {"y": -4}}}})");
+    setLayout(R"({"Bar": {"ok": {"x": 50, "y": 60, "width": 300, "height": 80, "label": {"y": -4}}}})");
     const ViewBuilder ui(root, "Bar");
     const auto button = ui.button("ok", "skin", {}, "OK");
     EXPECT_EQ(root->childByName("ok"), button);

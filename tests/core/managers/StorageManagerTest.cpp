@@ -55,6 +55,24 @@ TEST_F(StorageManagerTest, EachUserKeepsARecordAcrossRestarts) {
     EXPECT_EQ(json::write(storage->userData()), R"({"music":false})");
 }
 
+/// Keeps every users file that it is asked to write.
+class RecordingStorage : public StorageManager {
+public:
+    std::vector<std::string> written;
+
+protected:
+    void writeUsers(const Value& data) override { written.push_back(json::write(data)); }
+};
+
+TEST(StorageManager, AFirstRecordWritesTheUsersObjectAndThenTheRecord) {
+    const auto storage = make<RecordingStorage>();
+    storage->setActiveUser("ann");
+    storage->userData();
+    EXPECT_EQ(storage->written,
+              (std::vector<std::string>{R"({"activeUser":"ann"})", R"({"activeUser":"ann","users":{}})",
+                                        R"({"activeUser":"ann","users":{"ann":{}}})"}));
+}
+
 TEST_F(StorageManagerTest, UnchangedBytesAreNotWrittenAgain) {
     storage->userData();
     storage->settle();

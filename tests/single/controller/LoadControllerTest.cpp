@@ -55,15 +55,20 @@ struct LoadingTest : GameTest {
     int coinsLeft = 0;
 };
 
-TEST_F(LoadingTest, AnIncompleteAnswerCountsAsNoneAndTheAlertRetries) {
-    prepare();
-    http->tamper = [](const HttpRequest& request, HttpResponse& response) {
+/// Takes the key out of every init answer.
+auto withoutKey(const char* key) {
+    return [key](const HttpRequest& request, HttpResponse& response) {
         if (isTo(request, "initGame")) {
             Value answer = json::parse(response.body);
-            answer.erase("fbData");
+            answer.erase(key);
             response.body = json::write(answer);
         }
     };
+}
+
+TEST_F(LoadingTest, AnAnswerWithoutItsPlayerCountsAsNoneAndTheAlertRetries) {
+    prepare();
+    http->tamper = withoutKey("userData");
     start();
     EXPECT_TRUE(Context::isUnidentified());
     ASSERT_THAT(openPanels(), ElementsAre("serverErrorAlert"));
@@ -72,6 +77,14 @@ TEST_F(LoadingTest, AnIncompleteAnswerCountsAsNoneAndTheAlertRetries) {
     Context::popUpManager().panels().front()->close();
     EXPECT_TRUE(stepUntil(&Context::isRegisteredGuest));
     EXPECT_TRUE(SetupMap::FIRST_RUN && SetupMap::FIRST_SESSION);
+}
+
+TEST_F(LoadingTest, AnAnswerWithoutAFeaturesKeyIsTakenWithoutThatFeature) {
+    prepare();
+    http->tamper = withoutKey("fbData");
+    start();
+    EXPECT_TRUE(Context::isRegisteredGuest());
+    EXPECT_THAT(openPanels(), IsEmpty());
 }
 
 TEST_F(LoadingTest, DamagedGameDataGivesWayToThePackageAndIsNotCached) {

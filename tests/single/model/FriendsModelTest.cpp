@@ -563,8 +563,7 @@ TEST_F(FriendsTest, TheLaddersPiecesAreMirroredInTheirBoxesAndTheToggleMovesRigh
         const Point topLeft = object->bounds().position();
         Point place = LayoutManager::askPoint(std::string("MapHighScores.") + piece);
         if (object == ladder->childByName("highscoreToggle"))
-            place = Point{LayoutManager::ask("MapHighScores.highscoreToggle.cx").toNumber() + object->width() / 2 + 5,
-                          LayoutManager::ask("MapHighScores.highscoreToggle.cy").toNumber() - object->height() / 2};
+            place.x += object->width() + 5;
         EXPECT_NEAR(topLeft.x, place.x, 0.01);
         EXPECT_NEAR(topLeft.y, place.y, 0.01);
     }

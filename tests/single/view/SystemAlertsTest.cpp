@@ -38,11 +38,19 @@ std::vector<Ref<Image>> pictures(const Panel& panel) {
     return found;
 }
 
-/// A button's skin reaches a little lower than its box, for its shade.
-void expectCentred(const DisplayObject& object, std::string_view key, double tolerance = 0.01) {
+/// A button's skin reaches a little beyond its box, for its shade.
+void expectCentred(const DisplayObject& object, std::string_view key, double tolerance) {
     const Point expected = LayoutManager::askRectangle(key).center();
     EXPECT_NEAR(object.bounds().center().x, expected.x, tolerance) << key;
     EXPECT_NEAR(object.bounds().center().y, expected.y, tolerance) << key;
+}
+
+/// The object's top left corner stands where its entry says.
+void expectPlaced(const DisplayObject& object, std::string_view key) {
+    constexpr double tolerance = 0.01;
+    const Point expected = LayoutManager::askPoint(key);
+    EXPECT_NEAR(object.bounds().x, expected.x, tolerance) << key;
+    EXPECT_NEAR(object.bounds().y, expected.y, tolerance) << key;
 }
 
 std::vector<std::string> texts(const Panel& panel) {
@@ -73,7 +81,7 @@ TEST_F(SystemAlertsTest, TheOfflineFrameHoldsTheBearAndLendsItselfToTheConsentAl
         if (each.bear) {
             ASSERT_EQ(found.size(), 1u);
             EXPECT_EQ(found[0]->texture(), ViewBuilder::texture("panels/sad"));
-            expectCentred(*found[0], "NoCurrencyAlert.icon");
+            expectPlaced(*found[0], "NoCurrencyAlert.icon");
             // The bear stands clear of the frame's title and button.
             EXPECT_FALSE(found[0]->bounds().intersects(alert->childByName("okButton")->bounds()));
         } else {
@@ -136,7 +144,7 @@ TEST_F(SystemAlertsTest, TheButtonsCloseRetryAndOpenAsTheySay) {
     runtime().step(SLIDE_FRAMES);
     alert = openAndSettle(OpenAlertEvent::CONNECT_ALERT);
     ASSERT_TRUE(alert->childByName("closeSupport"));
-    expectCentred(*alert->childByName("closeSupport"), "ConnectAlert.closeSupport");
+    expectPlaced(*alert->childByName("closeSupport"), "ConnectAlert.closeSupport");
     tap("facebookButton");
     runtime().step(SLIDE_FRAMES);
     EXPECT_TRUE(alert->isClosing() || !alert->parent());

@@ -16,6 +16,10 @@ bool isUsable(const Value& answer) {
            (hasObject("products") || Context::productsModel().productsLoaded());
 }
 
+bool namesPlayer(const Value& answer) {
+    return answer["userData"].isObject() && !answer["userData"]["userId"].toText().empty();
+}
+
 int starredLevel(const Value& userData) {
     return UserVO(userData).levelStars.lastLevel();
 }

@@ -1,6 +1,8 @@
 #include "single/view/panels/PlainPanel.h"
 
 #include "core/managers/LayoutManager.h"
+#include "core/utils/AlignUtil.h"
+#include "platform/display/Image.h"
 #include "single/controller/Context.h"
 #include "single/events/OpenPanelEvent.h"
 #include "single/model/UserModel.h"
@@ -16,7 +18,12 @@ void PlainPanel::createChildren() {
     if (id == OpenPanelEvent::PROFILE_PANEL.name) {
         createProfile(ui);
     } else {
-        ui.decoration("picture", LayoutManager::ask("PlainPanel.pictures")[id].textOr("panels/friends"));
+        // The pictures differ in size; each stands in the middle of the same box.
+        const auto picture =
+            add<Image>(ViewBuilder::texture(LayoutManager::ask("PlainPanel.pictures")[id].textOr("panels/friends")));
+        picture->name = "picture";
+        picture->touchable = false;
+        AlignUtil::centerMiddle(ui.rectangle("picture"), picture);
         ui.label("txtBody", lang("panel_plain_" + id));
     }
     ui.button("okButton", "panels/okButton", closeAction(), lang("button_ok"));

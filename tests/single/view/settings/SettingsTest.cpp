@@ -176,10 +176,12 @@ TEST_F(SettingsTest, InALevelTheFanTakesTheShorterPlacesAndTheLevelBarStandsAbov
         const Point place = LayoutManager::askPoint(std::string("SettingsPanel.") + name);
         const auto button = control->childByName(name);
         ASSERT_TRUE(button) << name;
-        EXPECT_NEAR(button->x, place.x, 0.5) << name;
-        EXPECT_NEAR(button->y, place.y, 0.5) << name;
+        // Each turns about its middle.
+        EXPECT_NEAR(button->x, place.x + button->width() / 2, 0.5) << name;
+        EXPECT_NEAR(button->y, place.y + button->height() / 2, 0.5) << name;
     }
-    EXPECT_NEAR(control->childByName("leaveButton")->y, LayoutManager::askPoint("SettingsPanel.exitButton").y, 0.5);
+    const auto leave = control->childByName("leaveButton");
+    EXPECT_NEAR(leave->y, LayoutManager::askPoint("SettingsPanel.exitButton").y + leave->height() / 2, 0.5);
 
     const auto privacy = find("privatePolicyButton");
     const auto bar = find("currentLevelBar");
