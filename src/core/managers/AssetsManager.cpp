@@ -196,6 +196,8 @@ bool AssetsManager::loadAssets(const Paths& paths, Action onComplete, Progress o
         onComplete();
         return false;
     }
+    // Every caller is called back, not only the last: a load that a later one overtook would otherwise leave its
+    // caller, a screen change under the loading cover among them, waiting for good.
     _waiters.push_back({std::move(onComplete), std::move(onProgress)});
     if (pass.assets.empty())
         return false;

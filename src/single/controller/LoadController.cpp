@@ -225,7 +225,7 @@ void LoadController::collect(int starredLevel) {
     _state = State::Collecting;
     _gameData->load(starredLevel, {this, &LoadController::finish});
     if (_assetsLoaded)
-        return;
+        return finish();
     Context::root().createScreens();
     Context::dispatcher().on(ScreenEvent::ON_SHOW, this, &LoadController::onStartScreenShown);
     changeScreen(GameApp::START_SCREEN);

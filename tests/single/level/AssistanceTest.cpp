@@ -192,6 +192,14 @@ TEST_F(Assistance, TheDeveloperSeesTheModeAndWhetherThePlayerWillPass) {
     cannon().guide(); // Made by the first aim.
     rig().checkProgress();
     EXPECT_THAT(shownTexts(), testing::Contains(rig().willUserPass ? "USER WILL PASS: true" : "USER WILL PASS: false"));
+
+    // The counters show whatever decides the attempt, the helper mode's verdict too.
+    Context::userModel().user()->levelFails.set(levelNo, 3);
+    RigUtils::API_RIG_MODE = RigUtils::API_EASY;
+    playWithHelp("r", {"1 1 2 2"});
+    rig().checkProgress();
+    EXPECT_THAT(shownTexts(), testing::Contains(testing::HasSubstr("Rig Mode: api easy on")));
+    EXPECT_THAT(shownTexts(), testing::Contains(testing::HasSubstr("Failed attempts: 3\n")));
 }
 
 TEST_F(Assistance, OnlyALossWithLittleLeftCountsAsClose) {

@@ -136,7 +136,10 @@ TEST_F(DailyQuestModelTest, AnUnsoundRunFromTheServerIsLeftAlone) {
     }
     EXPECT_THAT(takeCalls(), IsEmpty()); // Nor does one start a run of the game's own.
     load(3, 99, false);
-    EXPECT_EQ(quest().missedQuestsTotal(), 25);
+    EXPECT_EQ(quest().missedQuestsTotal(), 99); // As the server counts them; only an open day is reset for it.
+    load(3, -4, false);
+    EXPECT_EQ(quest().missedQuestsTotal(), 0);
+    EXPECT_EQ(quest().questsLeft(), 23);
 }
 
 // A record without time to the day's end tells of a day that has ended: the next tick changes it, and a step still

@@ -25,9 +25,10 @@ constexpr std::int64_t MILLIS_PER_DAY = 86'400'000;
 constexpr std::int64_t MILLIS_PER_MINUTE = 60'000;
 constexpr int EVENT_TYPE = 0;
 
-/// A count of days from the server, kept within a run.
+/// A count of days from the server. A negative one is a damaged answer, read as none: it would add steps to the run
+/// and show the player more days left than a run has.
 int daysFrom(const Value& value) {
-    return std::clamp(value.toInt(), 0, DailyQuestModel::QUESTS_MAX);
+    return std::max(value.toInt(), 0);
 }
 
 } // namespace

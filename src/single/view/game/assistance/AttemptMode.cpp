@@ -104,21 +104,29 @@ std::pair<const SeededQuestModel*, const char*> currentQuest() {
     }
 }
 
-/// Finds the rules for a level, and fills in the counters that they go by.
-RigSegment findSegment(int levelNo, AttemptHistory& history) {
-    const Value& config = Context::config();
+/// The counters that the rules go by: the quest's own where its configuration has rules of its own, else the
+/// player's record of the level.
+void countAttempts(int levelNo, AttemptHistory& history) {
     const auto [quest, questKey] = currentQuest();
-    Value segments = config[questKey][SEGMENTS];
-    if (segments) {
+    if (Context::config()[questKey][SEGMENTS]) {
         history.failures = quest->getFailedAttempts(levelNo);
         history.closeFailures = quest->getCloseToWinAttempts(levelNo);
         history.sessionAttempts = quest->getSessionAttempts(levelNo);
     } else {
-        const Value& forNonBuyers = config["RIG_SYSTEM_SEGMENTS_NON_BUYERS"];
-        segments = SetupMap::IS_BUYER || !forNonBuyers ? config[SEGMENTS] : forNonBuyers;
         history.failures = Context::userModel().user()->levelFails.at(levelNo);
         history.closeFailures = Context::userModel().user()->fuuuFactor.at(levelNo);
         history.sessionAttempts = Context::gameModel().totalSessionAttempts(levelNo);
+    }
+}
+
+/// Finds the rules for a level.
+RigSegment findSegment(int levelNo) {
+    const Value& config = Context::config();
+    const auto [quest, questKey] = currentQuest();
+    Value segments = config[questKey][SEGMENTS];
+    if (!segments) {
+        const Value& forNonBuyers = config["RIG_SYSTEM_SEGMENTS_NON_BUYERS"];
+        segments = SetupMap::IS_BUYER || !forNonBuyers ? config[SEGMENTS] : forNonBuyers;
     }
 
     const int key = quest ? quest->currentQuest() : Context::gameModel().isQuest ? 1 : levelNo;
@@ -139,9 +147,16 @@ AttemptMode AttemptMode::choose(const LevelVO& level, bool isForcedEasy) {
     }
     if (!level.enableRig)
         return {};
+    // The counters go with every verdict, for the developer's overlay.
+    AttemptHistory history;
+    countAttempts(level.number, history);
+    const auto withHistory = [&](AttemptMode mode) {
+        mode.history = history;
+        return mode;
+    };
     const AttemptMode forced{Help::Easy, "api easy on"};
     if (!Context::gameModel().isQuest && Context::userModel().getBestScore(level.number) != 0)
-        return isForcedEasy ? forced : drawForReplay();
+        return withHistory(isForcedEasy ? forced : drawForReplay());
 
     const double now = Context::profileModel().serverTime + Context::profileModel().elapsedTime() * MILLIS_PER_SECOND;
     const std::string key = std::to_string(level.number);
@@ -152,13 +167,12 @@ AttemptMode AttemptMode::choose(const LevelVO& level, bool isForcedEasy) {
     const Value last = record[LAST_TIMES][key];
     if (!first)
         record.edit(FIRST_TIMES).set(key, now);
-    if (isForcedEasy)
-        return forced;
-
-    AttemptHistory history;
     history.secondsSinceLast = last ? secondsBetween(last.toNumber(), now) : 0;
     history.secondsSinceFirst = last && first ? secondsBetween(first.toNumber(), now) : 0;
-    const RigSegment segment = findSegment(level.number, history);
+    if (isForcedEasy)
+        return withHistory(forced);
+
+    const RigSegment segment = findSegment(level.number);
     const AttemptMode mode = draw(segment, SetupMap::IS_BUYER ? level.rigSettingsBuyer : level.rigSettings, history);
     // A stuck player's pause keeps counting until they win.
     if (!mode.isStuck)

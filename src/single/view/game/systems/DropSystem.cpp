@@ -92,7 +92,7 @@ BubbleList DropSystem::droppedBubbles() const {
 }
 
 void DropSystem::update() {
-    if (_falling.empty() || !_physicSpace)
+    if (!_physicSpace)
         return;
     _physicSpace->step();
     for (const Falling& falling : _falling)
