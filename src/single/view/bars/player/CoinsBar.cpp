@@ -17,8 +17,7 @@ void CoinsBar::setUp() {
     const Action onAdd{this, [] { openShop(UserModel::COINS_CURRENCY); }};
     widenButton(*ui.button("addCoinsButton", "bars/addCoinsButton", onAdd), *background);
 
-    followUserData(
-        {this, [txtCoins] { txtCoins->setText(StringUtil::addDigitSeparators(Context::userModel().coins())); }});
+    followUserData({this, [txtCoins] { txtCoins->setText(langDigits(Context::userModel().coins())); }});
 }
 
 } // namespace lumbrook
