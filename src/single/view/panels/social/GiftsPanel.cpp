@@ -66,9 +66,9 @@ void GiftsPanel::createReceivedPage(const ViewBuilder& ui) {
     // Its place is given on the panel, like the container's.
     _messagesGroup->setPosition(ui.point("messagesGroup") - _messagesScroller->position());
     _txtNoMessages = ui.label("txtNoMessages", lang("panel_gifts_noMessages"));
-    _noMessagesScene = {ui.decoration("noMessagesPicture", "panels/noMessages"), _txtNoMessages,
-                        ui.decoration("noMessagesChar3", "panels/char3"),
-                        ui.decoration("noMessagesChar4", "panels/char4")};
+    _messagesScroller->content().addChild(_txtNoMessages);
+    _txtNoMessages->setPosition(_txtNoMessages->position() - _messagesScroller->position());
+    _txtNoMessages->visible = false;
     fillMessages();
     Context::dispatcher().on(HelperEvent::MESSAGES_CHANGE, this, &GiftsPanel::fillMessages);
 }
@@ -77,8 +77,7 @@ void GiftsPanel::fillMessages() {
     _messagesGroup->disposeChildren();
     for (const Ref<MessageVO>& message : Context::helpersModel().messages())
         _messagesGroup->add<MessageItem>(message);
-    for (const Ref<DisplayObject>& part : _noMessagesScene)
-        part->visible = _messagesGroup->numChildren() == 0;
+    _txtNoMessages->visible = _messagesGroup->numChildren() == 0;
 }
 
 void GiftsPanel::showSelectedTab() {
