@@ -2,6 +2,7 @@
 
 #include "core/ui/Group.h"
 #include "core/ui/RadioGroup.h"
+#include "core/utils/AlignUtil.h"
 #include "platform/display/ScrollContainer.h"
 #include "single/controller/Context.h"
 #include "single/controller/Navigation.h"
@@ -54,6 +55,7 @@ void GiftsPanel::createSendPage(const ViewBuilder& ui) {
             _giftsGroup->add<GiftItem>(gift);
     }
     ui.place("giftsGroup", _giftsGroup);
+    AlignUtil::center(support, _giftsGroup);
     if (HelpersModel::ENABLE_LIFE_GIFT && gifts.size() == 1 && gifts.front()->name == HelpersModel::LIFE_GIFT) {
         ui.decoration("char3", "panels/char3");
         ui.decoration("char4", "panels/char4");
