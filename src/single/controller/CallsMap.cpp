@@ -400,8 +400,8 @@ void CallsMap::finalizeLogin() {
 
 // Gifts, shares and links.
 
-void CallsMap::sendGifts(const std::string& gift, std::vector<std::string> friends) {
-    _requests->sendGifts(gift, std::move(friends));
+void CallsMap::sendGifts(const std::string& gift, std::vector<std::string>& friends) {
+    _requests->sendGifts(gift, friends);
 }
 
 void CallsMap::inviteFriends(const std::optional<std::vector<std::string>>& /*friends*/, std::string_view /*source*/) {}
