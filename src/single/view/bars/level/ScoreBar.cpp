@@ -40,7 +40,7 @@ Ref<ToolTip> ScoreBar::createToolTip() const {
 }
 
 void ScoreBar::updateText() {
-    _txtScore->setText(langDigits(Context::gameModel().score));
+    _txtScore->setText(StringUtil::addDigitSeparators(Context::gameModel().score));
 }
 
 } // namespace lumbrook

@@ -17,7 +17,8 @@ void CoinsBar::setUp() {
     const Action onAdd{this, [] { openShop(UserModel::COINS_CURRENCY); }};
     widenButton(*ui.button("addCoinsButton", "bars/addCoinsButton", onAdd), *background);
 
-    followUserData({this, [txtCoins] { txtCoins->setText(langDigits(Context::userModel().coins())); }});
+    followUserData(
+        {this, [txtCoins] { txtCoins->setText(StringUtil::addDigitSeparators(Context::userModel().coins())); }});
 }
 
 } // namespace lumbrook

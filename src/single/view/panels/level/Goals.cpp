@@ -28,7 +28,8 @@ void Goals::setUp() {
         Context::soundsManager().playSound(_result.tasksDone ? "taskComplete" : "taskFailed");
     };
     const int scoreGoal = levels.getLevelThreshold(1, _result.levelNo);
-    createRow("score", "scoreMode", lang("goals_scoreGoal", langDigits(scoreGoal)), isWon || _result.scoreDone)
+    createRow("score", "scoreMode", lang("goals_scoreGoal", StringUtil::addDigitSeparators(scoreGoal)),
+              isWon || _result.scoreDone)
         .onStart({this, playVerdict});
     createRow("mode", levels.getModeTexture(_result.levelNo), lang("goals_modeGoal_tasks"), isWon || _result.tasksDone);
 }

@@ -83,7 +83,7 @@ void LevelEndPanel::createChildren() {
                           .pictureMood = isWon() ? "Complete" : "Failed",
                           .stars = _result.stars};
     const auto ui = createHeading("LevelEndPanel", heading);
-    ui.label("txtScore", lang("panel_levelComplete_levelScore", langDigits(_result.score)));
+    ui.label("txtScore", lang("panel_levelComplete_levelScore", StringUtil::addDigitSeparators(_result.score)));
     ui.place("goals", make<Goals>(_result));
     createActionButton(ui);
 
