@@ -593,7 +593,9 @@ Ref<AnimationClip> AssetsManager::createAnimationClip(std::string_view animation
 }
 
 bool AssetsManager::hasAnimationClip(std::string_view animation, std::string_view bundle) const {
-    return findBundle(animation, bundle) != nullptr;
+    const bool isThere = findBundle(animation, bundle) != nullptr;
+    logDebug("Animation {} of {}: {}", animation, bundle.empty() ? animation : bundle, isThere ? "there" : "absent");
+    return isThere;
 }
 
 void AssetsManager::playAnimationClipSequence(Ptr<AnimationClip> clip, std::string_view sequence,
