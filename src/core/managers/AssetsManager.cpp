@@ -161,6 +161,11 @@ void AssetsManager::Reader::work(const std::stop_token& stop) {
 }
 
 void AssetsManager::setUp() {
+    _skeletonClockMillis = runtime().clock().millis();
+    runtime().on(Event::ENTER_FRAME, this, [this] {
+        const std::int64_t now = runtime().clock().millis();
+        _skeletons.advanceTime(static_cast<double>(now - std::exchange(_skeletonClockMillis, now)) / 1000);
+    });
     if (hasStage())
         currentStage().on(Stage::TEXTURES_RESTORED, this, [this] { dispatch(AssetEvent::TEXTURES_RESTORED); });
 }
