@@ -243,7 +243,8 @@ TEST_F(BakeTest, GameDataIsMergedAndWrittenOut) {
     write("layout/a.json",
           R"({"presets": {"title": {"size": 40, "color": "#red.dark", "offsets": {"x": 1, "y": 2}}}})");
     write("layout/b.json", R"({"P": {"a": {"use": "title", "xy": [1, 2], "offsets": {"y": 5}},
-                                     "b": {"use": "P.a", "color": "#0000ff", "grid": [1, 2, 3, 4]}}})");
+                                     "b": {"use": "P.a", "color": "#0000ff", "grid": [1, 2, 3, 4]},
+                                     "c": {"scale": 0.5, "scaleX": -0.5}}})");
     write("text/en/a.json", R"({"level": "Level %0"})");
     write("text/el/a.json", R"({"level": "Επίπεδο %0"})");
     write("levels/a.txt", "// The first.\nlevel 1 bubbles=20 colorsNum=2 score=900 addMoves=\"2,3\"\nset hard=true\n"
@@ -257,7 +258,8 @@ TEST_F(BakeTest, GameDataIsMergedAndWrittenOut) {
     EXPECT_EQ(data["LAYOUT"], json::parse(R"({"P": {
         "a": {"size": 40, "color": 8388608, "x": 1, "y": 2, "offsets": {"x": 1, "y": 5}},
         "b": {"size": 40, "color": 255, "x": 1, "y": 2, "offsets": {"x": 1, "y": 5},
-              "grid": {"x": 1, "y": 2, "width": 3, "height": 4}}}})"));
+              "grid": {"x": 1, "y": 2, "width": 3, "height": 4}},
+        "c": {"scaleX": -0.5, "scaleY": 0.5}}})"));
     EXPECT_EQ(data["LOCALES"][1], json::parse(R"({"id": "en", "keys": {"level": "Level %0"}})"));
     EXPECT_EQ(data["LEVELS"], json::parse(R"([[1, "color", [100, 150, 200],
         {"bubbles": 20, "colorsNum": 2, "score": 900, "addMoves": "2,3", "hard": true,
@@ -371,6 +373,7 @@ TEST_F(BakeTest, BadContentIsRejectedWithFileAndReason) {
         {"layout/bad.json", "{\n\"P\": }", "line 2"},
         {"layout/bad.json", R"({"P": {"a": {"use": "titel"}}})", "P.a: there is no preset"},
         {"layout/bad.json", R"({"P": {"use": "P"}})", "uses itself"},
+        {"layout/bad.json", R"({"P": {"a": {"scale": [1, 2]}}})", "P.a: expected a number"},
         {"levels/bad.txt", "level 1\nlevel 1", "bad.txt:2: error: level 1 is already"},
         {"levels/bad.txt", "level 1\nstar 1", "bad.txt:2: error: cannot read"},
         {"levels/bad.txt",

@@ -161,6 +161,11 @@ void AssetsManager::Reader::work(const std::stop_token& stop) {
 }
 
 void AssetsManager::setUp() {
+    _skeletonClockMillis = runtime().clock().millis();
+    runtime().on(Event::ENTER_FRAME, this, [this] {
+        const std::int64_t now = runtime().clock().millis();
+        _skeletons.advanceTime(static_cast<double>(now - std::exchange(_skeletonClockMillis, now)) / 1000);
+    });
     if (hasStage())
         currentStage().on(Stage::TEXTURES_RESTORED, this, [this] { dispatch(AssetEvent::TEXTURES_RESTORED); });
 }
@@ -593,7 +598,9 @@ Ref<AnimationClip> AssetsManager::createAnimationClip(std::string_view animation
 }
 
 bool AssetsManager::hasAnimationClip(std::string_view animation, std::string_view bundle) const {
-    return findBundle(animation, bundle) != nullptr;
+    const bool isThere = findBundle(animation, bundle) != nullptr;
+    logDebug("Animation {} of {}: {}", animation, bundle.empty() ? animation : bundle, isThere ? "there" : "absent");
+    return isThere;
 }
 
 void AssetsManager::playAnimationClipSequence(Ptr<AnimationClip> clip, std::string_view sequence,

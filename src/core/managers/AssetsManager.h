@@ -134,6 +134,8 @@ public:
     /// There is no armature to take off a clock; a disposable one is disposed of.
     void disposeArmature(const Ref<Object>& armature) const;
     bool hasArmature(std::string_view name) const { return _skeletons.hasArmature(name); }
+    /// Seconds that the skeleton clock has run: the real time of every frame since the manager was made.
+    double skeletonTime() const { return _skeletons.time(); }
 
     /// What is held now, as "picture:back1", "atlas:game" and "bundle:Bubbles", sorted by kind and then by name.
     std::vector<std::string> heldAssets() const;
@@ -225,6 +227,7 @@ private:
     };
     std::map<std::string, NativeClip, std::less<>> _nativeClips;
     int _nativeDownloads = 0;
+    std::int64_t _skeletonClockMillis = 0; // When the skeleton clock was last advanced.
     SkeletonLibrary _skeletons;
     std::map<std::string, double, std::less<>> _drawnScales; // By the beginning of the atlases' names.
     std::deque<std::string> _photos; // The fetched pictures' addresses, the least recently used first.

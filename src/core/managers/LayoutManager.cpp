@@ -106,14 +106,12 @@ void LayoutManager::scale(Ptr<DisplayObject> target, const Source& source, std::
         return;
     const Value& entry = source._entry;
     const bool isSliced = dynamic_cast<const SlicedImage*>(target.get()) != nullptr;
-    const auto scaleOf = [&](std::string_view key) { return numberAt(entry, entry.has(key) ? key : "scale"); };
-
-    if (const auto scaleX = scaleOf("scaleX"); scaleX && !isSliced && target->width() != 0)
+    if (const auto scaleX = numberAt(entry, "scaleX"); scaleX && !isSliced && target->width() != 0)
         target->scaleX = *scaleX;
     else if (const auto width = numberAt(entry, "width"); width && !scaleOnly)
         target->setWidth(*width);
 
-    if (const auto scaleY = scaleOf("scaleY"); scaleY && !isSliced && target->height() != 0)
+    if (const auto scaleY = numberAt(entry, "scaleY"); scaleY && !isSliced && target->height() != 0)
         target->scaleY = *scaleY;
     else if (const auto height = numberAt(entry, "height"); height && !scaleOnly)
         target->setHeight(*height);

@@ -236,6 +236,7 @@ void SoundsManager::setVolume(double volume, std::string_view id) {
     for (const std::string& soundId : soundsOf(id)) {
         GameSound& record = _sounds.at(soundId);
         record.volume = volume;
+        // Its playbacks take the new volume unless it is muted: a sound switched off must not be heard again.
         muteSound(record.muted, soundId);
     }
 }

@@ -99,6 +99,7 @@ void DisplayUtil::clearTouchActions(Ptr<DisplayObject> target) {
 }
 
 Rectangle DisplayUtil::toRectangle(const Value& entry) {
+    // A field that the entry lacks reads 0, not "not a number": that would put whatever is placed by it nowhere.
     return {entry["x"].numberOr(0), entry["y"].numberOr(0), entry["width"].numberOr(0), entry["height"].numberOr(0)};
 }
 

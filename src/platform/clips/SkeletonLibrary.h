@@ -16,9 +16,14 @@ public:
     void registerRecords(const Value& records);
     bool hasArmature(std::string_view name) const;
 
+    /// The clock that armatures run on, in seconds since it started; it runs whether or not an armature exists.
+    void advanceTime(double seconds) { _time += seconds; }
+    double time() const { return _time; }
+
 private:
     std::set<std::string> _skeletons;
     std::set<std::string, std::less<>> _armatures;
+    double _time = 0;
 };
 
 } // namespace lumbrook

@@ -161,7 +161,9 @@ PanelOptions placementOf(const OpenAlertEvent& request) {
 }
 
 PanelOptions placementOf(const OpenPanelEvent& request) {
-    return {.lockBackground = request.lockBackground};
+    return {.centerOnScreen = request.centerOnScreen,
+            .fitToScreen = request.fitToScreen,
+            .lockBackground = request.lockBackground};
 }
 
 template <class Request>

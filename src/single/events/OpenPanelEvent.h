@@ -53,6 +53,9 @@ struct OpenPanelEvent : Event {
 
     InitObj initObj;
     std::optional<Point> offset;
+    // Whatever a sender would ask, a panel is centred on the stage and shrunk to fit it.
+    static constexpr bool centerOnScreen = true;
+    static constexpr bool fitToScreen = true;
     bool lockBackground = true;
 };
 

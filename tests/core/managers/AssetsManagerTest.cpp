@@ -332,6 +332,13 @@ TEST_F(AssetsManagerTest, AClipOfItsOwnFileIsKnownAtOnceAndGivenOnceItHasArrived
     EXPECT_NE(assets->getNativeClip("spare"), nullptr);
 }
 
+TEST_F(AssetsManagerTest, TheSkeletonClockRunsWithTheFramesWithoutAnyArmature) {
+    const double start = assets->skeletonTime();
+    for (int frame = 0; frame < 30; ++frame)
+        runtime().step();
+    EXPECT_DOUBLE_EQ(assets->skeletonTime() - start, 0.5);
+}
+
 TEST_F(AssetsManagerTest, ClipsCallBackOnceAtTheEndOfARun) {
     assets->loadAssets({addBundle("lever")});
     runtime().step(AMPLE_FRAMES);

@@ -8,6 +8,7 @@ namespace {
 
 constexpr std::string_view PRESETS = "presets";
 constexpr int DEEPEST_USE = 16;
+constexpr std::string_view SCALE = "scale";
 
 using Keys = std::vector<std::string>;
 
@@ -30,6 +31,17 @@ Value named(std::string_view shorthand, const Value& numbers) {
     Value result;
     for (std::size_t index = 0; index < names.size(); ++index)
         result.set(names[index], numbers.items()[index]);
+    return result;
+}
+
+/// One scale for both directions, which the game reads as scaleX and scaleY; either one given beside it wins.
+Value bothScales(const Value& source, const Value& scale) {
+    if (!scale.isNumber())
+        reject("expected a number: the scale in both directions");
+    Value result = Value::object();
+    for (const std::string_view key : {"scaleX", "scaleY"})
+        if (!source.has(key))
+            result.set(key, scale);
     return result;
 }
 
@@ -73,6 +85,8 @@ private:
             inner.push_back(key);
             if (SHORTHANDS.contains(key))
                 overlay(entry, named(key, value));
+            else if (key == SCALE)
+                overlay(entry, bothScales(source, value));
             else if (key != "use")
                 overlay(entry, Value::object({{key, expand(value, inner, depth)}}));
         }
