@@ -34,7 +34,7 @@ void bakeAll(const Folders& folders) {
     markup.load(folders.content / "sounds", ".xml");
 
     SpriteBook sprites(oven, palette, markup.expandFolder(folders.content / "art"));
-    const BitmapFont font(folders);
+    const BitmapFont font(folders, catalog);
     oven.write(BitmapFont::TABLE_FILE, font.table());
     planArt(oven, sprites, catalog["atlases"], {&font.sprite()});
     planBundles(oven, sprites, markup, catalog["bundles"]);

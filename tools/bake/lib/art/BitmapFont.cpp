@@ -21,9 +21,6 @@ constexpr int EM_PIXELS = 48;
 constexpr int SHEET_WIDTH = 512;
 constexpr int PADDING = 1; // Clear pixels around each glyph, inside its rectangle, so that its edges blend smoothly.
 constexpr int GAP = 2;     // Between two glyphs' rectangles.
-// In the atlases that the start of the game may have brought in: the start's own, the first run's and the first
-// common one, which stays for the rest of the run once loaded.
-constexpr const char* ATLASES = "startup firstRun common0";
 
 using Library = std::unique_ptr<FT_LibraryRec_, FT_Error (*)(FT_Library)>;
 
@@ -41,6 +38,24 @@ std::set<char32_t> charactersToSet(const Folders& folders, const std::set<char32
                     characters.insert(character);
         }
     return characters;
+}
+
+/// The names of the atlases that `bitmapFont` lists, each with a sheet that keeps the letters' transparency.
+std::string atlasesOf(const Value& catalog) {
+    std::set<std::string> sheets;
+    for (const Value& sheet : catalog["atlases"].items())
+        sheets.insert(sheet.toText());
+    std::vector<std::string> names;
+    for (const Value& atlas : catalog["bitmapFont"].items()) {
+        const std::string name = atlas.toText();
+        if (sheets.contains(name + ".jpg"))
+            throw ContentError("catalog.json",
+                               fmt::format("the bitmap font needs an atlas with transparency, and \"{}\" "
+                                           "is a .jpg",
+                                           name));
+        names.push_back(name);
+    }
+    return fmt::format("{}", fmt::join(names, " "));
 }
 
 struct Glyph {
@@ -166,8 +181,8 @@ std::string tableOf(const std::vector<Glyph>& glyphs, int baseline, int height) 
 
 } // namespace
 
-BitmapFont::BitmapFont(const Folders& folders)
-    : _source{.tag = "sprite", .attributes = {{"name", NAME}, {"atlas", ATLASES}}, .where = TABLE_FILE} {
+BitmapFont::BitmapFont(const Folders& folders, const Value& catalog)
+    : _source{.tag = "sprite", .attributes = {{"name", NAME}, {"atlas", atlasesOf(catalog)}}, .where = "catalog.json"} {
     FT_Library opened = nullptr;
     FT_Init_FreeType(&opened);
     const Library library(opened, FT_Done_FreeType); // Closing the library closes its faces.

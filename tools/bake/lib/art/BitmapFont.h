@@ -6,15 +6,16 @@
 
 namespace lumbrook::bake {
 
-/// The bitmap font "MergeProBitmap", set from the typeface: its glyph image, a sprite of that name in each atlas that
-/// the start of the game may have brought in, and its glyph table, packaged beside the typeface.
+/// The bitmap font "MergeProBitmap", set from the typeface: its glyph image, a sprite of that name, and its glyph
+/// table, packaged beside the typeface.
 class BitmapFont {
 public:
     static constexpr const char* NAME = "MergeProBitmap";
     static constexpr const char* TABLE_FILE = "package/fonts/MergeProBitmap.fnt";
 
-    /// Sets the characters that the package's texts use, and every printable ASCII one.
-    explicit BitmapFont(const Folders& folders);
+    /// Sets the characters that the package's texts use, and every printable ASCII one. The glyph image goes into
+    /// each atlas that the catalog's `bitmapFont` names.
+    BitmapFont(const Folders& folders, const Value& catalog);
     BitmapFont(const BitmapFont&) = delete;
     BitmapFont& operator=(const BitmapFont&) = delete;
 
