@@ -13,6 +13,7 @@
 #include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
+#include <pugixml.hpp>
 
 namespace lumbrook::bake {
 namespace {
@@ -332,6 +333,43 @@ TEST_F(BakeTest, EveryLanguageHasTheTextsOfEnglishWithTheirPlaceholdersInLetters
                         testing::ThrowsMessage<ContentError>(AllOf(HasSubstr(file + ": error: "), HasSubstr(reason))))
                 << a;
     }
+}
+
+TEST_F(BakeTest, TheBitmapFontIsSetForEveryTextAndLandsInTheAtlasesNamed) {
+    write("catalog.json", R"({"atlases": ["game.atf", "map.jpg", "empty.atf"], "bitmapFont": ["game", "empty"]})");
+    write("text/en/words.json", R"({"greeting": "Grüße, Ωμέγα"})");
+    bake();
+
+    pugi::xml_document table;
+    ASSERT_TRUE(table.load_file(packaged("fonts/MergeProBitmap.fnt").c_str()));
+    const pugi::xml_node font = table.child("font");
+    std::map<char32_t, pugi::xml_node> glyphs;
+    for (const pugi::xml_node glyph : font.child("chars").children("char"))
+        glyphs[glyph.attribute("id").as_uint()] = glyph;
+    for (const char32_t character : std::u32string_view(U" 09AZaz~üßΩμέγα,"))
+        EXPECT_TRUE(glyphs.contains(character)) << static_cast<unsigned>(character);
+    EXPECT_FALSE(glyphs.contains(U'Ж'));
+
+    const Point sheet{font.child("common").attribute("scaleW").as_double(),
+                      font.child("common").attribute("scaleH").as_double()};
+    for (const char* atlas : {"game", "empty"}) {
+        const auto region = TextureAtlas::fromFile(graphic(atlas) += ".xml")->texture("MergeProBitmap");
+        ASSERT_TRUE(region) << atlas;
+        EXPECT_EQ(region->size() * region->scale(), sheet) << atlas;
+    }
+    EXPECT_FALSE(TextureAtlas::fromFile(graphic("map.xml"))->texture("MergeProBitmap"));
+    // White letters on a clear ground: the middle of an "I" is solid, and its corner clear.
+    const pugi::xml_node letter = glyphs.at(U'I');
+    const Point middle{letter.attribute("x").as_double() + letter.attribute("width").as_double() / 2,
+                       letter.attribute("y").as_double() + letter.attribute("height").as_double() / 2};
+    EXPECT_EQ(pixelOf("game.atf", "MergeProBitmap", middle * (1 / 1.5)), 0xFFFFFFFF);
+    EXPECT_EQ(pixelOf("game.atf", "MergeProBitmap", Point{0.5, 0.5}) >> 24, 0U);
+
+    write("catalog.json", R"({"atlases": ["game.atf", "map.jpg"], "bitmapFont": ["map"]})");
+    EXPECT_THAT([this] { bake(); },
+                testing::ThrowsMessage<ContentError>(AllOf(HasSubstr("catalog.json"), HasSubstr("\"map\" is a .jpg"))));
+    write("catalog.json", R"({"atlases": ["game.atf"], "bitmapFont": ["gaem"]})");
+    EXPECT_THAT([this] { bake(); }, testing::ThrowsMessage<ContentError>(HasSubstr("no atlas \"gaem\"")));
 }
 
 TEST_F(BakeTest, BadContentIsRejectedWithFileAndReason) {

@@ -17,12 +17,13 @@
 #include "core/utils/AlignUtil.h"
 #include "core/utils/DisplayUtil.h"
 #include "core/utils/LogUtil.h"
+#include "platform/display/TextField.h"
 #include "support/KeptStatics.h"
 
 namespace lumbrook {
 
-/// Keeps every switch of the framework: the stage's size, the layout, the managers that panels and buttons find, and
-/// the tunings of widgets, loading and the server caller.
+/// Keeps every switch of the framework: the stage's size, the layout, the managers that panels and buttons find, the
+/// registered bitmap fonts, and the tunings of widgets, loading and the server caller.
 inline void keepFrameworkStatics(KeptStatics& kept) {
     kept.keep(AlignUtil::STAGE_WIDTH, AlignUtil::STAGE_HEIGHT, AlignUtil::FLY_PATH_DURATION,
               AlignUtil::ROUND_COORDINATES);
@@ -50,7 +51,7 @@ inline void keepFrameworkStatics(KeptStatics& kept) {
               ServiceCaller::RETRY_TIMEOUT, ServiceCaller::showCallbackError, ServiceCaller::API_DEBUG_PATH);
     kept.keep(LogUtil::REMOTE_LOGGING, LogUtil::REMOTE_LOGGING_ENDPOINT, LogUtil::REMOTE_ERRORS_FILTER);
     kept.keep(LogUtil::CONSOLE_LOGGING, LogUtil::BROWSER_CONSOLE_LOGGING, OnScreenLogger::enabled);
-    kept.keep(DisplayUtil::PLATFORM_FORCED);
+    kept.keep(DisplayUtil::PLATFORM_FORCED, TextField::bitmapFonts());
 }
 
 } // namespace lumbrook

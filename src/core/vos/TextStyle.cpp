@@ -40,9 +40,12 @@ void applyAlignment(TextField& field, const TextStyle& style) {
         field.vAlign = style.vAlign == "top" ? VAlign::Top : style.vAlign == "bottom" ? VAlign::Bottom : VAlign::Center;
 }
 
+/// Bitmap-font text never has filters.
 void applyFilters(TextField& field, const TextStyle& style) {
     field.glow.reset();
     field.shadow.reset();
+    if (TextField::getBitmapFont(field.font))
+        return;
     if (style.glowStrength != 0)
         field.glow = GlowFilter{style.glowColor, style.glowAlpha, style.glowBlur, style.glowStrength};
     if (style.shadowStrength != 0) {
@@ -110,14 +113,16 @@ Value TextStyle::toObject() const {
 }
 
 void TextStyle::applyStyle(TextField& field, const TextStyle& style) {
+    field.font = style.font;
     field.fontSize = style.size;
     field.color = style.color;
     field.alpha = style.alpha;
     field.bold = style.bold;
     field.italic = style.italic;
     field.underline = style.underline;
-    field.autoScale = style.autoScale;
     applyAlignment(field, style);
+    field.kerning = style.kerning;
+    field.autoScale = style.autoScale;
     applyFilters(field, style);
     field.x = style.x + style.offsets.x + style.margin;
     field.y = style.y + style.offsets.y;

@@ -11,7 +11,8 @@ class TextField;
 class Value;
 
 /// How a text looks and where its box lies: a style entry of the layout table.
-/// Every font name stands for the game's one typeface, and the glow is drawn as an outline as wide as its blur.
+/// A font name is a bitmap font's that the display framework has registered, or else stands for the game's one
+/// typeface, whose glow is drawn as an outline as wide as its blur.
 struct TextStyle {
     /// `base` with the keys of a layout entry over it.
     static TextStyle fromEntry(const Value& entry, const TextStyle& base);
@@ -35,8 +36,8 @@ struct TextStyle {
     bool underline = false;
     std::string hAlign = "center"; // Or "left", "right".
     std::string vAlign = "center"; // Or "top", "bottom".
-    // Carried for the text's renderer, which sets the one typeface with its own spacing and kerning.
-    bool kerning = false;
+    bool kerning = false;          // Of a bitmap font's pairs of letters; the typeface is set with its own spacing.
+    // Carried, and not applied.
     double letterSpacing = 0;
     double leading = 0;
     bool autoScale = true; // The text shrinks to fit the box.

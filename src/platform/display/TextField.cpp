@@ -1,6 +1,8 @@
 #include "platform/display/TextField.h"
 
+#include "platform/display/Texture.h"
 #include "platform/display/render/Painter.h"
+#include "platform/display/text/BitmapFont.h"
 #include "platform/display/text/TextLayout.h"
 #include "platform/display/text/Typeface.h"
 
@@ -43,6 +45,32 @@ double shareBefore(Align align) {
     return static_cast<int>(align) / 2.0;
 }
 
+/// Calls `place(character, pen)` for each character of the text, with the pen's place on its baseline, in units, and
+/// `startLine(line, pen)` before the characters of each line.
+template <class StartLine, class Place>
+void walkLines(const TextField& field, const TextLayout& layout, Point offset, StartLine startLine, Place place) {
+    const double em = layout.fontSize;
+    const Rectangle block = field.textBounds().translated(offset);
+    double baseline = block.y + layout.baseline * em;
+    for (const TextLayout::Line& line : layout.lines) {
+        Point pen{block.x + (block.width - line.width * em) * shareBefore(field.hAlign), baseline};
+        startLine(line, pen);
+        char32_t previous = 0;
+        for (const char32_t character : line.characters) {
+            pen.x += layout.kerning(std::exchange(previous, character), character) * em;
+            place(character, pen);
+            pen.x += layout.advance(0, character) * em;
+        }
+        baseline += layout.lineHeight * em;
+    }
+}
+
+void drawUnderline(Painter& painter, const TextLayout::Line& line, Point pen, double em, double growth, Color color,
+                   double opacity) {
+    const Rectangle rule{pen.x, pen.y + UNDERLINE_TOP * em, line.width * em, UNDERLINE_THICKNESS * em};
+    painter.drawQuad(nullptr, {}, rule.inflated(growth, growth).corners(), {color, opacity});
+}
+
 void drawGlyph(Painter& painter, const Typeface::Glyph& glyph, double inset, const Matrix& placement,
                const Painter::Ink& ink) {
     Corners corners = glyph.area.inflated(-inset, -inset).corners();
@@ -62,25 +90,61 @@ void drawCoat(Painter& painter, const TextField& field, const TextLayout& layout
     const double slant = field.italic ? -ITALIC_SLANT * em : 0;
 
     Typeface& typeface = Typeface::get(field.bold);
-    const Rectangle block = field.textBounds().translated(coat.offset);
-    double baseline = block.y + TextLayout::BASELINE * em;
-    for (const TextLayout::Line& line : layout.lines) {
-        double pen = block.x + (block.width - line.width * em) * shareBefore(field.hAlign);
-        if (field.underline) {
-            const Rectangle rule{pen, baseline + UNDERLINE_TOP * em, line.width * em, UNDERLINE_THICKNESS * em};
-            painter.drawQuad(nullptr, {}, rule.inflated(coat.growth, coat.growth).corners(),
-                             {coat.color, coat.opacity});
-        }
-        for (const char32_t character : line.characters) {
-            if (const Typeface::Glyph& glyph = typeface.glyph(character); glyph.page)
-                drawGlyph(painter, glyph, inset, {em, 0, slant, em, pen, baseline}, ink);
-            pen += typeface.advance(character) * em;
-        }
-        baseline += TextLayout::LINE_HEIGHT * em;
-    }
+    const auto startLine = [&](const TextLayout::Line& line, Point pen) {
+        if (field.underline)
+            drawUnderline(painter, line, pen, em, coat.growth, coat.color, coat.opacity);
+    };
+    walkLines(field, layout, coat.offset, startLine, [&](char32_t character, Point pen) {
+        if (const Typeface::Glyph& glyph = typeface.glyph(character); glyph.page)
+            drawGlyph(painter, glyph, inset, {em, 0, slant, em, pen.x, pen.y}, ink);
+    });
+}
+
+/// Letters of a bitmap font, tinted with the field's colour.
+void drawLetters(Painter& painter, const TextField& field, const TextLayout& layout, const BitmapFont& font) {
+    const double em = layout.fontSize;
+    const Texture& texture = *font.texture();
+    const double slant = field.italic ? -ITALIC_SLANT * em : 0;
+    const auto startLine = [&](const TextLayout::Line& line, Point pen) {
+        if (field.underline)
+            drawUnderline(painter, line, pen, em, 0, field.color, 1);
+    };
+    walkLines(field, layout, {}, startLine, [&](char32_t character, Point pen) {
+        const BitmapFont::Glyph& glyph = font.glyph(character);
+        if (glyph.region.isEmpty())
+            return;
+        const Matrix placement{em, 0, slant, em, pen.x, pen.y};
+        Corners corners = glyph.area.corners();
+        for (Point& corner : corners)
+            corner = placement.apply(corner);
+        Corners coordinates = glyph.region.corners();
+        for (Point& corner : coordinates)
+            corner = texture.surfaceCoordinates(corner);
+        painter.drawQuad(texture.surface(), coordinates, corners, {field.color});
+    });
 }
 
 } // namespace
+
+TextField::BitmapFonts& TextField::bitmapFonts() {
+    static BitmapFonts fonts;
+    return fonts;
+}
+
+void TextField::registerBitmapFont(Ref<BitmapFont> font, std::string name) {
+    if (font)
+        bitmapFonts()[std::move(name)] = std::move(font);
+}
+
+void TextField::unregisterBitmapFont(std::string_view name) {
+    if (const auto found = bitmapFonts().find(name); found != bitmapFonts().end())
+        bitmapFonts().erase(found);
+}
+
+Ref<BitmapFont> TextField::getBitmapFont(std::string_view name) {
+    const auto found = bitmapFonts().find(name);
+    return found == bitmapFonts().end() ? nullptr : found->second;
+}
 
 TextField::TextField(double width, double height, std::string text, double size, Color textColor, bool isBold)
     : fontSize(size), color(textColor), bold(isBold), _text(std::move(text)), _size{width, height} {}
@@ -89,7 +153,8 @@ TextField::~TextField() = default;
 
 const TextLayout& TextField::layout() const {
     const Point box{growsAcross(autoSize) ? 0 : _size.x, growsDown(autoSize) ? 0 : _size.y};
-    TextLayout::Request request{_text, fontSize, bold, box, autoScale};
+    Ref<BitmapFont> bitmapFont = getBitmapFont(font);
+    TextLayout::Request request{_text, fontSize, bold, box, autoScale, std::move(bitmapFont), kerning};
     if (!_layout || _layout->request != request)
         _layout = std::make_unique<TextLayout>(std::move(request));
     return *_layout;
@@ -109,25 +174,30 @@ Rectangle TextField::textBounds() const {
 std::vector<Rectangle> TextField::inkLines() const {
     const TextLayout& text = layout();
     const double em = text.fontSize;
-    Typeface& typeface = Typeface::get(bold);
-    const Rectangle block = textBounds();
-    std::vector<Rectangle> lines;
-    double baseline = block.y + TextLayout::BASELINE * em;
-    for (const TextLayout::Line& line : text.lines) {
-        double pen = block.x + (block.width - line.width * em) * shareBefore(hAlign);
-        Rectangle ink;
-        for (const char32_t character : line.characters) {
-            if (const Typeface::Glyph& glyph = typeface.glyph(character); glyph.page) {
-                const Rectangle area = glyph.area.inflated(-Typeface::FIELD_REACH, -Typeface::FIELD_REACH);
-                const Rectangle placed{pen + area.x * em, baseline + area.y * em, area.width * em, area.height * em};
-                ink = ink.isEmpty() ? placed : ink.united(placed);
-            }
-            pen += typeface.advance(character) * em;
+    // A glyph's ink, in ems from the pen's place; empty for a blank.
+    const auto inkOf = [font = text.request.bitmapFont.get(), &typeface = Typeface::get(bold)](char32_t character) {
+        if (font) {
+            const BitmapFont::Glyph& glyph = font->glyph(character);
+            return glyph.region.isEmpty() ? Rectangle{} : glyph.area;
         }
-        if (!ink.isEmpty())
-            lines.push_back(ink);
-        baseline += TextLayout::LINE_HEIGHT * em;
-    }
+        const Typeface::Glyph& glyph = typeface.glyph(character);
+        return glyph.page ? glyph.area.inflated(-Typeface::FIELD_REACH, -Typeface::FIELD_REACH) : Rectangle{};
+    };
+    std::vector<Rectangle> lines;
+    const auto startLine = [&](const TextLayout::Line&, Point) {
+        if (lines.empty() || !lines.back().isEmpty())
+            lines.emplace_back();
+    };
+    walkLines(*this, text, {}, startLine, [&](char32_t character, Point pen) {
+        const Rectangle area = inkOf(character);
+        if (area.isEmpty())
+            return;
+        const Rectangle placed{pen.x + area.x * em, pen.y + area.y * em, area.width * em, area.height * em};
+        Rectangle& ink = lines.back();
+        ink = ink.isEmpty() ? placed : ink.united(placed);
+    });
+    if (!lines.empty() && lines.back().isEmpty())
+        lines.pop_back();
     return lines;
 }
 
@@ -155,6 +225,8 @@ void TextField::draw(Painter& painter) const {
     const TextLayout& text = layout();
     if (text.lines.empty() || !painter.isInView(textBounds().inflated(text.fontSize, text.fontSize)))
         return;
+    if (const auto& font = text.request.bitmapFont)
+        return drawLetters(painter, *this, text, *font);
 
     // Outline and shadow shrink with the letters.
     const double shrink = text.fontSize / fontSize;

@@ -7,8 +7,6 @@
 
 namespace lumbrook {
 
-enum class NotificationPermission { NotDetermined, Authorised, Denied };
-
 struct NotificationChannel {
     std::string id;
     std::string name;
@@ -18,8 +16,13 @@ struct NotificationChannel {
 class NotificationService : public EventDispatcher {
 public:
     static constexpr EventType<Event> PERMISSION_CHANGED{"permissionChanged"};
+    // The states that both services report. A device may report others, such as a provisional permission.
+    static constexpr const char* AUTHORISED = "authorised";
+    static constexpr const char* NOT_DETERMINED = "not_determined";
+    static constexpr const char* DENIED = "denied";
 
-    virtual NotificationPermission permission() const = 0;
+    /// One of the states above, or another that the device has.
+    virtual std::string permission() const = 0;
     /// Asks the player; PERMISSION_CHANGED follows in a later frame.
     virtual void requestPermission() = 0;
     /// Starts delivery, once permission was given.

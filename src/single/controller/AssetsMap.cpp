@@ -1,9 +1,11 @@
 #include "single/controller/AssetsMap.h"
 
 #include "core/managers/AssetsManager.h"
+#include "platform/data/Files.h"
 #include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
 #include "platform/runtime/Log.h"
+#include "platform/services/Services.h"
 #include "single/controller/Context.h"
 #include "single/controller/SetupMap.h"
 #include "single/model/TutorialsModel.h"
@@ -23,6 +25,7 @@ namespace {
 using List = AssetsMap::List;
 
 constexpr std::string_view GRAPHICS = "/assets/graphics/mobile/";
+constexpr std::string_view BITMAP_FONT_TABLE = "fonts/MergeProBitmap.fnt";
 constexpr int SLICE_ATLASES = 14;
 constexpr int WINS_BEFORE_FULL_MAP = 3;
 
@@ -102,6 +105,15 @@ std::string AssetsMap::getDataFilePath() {
     const std::string_view extension = SetupMap::OPTIMIZE_LOADING_TIME ? ".bin" : ".json";
     const std::string_view file = SetupMap::IS_NEW_PLAYER_BIN ? "/assets/mobileData_new" : "/assets/mobileData";
     return fmt::format("{}{}", file, extension);
+}
+
+std::string AssetsMap::MergeProBitmap() {
+    try {
+        return services().files->package.read(BITMAP_FONT_TABLE);
+    } catch (const DataError& error) {
+        logWarning("Cannot read the bitmap font: {}", error.what());
+        return {};
+    }
 }
 
 List AssetsMap::getStartAssets() {

@@ -22,6 +22,11 @@ public:
     /// The game-data file in use: the full one, or the one for new players.
     static std::string getDataFilePath();
 
+    /// The bitmap font's name, that of its glyph image in the atlases too.
+    static constexpr const char* BITMAP_FONT = "MergeProBitmap";
+    /// The bitmap font's description, its glyph table, packaged with the game; empty when it cannot be read.
+    static std::string MergeProBitmap();
+
     static List getStartAssets();
     static List getLoadingAssets();
     static List getFirstRunAssets();

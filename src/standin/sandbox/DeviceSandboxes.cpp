@@ -35,11 +35,11 @@ void askForConsent(SandboxHost& host, Question question, const Action& onSettled
     host.ask(std::move(question), {&host, onChoice});
 }
 
-NotificationPermission notificationPermission(const SandboxHost& host) {
+std::string notificationPermission(const SandboxHost& host) {
     const std::optional<bool> isAllowed = consent(host, NOTIFICATIONS);
     if (!isAllowed.has_value())
-        return NotificationPermission::NotDetermined;
-    return *isAllowed ? NotificationPermission::Authorised : NotificationPermission::Denied;
+        return NotificationService::NOT_DETERMINED;
+    return *isAllowed ? NotificationService::AUTHORISED : NotificationService::DENIED;
 }
 
 void askToNotify(SandboxHost& host, NotificationService& service) {
@@ -91,7 +91,7 @@ void RatingSandbox::requestRating() {
                {});
 }
 
-NotificationPermission LocalNotificationSandbox::permission() const {
+std::string LocalNotificationSandbox::permission() const {
     return notificationPermission(*_host);
 }
 
@@ -99,7 +99,7 @@ void LocalNotificationSandbox::requestPermission() {
     askToNotify(*_host, *this);
 }
 
-NotificationPermission PushSandbox::permission() const {
+std::string PushSandbox::permission() const {
     return notificationPermission(*_host);
 }
 

@@ -50,7 +50,7 @@ class LocalNotificationSandbox : public LocalNotificationService {
 public:
     explicit LocalNotificationSandbox(Ref<SandboxHost> host) : _host(std::move(host)) {}
 
-    NotificationPermission permission() const override;
+    std::string permission() const override;
     void requestPermission() override;
     void registerDevice() override {}
     void configure(const NotificationChannel&) override {}
@@ -69,7 +69,7 @@ class PushSandbox : public PushService {
 public:
     explicit PushSandbox(Ref<SandboxHost> host) : _host(std::move(host)) {}
 
-    NotificationPermission permission() const override;
+    std::string permission() const override;
     void requestPermission() override;
     void registerDevice() override { _isRegistered = true; }
     bool supports(std::string_view) const override { return true; }

@@ -2,6 +2,7 @@
 #include "core/utils/DisplayUtil.h"
 #include "platform/display/Quad.h"
 #include "platform/display/SlicedImage.h"
+#include "platform/display/text/BitmapFont.h"
 #include "support/ViewTest.h"
 
 namespace lumbrook {
@@ -53,6 +54,35 @@ TEST_F(LayoutManagerTest, AStyleLaysItsEntryOverTheAdditions) {
     EXPECT_EQ(field->hAlign, HAlign::Right);
     EXPECT_EQ(field->glow, (GlowFilter{.color = 255, .strength = 2}));
     EXPECT_TRUE(field->bold && field->autoScale && !field->shadow && !field->touchable);
+}
+
+TEST_F(LayoutManagerTest, OnlyTextInADeviceFontTakesFilters) {
+    TextField::registerBitmapFont(std::make_shared<BitmapFont>("Acorns", Texture::fromColor(8, 8), 1.2, 1), "Acorns");
+    setLayout(R"({"glowing": {"glowStrength": 2, "kerning": true}, "shaded": {"shadowStrength": 1},
+                  "both": {"glowStrength": 2, "shadowStrength": 1}})");
+    struct Case {
+        const char* style;
+        const char* font;
+        bool hasGlow;
+        bool hasShadow;
+    };
+    const Case cases[] = {
+        {"glowing", "Acorns", false, false}, {"glowing", "Merge Pro Bold", true, false},
+        {"shaded", "Acorns", false, false},  {"shaded", "Merge Pro Bold", false, true},
+        {"both", "Acorns", false, false},    {"both", "Merge Pro Bold", true, true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(fmt::format("{} in {}", each.style, each.font));
+        TextStyle style = LayoutManager::askStyle(each.style);
+        style.font = each.font;
+        const auto field = make<TextField>(10, 10);
+        field->glow = GlowFilter{};
+        TextStyle::applyStyle(*field, style);
+        EXPECT_EQ(field->font, each.font);
+        EXPECT_EQ(field->glow.has_value(), each.hasGlow);
+        EXPECT_EQ(field->shadow.has_value(), each.hasShadow);
+    }
+    EXPECT_TRUE(DisplayUtil::createTextFieldFromStyle(LayoutManager::askStyle("glowing"))->kerning);
 }
 
 TEST_F(LayoutManagerTest, TheTypefacesOldNameIsRewrittenInTheTable) {

@@ -5,6 +5,9 @@
 #include "core/ui/Panel.h"
 #include "core/ui/Screen.h"
 #include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
+#include "platform/display/TextureAtlas.h"
+#include "platform/display/text/BitmapFont.h"
 #include "platform/net/Network.h"
 #include "platform/services/Services.h"
 #include "single/controller/CallsMap.h"
@@ -37,6 +40,26 @@ TEST_F(SetupMapTest, TheServerChoiceGivesTheVersionAndTheContentPath) {
     EXPECT_THAT(SetupMap::VERSION, testing::MatchesRegex("v4\\.0\\.[0-9]+"));
     EXPECT_LE(std::stoi(SetupMap::VERSION.substr(5)), 1'000'000);
     EXPECT_EQ(SetupMap::REMOTE_BASE_PATH, "https://content.test");
+}
+
+TEST_F(SetupMapTest, TheBitmapFontIsMadeFromItsPackagedTableAndItsRegionInTheAtlasThatStays) {
+    start(3);
+    const Ref<BitmapFont> font = TextField::getBitmapFont("MergeProBitmap");
+    ASSERT_TRUE(font);
+    EXPECT_EQ(font->texture(), Context::assetsManager().getTexture("MergeProBitmap"));
+    EXPECT_EQ(font->texture(), Context::assetsManager().getTextureAtlas("common0")->texture("MergeProBitmap"));
+    for (const char32_t character : std::u32string_view(U"0123456789 +-:%,.!?ABCXYZabcxyzÄÖÜäöüßçéñğışΩωάίό"))
+        EXPECT_TRUE(font->hasGlyph(character)) << static_cast<unsigned>(character);
+    EXPECT_GT(font->glyph(U'8').advance, 0.3);
+    EXPECT_LT(font->glyph(U'8').advance, 1);
+}
+
+TEST_F(SetupMapTest, AFirstRunHasTheBitmapFontToo) {
+    start();
+    ASSERT_TRUE(SetupMap::FIRST_RUN);
+    const Ref<BitmapFont> font = TextField::getBitmapFont("MergeProBitmap");
+    ASSERT_TRUE(font);
+    EXPECT_EQ(font->texture(), Context::assetsManager().getTexture("MergeProBitmap"));
 }
 
 TEST_F(SetupMapTest, TheStartShortensOnlyThePanelsFadeTime) {

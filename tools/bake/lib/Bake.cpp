@@ -2,6 +2,7 @@
 
 #include "Oven.h"
 #include "art/Atlas.h"
+#include "art/BitmapFont.h"
 #include "art/SpriteBook.h"
 #include "clips/Bundles.h"
 #include "data/GameData.h"
@@ -33,7 +34,9 @@ void bakeAll(const Folders& folders) {
     markup.load(folders.content / "sounds", ".xml");
 
     SpriteBook sprites(oven, palette, markup.expandFolder(folders.content / "art"));
-    planArt(oven, sprites, catalog["atlases"]);
+    const BitmapFont font(folders, catalog);
+    oven.write(BitmapFont::TABLE_FILE, font.table());
+    planArt(oven, sprites, catalog["atlases"], {&font.sprite()});
     planBundles(oven, sprites, markup, catalog["bundles"]);
     const Value soundCatalog = planSounds(oven, markup.expandFolder(folders.content / "sounds"));
     planGameData(oven, palette, sprites, soundCatalog);

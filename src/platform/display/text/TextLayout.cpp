@@ -1,5 +1,6 @@
 #include "platform/display/text/TextLayout.h"
 
+#include "platform/display/text/BitmapFont.h"
 #include "platform/display/text/Typeface.h"
 
 #include <algorithm>
@@ -35,17 +36,15 @@ std::u32string decodeUtf8(std::string_view text) {
 /// line of its own, as "arc-" over "en-ciel"; or if allowed inside a word.
 class LineBreaker {
 public:
-    LineBreaker(Typeface& typeface, double limit, bool maySplitWords)
-        : _typeface(typeface), _limit(limit), _maySplitWords(maySplitWords) {}
+    LineBreaker(const TextLayout& layout, double limit, bool maySplitWords)
+        : _layout(layout), _limit(limit), _maySplitWords(maySplitWords) {}
 
     std::vector<TextLayout::Line> breakText(std::u32string_view text) const {
         std::vector<TextLayout::Line> lines;
         while (!text.empty()) {
             const std::u32string_view taken = text.substr(0, firstLineLength(text));
             const std::u32string_view shown = taken.substr(0, taken.find_last_not_of(U" \n") + 1);
-            TextLayout::Line& line = lines.emplace_back(TextLayout::Line{std::u32string(shown)});
-            for (const char32_t character : shown)
-                line.width += _typeface.advance(character);
+            lines.push_back({std::u32string(shown), widthOf(shown)});
             text.remove_prefix(taken.size());
         }
         return lines;
@@ -58,7 +57,7 @@ private:
         for (std::size_t i = 0; i < text.size(); ++i) {
             if (text[i] == U'\n')
                 return i + 1;
-            width += _typeface.advance(text[i]);
+            width += _layout.advance(i > 0 ? text[i - 1] : 0, text[i]);
             if (text[i] != U' ' && width > _limit && (lastBreak > 0 || (_maySplitWords && i > 0)))
                 return lastBreak > 0 ? lastBreak : i;
             if (text[i] == U' ' || (text[i] == U'-' && i > 0 && text[i - 1] != U' ' && isTooWide(text, i)))
@@ -72,14 +71,18 @@ private:
         constexpr std::u32string_view BLANKS = U" \n";
         const std::size_t before = text.find_last_of(BLANKS, at);
         const std::size_t start = before == std::u32string_view::npos ? 0 : before + 1;
-        const std::u32string_view word = text.substr(start, text.find_first_of(BLANKS, at) - start);
-        double width = 0;
-        for (const char32_t character : word)
-            width += _typeface.advance(character);
-        return width > _limit;
+        return widthOf(text.substr(start, text.find_first_of(BLANKS, at) - start)) > _limit;
     }
 
-    Typeface& _typeface;
+    double widthOf(std::u32string_view characters) const {
+        double width = 0;
+        char32_t previous = 0;
+        for (const char32_t character : characters)
+            width += _layout.advance(std::exchange(previous, character), character);
+        return width;
+    }
+
+    const TextLayout& _layout;
     double _limit;
     bool _maySplitWords;
 };
@@ -91,14 +94,18 @@ double limitOf(double side) {
 } // namespace
 
 TextLayout::TextLayout(Request wanted) : request(std::move(wanted)), fontSize(request.fontSize) {
+    if (const auto& font = request.bitmapFont) {
+        lineHeight = font->lineHeight();
+        baseline = font->baseline();
+    }
     const std::u32string characters = decodeUtf8(request.text);
     if (characters.empty() || !(fontSize > 0))
         return;
     const Point limit{limitOf(request.box.x), limitOf(request.box.y)};
     for (;; fontSize *= SHRINK_STEP) {
-        lines = LineBreaker(Typeface::get(request.bold), limit.x / fontSize, !request.mayShrink).breakText(characters);
+        lines = LineBreaker(*this, limit.x / fontSize, !request.mayShrink).breakText(characters);
         // The leading above the first line and below the last may stick out.
-        fits = size().x <= limit.x && size().y - (LINE_HEIGHT - 1) * fontSize <= limit.y;
+        fits = size().x <= limit.x && size().y - (lineHeight - 1) * fontSize <= limit.y;
         if (fits || !request.mayShrink || fontSize <= MIN_FONT_SIZE)
             return;
     }
@@ -108,7 +115,18 @@ Point TextLayout::size() const {
     double width = 0;
     for (const Line& line : lines)
         width = std::max(width, line.width);
-    return Point{width, LINE_HEIGHT * static_cast<double>(lines.size())} * fontSize;
+    return Point{width, lineHeight * static_cast<double>(lines.size())} * fontSize;
+}
+
+double TextLayout::advance(char32_t previous, char32_t character) const {
+    const auto& font = request.bitmapFont;
+    if (!font)
+        return Typeface::get(request.bold).advance(character);
+    return font->glyph(character).advance + kerning(previous, character);
+}
+
+double TextLayout::kerning(char32_t previous, char32_t character) const {
+    return request.bitmapFont && request.kerning ? request.bitmapFont->kerning(previous, character) : 0;
 }
 
 } // namespace lumbrook

@@ -51,21 +51,21 @@ void NotificationSetup::sendTags() {
 
 void NotificationSetup::checkPush() {
     PushService& push = *services().push;
-    switch (push.permission()) {
-    case NotificationPermission::Authorised:
-        return push.registerDevice();
-    case NotificationPermission::NotDetermined:
-        return askOnce(push, &push, &checkPush);
-    case NotificationPermission::Denied:
-        return askOnce(push, services().notifications.get(), &checkLocal);
-    }
+    const std::string state = push.permission();
+    if (state == NotificationService::AUTHORISED)
+        push.registerDevice();
+    else if (state == NotificationService::NOT_DETERMINED)
+        askOnce(push, &push, &checkPush);
+    else if (state == NotificationService::DENIED)
+        askOnce(push, services().notifications.get(), &checkLocal);
 }
 
 void NotificationSetup::checkLocal() {
     LocalNotificationService& local = *services().notifications;
-    if (local.permission() == NotificationPermission::Authorised)
+    const std::string state = local.permission();
+    if (state == NotificationService::AUTHORISED)
         local.registerDevice();
-    else
+    else if (state == NotificationService::NOT_DETERMINED || state == NotificationService::DENIED)
         askOnce(local, &local, &checkLocal);
 }
 

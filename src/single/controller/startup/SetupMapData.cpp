@@ -10,8 +10,12 @@
 #include "core/service/ServiceCaller.h"
 #include "core/ui/GenericAlert.h"
 #include "core/utils/LogUtil.h"
+#include "platform/display/TextField.h"
+#include "platform/display/text/BitmapFont.h"
+#include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "single/ads/AdManager.h"
+#include "single/controller/AssetsMap.h"
 #include "single/controller/AutoPopController.h"
 #include "single/controller/CallsMap.h"
 #include "single/controller/Context.h"
@@ -60,6 +64,18 @@ public:
     BulkLoad& operator=(const BulkLoad&) = delete;
 };
 
+/// From the packaged glyph table and the glyph image in the atlases of the start. The image is in several of them, and
+/// the one that stays loaded for the run, "common0", answers before those that go.
+void registerBitmapFont() {
+    Ref<Texture> glyphs = Context::assetsManager().getTexture(AssetsMap::BITMAP_FONT);
+    if (!glyphs)
+        return; // Noted as missing; a font registered before stays.
+    if (auto font = BitmapFont::fromXml(AssetsMap::MergeProBitmap(), std::move(glyphs)))
+        TextField::registerBitmapFont(std::move(font), AssetsMap::BITMAP_FONT);
+    else
+        logWarning("The bitmap font's glyph table cannot be read");
+}
+
 void loadConfig(Value config) {
     if (config["SHARE_PASSED_LEVEL"].isNone())
         config.set("SHARE_PASSED_LEVEL", Value::object({{"showAfterLevel", DEFAULT_SHARE_AFTER_LEVEL}}));
@@ -78,6 +94,7 @@ void loadGameData(const Value& data) {
     GameModel::SCORING = data["SCORING"];
     LifeItem::LIVES_PACKAGES = data["LIVES_PACKAGES"];
     SoundsMap::SOUNDS_CATALOG = data["SOUNDS"];
+    registerBitmapFont();
     loadConfig(data["CONFIG"]);
     Context::langManager().loadLangObjects(data["LOCALES"]);
     Context::assetsManager().registerSkeletonAnimations(data["ANIMATIONS"]);

@@ -110,7 +110,19 @@ Recipe Atlas::sheet(const SpriteBook& book) const {
             }};
 }
 
-void planArt(Oven& oven, const SpriteBook& book, const Value& sheetNames) {
+namespace {
+
+void placeInAtlases(const Art& art, std::map<std::string, std::vector<const Art*>>& byAtlas) {
+    for (const std::string& atlas : split(art.source->text("atlas"))) {
+        if (!byAtlas.contains(atlas))
+            art.source->fail("catalog.json has no atlas \"{}\"", atlas);
+        byAtlas[atlas].push_back(&art);
+    }
+}
+
+} // namespace
+
+void planArt(Oven& oven, const SpriteBook& book, const Value& sheetNames, const std::vector<const Art*>& made) {
     std::map<std::string, std::vector<const Art*>> byAtlas;
     for (const Value& sheetName : sheetNames.items())
         byAtlas[Path(sheetName.toText()).stem()];
@@ -122,12 +134,10 @@ void planArt(Oven& oven, const SpriteBook& book, const Value& sheetNames) {
             located(art.source->where, [&] { planLoosePicture(oven, book, art); });
             continue;
         }
-        for (const std::string& atlas : split(art.source->text("atlas"))) {
-            if (!byAtlas.contains(atlas))
-                art.source->fail("catalog.json has no atlas \"{}\"", atlas);
-            byAtlas[atlas].push_back(&art);
-        }
+        placeInAtlases(art, byAtlas);
     }
+    for (const Art* art : made)
+        placeInAtlases(*art, byAtlas);
 
     for (const Value& entry : sheetNames.items()) {
         const Path sheetName = entry.toText();

@@ -31,8 +31,9 @@ private:
     std::vector<Region> _regions;
 };
 
-/// Plans the atlases that `sheetNames` lists, the loose pictures, and the contact sheets of both.
-void planArt(Oven& oven, const SpriteBook& book, const Value& sheetNames);
+/// Plans the atlases that `sheetNames` lists, the loose pictures, and the contact sheets of both. `made` are sprites
+/// that no art file draws, placed in their atlases after the others.
+void planArt(Oven& oven, const SpriteBook& book, const Value& sheetNames, const std::vector<const Art*>& made = {});
 
 inline const Path GRAPHICS_FOLDER = "package/assets/graphics/mobile";
 

@@ -17,6 +17,13 @@ Path fontFile(const Folders& folders, std::string_view subset, int weight) {
 
 } // namespace
 
+std::vector<Path> typefaceFiles(const Folders& folders, int weight) {
+    std::vector<Path> files;
+    for (const char* subset : SUBSETS)
+        files.push_back(fontFile(folders, subset, weight));
+    return files;
+}
+
 void planTypeface(Oven& oven) {
     for (const char* subset : SUBSETS)
         for (const int weight : WEIGHTS)
