@@ -593,7 +593,9 @@ Ref<AnimationClip> AssetsManager::createAnimationClip(std::string_view animation
 }
 
 bool AssetsManager::hasAnimationClip(std::string_view animation, std::string_view bundle) const {
-    return findBundle(animation, bundle) != nullptr;
+    const bool found = findBundle(animation, bundle) != nullptr;
+    logDebug("AssetsManager.hasAnimationClip {} {}: {}", animation, bundle, found);
+    return found;
 }
 
 void AssetsManager::playAnimationClipSequence(Ptr<AnimationClip> clip, std::string_view sequence,
