@@ -91,8 +91,9 @@ public:
     /// Fetches an http(s) address, or else a file of the package. One of the callbacks runs, in a later frame.
     void loadData(const std::string& path, Callback<void(const Bytes&)> onComplete, Action onError = {});
     /// Puts the texture of that name, or else the picture at that address, into `frame`, which keeps its size.
-    /// Fetched pictures are kept under their address: all that are in view, and the latest PHOTOS_KEPT besides.
-    /// An empty path does nothing.
+    /// Fetched pictures are kept under their address: all that are in view, and the latest PHOTOS_KEPT besides, for a
+    /// store that kept every picture ever fetched would grow with each page of friends until the phone ran out of
+    /// memory. An empty path does nothing.
     void loadPhoto(const std::string& fullPath, Ptr<Image> frame = {},
                    Callback<void(const Ref<Texture>&)> onComplete = {}, Action onError = {});
 

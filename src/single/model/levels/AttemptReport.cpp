@@ -109,15 +109,15 @@ void finishMapLevel(const GameEndData& result, bool fuuu) {
     if (chests.isQuestActive() && !chests.isFeatureEnabled())
         chests.setQuestActive(false);
 
-    if (isWon(result))
-        forgetAttemptTimes(levelNo);
     if (result.ending != GameModel::END_EXIT)
         player.saveUserScore(result.score, result.stars, Context::gameModel().bubblesLeft(), fuuu, isFirstWin);
     if (result.score > 0 && std::ranges::count(TRACKED_WINS, levelNo) > 0)
         Context::productsModel().trackEvent(fmt::format("levelWon{}", levelNo));
     updateRanks(levelNo);
-    if (isWon(result))
+    if (isWon(result)) {
+        forgetAttemptTimes(levelNo);
         Context::livesModel().addLife();
+    }
     sendResultStat(result, fuuu);
     player.setJustBeatLevel(isFirstWin ? levelNo : 0);
     if (isFirstWin)

@@ -270,7 +270,8 @@ Ref<CannonBubble> Cannon::shoot(Point touchPos) {
     _guide->saveGhostTrial();
     _shotBubble->angle = _angle;
     _shotBubble->speed = CannonBubble::speedOf(_angle);
-    // A special shot turns its picture to the angle it has just been given.
+    // A special shot turns its picture to the angle it has just been given: the shot point lags the finger, and a
+    // rocket left at the launcher's last aim would fly askew to the way it points.
     _shotBubble->launch();
     _firstBubble = nullptr;
 

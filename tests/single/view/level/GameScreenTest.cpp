@@ -513,6 +513,16 @@ TEST_F(GameScreenTest, BalanceBarsFollowThePlayerAndLeadToTheShops) {
     tap("txtCoins");
     ASSERT_EQ(shops.size(), 1U);
     EXPECT_EQ(shops[0].get<std::string>(), "coins");
+    // The whole bar is the button: a clear copy of its background lies in the button, over the background.
+    const auto button = as<Button>(find("addCoinsButton", *coins));
+    ASSERT_TRUE(button);
+    const auto copy = as<Image>(button->container()->childByName("coinsBar"));
+    const auto background = as<Image>(coins->childByName("coinsBar"));
+    ASSERT_TRUE(copy && background);
+    EXPECT_NE(copy, background);
+    EXPECT_EQ(copy->texture(), background->texture());
+    EXPECT_EQ(copy->alpha, 0);
+    EXPECT_EQ(copy->boundsIn(nullptr), background->boundsIn(nullptr));
 
     // Cash has no separators, and turns red below nothing.
     const auto cash = make<CashBar>();

@@ -203,6 +203,7 @@ void TasksBar::setCurrentAmount(int amount) {
     killTweensOf(this);
     currentAmount = amount;
     showCurrentAmount();
+    // An undo that takes the goal back would otherwise leave its tick beside a count that is short of it.
     if (amount < task().amount)
         _taskCheck->visible = false;
 }

@@ -1,7 +1,7 @@
 #include "single/view/bars/player/BalanceBar.h"
 
 #include "core/ui/Button.h"
-#include "platform/display/Quad.h"
+#include "core/ui/ViewBuilder.h"
 #include "single/controller/Context.h"
 #include "single/controller/Navigation.h"
 #include "single/events/UserEvent.h"
@@ -13,11 +13,15 @@ void BalanceBar::followUserData(const Action& refresh) {
     refresh();
 }
 
-void BalanceBar::widenButton(Button& button, const DisplayObject& area) {
-    const Rectangle bounds = area.boundsIn(button.container());
-    const auto hitArea = button.container()->add<Quad>(bounds.width, bounds.height);
-    hitArea->setPosition(bounds.position());
-    hitArea->alpha = 0;
+void BalanceBar::widenButton(Button& button, const ViewBuilder& ui, std::string_view element,
+                             const DisplayObject& background) {
+    // A clear copy of the background in the button, so that it takes the whole bar's touches and moves with the press.
+    const Ptr<Sprite> container = button.container();
+    const auto copy = ui.into(container).image(element, BACKGROUND_TEXTURE);
+    if (!copy || !background.parent())
+        return;
+    copy->setPosition(container->globalToLocal(background.parent()->localToGlobal(background.position())));
+    copy->alpha = 0;
 }
 
 void BalanceBar::openShop(const char* currency) {

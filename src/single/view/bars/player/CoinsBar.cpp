@@ -15,7 +15,7 @@ void CoinsBar::setUp() {
     ui.decoration("coinsSymbol", "bars/coin");
     const auto txtCoins = ui.label("txtCoins");
     const Action onAdd{this, [] { openShop(UserModel::COINS_CURRENCY); }};
-    widenButton(*ui.button("addCoinsButton", "bars/addCoinsButton", onAdd), *background);
+    widenButton(*ui.button("addCoinsButton", "bars/addCoinsButton", onAdd), ui, "coinsBar", *background);
 
     followUserData({this, [txtCoins] { txtCoins->setText(langDigits(Context::userModel().coins())); }});
 }

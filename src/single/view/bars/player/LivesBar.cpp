@@ -20,7 +20,7 @@ void LivesBar::setUp() {
     _txtLives = normal.label("txtLives");
     _txtTimeLeft = normal.label("txtTimeLeft");
     const Action onAdd{this, [] { openPanel(OpenPanelEvent::ADD_LIVES_PANEL); }};
-    widenButton(*normal.button("addLivesButton", "bars/addCoinsButton", onAdd), *background);
+    widenButton(*normal.button("addLivesButton", "bars/addCoinsButton", onAdd), normal, "livesBar", *background);
 
     _unlimitedGroup = make<Sprite>();
     const ViewBuilder unlimited = normal.into(_unlimitedGroup);

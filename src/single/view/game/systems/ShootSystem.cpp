@@ -165,6 +165,7 @@ void ShootSystem::executeBeforeNewBubbleActions() {
     // At most one obstacles' turn and one end-of-turn drop wait at a time.
     killDelayedCalls(this, &ShootSystem::executeBeforeNewBubbleActions);
     _board.lastBubbleRow = _board.grid().getLastRow();
+    // Asked again with or without a shot of the turn in hand: a turn that stopped here would leave shooting locked.
     if (_board.utils().animationsInProgress() || _board.utils().isDroppingBubbles) {
         delayedCall(OBSTACLES_RETRY, {this, &ShootSystem::executeBeforeNewBubbleActions});
         return;
