@@ -168,23 +168,20 @@ TEST_F(PopUpLooksTest, TheSquirrelTurnsToTheOwlOnTheWelcomeToo) {
     EXPECT_TRUE(squirrelFacesOwl("char3", "char4", onlyPanel()));
 }
 
-// The goals of a level come on their strip under the level's framed picture, not as a line alone on the parchment.
-TEST_F(PopUpLooksTest, TheLevelGoalShowsTheLevelsPictureOverItsGoals) {
+// The alert holds the level's goals alone, on their strip inside the frame: no picture of the level.
+TEST_F(PopUpLooksTest, TheLevelGoalShowsTheGoalsAloneOnTheirStrip) {
     openAlert(OpenAlertEvent::LEVEL_GOAL_ALERT, LevelGoalAlert::Data{levelNo});
     step(SLIDE_FRAMES);
     const Panel& alert = onlyPanel();
     const Rectangle frame = boundsOf("support", alert);
-    const Rectangle picture = boundsOf("picture", alert);
     const Rectangle strip = boundsOf("tasksSupport", alert);
     const auto goals = std::ranges::find_if(
         alert.children(), [](const Ref<DisplayObject>& child) { return as<Tasks>(child) != nullptr; });
     ASSERT_NE(goals, alert.children().end());
-    for (const Rectangle& part : {picture, strip}) {
-        EXPECT_GT(part.width * part.height, frame.width * frame.height / 8);
-        EXPECT_TRUE(holds(frame, part));
-    }
-    EXPECT_LT(picture.bottom(), strip.y);
+    EXPECT_TRUE(holds(frame, strip));
     EXPECT_TRUE(holds(strip, (*goals)->boundsIn(nullptr)));
+    EXPECT_FALSE(find("picture", alert));
+    EXPECT_FALSE(find("pictureFrame", alert));
 }
 
 // The no-coins alert stands in the out-of-moves alert's frame, and holds its parts on it.
