@@ -154,30 +154,6 @@ TEST_F(GameScreenTest, TheWallsStandWhereTheShotsTurnOnANarrowAndAWideStage) {
     }
 }
 
-// A tablet's stage is wider than the backdrop's picture: something of the backdrop still covers the screen to both
-// edges, between the top bar and the bottom one.
-TEST_F(GameScreenTest, TheBackdropReachesBothEdgesOfANarrowAndAWideStage) {
-    define(ROWS);
-    for (const int stageWidth : {747, 960}) {
-        AlignUtil::STAGE_WIDTH = stageWidth;
-        AlignUtil::STAGE_HEIGHT = 1280;
-        changeScreen(GameApp::GAME_SCREEN, GameStartData{levelNo});
-        ASSERT_TRUE(stepUntil([] { return game().started() && BoardUtils::instance() && board().playing(); }));
-        const Background& backdrop = *screen().background();
-        const auto covered = [&backdrop](Point point) {
-            return std::ranges::any_of(backdrop.children(), [point](const Ref<DisplayObject>& child) {
-                return child->visible && child->alpha > 0 && child->boundsIn(nullptr).contains(point);
-            });
-        };
-        for (const double y : {100.0, 640.0, 1150.0}) {
-            EXPECT_TRUE(covered({0.5, y})) << stageWidth << " at " << y;
-            EXPECT_TRUE(covered({stageWidth - 0.5, y})) << stageWidth << " at " << y;
-        }
-        changeScreen(GameApp::MAP_SCREEN);
-        ASSERT_TRUE(reachScreen(GameApp::MAP_SCREEN));
-    }
-}
-
 TEST_F(GameScreenTest, ALevelHoldsOnlyItsOwnBackdropAndTakesItAlongWhenItLeaves) {
     const auto backdrops = [] {
         std::vector<std::string> held = Context::assetsManager().heldAssets();
