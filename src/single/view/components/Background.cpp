@@ -86,13 +86,12 @@ void Background::onStartGame(const GameEvent& event) {
 
 void Background::createChildren(const std::string& backdrop) {
     const ViewBuilder ui(this, "GameScreen");
+    _edgeLeft = add<Quad>(1, 1, EDGE_COLOR);
+    _edgeRight = add<Quad>(1, 1, EDGE_COLOR);
     _picture = add<Image>(ViewBuilder::texture(backdrop));
     // As large as the picture itself, which is larger than any stage.
     const Rectangle shape = _picture->localBounds();
     _overlay = add<Quad>(shape.width, shape.height, 0x000000);
-    // Beside the picture, so the order of the rest stays; like the walls above them, fire mode leaves them as they are.
-    _edgeLeft = add<Quad>(1, 1, EDGE_COLOR);
-    _edgeRight = add<Quad>(1, 1, EDGE_COLOR);
     _dividerLeft = ui.picture("dividerLeft", "bars/divider");
     _dividerRight = ui.picture("dividerRight", "bars/divider");
     const auto pots = ui.decoration("pots", "pots");
