@@ -26,8 +26,6 @@ constexpr double BACKDROP_OVERHANG = 200; // Beyond the board's width.
 constexpr double TOP_STRIP_HEIGHT = 80;
 constexpr double BOTTOM_STRIP_HEIGHT = 124;
 constexpr double BOUNDS_HEIGHT = 100;
-// The strips at the sides of a screen wider than the picture: the dark wood of the picture's own sides.
-constexpr Color EDGE_COLOR = 0x3f2410;
 
 constexpr Duration FADE_TIME = frames(30);
 constexpr double LIGHT_SHADE = 0.3;
@@ -86,8 +84,6 @@ void Background::onStartGame(const GameEvent& event) {
 
 void Background::createChildren(const std::string& backdrop) {
     const ViewBuilder ui(this, "GameScreen");
-    _edgeLeft = add<Quad>(1, 1, EDGE_COLOR);
-    _edgeRight = add<Quad>(1, 1, EDGE_COLOR);
     _picture = add<Image>(ViewBuilder::texture(backdrop));
     // As large as the picture itself, which is larger than any stage.
     const Rectangle shape = _picture->localBounds();
@@ -107,26 +103,6 @@ void Background::onResize() {
         return;
     _picture->setScale(std::max(usualWidth() / shape.width, heightBetweenStrips() / shape.height));
     AlignUtil::centerBottom(AlignUtil::stageRect(), _picture, {0, -BOTTOM_STRIP_HEIGHT});
-    placeEdges();
-}
-
-void Background::placeEdges() {
-    const Rectangle stage = AlignUtil::stageRect();
-    const Rectangle picture = _picture->bounds();
-    const double left = std::max(0.0, picture.left() - stage.left());
-    const double right = std::max(0.0, stage.right() - picture.right());
-    _edgeLeft->visible = left > 0;
-    _edgeRight->visible = right > 0;
-    _edgeLeft->setPosition({stage.left(), stage.top()});
-    _edgeRight->setPosition({picture.right(), stage.top()});
-    if (left > 0) {
-        _edgeLeft->setWidth(left);
-        _edgeLeft->setHeight(stage.height);
-    }
-    if (right > 0) {
-        _edgeRight->setWidth(right);
-        _edgeRight->setHeight(stage.height);
-    }
 }
 
 void Background::placeDividers() {

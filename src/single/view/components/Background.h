@@ -37,10 +37,7 @@ private:
     void createChildren(const std::string& backdrop);
     void onResize();
     void placeDividers();
-    void placeEdges();
 
-    Ref<Quad> _edgeLeft; // Where a wide screen reaches past the picture.
-    Ref<Quad> _edgeRight;
     Ref<Image> _picture;
     Ref<Quad> _overlay;
     Ref<Image> _dividerLeft;
