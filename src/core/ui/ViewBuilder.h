@@ -15,7 +15,8 @@ class LinearProgress;
 std::string langWith(std::string_view key, std::span<const Value> values);
 
 /// A whole number with its digits in threes as the player's language writes them: 10,170 in English, 10.170 in
-/// German.
+/// German. The score, coins and amounts use it rather than a fixed ",": a German or Greek player would read "10,170"
+/// as ten point one seven.
 std::string langDigits(std::int64_t value);
 
 /// The player's text for a key: `lang("label_level", 12)`.

@@ -256,7 +256,7 @@ TEST_F(AttemptTest, LeavingSavesNothingAndIsNoNewAttemptButFailingIs) {
     EXPECT_EQ(game().totalSessionAttempts(levelNo), 2);
 }
 
-TEST_F(AttemptTest, LeavingAQuestLevelTakesBackTheDailyQuestsAttemptWhateverTheQuest) {
+TEST_F(AttemptTest, LeavingAQuestLevelTakesBackItsOwnAttemptAndTheDailyQuests) {
     define({"1"});
     configure("TREASURE_HUNT", json::parse(R"({"enabled": true, "minLevel": 1,
         "levelPool": {"easy": [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12]},
@@ -282,7 +282,7 @@ TEST_F(AttemptTest, LeavingAQuestLevelTakesBackTheDailyQuestsAttemptWhateverTheQ
     play({"1"});
     ASSERT_EQ(hunt.getSessionAttempts(huntLevel), 1);
     game().endGame(GameModel::END_EXIT);
-    EXPECT_EQ(hunt.getSessionAttempts(huntLevel), 1);
+    EXPECT_EQ(hunt.getSessionAttempts(huntLevel), 0);
     EXPECT_EQ(daily.getSessionAttempts(dailyLevel), 0);
 }
 

@@ -204,17 +204,19 @@ TEST_F(FriendsTest, ASendLifeButtonShownForAFriendWhoWaitsAsksTheModelUnlessItIs
     }
 }
 
-// A silhouette keeps its proportions in a box that has others, shrunk to the box's shorter side and centred.
-TEST_F(FriendsTest, AnAvatarsSilhouetteIsShrunkEvenlyIntoItsBox) {
+// The silhouette is shrunk evenly into the given share of the frame and centred on it.
+TEST_F(FriendsTest, AnAvatarsSilhouetteIsShrunkEvenlyIntoItsFrame) {
     const auto avatar = make<MapFriend>(model().getFriendById("3"));
-    const Rectangle box = LayoutManager::askRectangle("MapFriend.picture");
-    ASSERT_NE(box.width, box.height);
+    const Rectangle frame = avatar->childByName("frame")->boundsIn(avatar.get());
+    const double share = LayoutManager::ask("MapFriend.picture.fit").toNumber();
+    ASSERT_GT(share, 0);
+    ASSERT_LT(share, 1);
     const Rectangle shown = avatar->childByName("picture")->boundsIn(avatar.get());
-    const double side = std::min(box.width, box.height);
-    EXPECT_DOUBLE_EQ(shown.width, side);
-    EXPECT_DOUBLE_EQ(shown.height, side);
-    EXPECT_DOUBLE_EQ(shown.center().x, box.center().x);
-    EXPECT_DOUBLE_EQ(shown.center().y, box.center().y);
+    const double side = std::min(frame.width, frame.height) * share;
+    constexpr double HALF_UNIT = 0.5; // Places are whole units.
+    EXPECT_NEAR(std::max(shown.width, shown.height), side, HALF_UNIT);
+    EXPECT_NEAR(shown.center().x, frame.center().x, HALF_UNIT);
+    EXPECT_NEAR(shown.center().y, frame.center().y, HALF_UNIT);
 }
 
 // On one score friends come in name order, then the level's opponents, then the player; a friend without that

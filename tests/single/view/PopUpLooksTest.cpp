@@ -34,6 +34,15 @@ protected:
         return object ? object->boundsIn(nullptr) : Rectangle{};
     }
 
+    /// Whether the object and everything it lies in are visible.
+    static bool isShown(const Ref<DisplayObject>& object) {
+        for (const DisplayObject* part = object.get(); part; part = part->parent()) {
+            if (!part->visible)
+                return false;
+        }
+        return object != nullptr;
+    }
+
     /// Whether the squirrel on the left turns to the owl on the right, as in every scene of the two.
     static bool squirrelFacesOwl(std::string_view squirrel, std::string_view owl, const Panel& panel) {
         const auto left = find(squirrel, panel);
@@ -111,27 +120,31 @@ TEST_F(PopUpLooksTest, TheProfileNamesThePlayerAndTheLevelReached) {
     EXPECT_NE(text("txtBody").find(std::to_string(user.nextLevel())), std::string::npos);
 }
 
-// An empty list's box holds a scene under its note, down to its foot: no bare half. Without friends who play, a
-// heart between the squirrel and the owl; without gifts, an empty mailbox and the two of them.
-TEST_F(PopUpLooksTest, AnEmptyListIsFilledWithAScene) {
+// An empty list shows its note in the list's box, and after a limited login the button that asks for the friends;
+// nothing else is drawn in the box.
+TEST_F(PopUpLooksTest, AnEmptyListShowsItsNoteAlone) {
     struct Case {
         std::function<void()> open;
-        std::vector<std::string> parts; // The note first.
+        std::vector<std::string> parts;  // The note first.
+        std::vector<std::string> absent; // Parts an empty list does not hold.
     };
-    const std::vector<Case> cases{{[] { openPanel(OpenPanelEvent::SEND_LIVES_PANEL); },
-                                   {"txtNoFriends", "noFriendsPicture", "noFriendsChar3", "noFriendsChar4"}},
-                                  // A limited login lists nobody and asks for the friends under the heart.
-                                  {[] {
-                                       Context::storageManager().setBoolProperty("FBLL");
-                                       openPanel(OpenPanelEvent::SEND_LIVES_PANEL);
-                                   },
-                                   {"txtNoFriends", "noFriendsPicture", "facebookButton"}},
-                                  {[] {
-                                       openPanel(OpenPanelEvent::GIFTS_PANEL);
-                                       step(SLIDE_FRAMES);
-                                       tap("receivedTab");
-                                   },
-                                   {"txtNoMessages", "noMessagesPicture", "noMessagesChar3", "noMessagesChar4"}}};
+    const std::vector<std::string> scene{"noFriendsPicture",  "noFriendsChar3",  "noFriendsChar4",
+                                         "noMessagesPicture", "noMessagesChar3", "noMessagesChar4"};
+    const std::vector<Case> cases{
+        {[] { openPanel(OpenPanelEvent::SEND_LIVES_PANEL); }, {"txtNoFriends"}, {"facebookButton", "selectAllButton"}},
+        {[] {
+             Context::storageManager().setBoolProperty("FBLL");
+             openPanel(OpenPanelEvent::SEND_LIVES_PANEL);
+         },
+         {"txtNoFriends", "facebookButton"},
+         {"selectAllButton"}},
+        {[] {
+             openPanel(OpenPanelEvent::GIFTS_PANEL);
+             step(SLIDE_FRAMES);
+             tap("receivedTab");
+         },
+         {"txtNoMessages"},
+         {"char3", "char4"}}};
     for (const Case& each : cases) {
         each.open();
         step(SLIDE_FRAMES);
@@ -143,18 +156,17 @@ TEST_F(PopUpLooksTest, AnEmptyListIsFilledWithAScene) {
             const auto object = find(each.parts[part], panel);
             parts.push_back(object && object->visible ? object->boundsIn(nullptr) : Rectangle{});
         }
-        double lowest = 0;
         for (std::size_t part = 0; part < parts.size(); ++part) {
             SCOPED_TRACE(each.parts[part]);
             EXPECT_GT(parts[part].width, 0);
             EXPECT_TRUE(holds(box, parts[part]));
             for (std::size_t other = 0; other < part; ++other)
                 EXPECT_FALSE(parts[part].intersects(parts[other])) << each.parts[other];
-            lowest = std::max(lowest, parts[part].bottom());
         }
-        EXPECT_LT(box.bottom() - lowest, box.height / 5);
-        if (each.parts.back().ends_with("Char4")) {
-            EXPECT_TRUE(squirrelFacesOwl(each.parts[2], each.parts[3], panel));
+        std::vector<std::string> hidden = scene;
+        hidden.insert(hidden.end(), each.absent.begin(), each.absent.end());
+        for (const std::string& name : hidden) {
+            EXPECT_FALSE(isShown(find(name, panel))) << name;
         }
         Context::storageManager().unsetBoolProperty("FBLL");
         Context::popUpManager().closeAllPanels();
@@ -168,23 +180,20 @@ TEST_F(PopUpLooksTest, TheSquirrelTurnsToTheOwlOnTheWelcomeToo) {
     EXPECT_TRUE(squirrelFacesOwl("char3", "char4", onlyPanel()));
 }
 
-// The goals of a level come on their strip under the level's framed picture, not as a line alone on the parchment.
-TEST_F(PopUpLooksTest, TheLevelGoalShowsTheLevelsPictureOverItsGoals) {
+// The alert holds the level's goals alone, on their strip inside the frame: no picture of the level.
+TEST_F(PopUpLooksTest, TheLevelGoalShowsTheGoalsAloneOnTheirStrip) {
     openAlert(OpenAlertEvent::LEVEL_GOAL_ALERT, LevelGoalAlert::Data{levelNo});
     step(SLIDE_FRAMES);
     const Panel& alert = onlyPanel();
     const Rectangle frame = boundsOf("support", alert);
-    const Rectangle picture = boundsOf("picture", alert);
     const Rectangle strip = boundsOf("tasksSupport", alert);
     const auto goals = std::ranges::find_if(
         alert.children(), [](const Ref<DisplayObject>& child) { return as<Tasks>(child) != nullptr; });
     ASSERT_NE(goals, alert.children().end());
-    for (const Rectangle& part : {picture, strip}) {
-        EXPECT_GT(part.width * part.height, frame.width * frame.height / 8);
-        EXPECT_TRUE(holds(frame, part));
-    }
-    EXPECT_LT(picture.bottom(), strip.y);
+    EXPECT_TRUE(holds(frame, strip));
     EXPECT_TRUE(holds(strip, (*goals)->boundsIn(nullptr)));
+    EXPECT_FALSE(find("picture", alert));
+    EXPECT_FALSE(find("pictureFrame", alert));
 }
 
 // The no-coins alert stands in the out-of-moves alert's frame, and holds its parts on it.

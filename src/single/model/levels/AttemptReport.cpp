@@ -144,9 +144,13 @@ void finishQuestLevel(const GameEndData& result, bool fuuu) {
     const Quest quest = questOf(result.questType);
     const bool wasLeft = result.ending == GameModel::END_EXIT;
     sendResultStat(result, false);
-    // Leaving is taken back by the daily quest, whichever quest the level belonged to.
-    if (wasLeft)
+    // Leaving is taken back by the daily quest, whichever quest the level belonged to, and by the hunt or the climb
+    // whose level it was.
+    if (wasLeft) {
         Context::dailyQuestModel().unregisterDailyQuestAttempt();
+        if (&quest.model != &Context::dailyQuestModel())
+            quest.model.unregisterQuestAttempt();
+    }
     Context::userModel().setCurrentLevel(Context::gameModel().levelBeforeQuest);
     if (result.ending == GameModel::END_LOGOUT)
         return;

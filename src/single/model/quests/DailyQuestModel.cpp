@@ -174,6 +174,7 @@ void DailyQuestModel::registerQuestAttempt() {
 }
 
 void DailyQuestModel::saveQuestProgress() {
+    // Past the last step there is no step to win: reporting one would pay and advance a run that has ended.
     if (currentQuest() > QUESTS_MAX)
         return;
     const RewardsObject claimed = claimRewardsObject();

@@ -332,6 +332,8 @@ void SeededQuestModel::endRun(int questType) {
 
 void SeededQuestModel::saveQuestProgress() {
     const int step = currentQuest();
+    // Outside the run (none loaded, or the last step won) there is no step to win: reporting one would pay the final
+    // reward again.
     if (step < 1 || step > questsMax())
         return;
     sendProgress(step, claimOfStep(step));

@@ -403,6 +403,10 @@ TEST_F(MapScreenTest, ALevelWithoutStarsIsBuiltOnceAndOneWithStarsAtEachUpdate) 
             EXPECT_EQ(level(levelNo).children().front(), level(levelNo).level());
         }
         EXPECT_TRUE(level(levelNo).level()->isEnabled()) << levelNo;
+        // A level's button has no look of its own while it is disabled.
+        level(levelNo).isActiveLevel(false);
+        step(30);
+        EXPECT_EQ(level(levelNo).level()->container()->alpha, 1) << levelNo;
     }
 }
 

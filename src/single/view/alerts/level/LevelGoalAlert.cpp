@@ -21,11 +21,6 @@ constexpr double GOALS_SHARE = 0.94;         // Of their support, at most.
 void LevelGoalAlert::createChildren() {
     const auto data = initObj.get<Data>();
     const auto ui = createFrame("LevelGoalAlert", lang("goal_" + Context::levelsModel().getMode(data.levelNo)));
-    // The level's picture, as its start panel shows it, over the strip of its goals.
-    const auto level = Context::levelsModel().getLevel(data.levelNo);
-    if (level && !level->tasks.empty())
-        ui.decoration("picture", level->tasks.front().taskType + "Start");
-    ui.image("pictureFrame", "panels/pictureFrame")->touchable = false;
     const auto tasksSupport = ui.image("tasksSupport", "panels/tasksSupport");
     AlignUtil::fit(tasksSupport, add<Tasks>(data.levelNo, "LevelGoalAlert"), true, GOALS_SHARE);
     Alert::createChildren();

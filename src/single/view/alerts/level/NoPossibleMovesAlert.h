@@ -11,7 +11,7 @@ public:
     NoPossibleMovesAlert()
         : RescueAlert({.layoutKey = "NoPossibleMovesAlert",
                        .texts = "alert_noPossibleMoves",
-                       .icon = "helpers/shuffle_big",
+                       .icon = nullptr,
                        .helper = "shuffle",
                        .buttonText = "button_shuffle",
                        .ending = GameModel::END_EXIT,

@@ -16,7 +16,8 @@ constexpr Duration RETRY_DELAY = milliseconds(500);
 void RescueAlert::createChildren() {
     const std::string texts = _offer.texts;
     const auto ui = createFrame(_offer.layoutKey, lang(texts + "_title"), lang(texts + "_body"));
-    setIcon(_offer.icon, ui.key("icon"));
+    if (_offer.icon)
+        setIcon(_offer.icon, ui.key("icon"));
     ui.button("endButton", "panels/inviteAllButton", {this, [this] { endLevel(_offer.ending); }},
               lang("button_endGame"));
 

@@ -10,7 +10,7 @@ protected:
     struct Offer {
         const char* layoutKey;
         const char* texts; // With "_title" and "_body" appended, the keys of its texts.
-        const char* icon;
+        const char* icon;  // None when the alert shows none.
         const char* helper;
         const char* buttonText;
         std::string_view ending;  // When the player declines.

@@ -128,6 +128,7 @@ void MapLevel3::createButton() {
     _button = addChild(Button::createButton(ViewBuilder::texture(fmt::format("level/levelPlaceholder{}", skin)),
                                             {this, &MapLevel3::onPress}));
     _button->name = fmt::format("level{}", levelNo());
+    _button->disabledEffect.reset(); // Pressed and hovered as any button, but never greyed.
     _button->rawTouch = {this, [this](const TouchEvent& event, Button&) { _tap.follow(event.touch); }};
     _button->alignPivot(0.5, 0);
     _button->x = ui.rectangle("star2").center().x;

@@ -24,7 +24,7 @@ void DailyQuestTooltip::attach(Ptr<DisplayObject> object, std::vector<RewardEntr
         const Touch* touch = event.touchOn(target);
         if (!touch || touch->phase == TouchPhase::Ended) {
             release(*shown);
-        } else if (!*shown && target->parent()) {
+        } else if (touch->phase != TouchPhase::Moved && !*shown && target->parent()) {
             *shown = target->parent()->add<DailyQuestTooltip>(rewards);
             const Rectangle bounds = target->boundsIn(target->parent());
             (*shown)->pointAt({bounds.right(), bounds.y + bounds.height / 2});
@@ -56,6 +56,7 @@ void DailyQuestTooltip::pointAt(Point point) {
 void DailyQuestTooltip::revert() {
     _tip->scaleX = -1;
     _tip->x = _support->x + _support->width() + _tip->width() - TIP_OVERLAP;
+    addChild(_tip);
 }
 
 } // namespace lumbrook

@@ -12,7 +12,6 @@ namespace lumbrook {
 
 namespace {
 
-constexpr double REWARDS_START_SCALE = 0.5;
 constexpr double REWARDS_SCALE = 1.2;
 
 } // namespace
@@ -39,7 +38,7 @@ void RewardDisplay::setUp() {
         row->pivotY = row->localBounds().bottom();
     row->setPosition(place);
     row->setScale(REWARDS_SCALE);
-    tweenFrom(row, _options.flight).position(_options.from).scale(REWARDS_START_SCALE);
+    tweenFrom(row, _options.flight).position(_options.from).scale(_options.rewardsStartScale);
 
     const Action claim(this, [this] { std::exchange(_onClaim, {})(); });
     const auto button = ViewBuilder(this, "DailyQuestEndPanel")

@@ -23,6 +23,7 @@ public:
         std::optional<double> lightY;            // From the middle of the stage; the rewards' place without one.
         const char* lightBundle = {};            // Without one, the level endings' when loaded, else the map's.
         bool isPivotAtBottom = false;            // The rewards' pivot at their bottom centre, not their centre.
+        double rewardsStartScale = 0.5;          // The rewards' scale as they leave `from`.
     };
 
     /// `onClaim` runs at most once.

@@ -40,12 +40,12 @@ void flyStar(const Ref<Sprite>& layer, Point from, Point to, int index) {
     star->alignPivot();
     star->setPosition(from);
     star->visible = false;
-    const Point control{from.x, from.y - MathUtil::randomInt(LOWEST_ARC, HIGHEST_ARC)};
+    const Point above{from.x, from.y - MathUtil::randomInt(LOWEST_ARC, HIGHEST_ARC)};
     tween(star, FLIGHT)
         .delay(frames(FRAMES_BETWEEN_STARS * index))
         .ease(ease::LINEAR)
         .onStart({star, [star = star.get()] { star->visible = true; }})
-        .curve(control, to)
+        .through({above, to})
         .onComplete({star, [star = star.get(), layer = layer.get()] {
                          const bool firstRun = SetupMap::useFirstRunAtlas();
                          AssetsManager::addAnimationClip(

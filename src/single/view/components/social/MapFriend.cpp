@@ -1,5 +1,6 @@
 #include "single/view/components/social/MapFriend.h"
 
+#include "core/utils/AlignUtil.h"
 #include "core/utils/DisplayUtil.h"
 #include "single/controller/Context.h"
 #include "single/model/social/FriendsModel.h"
@@ -11,7 +12,9 @@ namespace lumbrook {
 void MapFriend::setUp() {
     const ViewBuilder ui(this, "MapFriend");
     _frame = ui.picture("frame", "mapFriend");
-    const auto portrait = addPortrait(ui, "picture", _friend && Context::isFBConnected() ? _friend->photoPath : "");
+    const auto portrait =
+        addPortrait(ui, "picture", _friend && Context::isFBConnected() ? _friend->photoPath : "", true);
+    AlignUtil::fit(_frame, portrait, true, ui.number("picture.fit"));
     if (!_friend || FriendsModel::isMyself(*_friend))
         return;
 

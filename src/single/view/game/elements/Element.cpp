@@ -99,6 +99,8 @@ void Element::strikeAgainIfCocoon(const Ref<Bubble>& target) {
         return;
     later(SECOND_BLOW, [target] {
         target->pop();
+        // The turn may have dropped its loose bubbles before this late blow: what hung on the cocoon alone would
+        // otherwise stay in the air until the next shot.
         utils().dropBubbles();
     });
 }

@@ -127,10 +127,12 @@ bool DailyBonusPanel::isJackpotView() const {
 
 void DailyBonusPanel::createShareButton(const ViewBuilder& ui) {
     const Action share(this, &DailyBonusPanel::onShare);
-    if (Context::isFBConnected())
+    if (Context::isFBConnected()) {
         _shareButton = ui.button("shareButton", "panels/facebookButton", share, lang("button_share"));
-    else
-        _shareButton = ui.button("collectButton", "panels/playOnButton", share, lang("button_collect"));
+    } else {
+        _shareButton = ui.button("shareButton", "panels/playOnButton", share, lang("button_collect"));
+        _shareButton->setLabelStyle(LayoutManager::askStyle("DailyBonusPanel.collectButton.label"));
+    }
     AssetsMap::addFBLogo(_shareButton->container(), SOCIAL_LOGO_SIZE, SOCIAL_LOGO_POSITION);
     _shareButton->name = "shareButton";
     _shareButton->setEnabled(false);

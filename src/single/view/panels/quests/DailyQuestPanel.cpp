@@ -56,12 +56,10 @@ void DailyQuestPanel::createChildren() {
     _steps = add<Sprite>();
     _steps->name = "steps";
     _playButton = _ui.button("playButton", "panels/playButton", {this, &DailyQuestPanel::onPlay}, lang("button_play"));
-    _ui.decoration("coinSymbol", "bars/coin");
-    _txtCost = _ui.label("txtCost");
     _purchaseButton = _ui.button("purchaseButton", "panels/buyButton", {this, &DailyQuestPanel::onSkipLevel},
                                  lang("button_skipLevel"));
     _purchaseButton->setLabelStyle(LayoutManager::askStyle("ConfirmBuyPanel.purchaseButton.label"));
-    _ui.decoration("calendar", "dailyQuest/calendar");
+    _txtCost = _ui.label("txtCost");
     _txtDays = _ui.label("txtDays");
     updateDaysLeft();
 

@@ -31,6 +31,8 @@ constexpr Duration CLAIM_BUTTON_RISE = frames(60);
 constexpr double SCROLL_THUMB_END = 25;
 constexpr double REWARDS_RISE = -20;
 constexpr double CLAIM_BUTTON_BELOW_CENTRE = 100;
+constexpr double REWARDS_SCALE = 1.2; // The row's, at its place; it grows there from half of it.
+constexpr double HALF = 0.5;
 
 bool paysLives(const std::vector<RewardEntry>& rewards) {
     return std::ranges::any_of(rewards,
@@ -138,7 +140,8 @@ void TourneyPanel::onChestOpened() {
                                                    .buttonRise = CLAIM_BUTTON_RISE,
                                                    .buttonScale = std::nullopt,
                                                    .lightY = 0,
-                                                   .lightBundle = "Level"},
+                                                   .lightBundle = "Level",
+                                                   .rewardsStartScale = REWARDS_SCALE * HALF},
                             Action::detached([rewards = _rewards, display, panel = Weak<TourneyPanel>(ref(this))] {
                                 claimPlace(rewards);
                                 Context::popUpManager().removeBackgroundScreen();

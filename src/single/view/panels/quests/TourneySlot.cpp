@@ -30,7 +30,6 @@ void TourneySlot::setUp() {
     _txtName = ui.label("txtName");
     _txtLevel = ui.label("txtLevel");
     _txtStars = ui.label("txtStars");
-    ui.decoration("star", "level/fullLevelStar");
     show();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/ui/Group.h"
 #include "core/ui/RadioGroup.h"
+#include "core/utils/AlignUtil.h"
 #include "platform/display/ScrollContainer.h"
 #include "single/controller/Context.h"
 #include "single/controller/Navigation.h"
@@ -54,6 +55,7 @@ void GiftsPanel::createSendPage(const ViewBuilder& ui) {
             _giftsGroup->add<GiftItem>(gift);
     }
     ui.place("giftsGroup", _giftsGroup);
+    AlignUtil::center(support, _giftsGroup);
     if (HelpersModel::ENABLE_LIFE_GIFT && gifts.size() == 1 && gifts.front()->name == HelpersModel::LIFE_GIFT) {
         ui.decoration("char3", "panels/char3");
         ui.decoration("char4", "panels/char4");
@@ -66,9 +68,9 @@ void GiftsPanel::createReceivedPage(const ViewBuilder& ui) {
     // Its place is given on the panel, like the container's.
     _messagesGroup->setPosition(ui.point("messagesGroup") - _messagesScroller->position());
     _txtNoMessages = ui.label("txtNoMessages", lang("panel_gifts_noMessages"));
-    _noMessagesScene = {ui.decoration("noMessagesPicture", "panels/noMessages"), _txtNoMessages,
-                        ui.decoration("noMessagesChar3", "panels/char3"),
-                        ui.decoration("noMessagesChar4", "panels/char4")};
+    _messagesScroller->content().addChild(_txtNoMessages);
+    _txtNoMessages->setPosition(_txtNoMessages->position() - _messagesScroller->position());
+    _txtNoMessages->visible = false;
     fillMessages();
     Context::dispatcher().on(HelperEvent::MESSAGES_CHANGE, this, &GiftsPanel::fillMessages);
 }
@@ -77,8 +79,7 @@ void GiftsPanel::fillMessages() {
     _messagesGroup->disposeChildren();
     for (const Ref<MessageVO>& message : Context::helpersModel().messages())
         _messagesGroup->add<MessageItem>(message);
-    for (const Ref<DisplayObject>& part : _noMessagesScene)
-        part->visible = _messagesGroup->numChildren() == 0;
+    _txtNoMessages->visible = _messagesGroup->numChildren() == 0;
 }
 
 void GiftsPanel::showSelectedTab() {

@@ -33,7 +33,6 @@ private:
     Ref<Sprite> _sendPage;
     Ref<Sprite> _receivedPage;
     Ref<Group> _messagesGroup;
-    std::vector<Ref<DisplayObject>> _noMessagesScene; // The note under an empty mailbox, between two friends.
 };
 
 } // namespace lumbrook

@@ -39,10 +39,6 @@ void SendLivesPanel::createChildren() {
     _txtNoFriends = ui.label("txtNoFriends", lang("panel_sendLives_noFriends"));
     _reloginButton = addSocialButton(ui, "facebookButton", "panels/facebookButton", {this, &SendLivesPanel::onRelogin},
                                      lang("btn_fbFullFeatures"));
-    // The heart stands between the squirrel and the owl, or over the button that asks for the friends.
-    _noFriendsChars = {ui.decoration("noFriendsChar3", "panels/char3"),
-                       ui.decoration("noFriendsChar4", "panels/char4")};
-    _noFriendsPicture = ui.picture("noFriendsPicture", "helpers/lives_big");
 
     fill();
     Context::dispatcher().on(UserEvent::FRIENDS_CHANGE, this, &SendLivesPanel::fill);
@@ -66,9 +62,6 @@ void SendLivesPanel::fill() {
     _txtNoFriends->visible = isEmpty;
     _txtNoFriends->setText(lang(isEmpty && isLimited ? "panel_gifts_fbFullFeatures" : "panel_sendLives_noFriends"));
     _reloginButton->visible = isEmpty && isLimited;
-    for (const Ref<DisplayObject>& part : _noFriendsChars)
-        part->visible = isEmpty && !isLimited;
-    _noFriendsPicture->visible = isEmpty;
     chooseShown();
 
     const int mode = FriendsModel::SELECT_ALL_FRIENDS_MODE;

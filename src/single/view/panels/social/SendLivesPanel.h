@@ -31,9 +31,6 @@ private:
     Ref<Button> _sendButton;
     Ref<TextField> _txtNoFriends;
     Ref<Button> _reloginButton; // Only after a limited login, which lists no friends.
-    // A heart, and the squirrel and the owl beside it.
-    Ref<DisplayObject> _noFriendsPicture;
-    std::vector<Ref<DisplayObject>> _noFriendsChars;
 };
 
 } // namespace lumbrook

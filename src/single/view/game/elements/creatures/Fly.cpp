@@ -12,9 +12,6 @@ namespace {
 constexpr double FIRST_SPEED = 3;
 constexpr double SPEED = 2;
 
-constexpr Duration WING_BEAT = frames(3);
-constexpr double FOLDED_WIDTH = 0.85;
-
 } // namespace
 
 Fly::Fly(Ptr<Sprite> container, int x, int y, Point movementBounds)
@@ -26,7 +23,6 @@ Fly::Fly(Ptr<Sprite> container, int x, int y, Point movementBounds)
 void Fly::setUp() {
     Sprite::setUp();
     _image = addChild(GameEffects::createImage("bubble/fly"));
-    tween(_image, WING_BEAT).scaleX(FOLDED_WIDTH).repeat(Animation::FOREVER).yoyo();
     if (const Ref<Sprite> container = _container.lock())
         container->addChild(ref(this));
     move();
