@@ -1,5 +1,6 @@
 #include "platform/display/ScrollContainer.h"
 
+#include "platform/display/MouseEvent.h"
 #include "platform/display/Stage.h"
 #include "platform/runtime/Runtime.h"
 
@@ -29,6 +30,7 @@ void ScrollContainer::setUp() {
     addChild(_content);
     on(TouchEvent::TOUCH, this, &ScrollContainer::onTouch);
     runtime().on(Event::ENTER_FRAME, this, &ScrollContainer::onFrame);
+    currentStage().on(MouseEvent::WHEEL, this, &ScrollContainer::onWheel);
 }
 
 void ScrollContainer::setThumb(Ref<DisplayObject> thumb) {
@@ -82,6 +84,13 @@ void ScrollContainer::onTouch(const TouchEvent& event) {
         _isDragging = true;
         currentStage().captureTouch(touch.id, this);
     }
+}
+
+void ScrollContainer::onWheel(const MouseEvent& event) {
+    if (_isDragging || !currentStage().isUnderPointer(*this))
+        return;
+    _velocity = 0;
+    setScrollPosition(scrollPosition() - event.delta * scrollStep);
 }
 
 void ScrollContainer::onFrame() {

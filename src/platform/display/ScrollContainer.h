@@ -4,6 +4,7 @@
 
 namespace lumbrook {
 
+struct MouseEvent;
 struct TouchEvent;
 
 /// A window onto taller content, dragged and flung vertically, with hard ends and a floating bar.
@@ -23,6 +24,8 @@ public:
     double scrollPosition() const { return -_content->y; }
     void setScrollPosition(double position);
     double maxScrollPosition() const;
+    /// How far one notch of the mouse wheel moves the content, while the pointer is over the window.
+    double scrollStep = 1;
 
     void setWidth(double width) override;
     void setHeight(double height) override;
@@ -34,6 +37,7 @@ protected:
 
 private:
     void onTouch(const TouchEvent& event);
+    void onWheel(const MouseEvent& event);
     void onFrame();
     void updateThumb();
 

@@ -107,6 +107,13 @@ bool Stage::wantsHandCursor() const {
            });
 }
 
+bool Stage::isUnderPointer(const DisplayObject& object) const {
+    const auto mouse = _fingers.find(MOUSE);
+    return mouse != _fingers.end() && contains(&object) &&
+           std::ranges::any_of(mouse->second.route,
+                               [&object](const auto& stop) { return stop.lock().get() == &object; });
+}
+
 DisplayObject* Stage::hitTest(Point localPoint) {
     DisplayObject* hit = touchable && !splash ? Sprite::hitTest(localPoint) : nullptr;
     return hit ? hit : this;

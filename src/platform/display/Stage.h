@@ -61,6 +61,8 @@ public:
     void endHover();
     /// True while the mouse is over an object that asks for the hand cursor.
     bool wantsHandCursor() const;
+    /// True while the mouse hovers over or presses the object or one of its children.
+    bool isUnderPointer(const DisplayObject& object) const;
     /// False asks for the system's pointer to be hidden, while the game draws its own.
     bool isPointerVisible = true;
 

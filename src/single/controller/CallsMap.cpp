@@ -6,6 +6,7 @@
 #include "platform/data/Digest.h"
 #include "platform/data/Json.h"
 #include "platform/data/Url.h"
+#include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/services/DeviceInfo.h"
 #include "platform/services/RatingService.h"
@@ -242,9 +243,12 @@ void CallsMap::addPermanentHelper(std::string_view helper) {
 }
 
 void CallsMap::recordGift(std::string_view gift, const std::vector<std::string>& friends) {
-    queue("sendGift", {{"src_user_id", userId()},
-                       {"dst_users", json::write(toValue(friends))},
-                       {"payload", fmt::format(R"({{"gift": {}, "qty": 1}})", json::write(gift))}});
+    queue("sendGift",
+          {{"src_user_id", userId()},
+           {"dst_users", json::write(toValue(friends))},
+           {"payload", fmt::format(R"({{"gift": {}, "qty": 1}})", json::write(gift))}},
+          {this, [](const Value& answer) { logInfo("A gift was recorded: {}", json::write(answer)); }},
+          {this, [] { logInfo("A gift could not be recorded"); }});
     if (gift == HelpersModel::LIFE_GIFT)
         queue("single/sendLives", {{"sendFriends", toValue(friends)}, {"token", token()}});
 }
@@ -400,8 +404,8 @@ void CallsMap::finalizeLogin() {
 
 // Gifts, shares and links.
 
-void CallsMap::sendGifts(const std::string& gift, std::vector<std::string> friends) {
-    _requests->sendGifts(gift, std::move(friends));
+void CallsMap::sendGifts(const std::string& gift, std::vector<std::string>& friends) {
+    _requests->sendGifts(gift, friends);
 }
 
 void CallsMap::inviteFriends(const std::optional<std::vector<std::string>>& /*friends*/, std::string_view /*source*/) {}

@@ -114,7 +114,7 @@ public:
     void finalizeLogin();
 
     // Gifts and shares: see SocialRequests.
-    void sendGifts(const std::string& gift, std::vector<std::string> friends);
+    void sendGifts(const std::string& gift, std::vector<std::string>& friends);
     /// Inviting is left to the social network's own screens, so the invitation buttons have nothing to send.
     void inviteFriends(const std::optional<std::vector<std::string>>& friends = std::nullopt,
                        std::string_view source = "");

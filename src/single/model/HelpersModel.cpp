@@ -291,8 +291,10 @@ void HelpersModel::sendGiftBack(Ref<MessageVO> messageVO) {
     std::erase(_messages, messageVO);
     if (messageVO->gift == LIFE_GIFT)
         Context::friendsModel().sendLife({messageVO->senderId});
-    else
-        Context::callsMap().sendGifts(messageVO->gift, {messageVO->senderId});
+    else {
+        std::vector<std::string> sender{messageVO->senderId};
+        Context::callsMap().sendGifts(messageVO->gift, sender);
+    }
     Context::dispatcher().dispatch(HelperEvent::MESSAGES_CHANGE);
 }
 

@@ -1,4 +1,5 @@
 #include "platform/display/Image.h"
+#include "platform/display/MouseEvent.h"
 #include "platform/display/Quad.h"
 #include "platform/display/ScrollContainer.h"
 #include "platform/display/Shape.h"
@@ -199,6 +200,26 @@ TEST_F(DisplayTree, ScrollingTakesTheTouchFromARowAndStopsAtTheEnds) {
     row->setHeight(250);
     clockwork.step();
     EXPECT_EQ(list->scrollPosition(), 50);
+}
+
+TEST_F(DisplayTree, TheWheelScrollsByItsStepOnlyTheListUnderThePointer) {
+    auto list = stage->add<ScrollContainer>(100, 200);
+    addQuad(list->content(), {0, 0, 100, 500});
+    list->scrollStep = 10;
+    auto other = stage->add<ScrollContainer>(100, 200);
+    other->x = 200;
+    addQuad(other->content(), {0, 0, 100, 500});
+
+    stage->dispatch(MouseEvent::WHEEL, {.delta = -3});
+    EXPECT_EQ(list->scrollPosition(), 0) << "no pointer yet";
+    stage->touch(TouchPhase::Hover, {50, 100});
+    stage->dispatch(MouseEvent::WHEEL, {.delta = -3});
+    EXPECT_EQ(list->scrollPosition(), 30);
+    stage->dispatch(MouseEvent::WHEEL, {.delta = 1});
+    EXPECT_EQ(list->scrollPosition(), 20);
+    stage->dispatch(MouseEvent::WHEEL, {.delta = -100});
+    EXPECT_EQ(list->scrollPosition(), 300);
+    EXPECT_EQ(other->scrollPosition(), 0);
 }
 
 } // namespace

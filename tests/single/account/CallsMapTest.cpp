@@ -138,11 +138,14 @@ TEST_F(CallsMapTest, ALogoutKeepsTheIdAndAReloginAsksAgainAfterHalfASecond) {
 
 TEST_F(CallsMapTest, AGiftIsRecordedForAtMostFiftyFriendsOnceItsDialogCompletes) {
     launch->sandbox().preset("request", "cancel");
-    calls().sendGifts("life", {"1"});
+    std::vector<std::string> one{"1"};
+    calls().sendGifts("life", one);
     runtime().step(2);
     launch->sandbox().preset("request", "allow");
-    calls().sendGifts(R"(a", "qty": 9, "x": "\)", std::vector<std::string>(60, "7"));
+    std::vector<std::string> sixty(60, "7");
+    calls().sendGifts(R"(a", "qty": 9, "x": "\)", sixty);
     runtime().step(2);
+    EXPECT_EQ(sixty.size(), 50u); // The caller's own list is cut too.
 
     ASSERT_THAT(takeCalls(), ElementsAre(StartsWith("sendGift")));
     const Value params = stored("callsQueue")[0]["params"];

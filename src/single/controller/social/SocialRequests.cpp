@@ -21,10 +21,10 @@ void logFailure(const DialogResult& result) {
 
 } // namespace
 
-void SocialRequests::sendGifts(const std::string& gift, std::vector<std::string> friends) {
+void SocialRequests::sendGifts(const std::string& gift, std::vector<std::string>& friends) {
+    friends.resize(std::min<std::size_t>(friends.size(), CallsMap::MAX_FRIENDS));
     if (!services().social)
         return;
-    friends.resize(std::min<std::size_t>(friends.size(), CallsMap::MAX_FRIENDS));
 
     const GameRequest request{.title = "Send Free Gifts to Your Friends",
                               .message = "Enjoy a FREE Life. Thornvale: Fizzlewick!",

@@ -83,6 +83,8 @@ private:
     int _missedQuestsTotal = 0;
     int _freeSpins = 0;
     bool _advancedByLevel = false;
+    // One skip at a time: a panel opened again while an answer is on its way would otherwise charge it twice. A skip
+    // of the wait while today is already open, or of a step while it is closed, would charge for nothing.
     bool _isSkipPending = false;
 };
 

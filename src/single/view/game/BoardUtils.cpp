@@ -108,18 +108,18 @@ bool BoardUtils::isBottomShootLocationPermitted(Point target) const {
     return _board.cannon().isBottomShootLocationPermitted(target);
 }
 
-// Beyond the effects that hold the offer of shots, whatever else a shot has set off and is still due goes too: a
-// racoon's bite of the launcher, a bomb's drop, a flight, would land on the board that the undo has put back.
+// Beyond the effects that hold the offer of shots, whatever else a shot has set off and is still due goes too. A
+// butterfly is still on its way when the next shot is allowed, and one whose bubble the undo took away would settle
+// on a bubble of the board put back, in a state the snapshot never had; a racoon's bite of the launcher or a bomb's
+// drop still due would strike the launcher and board put back.
 void BoardUtils::cancelEffects() {
-    for (Queue* queue : {&_pendingAnimationsInQueue, &_animationsInQueue}) {
-        for (const Ref<DisplayObject>& entry : std::exchange(*queue, {})) {
-            killTweensOf(entry);
-            if (const Ref<Bubble> bubble = as<Bubble>(entry)) {
-                bubble->disposeAnimation();
-                bubble->disposeSilently();
-            } else {
-                entry->dispose();
-            }
+    for (const Ref<DisplayObject>& entry : std::exchange(_pendingAnimationsInQueue, {})) {
+        killTweensOf(entry);
+        if (const Ref<Bubble> bubble = as<Bubble>(entry)) {
+            bubble->disposeAnimation();
+            bubble->disposeSilently();
+        } else {
+            entry->dispose();
         }
     }
     std::exchange(_effects, make<Object>())->dispose();

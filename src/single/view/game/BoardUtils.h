@@ -46,7 +46,7 @@ public:
     FireMode& fireMode() { return _fireMode; }
     /// The scope of the work that a shot sets off. It ends with the level, and with an undo.
     Object* effects() const { return _effects.get(); }
-    /// Ends that work and takes away everything in the two queues.
+    /// Ends that work and the flights, and takes away everything in the pending queue.
     void cancelEffects();
     /// Starts the level with empty queues and no flights: forgets what they held, without removing it.
     void reset();

@@ -316,7 +316,8 @@ void Bubble::leaveState(State old) {
     }
     if (_butterfly && old == BUTTERFLY_STATE) {
         killDelayedCalls(this, &Bubble::playButterflyIdleAnimation);
-        utils().flights().takeOffButterfly(std::exchange(_butterfly, nullptr), BUTTERFLY_LEAVING_PACE, ease::LINEAR);
+        utils().flights().takeOffButterfly(std::exchange(_butterfly, nullptr), BUTTERFLY_LEAVING_PACE, ease::LINEAR,
+                                           true);
     }
 }
 

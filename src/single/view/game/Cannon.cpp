@@ -425,7 +425,7 @@ void Cannon::onKeyDown(const KeyboardEvent& event) {
 
 void Cannon::swapBubbles() {
     // The finale's shots are fired from the sling as the swap would move them, so a key may not swap them then.
-    if (!_firstBubble || !_secondBubble || _activity != Activity::None || _isAutoShooting)
+    if (!_firstBubble || !_secondBubble || _activeBubble || _activity != Activity::None || _isAutoShooting)
         return;
     const bool hasMeteorite = _firstBubble->is(Bubble::METEORITE_TYPE) || _secondBubble->is(Bubble::METEORITE_TYPE);
     const bool isTaught = LevelTutorials::isShowing(SWAP_TUTORIAL);

@@ -24,6 +24,7 @@
 #include "single/events/UserEvent.h"
 #include "single/model/HelpersModel.h"
 #include "single/model/LevelsModel.h"
+#include "single/model/TutorialsModel.h"
 #include "single/model/UserModel.h"
 #include "single/model/quests/ChestsModel.h"
 #include "single/model/quests/TourneyModel.h"
@@ -249,6 +250,7 @@ void MapScreen::createChildren() {
     _sheet->y = SetupMap::TOP_OFFSET;
     _sheet->on(Event::COMPLETE, this, &MapScreen::onScrollEnd);
     _map->setMapSheet(_sheet);
+    Context::tutorialsModel().registerOrigin("mapScreen", this);
 
     if (ENABLE_MAP_HIGHSCORES) {
         _ladder = add<MapHighScores>();

@@ -15,6 +15,7 @@
 #include "single/events/OpenPanelEvent.h"
 #include "single/model/LevelsModel.h"
 #include "single/model/ProfileModel.h"
+#include "single/model/TutorialsModel.h"
 #include "single/model/UserModel.h"
 #include "single/model/quests/ChestsModel.h"
 #include "single/model/vos/LevelStartData.h"
@@ -94,6 +95,7 @@ void Map3::setUp() {
     runtime().on(Event::ENTER_FRAME, this, &Map3::onEnterFrame);
     Context::dispatcher().on(OpenPanelEvent::LEVEL_START_PANEL, this, &Map3::onLevelStartPanel);
     Context::dispatcher().on(MapEvent::FIX_LEVEL, this, &Map3::onFixLevel);
+    Context::tutorialsModel().registerOrigin("map", this);
 }
 
 void Map3::onDispose() {

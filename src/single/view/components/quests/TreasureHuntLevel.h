@@ -14,8 +14,9 @@ class TreasureHuntLevel : public Sprite {
 public:
     static constexpr int MAX_LEVEL_FRIENDS = 1;
 
-    /// Takes GameModel::QUEST_TREASURE_HUNT or QUEST_TREASURE_CLIMB, whose model gives the step's level.
-    explicit TreasureHuntLevel(int level, int questType);
+    /// Takes GameModel::QUEST_TREASURE_HUNT (2, the default) or QUEST_TREASURE_CLIMB, whose model gives the step's
+    /// level.
+    explicit TreasureHuntLevel(int level, int questType = 2);
 
     const int level;
 

@@ -47,8 +47,8 @@ bool BoardHistory::undo() {
     for (const Ref<Bubble>& falling : _board.dropSystem().droppedBubbles())
         if (!ArrayUtil::arrayContainsValue(snapshot.droppedBubbles, falling))
             falling->disposeSilently();
-    _board.refillSystem().clearLayout();
     _board.utils().cancelEffects();
+    _board.refillSystem().clearLayout();
     _board.refillSystem().loadLayout(snapshot.boardSnapshot);
     _board.setBoardPosition(true);
 
@@ -80,8 +80,8 @@ void BoardHistory::restoreCounters(const BoardSnapshot& snapshot) {
     if (const GameScreen* screen = GameEffects::gameScreen(); screen && screen->taskBar())
         screen->taskBar()->setCurrentAmount(snapshot.taskAchieved());
     game.score = snapshot.score;
-    game.consecutivePops = snapshot.consecutivePops;
     game.setBubblesLeft(snapshot.bubblesLeft);
+    game.consecutivePops = snapshot.consecutivePops;
 }
 
 // One step at most, read from the lids themselves.

@@ -65,10 +65,12 @@ Ref<AnimationClip> Flights::launch(std::string_view clipName, const Bubble& sour
 }
 
 /// A swerving flight to a point of the board, head first.
-Tween& Flights::fly(const Ref<AnimationClip>& clip, Point end, double pace, double scale, Action onStep) {
+Tween& Flights::fly(const Ref<AnimationClip>& clip, Point end, double pace, double scale, Action onStep,
+                    bool isPacedStraight) {
     const Point control =
         end + Point{1.0 * MathUtil::randomInt(-SWERVE, SWERVE), 1.0 * MathUtil::randomInt(-SWERVE, SWERVE)};
-    const double way = distance(clip->position(), control) + distance(control, end);
+    const double way = isPacedStraight ? distance(clip->position(), end)
+                                       : distance(clip->position(), control) + distance(control, end);
     const auto turn = [flier = clip.get(), previous = clip->position(), onStep]() mutable {
         const Point step = flier->position() - std::exchange(previous, flier->position());
         if (step != Point())
@@ -195,7 +197,7 @@ void Flights::clearButterfly(const Ref<AnimationClip>& butterfly) {
     butterfly->dispose();
 }
 
-void Flights::takeOffButterfly(const Ref<AnimationClip>& butterfly, double pace, Ease ease) {
+void Flights::takeOffButterfly(const Ref<AnimationClip>& butterfly, double pace, Ease ease, bool isPacedStraight) {
     std::erase(_butterflies, butterfly);
     butterfly->reparent(_board.animationsContainer());
     butterfly->loop = true;
@@ -204,9 +206,9 @@ void Flights::takeOffButterfly(const Ref<AnimationClip>& butterfly, double pace,
     const Point aboveTheScreen{1.0 * MathUtil::randomInt(150, 400), -100};
     // The point is taken in the coordinates of the board's view and used as they stand in the board's layer.
     const Point away = _board.parent() ? _board.parent()->globalToLocal(aboveTheScreen) : aboveTheScreen;
-    fly(butterfly, away, pace, BUTTERFLY_FLIGHT_SCALE).ease(ease).onComplete({this, [this, butterfly] {
-                                                                                  clearButterfly(butterfly);
-                                                                              }});
+    fly(butterfly, away, pace, BUTTERFLY_FLIGHT_SCALE, {}, isPacedStraight)
+        .ease(ease)
+        .onComplete({this, [this, butterfly] { clearButterfly(butterfly); }});
 }
 
 } // namespace lumbrook

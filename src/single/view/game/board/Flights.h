@@ -23,8 +23,9 @@ public:
     /// Marks and returns random plain bubbles in view.
     BubbleList getButterflyCandidates(int amount = 3);
     void flyButterflyAround(const Bubble& source, const Ref<Bubble>& target);
-    /// Sends a butterfly off the top of the screen, at a pace in frames per unit.
-    void takeOffButterfly(const Ref<AnimationClip>& butterfly, double pace, Ease ease);
+    /// Sends a butterfly off the top of the screen, at a pace in frames per unit of its curved way, or of the
+    /// straight way when a bubble lets its own butterfly go.
+    void takeOffButterfly(const Ref<AnimationClip>& butterfly, double pace, Ease ease, bool isPacedStraight = false);
     bool areButterfliesFlying() const { return !_butterflies.empty(); }
     /// The clips in flight.
     const std::vector<Ref<AnimationClip>>& butterflies() const { return _butterflies; }
@@ -42,7 +43,8 @@ protected:
 
 private:
     Ref<AnimationClip> launch(std::string_view clipName, const Bubble& source, double scale);
-    Tween& fly(const Ref<AnimationClip>& clip, Point end, double pace, double scale, Action onStep = {});
+    Tween& fly(const Ref<AnimationClip>& clip, Point end, double pace, double scale, Action onStep = {},
+               bool isPacedStraight = false);
     void onFireflyArrived(const Ref<AnimationClip>& firefly, Bubble& target);
     void endFirefly(const Ref<AnimationClip>& firefly);
     void flyButterflyTo(const Ref<AnimationClip>& butterfly, const Ref<Bubble>& target);

@@ -112,7 +112,7 @@ void ShotFlight::explode() {
 }
 
 void ShotFlight::lose() {
-    _shot->burst();
+    _shot->popSilently();
     finish({FlightEnd::Kind::Lost});
 }
 

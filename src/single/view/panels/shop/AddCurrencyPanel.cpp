@@ -155,8 +155,10 @@ void AddCurrencyPanel::onProductsLoaded() {
 }
 
 void AddCurrencyPanel::onBuy(const ProductEvent& event) {
-    if (buy(event.productId))
-        _purchasedProduct = event.productId;
+    // Named before the store hears of it; an offline tap leaves the last one as it was.
+    std::string previous = std::exchange(_purchasedProduct, event.productId);
+    if (!buy(event.productId))
+        _purchasedProduct = std::move(previous);
 }
 
 void AddCurrencyPanel::setWaiting(bool isWaiting) {

@@ -63,6 +63,7 @@ void NeedBoostPanel::onBuy() {
         return;
     }
     const auto pool = ArrayUtil::shuffle(MysteryPool::current().entries(MysteryPool::settings()));
+    // A draw with no flight would leave the panel open with its buttons and the box dead and no timeout: it closes.
     if (pool.empty() || !MysteryPrize::canBe(pool.front())) {
         close();
         return;

@@ -64,6 +64,7 @@ void GiftsPanel::createSendPage(const ViewBuilder& ui) {
 
 void GiftsPanel::createReceivedPage(const ViewBuilder& ui) {
     _messagesScroller = addScroller(ui, "messagesScroller");
+    _messagesScroller->scrollStep = 10;
     _messagesGroup = _messagesScroller->content().add<Group>(Group::VERTICAL_LAYOUT, ui.number("messagesGroup.gap"));
     // Its place is given on the panel, like the container's.
     _messagesGroup->setPosition(ui.point("messagesGroup") - _messagesScroller->position());
