@@ -174,6 +174,7 @@ void AssetsManager::onDispose() {
     _reader.reset();
     _textures.clear();
     _atlases.clear();
+    forgetFoundTextures();
     _bundles.clear();
     _photos.clear();
     _nativeClips.clear();
@@ -323,15 +324,18 @@ void AssetsManager::read(const Asset& asset) {
     } else if (asset.kind == Asset::Kind::Bundle) {
         return; // Converted once its pass has ended.
     } else if (asset.kind == Asset::Kind::Picture) {
+        forgetFoundTextures();
         if (loaded.texture)
             _textures[asset.name] = loaded.texture;
     } else if (loaded.atlas) {
+        forgetFoundTextures();
         _atlases[asset.name] = loaded.atlas;
         for (const auto& [prefix, scale] : _drawnScales)
             if (asset.name.starts_with(prefix))
                 loaded.atlas->setDrawnScale(scale);
         _textures.erase(asset.name);
     } else if (loaded.texture) {
+        forgetFoundTextures();
         _textures[asset.name] = loaded.texture;
     }
     if (asset.isShownSoon && asset.kind != Asset::Kind::Bundle && isPresent(asset) && !isSheetOfPendingAtlas(asset))
@@ -391,6 +395,7 @@ void AssetsManager::completeIfIdle() {
 }
 
 void AssetsManager::removeAssets(const Paths& paths) {
+    forgetFoundTextures();
     for (const auto& path : paths) {
         const Asset asset(path);
         if (asset.kind == Asset::Kind::Picture)
@@ -403,13 +408,15 @@ void AssetsManager::removeAssets(const Paths& paths) {
 }
 
 Ref<Texture> AssetsManager::findTexture(std::string_view name) const {
-    if (auto texture = findIn(_textures, name))
-        return texture;
-    for (const auto& [atlasName, atlas] : _atlases) {
-        if (auto texture = atlas->texture(name))
+    if (const auto found = _foundTextures.find(name); found != _foundTextures.end())
+        if (auto texture = found->second.lock())
             return texture;
-    }
-    return nullptr;
+    Ref<Texture> texture = findIn(_textures, name);
+    for (auto atlas = _atlases.begin(); !texture && atlas != _atlases.end(); ++atlas)
+        texture = atlas->second->texture(name);
+    if (texture)
+        _foundTextures.insert_or_assign(std::string(name), texture);
+    return texture;
 }
 
 Ref<Texture> AssetsManager::getTexture(std::string_view name) const {
@@ -484,6 +491,7 @@ void AssetsManager::loadPhoto(const std::string& fullPath, Ptr<Image> frame,
             logWarning("A fetched picture cannot be read");
             return;
         }
+        forgetFoundTextures();
         const Ref<Texture> kept = _textures.try_emplace(fullPath, std::move(texture)).first->second;
         keepPhoto(fullPath);
         show(kept);
@@ -501,6 +509,7 @@ void AssetsManager::keepPhoto(const std::string& address) {
     };
     for (auto photo = _photos.begin(); _photos.size() > PHOTOS_KEPT && photo != _photos.end();) {
         if (isUnseen(*photo)) {
+            forgetFoundTextures();
             _textures.erase(*photo);
             photo = _photos.erase(photo);
         } else {
@@ -563,6 +572,7 @@ Ref<Texture> AssetsManager::rasterize(const std::string& name, Ptr<DisplayObject
         drawn->draw(object, matrix.value_or(Matrix()));
         texture = drawn;
     }
+    forgetFoundTextures();
     return _textures.emplace(name, std::move(texture)).first->second;
 }
 

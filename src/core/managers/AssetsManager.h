@@ -214,12 +214,18 @@ private:
     void convertNextBundle();
     void completeIfIdle();
     Ref<Texture> findTexture(std::string_view name) const;
+    /// To be called at every change to _textures or _atlases.
+    void forgetFoundTextures() { _foundTextures.clear(); }
     /// Remembers that a fetched picture was used last, and lets go of the oldest unseen ones beyond PHOTOS_KEPT.
     void keepPhoto(const std::string& address);
     const ClipBundle* findBundle(std::string_view animation, std::string_view bundle) const;
 
     ByName<Texture> _textures;
     ByName<TextureAtlas> _atlases;
+    /// Each texture that findTexture() has found by name since _textures and _atlases last changed, so that the
+    /// next search for it is one look-up rather than one in every atlas. Not held from here, so that a photo that no
+    /// image shows is still seen as unseen.
+    mutable std::map<std::string, Weak<Texture>, std::less<>> _foundTextures;
     ByName<ClipBundle> _bundles;
     /// The clips of loadNativeClip() by name: each download, and the clip once it has arrived.
     struct NativeClip {

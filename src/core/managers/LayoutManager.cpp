@@ -57,9 +57,13 @@ constexpr std::string_view FONT_NAME = "Merge Pro Bold";
 LayoutManager::Source::Source(Point point) : _entry(Value::object({{"x", point.x}, {"y", point.y}})) {}
 
 const Value& LayoutManager::ask(std::string_view id) {
-    if (const Value& found = lookUp(id).entry; found.isObject() && found["font"] == Value(OLD_FONT_NAME))
+    const Value* found = &lookUp(id).entry;
+    if (found->isObject() && (*found)["font"] == Value(OLD_FONT_NAME)) {
         editAt(id).set("font", FONT_NAME);
-    const Value& entry = lookUp(id).entry;
+        // The change may have moved the entry.
+        found = &lookUp(id).entry;
+    }
+    const Value& entry = *found;
     // Until the game data has come there is no table that could lack the key.
     if (entry.isAbsent() && !LAYOUT_DATA.isNone())
         runtime().noteMissing(Content::Layout, id);

@@ -62,8 +62,10 @@ Ref<Image> ViewBuilder::decoration(std::string_view element, std::string_view te
 }
 
 Ref<TextField> ViewBuilder::label(std::string_view element, std::string text) const {
-    const auto field = DisplayUtil::createTextFieldFromStyle(style(element), std::move(text));
-    field->rotation = LayoutManager::ask(key(element))["rotation"].numberOr(0);
+    const Value& entry = LayoutManager::ask(key(element));
+    const double rotation = entry["rotation"].numberOr(0);
+    const auto field = DisplayUtil::createTextFieldFromStyle(TextStyle::fromEntry(entry, {}), std::move(text));
+    field->rotation = rotation;
     add(element, field);
     return field;
 }

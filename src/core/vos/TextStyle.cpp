@@ -3,6 +3,8 @@
 #include "core/utils/DisplayUtil.h"
 #include "platform/data/Record.h"
 
+#include <unordered_map>
+
 namespace lumbrook {
 
 namespace {
@@ -33,6 +35,23 @@ struct FilterFields {
                   shadowAlpha, shadowBlur, shadowStrength, shadowQuality)
 };
 
+/// A style read from a layout entry, kept by the entry's members. The copy of the entry held here shares them, so
+/// that a change to the entry, wherever it is made, gives it members of their own (and a new key) rather than
+/// changing these in place, and no other entry is given their address while they are kept.
+struct ReadStyle {
+    Value entry;
+    TextStyle base;
+    TextStyle style;
+};
+
+/// Enough for every text style of the layout table; a table that is replaced leaves its entries here until then.
+constexpr std::size_t MOST_READ_STYLES = 4096;
+
+std::unordered_map<const Value::Members*, ReadStyle>& readStyles() {
+    thread_local std::unordered_map<const Value::Members*, ReadStyle> styles;
+    return styles;
+}
+
 void applyAlignment(TextField& field, const TextStyle& style) {
     if (!style.hAlign.empty())
         field.hAlign = style.hAlign == "left" ? HAlign::Left : style.hAlign == "right" ? HAlign::Right : HAlign::Center;
@@ -61,10 +80,20 @@ void applyFilters(TextField& field, const TextStyle& style) {
 } // namespace
 
 TextStyle TextStyle::fromEntry(const Value& entry, const TextStyle& base) {
+    // Only an object has keys to lay over the base.
+    if (!entry.isObject())
+        return base;
+    auto& styles = readStyles();
+    const Value::Members* members = &entry.members();
+    if (const auto found = styles.find(members); found != styles.end() && found->second.base == base)
+        return found->second.style;
     StyleRecord style{base};
     style.readFields(entry);
     if (entry.has("offsets"))
         style.offsets = DisplayUtil::toPoint(entry["offsets"]);
+    if (styles.size() >= MOST_READ_STYLES)
+        styles.clear();
+    styles.insert_or_assign(members, ReadStyle{.entry = entry, .base = base, .style = style});
     return style;
 }
 

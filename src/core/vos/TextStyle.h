@@ -14,7 +14,8 @@ class Value;
 /// A font name is a bitmap font's that the display framework has registered, or else stands for the game's one
 /// typeface, whose glow is drawn as an outline as wide as its blur.
 struct TextStyle {
-    /// `base` with the keys of a layout entry over it.
+    /// `base` with the keys of a layout entry over it. The style read from an entry is kept for the next reading of
+    /// the same entry over the same base, until the entry changes.
     static TextStyle fromEntry(const Value& entry, const TextStyle& base);
     static void applyStyle(TextField& field, const TextStyle& style);
     /// A style of the given look. `filters`, an object, supplies the glow and shadow fields by name; `bounds` the
@@ -26,6 +27,8 @@ struct TextStyle {
 
     /// Every field by name; `offsets` as {x, y}.
     Value toObject() const;
+
+    bool operator==(const TextStyle&) const = default;
 
     std::string font = "Times New Roman";
     double size = 12;

@@ -80,6 +80,24 @@ TEST_F(AssetsManagerTest, LoadsAndUnloadsByKind) {
     EXPECT_THAT(runtime().missing().at(Content::Texture), ElementsAre("other"));
 }
 
+TEST_F(AssetsManagerTest, ATextureFoundOnceIsFoundAfreshWhenWhatHoldsItChanges) {
+    const auto atlas = addAtlas("common", {"shared", "kept"});
+    ASSERT_TRUE(assets->loadAssets(atlas));
+    runtime().step(AMPLE_FRAMES);
+    const Ref<Texture> inAtlas = assets->getTexture("shared");
+    ASSERT_TRUE(inAtlas && assets->getTexture("kept"));
+
+    addToPackage("shared.png", whitePng(4, 2));
+    ASSERT_TRUE(assets->loadAssets({"/shared.png"}));
+    runtime().step(AMPLE_FRAMES);
+    const Ref<Texture> picture = assets->getTexture("shared");
+    EXPECT_NE(picture, inAtlas) << "a picture of its own comes before an atlas";
+    assets->removeAssets({"/shared.png"});
+    EXPECT_EQ(assets->getTexture("shared"), inAtlas);
+    assets->removeAssets(atlas);
+    EXPECT_EQ(assets->getTexture("kept"), nullptr);
+}
+
 TEST_F(AssetsManagerTest, PathsBecomeRecordsAndOnlyLoadableKindsGoMissing) {
     AssetsManager::GRAPHICS_REV = 12;
     addToPackage("backs/back3.jpg", whitePng(4, 2));

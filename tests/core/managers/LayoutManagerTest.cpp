@@ -5,6 +5,8 @@
 #include "platform/display/text/BitmapFont.h"
 #include "support/ViewTest.h"
 
+#include <functional>
+
 namespace lumbrook {
 namespace {
 
@@ -91,6 +93,30 @@ TEST_F(LayoutManagerTest, TheTypefacesOldNameIsRewrittenInTheTable) {
     EXPECT_EQ(LayoutManager::LAYOUT_DATA["A"]["title"]["font"], Value("Merge Pro Bold"));
     EXPECT_EQ(LayoutManager::LAYOUT_DATA["B"]["font"], Value("MergePro-Bold"));
     EXPECT_EQ(LayoutManager::ask("B")["font"], Value("Merge Pro Bold"));
+}
+
+TEST_F(LayoutManagerTest, AStyleReadAgainFollowsEveryChangeToItsEntry) {
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        double size;
+        Point offsets;
+    } cases[] = {
+        {"a key set", [] { LayoutManager::LAYOUT_DATA.edit("txt").set("size", 40); }, 40, {5, -3}},
+        {"a key within a key", [] { LayoutManager::LAYOUT_DATA.edit("txt").edit("offsets").set("x", 9); }, 30, {9, -3}},
+        {"a key erased", [] { LayoutManager::LAYOUT_DATA.edit("txt").erase("size"); }, 12, {5, -3}},
+        {"the table replaced", [] { setLayout(R"({"txt": {"size": 20}})"); }, 20, {}},
+    };
+    for (const auto& [change, make, size, offsets] : cases) {
+        setLayout(R"({"txt": {"size": 30, "offsets": {"x": 5, "y": -3}}})");
+        ASSERT_EQ(LayoutManager::askStyle("txt").size, 30);
+        make();
+        const TextStyle style = LayoutManager::askStyle("txt");
+        EXPECT_EQ(style.size, size) << change;
+        EXPECT_EQ(style.offsets, offsets) << change;
+    }
+    EXPECT_TRUE(LayoutManager::askStyle("txt", {.bold = true}).bold) << "over another base";
+    EXPECT_FALSE(LayoutManager::askStyle("txt").bold);
 }
 
 TEST_F(LayoutManagerTest, SizesToAnEntryAndRoundsToWholeUnits) {
