@@ -38,6 +38,8 @@ void Alert::createChildren() {
         AlignUtil::align(support, closeButton, {Alignment::Edge::End, Alignment::Edge::Start}, *closeButtonOffset);
         addChild(closeButton);
     }
+    if (!buttons.empty())
+        setButtons(buttons, buttonsGap, buttonsOffset, buttonsLayout, buttonsAlign);
     announceContentReady();
 }
 

@@ -4,7 +4,6 @@
 #include "core/managers/LayoutManager.h"
 #include "core/managers/PopUpManager.h"
 #include "core/ui/Group.h"
-#include "core/utils/AlignUtil.h"
 
 namespace lumbrook {
 
@@ -23,8 +22,6 @@ constexpr Choice CHOICES[] = {
     {Alert::YES, "yesButton", &GenericAlertParts::yesButton, AlertEvent::ON_YES},
     {Alert::NO, "noButton", &GenericAlertParts::noButton, AlertEvent::ON_NO},
 };
-
-constexpr double MAX_ROW_SHARE = 0.82; // Of the frame's width.
 
 } // namespace
 
@@ -67,9 +64,9 @@ void GenericAlert::addButtons(const ViewBuilder& ui) {
         row.push_back(ui.button("genericButton", parts.buttonTexture, {this, choose}, parts.*choice.label));
         row.back()->name = choice.name;
     }
-    setButtons(std::move(row), parts.buttonsGap, parts.buttonsOffset);
-    AlignUtil::fit(support, buttonsContainer, true, MAX_ROW_SHARE);
-    alignButtons(buttonsOffset);
+    buttons = std::move(row);
+    buttonsGap = parts.buttonsGap;
+    buttonsOffset = parts.buttonsOffset;
 }
 
 } // namespace lumbrook
