@@ -127,7 +127,7 @@ Value workOf(const Renderer::Work& work, double updateMillis) {
 /// The weighed frames that took longest, slowest first, by their number from the first weighed one, each with what
 /// else is known of it.
 Value slowest(const std::vector<double>& millis, const std::vector<double>& cpuMillis,
-              const std::vector<Value>& details = {}) {
+              const std::function<Value(std::size_t)>& describe = nullptr) {
     constexpr std::size_t SLOWEST = 5;
     std::vector<std::size_t> frames(millis.size());
     std::iota(frames.begin(), frames.end(), 0);
@@ -139,8 +139,8 @@ Value slowest(const std::vector<double>& millis, const std::vector<double>& cpuM
         Value frame = Value::object({{"frame", frames[i]},
                                      {"ms", std::round(millis[frames[i]] * 1000) / 1000},
                                      {"cpuMs", std::round(cpuMillis[frames[i]] * 1000) / 1000}});
-        if (frames[i] < details.size())
-            for (const auto& [key, value] : details[frames[i]].members())
+        if (describe)
+            for (const auto& [key, value] : describe(frames[i]).members())
                 frame.set(key, value);
         list.push(std::move(frame));
     }
@@ -207,7 +207,7 @@ const Command BENCH("bench", [](Driver& driver, Arguments& arguments) {
     std::vector<double> updateMillis;
     std::vector<double> frameMillis;
     std::vector<double> cpuFrameMillis;
-    std::vector<Value> frameWork;
+    std::vector<Renderer::Work> frameWork;
     int drawCalls = 0;
     driver.aroundStep = [&](const std::function<void()>& step) {
         const auto start = steady_clock::now();
@@ -232,7 +232,7 @@ const Command BENCH("bench", [](Driver& driver, Arguments& arguments) {
         renderer.finish();
         frameMillis.push_back(millisSince(start));
         cpuFrameMillis.push_back(cpuMillis() - cpuStart);
-        frameWork.push_back(workOf(renderer.work(), updateMillis.back()));
+        frameWork.push_back(renderer.work());
         drawCalls = std::max(drawCalls, renderer.drawCalls());
     };
     if (isStart)
@@ -256,7 +256,9 @@ const Command BENCH("bench", [](Driver& driver, Arguments& arguments) {
     if (isDrawn) {
         result.set("frameMs", summary(frameMillis));
         result.set("drawCalls", drawCalls);
-        result.set("slowest", slowest(frameMillis, cpuFrameMillis, frameWork));
+        result.set("slowest", slowest(frameMillis, cpuFrameMillis, [&](std::size_t frame) {
+                       return workOf(frameWork[frame], updateMillis[frame]);
+                   }));
     } else {
         result.set("slowest", slowest(updateMillis, cpuFrameMillis));
     }

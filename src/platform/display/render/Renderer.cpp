@@ -71,11 +71,11 @@ bool uploadBitmap(const Bitmap& bitmap, int coarsest = Levels::COARSEST_MIPMAP) 
 /// only the rows written since its revision, into the room it has, where the whole page again would be two megabytes
 /// and a new room for them.
 void uploadGlyphs(const Surface::Glyphs& field, PixelSize size, int heldRevision) {
-    const auto isNewer = [&](int revision) { return revision > heldRevision; };
-    const auto first = std::ranges::find_if(field.rowRevisions, isNewer);
     if (heldRevision < 0 || std::ssize(field.rowRevisions) != size.height)
         return glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size.width, size.height, 0, GL_RED, GL_UNSIGNED_BYTE,
                             field.distances.data());
+    const auto isNewer = [&](int revision) { return revision > heldRevision; };
+    const auto first = std::ranges::find_if(field.rowRevisions, isNewer);
     if (first == field.rowRevisions.end())
         return;
     const auto top = static_cast<int>(first - field.rowRevisions.begin());
