@@ -139,9 +139,11 @@ Value slowest(const std::vector<double>& millis, const std::vector<double>& cpuM
         Value frame = Value::object({{"frame", frames[i]},
                                      {"ms", std::round(millis[frames[i]] * 1000) / 1000},
                                      {"cpuMs", std::round(cpuMillis[frames[i]] * 1000) / 1000}});
-        if (describe)
-            for (const auto& [key, value] : describe(frames[i]).members())
+        if (describe) {
+            const Value details = describe(frames[i]);
+            for (const auto& [key, value] : details.members())
                 frame.set(key, value);
+        }
         list.push(std::move(frame));
     }
     return list;
