@@ -257,6 +257,20 @@ TEST_F(Rendering, SpritesAndTextShareFewDrawCallsAndWhatIsOutOfViewCostsNone) {
     }
 }
 
+// Letters met for the first time are added to a page of glyphs that is uploaded already, and only its new rows go
+// again: they show as on a page uploaded whole, in the same frame, whichever rows the new letters take.
+TEST_F(Rendering, LettersAddedToAnUploadedPageShowAsOnAPageUploadedWhole) {
+    stage->add<TextField>(700, 160, "ŴŶŹ", 90, WHITE);
+    window.draw();
+    // Enough new letters, large, to fill the page's row of glyphs and start another.
+    stage->add<TextField>(700, 900, "ĦĿŉŦŲŐŒŜŤŪŰĘ ĊĈĜĤĴĹ", 90, WHITE, true)->y = 200;
+    window.draw();
+    const Bitmap grown = window.renderer().readPixels();
+    window.renewContext();
+    window.draw();
+    EXPECT_TRUE(window.renderer().readPixels().pixels == grown.pixels);
+}
+
 // A black shade over the whole window, as behind a pop-up, darkens what lies under it, the window's own colour
 // included, without a draw of its own, a colour-filtered figure's colour after its filter. One that leaves some of the
 // window is drawn.

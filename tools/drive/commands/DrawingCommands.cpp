@@ -105,8 +105,29 @@ Value summary(std::vector<double> millis) {
     return Value::object({{"p50", at(0.5)}, {"p99", at(0.99)}, {"max", at(1)}});
 }
 
-/// The weighed frames that took longest, slowest first, by their number from the first weighed one.
-Value slowest(const std::vector<double>& millis, const std::vector<double>& cpuMillis) {
+/// What a drawn frame did beside its drawing and how much it drew, in screens of the window's pixels.
+Value workOf(const Renderer::Work& work, double updateMillis) {
+    const double screen = std::max(1.0, static_cast<double>(work.window.width) * work.window.height);
+    const auto screens = [&](double pixels) { return std::round(pixels / screen * 100) / 100; };
+    return Value::object({{"updateMs", std::round(updateMillis * 1000) / 1000},
+                          {"drawCalls", work.drawCalls},
+                          {"screens", screens(work.pixels)},
+                          {"blendedScreens", screens(work.blended)},
+                          {"uploads", work.uploads},
+                          {"bands", work.bands},
+                          {"rooms", work.rooms},
+                          {"newPrograms", work.newPrograms},
+                          {"dropped", work.dropped},
+                          {"paintMs", std::round(work.paintMs * 1000) / 1000},
+                          {"readyMs", std::round(work.readyMs * 1000) / 1000},
+                          {"issueMs", std::round(work.issueMs * 1000) / 1000},
+                          {"afterMs", std::round(work.afterMs * 1000) / 1000}});
+}
+
+/// The weighed frames that took longest, slowest first, by their number from the first weighed one, each with what
+/// else is known of it.
+Value slowest(const std::vector<double>& millis, const std::vector<double>& cpuMillis,
+              const std::function<Value(std::size_t)>& describe = nullptr) {
     constexpr std::size_t SLOWEST = 5;
     std::vector<std::size_t> frames(millis.size());
     std::iota(frames.begin(), frames.end(), 0);
@@ -114,10 +135,17 @@ Value slowest(const std::vector<double>& millis, const std::vector<double>& cpuM
     std::partial_sort(frames.begin(), frames.begin() + static_cast<std::ptrdiff_t>(count), frames.end(),
                       [&](std::size_t one, std::size_t other) { return millis[one] > millis[other]; });
     Value list = Value::list();
-    for (std::size_t i = 0; i < count; ++i)
-        list.push(Value::object({{"frame", frames[i]},
-                                 {"ms", std::round(millis[frames[i]] * 1000) / 1000},
-                                 {"cpuMs", std::round(cpuMillis[frames[i]] * 1000) / 1000}}));
+    for (std::size_t i = 0; i < count; ++i) {
+        Value frame = Value::object({{"frame", frames[i]},
+                                     {"ms", std::round(millis[frames[i]] * 1000) / 1000},
+                                     {"cpuMs", std::round(cpuMillis[frames[i]] * 1000) / 1000}});
+        if (describe) {
+            const Value details = describe(frames[i]);
+            for (const auto& [key, value] : details.members())
+                frame.set(key, value);
+        }
+        list.push(std::move(frame));
+    }
     return list;
 }
 
@@ -181,6 +209,7 @@ const Command BENCH("bench", [](Driver& driver, Arguments& arguments) {
     std::vector<double> updateMillis;
     std::vector<double> frameMillis;
     std::vector<double> cpuFrameMillis;
+    std::vector<Renderer::Work> frameWork;
     int drawCalls = 0;
     driver.aroundStep = [&](const std::function<void()>& step) {
         const auto start = steady_clock::now();
@@ -205,6 +234,7 @@ const Command BENCH("bench", [](Driver& driver, Arguments& arguments) {
         renderer.finish();
         frameMillis.push_back(millisSince(start));
         cpuFrameMillis.push_back(cpuMillis() - cpuStart);
+        frameWork.push_back(renderer.work());
         drawCalls = std::max(drawCalls, renderer.drawCalls());
     };
     if (isStart)
@@ -228,7 +258,9 @@ const Command BENCH("bench", [](Driver& driver, Arguments& arguments) {
     if (isDrawn) {
         result.set("frameMs", summary(frameMillis));
         result.set("drawCalls", drawCalls);
-        result.set("slowest", slowest(frameMillis, cpuFrameMillis));
+        result.set("slowest", slowest(frameMillis, cpuFrameMillis, [&](std::size_t frame) {
+                       return workOf(frameWork[frame], updateMillis[frame]);
+                   }));
     } else {
         result.set("slowest", slowest(updateMillis, cpuFrameMillis));
     }

@@ -9,6 +9,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <numeric>
 #include <ranges>
 #include <span>
@@ -64,6 +65,24 @@ bool uploadBitmap(const Bitmap& bitmap, int coarsest = Levels::COARSEST_MIPMAP) 
         finer = &mipmap;
     }
     return bitmap.isOpaque();
+}
+
+/// A page of glyphs grows by a few glyphs at a time, while text is drawn for the first time: a copy made already takes
+/// only the rows written since its revision, into the room it has, where the whole page again would be two megabytes
+/// and a new room for them.
+void uploadGlyphs(const Surface::Glyphs& field, PixelSize size, int heldRevision) {
+    if (heldRevision < 0 || std::ssize(field.rowRevisions) != size.height)
+        return glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size.width, size.height, 0, GL_RED, GL_UNSIGNED_BYTE,
+                            field.distances.data());
+    const auto isNewer = [&](int revision) { return revision > heldRevision; };
+    const auto first = std::ranges::find_if(field.rowRevisions, isNewer);
+    if (first == field.rowRevisions.end())
+        return;
+    const auto top = static_cast<int>(first - field.rowRevisions.begin());
+    const auto last = std::ranges::find_if(field.rowRevisions | std::views::reverse, isNewer);
+    const auto rows = static_cast<int>(field.rowRevisions.rend() - last) - top;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, size.width, rows, GL_RED, GL_UNSIGNED_BYTE,
+                    field.distances.data() + static_cast<std::ptrdiff_t>(top) * size.width);
 }
 
 /// Returns whether the picture is opaque.
@@ -298,11 +317,12 @@ Renderer::~Renderer() {
 }
 
 void Renderer::draw(const Stage& stage, const Rectangle& viewport) {
-    _drawCalls = 0;
+    _work = {};
     ++_frames;
     _viewport = viewport;
     _frame.clear();
     _frame.size = {static_cast<int>(viewport.width), static_cast<int>(viewport.height)};
+    _work.window = _frame.size;
     _pixelsPerUnit = viewport.width / stage.stageWidth();
     Preloader::shared().setPixelsPerUnit(_pixelsPerUnit);
     if (!Preloader::shared().isDrawing())
@@ -315,12 +335,19 @@ void Renderer::draw(const Stage& stage, const Rectangle& viewport) {
         clear(stage.color, 1, false);
         return uploadDecodedAhead();
     }
+    auto phase = std::chrono::steady_clock::now();
+    const auto timed = [&phase](double& millis) {
+        const auto now = std::chrono::steady_clock::now();
+        millis += std::chrono::duration<double, std::milli>(now - std::exchange(phase, now)).count();
+    };
     Painter(_frame, {viewport.width / stage.stageWidth(), 0, 0, viewport.height / stage.stageHeight()}).paint(stage);
     const Color clearColor = darkenedBy(stage.color, foldShadesOverAll(_frame));
+    timed(_work.paintMs);
 
     dropUnusedCopies();
     // Pictures under a cover are readied all the same, as they will be seen when it goes.
     refreshSurfacesOf(_frame);
+    timed(_work.readyMs);
     leaveOutCovered(_frame);
     orderSlots(_frame);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -335,7 +362,9 @@ void Renderer::draw(const Stage& stage, const Rectangle& viewport) {
     // The frame's drawing starts now, on the driver's own threads where it has them, while a picture that was decoded
     // ahead is given its room or a band of its pixels: the two take their time side by side, not one after the other.
     glFlush();
+    timed(_work.issueMs);
     uploadDecodedAhead();
+    timed(_work.afterMs);
 }
 
 void Renderer::uploadDecodedAhead() {
@@ -364,6 +393,7 @@ void Renderer::place(const Ref<Surface>& surface, Copy& copy, Levels levels, boo
         return stage(surface, std::move(levels));
     if (!copy.texture)
         copy.texture = createTexture();
+    ++_work.uploads;
     glBindTexture(GL_TEXTURE_2D, copy.texture);
     noteHeld(copy, levels.isReduced);
     copy.isOpaque = uploadLevels(levels);
@@ -377,6 +407,7 @@ void Renderer::stage(const Ref<Surface>& surface, Levels levels) {
     for (std::size_t level = 0; level < levels.levels.size(); ++level)
         uploadColors(levels.levels[level].size, nullptr, static_cast<int>(level));
     _staged = Staged{surface, std::move(levels), texture};
+    ++_work.rooms;
     Preloader::shared().setUploading(true);
 }
 
@@ -395,6 +426,7 @@ void Renderer::advanceStaged() {
     glTexSubImage2D(GL_TEXTURE_2D, _staged->level, 0, _staged->row, width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
                     bitmap.pixels.data() + _staged->row * pitch);
     _staged->row += rows;
+    ++_work.bands;
     if (_staged->row < height)
         return;
     bitmap = {}; // Uploaded: the driver has its own copy.
@@ -551,6 +583,7 @@ void Renderer::upload(const Ref<Surface>& surface, Copy& copy) {
     if (!copy.texture)
         copy.texture = createTexture();
     surface->noteUpload();
+    ++_work.uploads;
     glBindTexture(GL_TEXTURE_2D, copy.texture);
 
     const PixelSize size = surface->size();
@@ -570,8 +603,7 @@ void Renderer::upload(const Ref<Surface>& surface, Copy& copy) {
     if (const auto* bitmap = std::get_if<Bitmap>(&surface->source()))
         copy.isOpaque = uploadBitmap(*bitmap);
     else if (const auto* field = std::get_if<Surface::Glyphs>(&surface->source()))
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size.width, size.height, 0, GL_RED, GL_UNSIGNED_BYTE,
-                     field->distances.data());
+        uploadGlyphs(*field, size, copy.revision);
     else
         drawInto(copy.texture, std::get<DrawList>(surface->source()));
     copy.revision = surface->revision();
@@ -688,10 +720,17 @@ void Renderer::drawBatch(const Batch& batch, PixelSize size, std::optional<Point
     applyMasking(batch.state);
 
     const Shader::Features features = Shader::Features::of(batch);
-    _shaders.try_emplace(features, features).first->second.use(batch, size, origin.has_value());
+    const auto [shader, isNew] = _shaders.try_emplace(features, features);
+    _work.newPrograms += isNew ? 1 : 0;
+    shader->second.use(batch, size, origin.has_value());
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                    bufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
-    ++_drawCalls;
+    ++_work.drawCalls;
+    if (origin) {
+        const double pixels = std::min(batch.area, batch.state.clip.width * batch.state.clip.height);
+        _work.pixels += pixels;
+        _work.blended += blends ? pixels : 0;
+    }
 }
 
 void Renderer::warmUp(Color clearColor) {
@@ -710,7 +749,7 @@ void Renderer::warmUp(Color clearColor) {
     const Rectangle whole{0, 0, static_cast<double>(_frame.size.width), static_cast<double>(_frame.size.height)};
     drawBatch(Batch{.state = {.clip = whole}, .indexCount = indices.size(), .isTranslucent = true}, _frame.size,
               _viewport.position());
-    _drawCalls = 0;
+    --_work.drawCalls;
 }
 
 Rectangle Renderer::overwrittenFirst(const DrawList& list) {
@@ -753,6 +792,7 @@ void Renderer::dropUnusedCopies() {
         return;
     glDeleteTextures(1, &unused->second.texture);
     _copies.erase(unused);
+    ++_work.dropped;
 }
 
 } // namespace lumbrook

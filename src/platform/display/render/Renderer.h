@@ -27,8 +27,27 @@ public:
     Bitmap readPixels() const;
     /// Waits until everything is drawn.
     void finish() const;
+    /// What the latest draw() did beside its drawing, and how much it drew: what tells why a frame was slow.
+    struct Work {
+        PixelSize window;
+        int drawCalls = 0;
+        int uploads = 0;     // Pictures given to the driver whole, and textures drawn into.
+        int bands = 0;       // Bands of a large picture uploaded over frames.
+        int rooms = 0;       // Textures given room for a large picture's levels.
+        int newPrograms = 0; // Shaders compiled.
+        int dropped = 0;     // Textures let go.
+        double pixels = 0;   // In the window's batches, at most: a figure's area within its batch's clip.
+        double blended = 0;  // Of those, in batches that blend.
+        // The game's thread, in milliseconds: the painter, the pictures readied (uploads and textures drawn into), the
+        // clear and the draw calls issued, and the upload after them.
+        double paintMs = 0;
+        double readyMs = 0;
+        double issueMs = 0;
+        double afterMs = 0;
+    };
+    const Work& work() const { return _work; }
     /// The draw calls of the latest draw().
-    int drawCalls() const { return _drawCalls; }
+    int drawCalls() const { return _work.drawCalls; }
     /// Uploads every picture that the Preloader holds, as a window that had been drawing all along would have.
     void uploadAllQueued();
     /// Whether the graphics card has an up-to-date copy of the surface, reduced or not as the window asks.
@@ -139,7 +158,7 @@ private:
     std::vector<Weak<Surface>> _restoring;
     bool _isRestoringQueued = true;
     double _pixelsPerUnit = 0; // Of the window, in the latest draw().
-    int _drawCalls = 0;
+    Work _work;
     int _synchronousDecodes = 0;
     long _frames = 0;
     int _drawnInto = 0;         // Textures being drawn into, one within another.

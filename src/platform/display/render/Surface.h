@@ -17,9 +17,11 @@ public:
     struct Encoded {
         std::string bytes;
     };
-    /// One byte a pixel: the distance to the edge of a glyph.
+    /// One byte a pixel: the distance to the edge of a glyph. Glyphs are added to a page one by one, and each row
+    /// notes the revision that last wrote it, so that a copy takes only the rows written since its own revision.
     struct Glyphs {
         std::vector<std::uint8_t> distances;
+        std::vector<int> rowRevisions;
     };
     using Source = std::variant<Encoded, Bitmap, Glyphs, DrawList>;
 

@@ -4,6 +4,8 @@
 #include FT_OUTLINE_H
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <utility>
 
 namespace lumbrook {
@@ -12,6 +14,9 @@ namespace {
 
 constexpr int STEPS_PER_CURVE = 4;
 constexpr double UNITS_PER_PIXEL = 64;
+
+/// Two values worked on at once, in one instruction where the processor has them.
+using Pair = double __attribute__((vector_size(2 * sizeof(double))));
 
 struct Segment {
     Point from;
@@ -68,7 +73,8 @@ std::vector<Segment> flatten(FT_Outline& outline, Point corner) {
     return flattener.segments;
 }
 
-/// Lowers the squared distances of the pixels within reach of a segment.
+/// Lowers the squared distances of the pixels within reach of a segment. A row is walked only across the pixels that
+/// may lie within reach, with a pixel to spare on each side: those further off keep the reach that they start with.
 void approach(const Segment& segment, int reach, PixelSize size, double* squares) {
     const auto [from, to] = segment;
     const Point along = to - from;
@@ -78,13 +84,47 @@ void approach(const Segment& segment, int reach, PixelSize size, double* squares
     const int top = std::max(static_cast<int>(std::min(from.y, to.y)) - reach, 0);
     const int bottom = std::min(static_cast<int>(std::max(from.y, to.y)) + reach, size.height - 1);
     for (int y = top; y <= bottom; ++y) {
-        for (int x = left; x <= right; ++x) {
-            const Point offset{x + 0.5 - from.x, y + 0.5 - from.y};
-            const double share = (offset.x * along.x + offset.y * along.y) * inverseSquare;
+        const double middle = y + 0.5;
+        // The part of the segment within reach of the row's middle in height, and how near it comes.
+        double start = 0;
+        double end = 1;
+        if (along.y != 0) {
+            const auto [low, high] =
+                std::minmax({(middle - reach - from.y) / along.y, (middle + reach - from.y) / along.y});
+            start = std::clamp(low, 0.0, 1.0);
+            end = std::clamp(high, 0.0, 1.0);
+        }
+        const double nearestY = std::clamp(middle, std::min(from.y, to.y), std::max(from.y, to.y));
+        const double apart = std::abs(middle - nearestY);
+        if (apart >= reach)
+            continue;
+        const double across = std::sqrt(reach * reach - apart * apart);
+        const auto [nearX, farX] = std::minmax({from.x + along.x * start, from.x + along.x * end});
+        const int first = std::max(left, static_cast<int>(std::floor(nearX - across - 0.5)) - 1);
+        const int last = std::min(right, static_cast<int>(std::ceil(farX + across - 0.5)) + 1);
+        double* row = squares + static_cast<std::ptrdiff_t>(y) * size.width;
+        const double offsetY = y + 0.5 - from.y;
+        int x = first;
+        // Two pixels at a time, each worked out as one alone would be.
+        for (; x < last; x += 2) {
+            const Pair offsetX = Pair{x + 0.5, x + 1 + 0.5} - from.x;
+            const Pair share = (offsetX * along.x + offsetY * along.y) * inverseSquare;
+            Pair nearest = share < 0 ? Pair{} : share;
+            nearest = nearest > 1 ? Pair{1, 1} : nearest;
+            const Pair gapX = offsetX - along.x * nearest;
+            const Pair gapY = offsetY - along.y * nearest;
+            const Pair square = gapX * gapX + gapY * gapY;
+            Pair held;
+            std::memcpy(&held, &row[x], sizeof held);
+            held = square < held ? square : held;
+            std::memcpy(&row[x], &held, sizeof held);
+        }
+        for (; x <= last; ++x) {
+            const double offsetX = x + 0.5 - from.x;
+            const double share = (offsetX * along.x + offsetY * along.y) * inverseSquare;
             const double nearest = share < 0 ? 0 : share > 1 ? 1 : share;
-            const Point gap{offset.x - along.x * nearest, offset.y - along.y * nearest};
-            if (const double square = gap.x * gap.x + gap.y * gap.y; square < squares[y * size.width + x])
-                squares[y * size.width + x] = square;
+            const Point gap{offsetX - along.x * nearest, offsetY - along.y * nearest};
+            row[x] = std::min(row[x], gap.x * gap.x + gap.y * gap.y);
         }
     }
 }

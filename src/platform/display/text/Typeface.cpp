@@ -27,9 +27,11 @@ public:
     Typeface::Glyph add(const DistanceField& field) {
         const auto [width, height] = field.size;
         makeRoom(width, height);
-        std::uint8_t* corner = &_page->edit<Surface::Glyphs>().distances[_y * SIZE.width + _x];
+        Surface::Glyphs& glyphs = _page->edit<Surface::Glyphs>();
+        std::uint8_t* corner = &glyphs.distances[_y * SIZE.width + _x];
         for (int row = 0; row < height; ++row)
             std::copy_n(&field.values[row * width], width, corner + row * SIZE.width);
+        std::fill_n(&glyphs.rowRevisions[_y], height, _page->revision());
 
         const Matrix toCoordinates{1.0 / SIZE.width, 0, 0, 1.0 / SIZE.height};
         const Rectangle place{1.0 * _x, 1.0 * _y, 1.0 * width, 1.0 * height};
@@ -48,8 +50,8 @@ private:
             _y += std::exchange(_shelfHeight, 0);
         }
         if (!_page || _y + height > SIZE.height) {
-            _page =
-                std::make_shared<Surface>(SIZE, Surface::Glyphs{std::vector<std::uint8_t>(SIZE.width * SIZE.height)});
+            _page = std::make_shared<Surface>(SIZE, Surface::Glyphs{std::vector<std::uint8_t>(SIZE.width * SIZE.height),
+                                                                    std::vector<int>(SIZE.height)});
             _x = _y = _shelfHeight = 0;
         }
     }
