@@ -101,6 +101,8 @@ void AdManager::tryToShowAd(std::string_view name) {
     if (!_adAdapter)
         return;
     _activatedTriggerData = getTriggerByName(name);
+    // A name without a placement has no record to read: it is settled as a dismissal, so that its asker is not left
+    // waiting with its button gone.
     if (!_activatedTriggerData)
         userDismissedAd();
     else if (!_activatedTriggerData->adshow)
@@ -122,6 +124,8 @@ void AdManager::startTriggerToWait(std::string_view name) {
 
 void AdManager::rewardUserForWatching() {
     const Ref<AdTriggerVO> trigger = _activatedTriggerData;
+    // A report with no request open, or one already settled, has no placement to grant or count: it grants nothing
+    // and is told as a dismissal.
     if (!trigger) {
         userDismissedAd();
         return;

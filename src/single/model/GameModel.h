@@ -80,6 +80,7 @@ public:
     bool playing = false; // Score and goals count only while this is set.
     bool isQuest = false;
     int questType = 0;
+    int currentLevel = 0; // The level that the start panel last sent to the game screen.
     int levelBeforeQuest = 0;
     int score = 0;
     std::vector<TaskVO> tasks;

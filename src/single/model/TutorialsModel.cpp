@@ -214,7 +214,7 @@ void TutorialsModel::loadTutorials(const std::vector<TutorialRow>& rows) {
     }
     _tutorials.clear();
     for (const TutorialRow& row : rows) {
-        if (row.platform.value_or(0) == DESKTOP_ONLY || !row.trigger.isList())
+        if (row.platform.value_or(0) == DESKTOP_ONLY)
             continue;
         _tutorials.push_back(std::make_shared<TutorialVO>(fromRow(row)));
     }

@@ -226,6 +226,27 @@ TEST_F(SeededQuestTest, ADurationReplacesTheRunLengthAndTimeIsCountedFromTheReco
     EXPECT_EQ(quest->timeLeft(), -30);
 }
 
+// Whatever duration the record names takes the configured length's place; one that gives no time leaves the default.
+TEST_F(SeededQuestTest, AnyDurationTakesTheConfiguredLengthsPlace) {
+    std::string config = CONFIG;
+    config.replace(config.find(R"("cooldownTimer": 0)"), std::string_view(R"("cooldownTimer": 0)").size(),
+                   R"("cooldownTimer": 7200)");
+    configure("TEST_QUEST", config);
+    const std::pair<const char*, int> cases[] = {
+        {"", 7200},
+        {R"(, "duration": 1.5)", 129600},
+        {R"(, "duration": 0)", SeededQuestModel::DEFAULT_RUN_LENGTH},
+        {R"(, "duration": -1)", SeededQuestModel::DEFAULT_RUN_LENGTH},
+        {R"(, "duration": "x")", SeededQuestModel::DEFAULT_RUN_LENGTH},
+    };
+    for (const auto& [duration, length] : cases) {
+        const auto fresh = make<TenSteps>();
+        fresh->loadData(run(fmt::format(R"({{"cooldownTimer": 0, "nextCooldownTimer": 0{}}})", duration)));
+        EXPECT_EQ(fresh->runLength(), length) << duration;
+        EXPECT_THAT(fresh->starts, ElementsAre(length)) << duration;
+    }
+}
+
 TEST_F(SeededQuestTest, TheTimeUpAlertIsAskedForOnceInAnApplicationRun) {
     listenFor(OpenAlertEvent::QUEST_OVER_ALERT);
     quest->loadData(run(R"({"seed": 28120005, "currentQuest": 4, "cooldownTimer": 90})"));

@@ -128,6 +128,20 @@ TEST_F(TreasuresTest, ChestsStandBeyondTheGateAndNotPastTheLastLevel) {
     EXPECT_THAT(takeCalls(), IsEmpty());
 }
 
+// The server's duration takes the configured length's place for good; one that gives no time leaves the default.
+TEST_F(TreasuresTest, AChestRunLastsTheLengthTheServerLastNamed) {
+    const std::pair<const char*, int> cases[] = {
+        {"", 600},
+        {R"(, "duration": 0.5)", 43200},
+        {"", 43200},
+        {R"(, "duration": 0)", ChestsModel::DEFAULT_RUN_SECONDS},
+    };
+    for (const auto& [duration, length] : cases) {
+        chests().loadData(json::parse(fmt::format(R"({{"cooldownTimer": 0, "nextCooldownTimer": 0{}}})", duration)));
+        EXPECT_EQ(chests().timeLeft(), length) << duration;
+    }
+}
+
 TEST_F(TreasuresTest, ChestsPassedElsewhereAreReportedUnpaid) {
     // The record's numbers may come as numeric texts.
     chests().loadData(

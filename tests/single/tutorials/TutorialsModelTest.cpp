@@ -252,7 +252,11 @@ TEST_F(TutorialsModelTest, RowsBecomeRecordsOfTheirLevelAndTheDesktopsAreLeftOut
     EXPECT_FALSE(plain.has("level")) << "the level is the record's own";
     EXPECT_FALSE(model().getTutorial("level12_2_desk"));
     EXPECT_TRUE(model().getTutorial("level12_3_phone"));
-    EXPECT_FALSE(model().getTutorial("level12_4_noTrigger"));
+    // A row without a trigger is a record all the same, which no trigger calls up.
+    const Ref<TutorialVO> noTrigger = model().getTutorial("level12_4_noTrigger");
+    ASSERT_TRUE(noTrigger);
+    EXPECT_EQ(noTrigger->trigger, "");
+    EXPECT_TRUE(noTrigger->triggerValue.isNone());
 }
 
 TEST_F(TutorialsModelTest, TheDimmerLetsTouchesThroughOnlyInsideItsAreas) {

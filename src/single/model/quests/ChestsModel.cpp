@@ -14,6 +14,7 @@
 #include "single/model/LevelsModel.h"
 #include "single/model/ProfileModel.h"
 #include "single/model/UserModel.h"
+#include "single/model/quests/SeededQuestModel.h"
 #include "single/model/vos/QuestOverData.h"
 #include "single/view/GameApp.h"
 #include "single/view/components/map/Map3.h"
@@ -27,7 +28,6 @@ namespace lumbrook {
 
 namespace {
 
-constexpr int SECONDS_PER_DAY = 86'400;
 constexpr Point BARRICADE_DROP{0, 20};
 
 } // namespace
@@ -40,12 +40,12 @@ void ChestsModel::loadData(const Value& data) {
     _config = fromValue<Config>(config);
     if (data["id"].toInt() > 0)
         SetupMap::FIRST_SESSION = false;
-    // The server's length holds for the rest of the application's life.
-    if (const double days = data["duration"].toNumber(); days > 0)
-        _serverRunSeconds = static_cast<int>(std::min<double>(days * SECONDS_PER_DAY, INT32_MAX));
-    _runSeconds = _serverRunSeconds            ? *_serverRunSeconds
-                  : _config->cooldownTimer > 0 ? _config->cooldownTimer
-                                               : DEFAULT_RUN_SECONDS;
+    // The server's length replaces the configured one for the rest of the application's life.
+    if (data.has("duration"))
+        _serverRunSeconds = SeededQuestModel::secondsOfDays(data["duration"]);
+    const int length = _serverRunSeconds ? *_serverRunSeconds : _config->cooldownTimer;
+    // A negative length would end a run the moment it starts; like 0 it leaves the default.
+    _runSeconds = length > 0 ? length : DEFAULT_RUN_SECONDS;
 
     // A new load drops the run of the one before.
     _currentQuest = 0;

@@ -16,8 +16,10 @@
 #include "single/model/vos/QuestOverData.h"
 #include "single/view/GameApp.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace lumbrook {
 
@@ -88,15 +90,22 @@ std::optional<std::size_t> drawCategory(const Value& row, const Pools& pools, Se
 
 } // namespace
 
+int SeededQuestModel::secondsOfDays(const Value& days) {
+    const double seconds = std::trunc(days.toNumber() * SECONDS_PER_DAY);
+    if (std::isnan(seconds))
+        return 0;
+    return static_cast<int>(
+        std::clamp<double>(seconds, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 const Value& SeededQuestModel::config() const {
     return Context::config()[_shape.configKey];
 }
 
 int SeededQuestModel::runLength() const {
-    if (_runLength)
-        return *_runLength;
-    const int configured = config()["cooldownTimer"].toInt();
-    return configured > 0 ? configured : _shape.defaultRunLength;
+    const int length = _runLength ? *_runLength : config()["cooldownTimer"].toInt();
+    // A negative length would end a run the moment it starts; like 0 it leaves the default.
+    return length > 0 ? length : _shape.defaultRunLength;
 }
 
 bool SeededQuestModel::isFeatureEnabled() const {
@@ -116,9 +125,9 @@ void SeededQuestModel::loadData(const Value& data) {
     if (data.isObject()) {
         if (data["seed"].toInt() != 0)
             SetupMap::FIRST_SESSION = false;
-        // Days, which may have a fraction.
-        if (const double days = data["duration"].toNumber(); std::isfinite(days) && days > 0)
-            _runLength = static_cast<int>(std::min<double>(days * SECONDS_PER_DAY, INT32_MAX));
+        // Days, which may have a fraction; any duration the record names replaces the configured length.
+        if (data.has("duration"))
+            _runLength = secondsOfDays(data["duration"]);
     }
     if (!isFeatureEnabled())
         return;

@@ -36,6 +36,10 @@ public:
 
     explicit SeededQuestModel(Shape shape) : _shape(shape) {}
 
+    /// A run length that the server gives in days, as whole seconds: the fraction is cut, what is no number reads as 0,
+    /// and a length past 32 bits as the longest one.
+    static int secondsOfDays(const Value& days);
+
     /// The hunt's and the climb's load: the server's run record, or none. The daily quest has its own.
     virtual void loadData(const Value& data);
     /// The section exists and is enabled, the player is past the first session, the run is on and the player has

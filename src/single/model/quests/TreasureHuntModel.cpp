@@ -14,6 +14,7 @@ void TreasureHuntModel::loadData(const Value& data) {
     SeededQuestModel::loadData(data);
     const std::string seedText = std::to_string(seed());
     const int digit = levels().empty() || seedText.empty() ? 1 : seedText.front() - '0';
+    // A seed from the server may begin with a digit that names no map of the hunt, whose screen would place no step.
     _mapId = digit >= 1 && digit <= MAP_COUNT ? digit : 1;
 }
 

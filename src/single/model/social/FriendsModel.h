@@ -29,7 +29,8 @@ public:
     /// before the player is loaded.
     const Ref<FriendVO>& myself();
     static bool isMyself(const FriendVO& who);
-    /// The first name to show of someone: the player's own shown name when the player's record has none (a guest).
+    /// The first name to show of someone: the player's own shown name when the player's record has none (a guest, whose
+    /// own row would otherwise stand with no name under its picture).
     static std::string shownFirstName(const FriendVO& who);
 
     /// Those with a score on a level, best first. On a tie friends come first, then opponents, then the player.

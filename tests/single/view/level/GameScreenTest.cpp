@@ -67,6 +67,12 @@ TEST(NeedBoostOfferTest, EveryConditionOfTheRuleCanHoldItBack) {
     for (const auto& each : cases)
         EXPECT_EQ(each.first.isAllowedBy(rule), each.second) << "case " << &each - cases;
     EXPECT_FALSE(NeedBoostOffer{.level = 21}.isAllowedBy({}));
+    const std::pair<const char*, bool> switches[] = {{"true", true}, {"1", true},        {"false", false},
+                                                     {"2", false},   {"\"yes\"", false}, {"[]", false}};
+    for (const auto& [showPanel, shown] : switches) {
+        const Value switched = json::parse(fmt::format(R"({{"showPanel": {}, "showAfterLevel": 20}})", showPanel));
+        EXPECT_EQ(NeedBoostOffer{.level = 21}.isAllowedBy(switched), shown) << showPanel;
+    }
 }
 
 TEST_F(GameScreenTest, BoostersFlyInOneByOneBeforeTheBoardStarts) {

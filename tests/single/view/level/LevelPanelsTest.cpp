@@ -85,7 +85,7 @@ protected:
     }
 };
 
-TEST_F(LevelPanelsTest, PlayHandsOverOnlyTheBoostersThatItCouldTake) {
+TEST_F(LevelPanelsTest, PlayNamesTheLevelAndHandsOverOnlyTheBoostersThatItCouldTake) {
     helper("movesBonus").amount = helper("guide").amount = 1;
     openStart();
     tap("guide");
@@ -101,6 +101,7 @@ TEST_F(LevelPanelsTest, PlayHandsOverOnlyTheBoostersThatItCouldTake) {
     ASSERT_TRUE(stepUntil([&] { return !changes.empty(); }));
     EXPECT_THAT(changes[0].get<GameStartData>().boosters, ElementsAre("movesBonus"));
     EXPECT_EQ(helper("movesBonus").amount, 0);
+    EXPECT_EQ(game().currentLevel, levelNo);
 }
 
 TEST_F(LevelPanelsTest, TheGoalsStandAtTheirPlaceCentredAcrossTheirSupport) {

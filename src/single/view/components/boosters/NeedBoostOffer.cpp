@@ -19,7 +19,9 @@ bool NeedBoostOffer::isDue() {
 }
 
 bool NeedBoostOffer::isAllowedBy(const Value& rule) const {
-    if (!rule["showPanel"] || level <= rule["showAfterLevel"].toInt() || hasTutorial)
+    // The switch has to equal true (true or 1): any other value, even one that reads as true, keeps the box away.
+    const bool isSwitchedOn = rule["showPanel"] == true || rule["showPanel"] == 1;
+    if (!isSwitchedOn || level <= rule["showAfterLevel"].toInt() || hasTutorial)
         return false;
     if (assistance && !rule["filter"][static_cast<int>(*assistance)].boolOr(true))
         return false;

@@ -15,6 +15,7 @@ void MapFriend::setUp() {
     const auto portrait =
         addPortrait(ui, "picture", _friend && Context::isFBConnected() ? _friend->photoPath : "", true);
     AlignUtil::fit(_frame, portrait, true, ui.number("picture.fit"));
+    // The player's own avatar has no send-life action: a life sent to oneself would come back as a free gift.
     if (!_friend || FriendsModel::isMyself(*_friend))
         return;
 

@@ -146,6 +146,7 @@ void LevelStartPanel::startLevel() {
         if (Context::helpersModel().useHelper(booster, false, true))
             game.boosters.push_back(booster);
     }
+    Context::gameModel().currentLevel = _start.levelNo;
     changeScreen(GameApp::GAME_SCREEN, game);
 }
 

@@ -54,6 +54,8 @@ void Multicolor::onChanged() {
     takeOffClip();
     visible = false;
     showSuccessor(true);
+    // A successor that has fallen or popped meanwhile is off the board: a match from its old cell would pop bubbles
+    // that it no longer touches.
     if (!_successor->toDrop && !_successor->isDisposed() &&
         ShootSystem::instance()->multicolorMatchCheck(*_successor)) {
         delayedCall(BEFORE_MATCH, {this, &Multicolor::followUp});
