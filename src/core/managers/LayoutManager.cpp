@@ -90,10 +90,10 @@ TextStyle LayoutManager::askStyle(std::string_view id, const TextStyle& addition
 void LayoutManager::apply(Ptr<DisplayObject> target, const Source& source) {
     if (!target)
         return;
+    position(target, source);
     scale(target, source);
     target->rotation = source._entry["rotation"].numberOr(target->rotation);
     target->alpha = source._entry["alpha"].numberOr(target->alpha);
-    position(target, source);
 }
 
 void LayoutManager::position(Ptr<DisplayObject> target, const Source& source, Point offset) {

@@ -109,8 +109,18 @@ Ref<Alert> PopUpManager::createAlert(std::string message, int buttons, std::stri
                                      std::optional<Point> offsets) {
     if (!GENERIC_ALERT)
         throw std::logic_error("GENERIC_ALERT not set");
-    const auto alert = make<GenericAlert>(std::move(message), buttons, std::move(title));
-    createPanel(alert, {.id = "genericAlert", .offsets = offsets});
+    const GenericAlertParts& parts = *GENERIC_ALERT;
+    const auto alert = make<GenericAlert>();
+    GenericAlertInit init{{.supportTexture = parts.supportTexture,
+                           .supportGrid = parts.supportGrid,
+                           .supportLayout = parts.supportLayout,
+                           .title = std::move(title),
+                           .titleStyle = parts.titleStyle,
+                           .message = std::move(message),
+                           .messageStyle = parts.messageStyle,
+                           .buttons = alert->makeButtons(buttons),
+                           .buttonsGap = parts.buttonsGap}};
+    createPanel(alert, {.id = "genericAlert", .initObj = std::move(init), .offsets = offsets});
     return alert;
 }
 

@@ -14,6 +14,18 @@ constexpr Point ALERT_OFFSETS{0, -30};
 
 void Alert::createChildren() {
     offsets = ALERT_OFFSETS;
+    if (const auto* init = initObj.find<GenericAlertInit>()) {
+        const GenericAlertRecord& record = init->genericAlert;
+        supportTexture = record.supportTexture;
+        supportGrid = record.supportGrid;
+        supportLayout = record.supportLayout;
+        title = record.title;
+        titleStyle = record.titleStyle;
+        message = record.message;
+        messageStyle = record.messageStyle;
+        buttons = record.buttons;
+        buttonsGap = record.buttonsGap;
+    }
     if (!support && !supportTexture.empty()) {
         const auto texture = ViewBuilder::texture(supportTexture);
         support = supportGrid ? Ref<DisplayObject>(make<Scale9Image>(texture, *supportGrid))
@@ -38,6 +50,8 @@ void Alert::createChildren() {
         AlignUtil::align(support, closeButton, {Alignment::Edge::End, Alignment::Edge::Start}, *closeButtonOffset);
         addChild(closeButton);
     }
+    if (!buttons.empty())
+        setButtons(buttons, buttonsGap, buttonsOffset, buttonsLayout, buttonsAlign);
     announceContentReady();
 }
 

@@ -13,6 +13,25 @@ namespace lumbrook {
 ///         ui.button("okButton", "panels/playOnButton", closeAction(), lang("button_ok"));
 ///         Alert::createChildren();
 ///     }
+/// What PopUpManager::createAlert() opens its alert with: the parts of the generic alert and the call's texts and
+/// buttons, which Alert::createChildren() takes into its fields.
+struct GenericAlertRecord {
+    std::string supportTexture;
+    Rectangle supportGrid;
+    std::string supportLayout;
+    std::string title;
+    TextStyle titleStyle;
+    std::string message;
+    TextStyle messageStyle;
+    std::vector<Ref<Button>> buttons;
+    double buttonsGap = 0;
+};
+
+/// The opening data that holds a generic alert's record.
+struct GenericAlertInit {
+    GenericAlertRecord genericAlert;
+};
+
 class Alert : public Panel {
 public:
     /// The buttons of PopUpManager::createAlert().

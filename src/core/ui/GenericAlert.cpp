@@ -4,7 +4,6 @@
 #include "core/managers/LayoutManager.h"
 #include "core/managers/PopUpManager.h"
 #include "core/ui/Group.h"
-#include "core/utils/AlignUtil.h"
 
 namespace lumbrook {
 
@@ -24,14 +23,7 @@ constexpr Choice CHOICES[] = {
     {Alert::NO, "noButton", &GenericAlertParts::noButton, AlertEvent::ON_NO},
 };
 
-constexpr double MAX_ROW_SHARE = 0.82; // Of the frame's width.
-
 } // namespace
-
-GenericAlert::GenericAlert(std::string messageText, int buttons, std::string titleText) : _buttons(buttons) {
-    message = std::move(messageText);
-    title = std::move(titleText);
-}
 
 GenericAlertParts GenericAlert::describe() {
     return {.supportTexture = "panels/alertBack",
@@ -49,27 +41,21 @@ GenericAlertParts GenericAlert::describe() {
             .buttonsOffset = LayoutManager::askPoint("GenericAlert.buttonsOffset")};
 }
 
-void GenericAlert::createChildren() {
-    addButtons(createFrame("GenericAlert", title, message, PopUpManager::GENERIC_ALERT->supportTexture));
-    Alert::createChildren();
-}
-
-void GenericAlert::addButtons(const ViewBuilder& ui) {
+std::vector<Ref<Button>> GenericAlert::makeButtons(int flags) {
     const GenericAlertParts& parts = *PopUpManager::GENERIC_ALERT;
     std::vector<Ref<Button>> row;
     for (const Choice& choice : CHOICES) {
-        if ((_buttons & choice.flag) == 0)
+        if ((flags & choice.flag) == 0)
             continue;
         const auto choose = [this, event = choice.event] {
             dispatch(event);
             close();
         };
-        row.push_back(ui.button("genericButton", parts.buttonTexture, {this, choose}, parts.*choice.label));
+        row.push_back(Button::createButton(ViewBuilder::texture(parts.buttonTexture), {this, choose},
+                                           parts.*choice.label, parts.buttonLabelStyle));
         row.back()->name = choice.name;
     }
-    setButtons(std::move(row), parts.buttonsGap, parts.buttonsOffset);
-    AlignUtil::fit(support, buttonsContainer, true, MAX_ROW_SHARE);
-    alignButtons(buttonsOffset);
+    return row;
 }
 
 } // namespace lumbrook

@@ -55,13 +55,14 @@ Value ActionsQueue::executeAction(int index) {
     _nextAction = _actions.empty() ? Function() : _actions.front().func;
     if (!action)
         return {};
-    _lastCalledAction = action->func;
-    Value result = action->func(action->params);
+    const Function called = action->func;
+    Value result = called(action->params);
+    _lastCalledAction = called;
     if (_actions.empty()) {
         // The callback may queue new actions or end the queue; a copy keeps it whole meanwhile.
-        stopListening();
         const Action onComplete = _onExecutionComplete;
         onComplete();
+        stopListening();
     }
     return result;
 }

@@ -166,6 +166,7 @@ void AlignUtil::fit(const Source& source, Target target, bool shrinkOnly, double
     const double factorX = box->width * share / target->width();
     const double factorY = box->height * share / target->height();
     const double factor = invertFit ? std::max(factorX, factorY) : std::min(factorX, factorY);
+    // A target without a size would get an endless scale and vanish, so it keeps scale 1.
     if (std::isfinite(factor) && (!shrinkOnly || factor < 1))
         target->setScale(factor);
     if (source._object)

@@ -109,6 +109,7 @@ bool countsFor(const TaskVO& task, const ScoreEvent& event) {
 } // namespace
 
 int GameModel::slingshotNumber(std::string_view mode) {
+    // A mode outside the list would ask for slingshot, mascot and sad face 0, which do not exist: it takes the first.
     const auto found = std::ranges::find(SLINGSHOT_PER_MODE, mode);
     return found == SLINGSHOT_PER_MODE.end() ? 1 : static_cast<int>(found - SLINGSHOT_PER_MODE.begin()) + 1;
 }

@@ -1,6 +1,7 @@
 #include "single/model/LevelsModel.h"
 
 #include "core/utils/ArrayUtil.h"
+#include "platform/data/Numbers.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/SeededRandom.h"
 #include "single/controller/Context.h"
@@ -8,6 +9,8 @@
 #include "single/model/UserModel.h"
 #include "single/model/levels/Serializer.h"
 #include "single/view/screens/MapScreen.h"
+
+#include <cmath>
 
 namespace lumbrook {
 
@@ -38,11 +41,11 @@ int thresholdOf(const LevelVO& level, int star) {
 }
 
 /// The same for a player in every run, whether or not their id is a number.
+/// The user id read as a number; an id that is none, such as a guest's, gives 0.
 std::uint64_t seedOf(std::string_view userId) {
-    std::uint64_t seed = 0;
-    for (const char character : userId)
-        seed = seed * 10 + static_cast<std::uint64_t>(character - '0');
-    return seed;
+    constexpr double LARGEST_SEED = 1.8e19;
+    const double number = textToNumber(userId);
+    return number > 0 && number < LARGEST_SEED ? static_cast<std::uint64_t>(number) : 0;
 }
 
 std::vector<FakeFriend> createFakeFriends(const LevelVO& level, SeededRandom& random) {
@@ -94,6 +97,18 @@ void prepareTask(TaskVO& task, const LevelVO& level) {
     task.achieved = 0;
 }
 
+/// "x,y"; a part that is missing or not a number counts as 0.
+Point chestPosition(std::string_view text) {
+    const auto coordinate = [](std::string_view part) {
+        const double number = textToNumber(part);
+        return std::isnan(number) ? 0 : number;
+    };
+    const std::size_t comma = text.find(',');
+    if (text.empty() || comma == std::string_view::npos)
+        return {};
+    return {coordinate(text.substr(0, comma)), coordinate(text.substr(comma + 1))};
+}
+
 template <class T>
 const T* findBy(const std::vector<T>& records, int T::*field, int value) {
     const auto found = std::ranges::find(records, value, field);
@@ -135,13 +150,11 @@ void LevelsModel::loadLocks(const Value& data) {
 void LevelsModel::loadChests(const Value& data) {
     _chests.clear();
     for (const Value& row : data.items()) {
-        auto position = Serializer::splitNumbers(row[3].toText());
-        position.resize(2);
         _chests.push_back({.chestNo = row[0].toInt(),
                            .stars = row[1].toInt(),
                            .coins = row[2]["coins"].toInt(),
                            .cash = row[2]["cash"].toInt(),
-                           .pos = {1.0 * position[0].value_or(0), 1.0 * position[1].value_or(0)},
+                           .pos = chestPosition(row[3].toText()),
                            .map = row[4].toInt()});
     }
 }

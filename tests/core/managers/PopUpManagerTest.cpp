@@ -422,7 +422,14 @@ TEST_F(PopUpManagerTest, AGenericAlertReportsItsButtonAndCloses) {
     log.clear();
     alert->on(AlertEvent::ON_YES, root.get(), [&] { log.push_back("yes"); });
     alert->on(AlertEvent::ON_NO, root.get(), [&] { log.push_back("no"); });
-    const auto no = as<Button>(as<Sprite>(alert->childAt(1))->childByName("noButton"));
+    // The alert is opened with the generic record, from which the base takes its parts.
+    const auto* init = alert->initObj.find<GenericAlertInit>();
+    ASSERT_NE(init, nullptr);
+    EXPECT_EQ(init->genericAlert.message, "Sure?");
+    EXPECT_EQ(init->genericAlert.buttonsGap, 20);
+    EXPECT_EQ(init->genericAlert.supportLayout, "GenericAlert.support");
+    const auto row = as<Sprite>(alert->childAt(alert->numChildren() - 1)); // The row is added last.
+    const auto no = as<Button>(row->childByName("noButton"));
     EXPECT_EQ(no->label(), "Nope");
     tap(no);
     EXPECT_THAT(log, ElementsAre("no", "panelClosed genericAlert 0"));

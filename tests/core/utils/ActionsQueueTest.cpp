@@ -66,6 +66,15 @@ TEST_F(ActionsQueueTest, RunsTheActionAtAnIndexWithItsParams) {
     EXPECT_FALSE(queue.popAction() || queue.shiftAction());
 }
 
+TEST_F(ActionsQueueTest, AnActionBecomesTheLastCalledOnceItHasRun) {
+    ActionsQueue queue;
+    bool isKnownWhileRunning = true;
+    queue.pushAction(Action::detached([&] { isKnownWhileRunning = static_cast<bool>(queue.lastCalledAction()); }));
+    queue.executeFirst();
+    EXPECT_FALSE(isKnownWhileRunning);
+    EXPECT_TRUE(queue.lastCalledAction());
+}
+
 TEST_F(ActionsQueueTest, AnActionKnowsTheObjectItIsCalledOn) {
     const auto owner = make<Object>();
     ActionsQueue queue;

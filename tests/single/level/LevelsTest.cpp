@@ -289,6 +289,17 @@ TEST_F(CatalogueTest, GivesAPlayerTheSameOpponentsEveryTime) {
     EXPECT_THAT(first[3].score, testing::AllOf(testing::Gt(2000), testing::Le(2400)));
 }
 
+TEST_F(CatalogueTest, SeedsTheOpponentsWithThePlayersIdReadAsANumber) {
+    const auto opponentsOf = [this](const std::string& userId) {
+        Context::userModel().setUserId(userId);
+        define({TOP});
+        return levels().getLevel(3)->fakeFriends;
+    };
+    EXPECT_EQ(opponentsOf("GUEST_12"), opponentsOf("GUEST_34")); // Neither is a number.
+    EXPECT_EQ(opponentsOf(" 0042"), opponentsOf("42"));
+    EXPECT_NE(opponentsOf("42"), opponentsOf("43"));
+}
+
 TEST_F(CatalogueTest, ChangesABuyersShotsOnce) {
     levels().loadLevels(
         Value::list({record(1, "colorTask", {TOP}, R"({"buyerMoves": 15})"), record(2, "colorTask", {TOP}),
@@ -311,12 +322,12 @@ TEST_F(CatalogueTest, ReadsGatesAndStarChestsUnderTheirOwnNames) {
     EXPECT_EQ(levels().getLockByLevel(201), gate);
 
     levels().loadChests(
-        json::parse(R"([[1, 20, {"coins": 50, "cash": 2}, "120,340", 2], [2, 40, {"coins": 80}, "", 3]])"));
+        json::parse(R"([[1, 20, {"coins": 50, "cash": 2}, "120.5,340", 2], [2, 40, {"coins": 80}, "", 3]])"));
     const ChestVO* first = levels().getChest(1);
     const ChestVO* second = levels().getChest(2);
     ASSERT_TRUE(first && second);
     EXPECT_EQ(std::vector({first->stars, first->coins, first->cash, first->map}), std::vector({20, 50, 2, 2}));
-    EXPECT_EQ(first->pos, Point(120, 340));
+    EXPECT_EQ(first->pos, Point(120.5, 340));
     EXPECT_EQ(std::vector({second->coins, second->cash, second->map}), std::vector({80, 0, 3}));
     EXPECT_EQ(second->pos, Point());
 }

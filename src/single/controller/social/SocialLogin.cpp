@@ -171,10 +171,11 @@ void SocialLogin::onFBLoggedOut() {
     Context::userModel().logoutUser();
     Context::friendsModel().clearAllFriends();
     Context::helpersModel().clearMessages();
-    if (std::exchange(_explicitLogin, false))
+    if (_explicitLogin)
         Context::dispatcher().dispatch(UserEvent::USER_LOGOUT);
     else if (!Context::isRegisteredGuest())
         Context::loadController().loadInitEndpoint();
+    _explicitLogin = false;
 }
 
 void SocialLogin::endRelogin() {

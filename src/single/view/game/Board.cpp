@@ -214,10 +214,11 @@ void Board::emptyPool() {
 void Board::onMainLoop() {
     _dropSystem->update();
     _endingSystem->checkFinaleOver();
-    if (!gameIsEnding && _frameCount++ % FRAMES_PER_VISIBILITY_PASS == 0)
+    if (!gameIsEnding && _frameCount == 0)
         hideInvisibleBubbles();
     if (_isCageLevel)
         checkAreBubblesInBounds();
+    _frameCount = (_frameCount + 1) % FRAMES_PER_VISIBILITY_PASS;
 }
 
 void Board::hideInvisibleBubbles() {

@@ -65,11 +65,8 @@ PopClip createPopClip(const Bubble& bubble, bool isTouchPop, bool isMeteorite) {
             bubble.is(B::SPAWNER_TYPE, B::CHAMELEON_TYPE, B::BUTTERFLY_TYPE, B::SWAPPER_TYPE, B::FREEZER_TYPE,
                       B::CLOSER_TYPE, B::SPIDER_TYPE, B::LOCK_TYPE, B::RACOON_TYPE))
             return {createBubbleClip(plain)};
-        // A coloured kind without a pop of its own bursts as a bubble of its colour.
-        const std::string own = fmt::format("{}{}", bubble.type(), bubble.color());
-        const AssetsManager& assets = Context::assetsManager();
-        const bool hasOwn = assets.hasAnimationClip(own, "Bubbles") || assets.hasAnimationClip(own, "FirstRun");
-        return {createBasicClip(hasOwn ? own : plain, "Bubbles")};
+        // Any other coloured kind bursts with a clip of its own, named after its type and colour.
+        return {createBasicClip(fmt::format("{}{}", bubble.type(), bubble.color()), "Bubbles")};
     }
     if (bubble.is(B::SPIDERS_TYPE, B::STONE_TYPE, B::FLOWER_TYPE, B::FLOWER_COUNTER_TYPE, B::SUPPLIER_TYPE,
                   B::PROTECTOR_TYPE, B::PORCUPINE_TYPE, B::HALF_TYPE, B::MULTICOLOR_TYPE))

@@ -133,7 +133,8 @@ void HelpersSystem::smashBubble(const Ref<Bubble>& bubble) {
 
 void HelpersSystem::finishSmash(Bubble& bubble) {
     if (bubble.isDisposed()) {
-        // Something else has taken it meanwhile.
+        // Something else has taken it meanwhile: popping a disposed bubble would clear the cell of whatever stands
+        // there now, or reach parts of it that are gone.
     } else if (bubble.isLocked() || bubble.is(Bubble::LOCK_TYPE)) {
         _board.utils().destroyLocked(bubble.row(), bubble.column());
     } else {
