@@ -455,25 +455,38 @@ Ref<TextureAtlas> AssetsManager::getTextureAtlas(std::string_view name) const {
     return findIn(_atlases, name);
 }
 
-void AssetsManager::loadData(const std::string& path, Callback<void(const Bytes&)> onComplete, Action onError) {
-    if (path.starts_with("http://") || path.starts_with("https://")) {
+Ref<Download> AssetsManager::loadData(const std::string& path, DownloadDone onComplete, DownloadFailed onError,
+                                      std::string_view format) {
+    const auto download = make<Download>(path, std::string(format));
+    const auto end = [download, onComplete, onError](std::optional<Bytes> data, int status, std::string why) {
+        if (data && download->complete(std::move(*data)))
+            onComplete(download);
+        else if (!data && download->fail(status, std::move(why)))
+            onError(download->failure());
+    };
+    if (!Download::isFormat(format)) {
+        const std::string why = fmt::format("\"{}\" is no format for a download", format);
+        logError("Cannot download {}: {}", path, why);
+        runtime().post({this, [=] { end(std::nullopt, 0, why); }});
+    } else if (path.starts_with("http://") || path.starts_with("https://")) {
         const auto answer = [=](const HttpResponse& response) {
-            response.isOk() ? onComplete(response.body) : onError();
+            if (response.isOk())
+                end(response.body, response.status, {});
+            else
+                end(std::nullopt, response.status,
+                    response.error.empty() ? fmt::format("the server answered {}", response.status) : response.error);
         };
         services().http->send({.url = path}, {this, answer});
-        return;
+    } else {
+        runtime().post({this, [=] { end(readFrom(package(), path), 0, "the package holds no such file"); }});
     }
-    const auto readFile = [=] {
-        const auto bytes = readFrom(package(), path);
-        bytes ? onComplete(*bytes) : onError();
-    };
-    runtime().post({this, readFile});
+    return download;
 }
 
-void AssetsManager::loadPhoto(const std::string& fullPath, Ptr<Image> frame,
-                              Callback<void(const Ref<Texture>&)> onComplete, Action onError) {
+Ref<Download> AssetsManager::loadPhoto(const std::string& fullPath, Ptr<Image> frame,
+                                       Callback<void(const Ref<Texture>&)> onComplete, DownloadFailed onError) {
     if (fullPath.empty())
-        return;
+        return nullptr;
     const auto show = [frame = Owner(frame), onComplete](const Ref<Texture>& texture) {
         if (auto* image = static_cast<Image*>(frame.get()))
             image->setTexture(texture);
@@ -483,10 +496,10 @@ void AssetsManager::loadPhoto(const std::string& fullPath, Ptr<Image> frame,
         if (std::ranges::find(_photos, fullPath) != _photos.end())
             keepPhoto(fullPath);
         show(texture);
-        return;
+        return nullptr;
     }
-    const auto store = [this, fullPath, show](const Bytes& bytes) {
-        auto texture = Texture::fromBytes(bytes);
+    const auto store = [this, fullPath, show](const Ref<Download>& download) {
+        auto texture = Texture::fromBytes(download->data());
         if (!texture) {
             logWarning("A fetched picture cannot be read");
             return;
@@ -496,7 +509,7 @@ void AssetsManager::loadPhoto(const std::string& fullPath, Ptr<Image> frame,
         keepPhoto(fullPath);
         show(kept);
     };
-    loadData(fullPath, {this, store}, std::move(onError));
+    return loadData(fullPath, {this, store}, std::move(onError), Download::BINARY);
 }
 
 void AssetsManager::keepPhoto(const std::string& address) {
@@ -519,15 +532,15 @@ void AssetsManager::keepPhoto(const std::string& address) {
 }
 
 void AssetsManager::loadNativeClip(const std::string& name, const std::string& path,
-                                   Callback<void(const Ref<AnimationClip>&)> onComplete, Action onError) {
+                                   Callback<void(const Ref<AnimationClip>&)> onComplete, DownloadFailed onError) {
     const int download = ++_nativeDownloads;
     _nativeClips[name] = {.download = download};
-    const auto arrive = [this, name, download, onComplete, onError](const Bytes& bytes) {
-        const auto bundle = ClipBundle::read(bytes);
+    const auto arrive = [this, name, download, onComplete, onError](const Ref<Download>& file) {
+        const auto bundle = ClipBundle::read(file->data());
         auto clip = bundle ? bundle->createClip(name) : nullptr;
         if (!clip) {
             logWarning("The file of the clip \"{}\" holds no such clip", name);
-            onError();
+            onError({.path = file->path(), .message = fmt::format("the file holds no clip \"{}\"", name)});
             return;
         }
         // A later download under the same name has replaced this one.
@@ -540,7 +553,7 @@ void AssetsManager::loadNativeClip(const std::string& name, const std::string& p
             onComplete(clip);
         }
     };
-    loadData(completePath(path, BASE_PATH, GRAPHICS_REV), {this, arrive}, std::move(onError));
+    loadData(completePath(path, BASE_PATH, GRAPHICS_REV), {this, arrive}, std::move(onError), Download::BINARY);
 }
 
 Ref<AnimationClip> AssetsManager::getNativeClip(std::string_view name) const {

@@ -4,6 +4,7 @@
 #include "platform/clips/SkeletonLibrary.h"
 #include "platform/data/Bytes.h"
 #include "platform/display/Geometry.h"
+#include "platform/net/Download.h"
 #include "platform/runtime/EventDispatcher.h"
 #include "platform/tween/Timer.h"
 
@@ -50,6 +51,8 @@ class AssetsManager : public EventDispatcher {
 public:
     using Paths = std::vector<std::string>;
     using Progress = Callback<void(double ratio)>;
+    using DownloadDone = Callback<void(const Ref<Download>&)>;
+    using DownloadFailed = Callback<void(const DownloadFailure&)>;
 
     static inline std::string BASE_PATH = ".";
     static inline int GRAPHICS_REV = 0;
@@ -88,21 +91,25 @@ public:
     std::vector<Ref<Texture>> getTextures(std::string_view prefix) const;
     Ref<TextureAtlas> getTextureAtlas(std::string_view name) const;
 
-    /// Fetches an http(s) address, or else a file of the package. One of the callbacks runs, in a later frame.
-    void loadData(const std::string& path, Callback<void(const Bytes&)> onComplete, Action onError = {});
-    /// Puts the texture of that name, or else the picture at that address, into `frame`, which keeps its size.
+    /// Fetches an http(s) address, or else a file of the package, as it stands: no base or revision is added. The
+    /// download is given back at once; one of the callbacks runs, once, in a later frame. A format other than
+    /// Download::TEXT and Download::BINARY fails the download.
+    Ref<Download> loadData(const std::string& path, DownloadDone onComplete, DownloadFailed onError = {},
+                           std::string_view format = Download::TEXT);
+    /// Puts the texture of that name, or else the picture at that address, into `frame`, which keeps its size, and
+    /// gives the download, or null when nothing is fetched (an empty path, or a texture of that name at hand).
     /// Fetched pictures are kept under their address: all that are in view, and the latest PHOTOS_KEPT besides, for a
     /// store that kept every picture ever fetched would grow with each page of friends until the phone ran out of
-    /// memory. An empty path does nothing.
-    void loadPhoto(const std::string& fullPath, Ptr<Image> frame = {},
-                   Callback<void(const Ref<Texture>&)> onComplete = {}, Action onError = {});
+    /// memory. A failed download goes to `onError`; a picture that cannot be read is only logged.
+    Ref<Download> loadPhoto(const std::string& fullPath, Ptr<Image> frame = {},
+                            Callback<void(const Ref<Texture>&)> onComplete = {}, DownloadFailed onError = {});
 
     /// Fetches a clip kept in a file of its own, outside the bundles: an animation archive holding the clip named
     /// `name`, at `path` completed with BASE_PATH and GRAPHICS_REV. From the call on, hasNativeClip() holds, and
     /// getNativeClip() gives the clip once it has arrived (null before). On arrival a given `onComplete` receives the
     /// clip stopped; a file that cannot be read or holds no such clip goes to `onError` and leaves the clip null.
     void loadNativeClip(const std::string& name, const std::string& path,
-                        Callback<void(const Ref<AnimationClip>&)> onComplete = {}, Action onError = {});
+                        Callback<void(const Ref<AnimationClip>&)> onComplete = {}, DownloadFailed onError = {});
     Ref<AnimationClip> getNativeClip(std::string_view name) const;
     bool hasNativeClip(std::string_view name) const { return _nativeClips.contains(name); }
 

@@ -152,6 +152,7 @@ void TextStyle::applyStyle(TextField& field, const TextStyle& style) {
     applyAlignment(field, style);
     field.kerning = style.kerning;
     field.autoScale = style.autoScale;
+    field.border = style.border;
     applyFilters(field, style);
     field.x = style.x + style.offsets.x + style.margin;
     field.y = style.y + style.offsets.y;

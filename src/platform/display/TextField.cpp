@@ -17,6 +17,8 @@ constexpr double MIN_READABLE_SHARE = 0.6;
 // In ems.
 constexpr double MAX_OUTLINE = 0.2;
 constexpr double ITALIC_SLANT = 0.2;
+// In stage units.
+constexpr double BORDER_WIDTH = 1;
 constexpr double UNDERLINE_TOP = 0.12;
 constexpr double UNDERLINE_THICKNESS = 0.08;
 /// How much of a glyph's field is left around its bare edge; the rest is drawn only when an outline needs it.
@@ -124,6 +126,18 @@ void drawLetters(Painter& painter, const TextField& field, const TextLayout& lay
     });
 }
 
+/// A line one unit wide inside each edge of the box.
+void drawBorder(Painter& painter, const Rectangle& box, Color color) {
+    if (box.isEmpty())
+        return;
+    const double line = std::min({BORDER_WIDTH, box.width, box.height});
+    painter.fillRectangle({box.x, box.y, box.width, line}, color);
+    painter.fillRectangle({box.x, box.bottom() - line, box.width, line}, color);
+    const double side = std::max(0.0, box.height - 2 * line);
+    painter.fillRectangle({box.x, box.y + line, line, side}, color);
+    painter.fillRectangle({box.right() - line, box.y + line, line, side}, color);
+}
+
 } // namespace
 
 TextField::BitmapFonts& TextField::bitmapFonts() {
@@ -222,6 +236,8 @@ void TextField::setHeight(double height) {
 }
 
 void TextField::draw(Painter& painter) const {
+    if (border)
+        drawBorder(painter, localBounds(), color);
     const TextLayout& text = layout();
     if (text.lines.empty() || !painter.isInView(textBounds().inflated(text.fontSize, text.fontSize)))
         return;

@@ -50,6 +50,8 @@ public:
     VAlign vAlign = VAlign::Center;
     /// Shrinks the text until it fits the box.
     bool autoScale = false;
+    /// Outlines the box, one unit wide inside its edges, in the text's colour.
+    bool border = false;
     AutoSize autoSize = AutoSize::None;
     std::optional<DropShadowFilter> shadow;
 

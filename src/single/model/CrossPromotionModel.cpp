@@ -64,8 +64,8 @@ void CrossPromotionModel::loadCrossPromoData(const std::string& endpoint) {
         Context::assetsManager().loadData(endpoint, {this, &CrossPromotionModel::onFeed});
 }
 
-void CrossPromotionModel::onFeed(const std::string& text) {
-    const Value feed = json::tryParse(text);
+void CrossPromotionModel::onFeed(const Ref<Download>& download) {
+    const Value feed = json::tryParse(download->data());
     if (!feed.isObject())
         return;
     for (const char* slot : {OUT_OF_LIVES_SLOT, MORE_GAMES_SLOT, START_GAME_SLOT, OVERLAY_SLOT}) {

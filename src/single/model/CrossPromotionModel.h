@@ -5,6 +5,7 @@
 
 namespace lumbrook {
 
+class Download;
 class Image;
 
 /// The feed of other games to recommend, with a list for each place (slot) where the game may do so.
@@ -55,7 +56,7 @@ private:
     };
     using Games = std::vector<Ref<Game>>;
 
-    void onFeed(const std::string& text);
+    void onFeed(const Ref<Download>& download);
     void openOverlay();
     const Games& gamesOf(std::string_view slot) const;
     std::string select(Ref<Game> game, Ptr<Image> picture);

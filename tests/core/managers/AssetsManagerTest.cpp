@@ -7,6 +7,7 @@
 #include "platform/display/Texture.h"
 #include "platform/display/render/Preloader.h"
 #include "platform/display/render/Surface.h"
+#include "platform/runtime/Log.h"
 #include "support/ViewTest.h"
 
 #include <thread>
@@ -49,6 +50,9 @@ protected:
 
     Action note(std::string line) {
         return {root, [this, line] { log.push_back(line); }};
+    }
+    AssetsManager::DownloadFailed failed(std::string line) {
+        return {root, [this, line](const DownloadFailure&) { log.push_back(line); }};
     }
 
     std::vector<std::string> log;
@@ -262,14 +266,14 @@ TEST_F(AssetsManagerTest, AManagerLetGoOfWhileItsFilesAreReadCallsNobodyBack) {
 TEST_F(AssetsManagerTest, APhotoIsFetchedOnceAndFillsItsFrame) {
     loadTextures({"anonymous"});
     const auto frame = make<Image>(assets->getTexture("anonymous"));
-    assets->loadPhoto("", frame, {}, note("error"));
+    assets->loadPhoto("", frame, {}, failed("error"));
     assets->loadPhoto("https://photos.test/1?size=2", frame);
     http->answer(whitePng(8, 8));
     EXPECT_EQ(frame->texture()->width(), 8);
     EXPECT_EQ(frame->bounds().size(), (Point{100, 50}));
     assets->loadPhoto("https://photos.test/1?size=2", nullptr, {root, [&] { log.push_back("kept"); }});
 
-    assets->loadPhoto("https://photos.test/2", frame, {}, note("404"));
+    assets->loadPhoto("https://photos.test/2", frame, {}, failed("404"));
     http->answer("", 404);
     assets->loadPhoto("https://photos.test/3", frame, {root, [] { FAIL(); }});
     http->answer("not a picture");
@@ -304,10 +308,79 @@ TEST_F(AssetsManagerTest, FetchedPhotosBeyondTheKeptNumberGoUnlessTheyAreInView)
 TEST_F(AssetsManagerTest, DataComesFromThePackageInALaterFrame) {
     addToPackage("data.bin", "bytes");
     for (const char* path : {"./data.bin?rev=3", "/none.bin", "../../../../etc/passwd"})
-        assets->loadData(path, {root, [&](const Bytes& bytes) { log.push_back(bytes); }}, note("error"));
+        assets->loadData(path, {root, [&](const Ref<Download>& file) { log.push_back(file->data()); }},
+                         failed("error"));
     EXPECT_THAT(log, IsEmpty());
     runtime().step();
     EXPECT_THAT(log, ElementsAre("bytes", "error", "error"));
+}
+
+TEST_F(AssetsManagerTest, ADownloadIsGivenBackAndEndsOnceWithItsFileOrItsFailure) {
+    addToPackage("data.bin", "bytes");
+    std::vector<Ref<Download>> completed;
+    std::vector<DownloadFailure> failures;
+    const auto fetch = [&](const std::string& path, std::string_view format) {
+        return assets->loadData(path, {root, [&](const Ref<Download>& file) { completed.push_back(file); }},
+                                {root, [&](const DownloadFailure& failure) { failures.push_back(failure); }}, format);
+    };
+    const auto fromPackage = fetch("./data.bin", Download::BINARY);
+    const auto unknownFormat = fetch("./data.bin", "xml");
+    const auto feed = fetch("https://data.test/feed", Download::TEXT);
+    const auto notFound = fetch("https://data.test/gone", Download::TEXT);
+    EXPECT_EQ(fromPackage->state(), Download::State::Loading);
+    EXPECT_EQ(fromPackage->format(), "binary");
+    runtime().step();
+    http->answer("{}");
+    http->answer("", 404);
+
+    EXPECT_THAT(completed, ElementsAre(fromPackage, feed));
+    EXPECT_EQ(fromPackage->state(), Download::State::Complete);
+    EXPECT_EQ(fromPackage->data(), "bytes");
+    EXPECT_EQ(feed->data(), "{}");
+    ASSERT_EQ(failures.size(), 2u);
+    EXPECT_EQ(unknownFormat->state(), Download::State::Failed);
+    EXPECT_EQ(failures[0].path, "./data.bin");
+    EXPECT_THAT(failures[0].message, testing::HasSubstr("\"xml\""));
+    EXPECT_EQ(notFound->state(), Download::State::Failed);
+    EXPECT_EQ(failures[1].path, "https://data.test/gone");
+    EXPECT_EQ(failures[1].status, 404);
+    EXPECT_EQ(notFound->failure().status, 404);
+    EXPECT_TRUE(notFound->data().empty());
+
+    // A photo gives its download only when it has to fetch one.
+    loadTextures({"anonymous"});
+    EXPECT_EQ(assets->loadPhoto(""), nullptr);
+    EXPECT_EQ(assets->loadPhoto("anonymous"), nullptr);
+    const auto photo = assets->loadPhoto("https://photos.test/1", {}, {},
+                                         {root, [&](const DownloadFailure& failure) { failures.push_back(failure); }});
+    ASSERT_NE(photo, nullptr);
+    EXPECT_EQ(photo->path(), "https://photos.test/1");
+    http->fail();
+    EXPECT_EQ(photo->state(), Download::State::Failed);
+    ASSERT_EQ(failures.size(), 3u);
+    EXPECT_EQ(failures[2].message, "No connection");
+}
+
+TEST_F(AssetsManagerTest, EachQuestionAboutAnAnimationIsLogged) {
+    assets->loadAssets({addBundle("lever")});
+    runtime().step(AMPLE_FRAMES);
+    constexpr std::array levels{LogLevel::Debug, LogLevel::Info, LogLevel::Warning, LogLevel::Error};
+    const LogLevel before = *std::ranges::find_if(levels, isLogged);
+    setLogLevel(LogLevel::Debug);
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(assets->hasAnimationClip("lever"));
+    EXPECT_TRUE(assets->hasAnimationClip("lever"));
+    EXPECT_FALSE(assets->hasAnimationClip("chest_bronze", "Level"));
+    const std::string logged = testing::internal::GetCapturedStderr();
+    setLogLevel(before);
+    const auto count = [&](const std::string& line) {
+        std::size_t found = 0;
+        for (auto at = logged.find(line); at != std::string::npos; at = logged.find(line, at + 1))
+            ++found;
+        return found;
+    };
+    EXPECT_EQ(count("lever of lever"), 2u) << logged;
+    EXPECT_EQ(count("chest_bronze of Level"), 1u) << logged;
 }
 
 TEST_F(AssetsManagerTest, AClipOfItsOwnFileIsKnownAtOnceAndGivenOnceItHasArrived) {
@@ -328,7 +401,7 @@ TEST_F(AssetsManagerTest, AClipOfItsOwnFileIsKnownAtOnceAndGivenOnceItHasArrived
                                                          }};
     };
     for (const char* name : {"lever", "other", "broken", "none"})
-        assets->loadNativeClip(name, fmt::format("/{}.clip", name), onArrival(name), note(name));
+        assets->loadNativeClip(name, fmt::format("/{}.clip", name), onArrival(name), failed(name));
     EXPECT_TRUE(assets->hasNativeClip("none"));
     EXPECT_FALSE(assets->hasNativeClip("lever.clip"));
     EXPECT_EQ(assets->getNativeClip("lever"), nullptr);

@@ -87,6 +87,16 @@ TEST_F(LayoutManagerTest, OnlyTextInADeviceFontTakesFilters) {
     EXPECT_TRUE(DisplayUtil::createTextFieldFromStyle(LayoutManager::askStyle("glowing"))->kerning);
 }
 
+TEST_F(LayoutManagerTest, AStyledBorderReachesTheField) {
+    setLayout(R"({"framed": {"border": true}, "plain": {}})");
+    for (const auto& [style, border] : {std::pair{"framed", true}, std::pair{"plain", false}}) {
+        const auto field = make<TextField>(10, 10);
+        field->border = !border;
+        TextStyle::applyStyle(*field, LayoutManager::askStyle(style));
+        EXPECT_EQ(field->border, border) << style;
+    }
+}
+
 TEST_F(LayoutManagerTest, TheTypefacesOldNameIsRewrittenInTheTable) {
     setLayout(R"({"A": {"title": {"font": "MergePro-Bold", "size": 20}}, "B": {"font": "MergePro-Bold"}})");
     EXPECT_EQ(LayoutManager::askStyle("A.title").font, "Merge Pro Bold");

@@ -318,6 +318,30 @@ TEST_F(Rendering, AShadeOverTheWholeWindowDarkensWhatLiesUnderItWithoutADrawOfIt
     }
 }
 
+TEST_F(Rendering, ATextFieldWithABorderOutlinesItsBoxOneUnitWideInItsColour) {
+    stage->setStageSize(720, 1280);
+    const Rectangle box{100, 100, 200, 60};
+    // The edges' first units, and just inside them.
+    const Point edges[] = {{100, 130}, {299, 130}, {200, 100}, {200, 159}};
+    const Point inside[] = {{101, 130}, {298, 130}, {200, 101}, {200, 158}};
+    for (const bool border : {false, true}) {
+        SCOPED_TRACE(border ? "a border" : "none");
+        const auto field = stage->add<TextField>(box.width, box.height, "", 20, RED);
+        field->setPosition(box.position());
+        field->border = border;
+        window.draw();
+        const Bitmap picture = window.renderer().readPixels();
+        const auto seen = [&](Point point) {
+            return picture.pixelAt(static_cast<int>(point.x), static_cast<int>(point.y)) & 0xFFFFFF;
+        };
+        for (const Point point : edges)
+            EXPECT_EQ(seen(point), border ? RED : BACKGROUND) << point.x << ", " << point.y;
+        for (const Point point : inside)
+            EXPECT_EQ(seen(point), BACKGROUND) << point.x << ", " << point.y;
+        field->removeFromParent();
+    }
+}
+
 // What a picture notes as solid is not drawn under: a batch under it is cut to what the solid part leaves, and one
 // that it covers whole is left out. A faded or turned picture hides nothing.
 TEST_F(Rendering, WhatAPictureNotesAsSolidIsNotDrawnUnderIt) {

@@ -6,6 +6,7 @@
 #include "single/events/HelperEvent.h"
 #include "single/events/OpenAlertEvent.h"
 #include "single/events/ScoreEvent.h"
+#include "single/events/UserEvent.h"
 #include "single/model/LivesModel.h"
 #include "single/model/UserModel.h"
 #include "single/model/quests/DailyQuestModel.h"
@@ -58,6 +59,34 @@ TEST_F(AttemptTest, AWinRunsTheFinaleSavesTheResultAndGivesTheLifeBack) {
     EXPECT_EQ(player().justBeatLevel(), levelNo);
     EXPECT_EQ(Context::livesModel().fullLives(), lives + 1);
     EXPECT_TRUE(reachScreen(GameApp::MAP_SCREEN));
+}
+
+TEST_F(AttemptTest, AWonLevelsAttemptTimesAreForgottenOnlyOnceItsScoreIsSaved) {
+    levelNo = LEVELS_WON + 1;
+    goals = {{.taskType = "colorTask", .target = 1, .amount = 3}};
+    play({"2 - - - 1 1"});
+    const std::string level = std::to_string(levelNo);
+    const char* const keys[] = {"levelInitialAttemptTimestamps", "levelLastAttemptTimestamps"};
+    for (const char* key : keys) {
+        Value& stored = Context::storageManager().userData();
+        if (!stored.has(key))
+            stored.set(key, Value::object());
+        stored.edit(key).set(level, 1000);
+    }
+    const auto holdsTimes = [&] {
+        const Value& stored = Context::storageManager().userData();
+        return std::ranges::all_of(keys, [&](const char* key) { return stored[key].has(level); });
+    };
+    std::optional<bool> heldAtSave;
+    const auto listener = make<Object>();
+    Context::dispatcher().on(UserEvent::USER_DATA_CHANGE, listener.get(), [&] {
+        if (!heldAtSave && player().getBestScore(levelNo) > 0)
+            heldAtSave = holdsTimes();
+    });
+    shootAt(1, 4, 1);
+    ASSERT_TRUE(reachEnd());
+    EXPECT_EQ(heldAtSave, true);
+    EXPECT_FALSE(holdsTimes());
 }
 
 TEST_F(AttemptTest, TheBonusShotsBannerLetsTapsThroughAndGoesWhenTheLevelIsOver) {

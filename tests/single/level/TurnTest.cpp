@@ -4,6 +4,7 @@
 #include "platform/clips/AnimationClip.h"
 #include "platform/display/Image.h"
 #include "platform/physics/PhysicsBody.h"
+#include "single/events/BoardEvent.h"
 #include "single/events/OpenAlertEvent.h"
 #include "single/events/ScoreEvent.h"
 #include "single/view/game/Frame.h"
@@ -432,6 +433,28 @@ TEST_F(TurnTest, AButterflyFindsAnotherSeatWhenItsOwnGoesAndBlocksItForThreeTurn
     EXPECT_TRUE(stepUntil([] { return board().animationsContainer()->numChildren() == 0; }));
 }
 
+TEST_F(TurnTest, AButterflyLeavingItsBubbleTakesFourTenthsOfAFrameAUnitOfItsStraightWay) {
+    constexpr double PACE = 0.4;
+    play({"1/ - 2 - 3 - 4"});
+    Flights& flights = utils().flights();
+    const BubbleList seats = flights.getButterflyCandidates(3);
+    ASSERT_EQ(seats.size(), 3u);
+    for (const Ref<Bubble>& seat : seats)
+        flights.flyButterflyAround(*at(0, 0), seat);
+    ASSERT_TRUE(stepUntil([&] { return !flights.areButterfliesFlying(); }));
+    // Each swerves on its way, so that a pace measured on the curve would take longer.
+    for (const Ref<Bubble>& seat : seats) {
+        seat->setButterflyCountdown(1);
+        seat->countdownButterfly();
+        const Ref<DisplayObject> butterfly = board().animationsContainer()->children().back();
+        const Point start = butterfly->position();
+        int frames = 0;
+        for (; butterfly->parent() && frames < 10000; ++frames)
+            step(1);
+        EXPECT_NEAR(frames, PACE * distance(start, butterfly->position()), 1.5);
+    }
+}
+
 TEST_F(TurnTest, FirefliesPopTheirColourThawItsIceAndDropWhatHungThere) {
     play({"3 - 1 - 1* - 1/", "- - 2"});
     Flights& flights = utils().flights();
@@ -453,10 +476,14 @@ TEST_F(TurnTest, ACageLevelSwingsCrushesWhatMeetsAWallAndLosesAShotThatComesBack
     EXPECT_EQ(game().score, 0);
 
     const std::string before = picture();
+    std::vector<bool> silences; // Of each bubble that went.
+    board().on(BoardEvent::BUBBLE_DESTROYED, &board(),
+               [&](const BoardEvent& event) { silences.push_back(event.silentDispose); });
     fire(62);
     finishTurn();
     EXPECT_GT(cannon().shotBubble()->y, 0);
     EXPECT_EQ(picture(), before);
+    EXPECT_THAT(silences, testing::ElementsAre(true)) << "the lost shot pops silently";
 }
 
 TEST_F(TurnTest, TheBoardKeepsItsLowestRowInView) {

@@ -45,6 +45,7 @@ TEST_F(ShopTest, TheCatalogueDerivesPricesAndIsKeptOnceTheStoreHasListedIt) {
     EXPECT_TRUE(shop().cashProducts().empty() && shop().livesProducts().empty());
     EXPECT_TRUE(shop().specialOfferProducts().empty());
     EXPECT_EQ(shop().getDealByTrigger("1")->cutOffPriceDisplay(), "$9");
+    EXPECT_EQ(shop().getDealByTrigger(""), nullptr) << "nothing bought starts no deal";
     EXPECT_EQ(shop().getProductById("4")->originalAward, 700);
     EXPECT_EQ(shop().getProductById("5")->originalAward, 2000);
     EXPECT_EQ(shop().getProductById("6")->originalAward, 0);

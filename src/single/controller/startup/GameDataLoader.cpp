@@ -103,12 +103,12 @@ void GameDataLoader::markVariant(bool isNewPlayerBin) {
 
 void GameDataLoader::download(Callback<void(Value)> onData, Action onFailure, bool rewritesCacheFirst) {
     const auto onArrival = [onData, onFailure, rewritesCacheFirst,
-                            isForNewPlayer = SetupMap::IS_NEW_PLAYER_BIN](const Bytes& bytes) {
+                            isForNewPlayer = SetupMap::IS_NEW_PLAYER_BIN](const Ref<Download>& file) {
         FunnelController::funnel("binDlEnd");
         FunnelController::funnel("binProcessingStart");
         Value data;
         try {
-            data = decode(bytes, SetupMap::OPTIMIZE_LOADING_TIME);
+            data = decode(file->data(), SetupMap::OPTIMIZE_LOADING_TIME);
         } catch (const DataError& error) {
             logWarning("The downloaded game data cannot be used: {}", error.what());
             onFailure();
@@ -126,7 +126,8 @@ void GameDataLoader::download(Callback<void(Value)> onData, Action onFailure, bo
     };
     const std::string address =
         AssetsManager::completePath(AssetsMap::getDataFilePath(), SetupMap::REMOTE_BASE_PATH, AssetsManager::DATA_REV);
-    Context::assetsManager().loadData(address, {this, onArrival}, onFailure);
+    Context::assetsManager().loadData(address, {this, onArrival}, {this, [onFailure] { onFailure(); }},
+                                      Download::BINARY);
 }
 
 void GameDataLoader::loadLocalCopy() {

@@ -134,6 +134,10 @@ Ref<ProductVO> ProductsModel::getProductByPlatformId(std::string_view platformId
 }
 
 Ref<ProductVO> ProductsModel::getDealByTrigger(std::string_view trigger) const {
+    // No package bought names no trigger: matched against the packages whose award has none, it would start a deal
+    // for a package that nobody bought, as the coin panel asks after a purchase made elsewhere while it was open.
+    if (trigger.empty())
+        return nullptr;
     const auto triggerOf = [](const Ref<ProductVO>& product) { return product->award.trigger; };
     return findBy(_products, triggerOf, trigger);
 }
