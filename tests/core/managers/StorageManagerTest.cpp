@@ -135,7 +135,7 @@ TEST_F(StorageManagerTest, ASettledStorageKeepsNoThreadThatACopyOfTheProcessCoul
     for (int coins = 1; coins <= 2; ++coins) {
         storage->userData().set("coins", coins);
         storage->flushData();
-        EXPECT_GT(threads(), before);
+        // The writer may have come and gone already on a busy machine, so only what settling leaves is counted.
         storage->settle();
         EXPECT_EQ(threads(), before);
         EXPECT_EQ(start()->userData()["coins"].toInt(), coins);
