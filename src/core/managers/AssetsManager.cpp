@@ -488,8 +488,14 @@ Ref<Download> AssetsManager::loadPhoto(const std::string& fullPath, Ptr<Image> f
     if (fullPath.empty())
         return nullptr;
     const auto show = [frame = Owner(frame), onComplete](const Ref<Texture>& texture) {
-        if (auto* image = static_cast<Image*>(frame.get()))
+        if (auto* image = static_cast<Image*>(frame.get())) {
+            // The picture fills the frame's box: the frame keeps the width and height it had.
+            const double width = image->width();
+            const double height = image->height();
             image->setTexture(texture);
+            image->setWidth(width);
+            image->setHeight(height);
+        }
         onComplete(texture);
     };
     if (const auto texture = findTexture(fullPath)) {

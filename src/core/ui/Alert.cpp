@@ -40,8 +40,8 @@ void Alert::createChildren() {
             iconImage->setPosition(*iconPosition);
         else if (support)
             AlignUtil::leftTop(support, iconImage);
+        addChild(iconImage);
     }
-    addChild(iconImage);
     if (!txtTitle && titleStyle && !title.empty())
         txtTitle = addChild(DisplayUtil::createTextFieldFromStyle(*titleStyle, title));
     if (!txtBody && messageStyle && !message.empty())
@@ -84,6 +84,7 @@ void Alert::setIcon(std::string_view textureName, std::string_view layoutKey) {
         iconImage->setPosition(*iconPosition);
     else
         LayoutManager::apply(iconImage, layoutKey);
+    addChild(iconImage);
 }
 
 void Alert::setButtons(std::vector<Ref<Button>> row, double gap, Point offset, Group::Layout layout, Alignment align) {

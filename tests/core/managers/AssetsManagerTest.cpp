@@ -272,6 +272,16 @@ TEST_F(AssetsManagerTest, APhotoIsFetchedOnceAndFillsItsFrame) {
     EXPECT_EQ(frame->texture()->width(), 8);
     EXPECT_EQ(frame->bounds().size(), (Point{100, 50}));
     assets->loadPhoto("https://photos.test/1?size=2", nullptr, {root, [&] { log.push_back("kept"); }});
+    // A stored picture comes at once, and every frame gets back the box it had, an empty one too.
+    const auto scaled = make<Image>(assets->getTexture("anonymous"));
+    scaled->setSize(40, 30);
+    const auto empty = make<Image>(nullptr);
+    for (const auto& each : {scaled, empty}) {
+        const Point box{each->width(), each->height()};
+        assets->loadPhoto("https://photos.test/1?size=2", each);
+        EXPECT_EQ(each->texture()->width(), 8);
+        EXPECT_EQ((Point{each->width(), each->height()}), box);
+    }
 
     assets->loadPhoto("https://photos.test/2", frame, {}, failed("404"));
     http->answer("", 404);

@@ -36,6 +36,7 @@ protected:
 /// An alert with a close button pinned to its support's corner and an icon at a point of its own.
 class CornerAlert : public Alert {
 public:
+    using Alert::iconImage;
     using Panel::commonElements;
 
 protected:
@@ -389,6 +390,12 @@ TEST_F(PopUpManagerTest, AnAlertPinsItsCloseButtonAndMeasuresItsContent) {
     EXPECT_EQ(close->bounds().right(), 390);
     EXPECT_EQ(close->bounds().y, 5);
     EXPECT_EQ(alert->commonElements.supportTexture, "panels/panelBack");
+    // The icon the alert made itself keeps its place under what it built afterwards.
+    ASSERT_NE(alert->iconImage, nullptr);
+    EXPECT_EQ(alert->iconImage->position(), (Point{30, 40}));
+    const int icon = alert->childIndex(alert->iconImage);
+    ASSERT_GE(icon, 0);
+    EXPECT_NE(as<Quad>(alert->childAt(icon + 1)), nullptr);
 
     const Rectangle content = alert->contentRect();
     EXPECT_EQ(content.x, -50);
