@@ -3,6 +3,8 @@
 #include "platform/data/PackageFolder.h"
 #include "platform/data/Zlib.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/Texture.h"
+#include "platform/display/TextureAtlas.h"
 
 #include <gmock/gmock.h>
 
@@ -19,11 +21,11 @@ double lumaOf(std::uint32_t argb) {
     return RED * (argb >> 16 & 0xFF) + GREEN * (argb >> 8 & 0xFF) + BLUE * (argb & 0xFF);
 }
 
-/// The colours of a coarse grid over the stretch that the board covers on a phone (x from 100 to 848 and y down to 850
-/// of the backdrop's 948 by 1274 units).
+/// The colours of a coarse grid over the stretch that the board covers on a 9:16 phone (x from 121 to 827, and y from
+/// the top down to the meadow at 638, of the backdrop's 948 by 1062 units).
 std::vector<std::uint32_t> boardGrid(const Bitmap& picture) {
     constexpr int STEPS = 24;
-    constexpr double LEFT = 100. / 948, RIGHT = 848. / 948, BOTTOM = 850. / 1274;
+    constexpr double LEFT = 121. / 948, RIGHT = 827. / 948, BOTTOM = 638. / 1062;
     std::vector<std::uint32_t> grid;
     for (int row = 0; row < STEPS; ++row)
         for (int column = 0; column < STEPS; ++column)
@@ -68,6 +70,24 @@ TEST(PackagedBackdrops, TenDistinctOnesStayDarkerThanTheBubbles) {
             std::ranges::transform(grids[one], grids[other], std::back_inserter(distances), distanceOf);
             EXPECT_GT(average(distances), LEAST_DIFFERENCE) << "back" << one + 1 << " and back" << other + 1;
         }
+}
+
+TEST(PackagedBackdrops, EachReachesBothEdgesOfATabletWhenFittedBetweenItsBars) {
+    // A 3:4 tablet's stage is 960 by 1280 units, and a backdrop is fitted to the height between the bars of 80 and
+    // 124 whenever it is shorter than that at the usual width; a narrower shape leaves the stage black at its sides.
+    constexpr double TABLET_WIDTH = 960, TABLET_HEIGHT_BETWEEN_BARS = 1280 - 80 - 124;
+    const auto isWideEnough = [&](Point size) { return size.x * TABLET_HEIGHT_BETWEEN_BARS >= TABLET_WIDTH * size.y; };
+    for (int number = 1; number <= BACKDROPS; ++number) {
+        const auto file = packageFolder() / fmt::format("assets/graphics/mobile/backgrounds/back{}.jpg", number);
+        const std::optional<Bitmap> picture = Bitmap::decode(readFile(file));
+        ASSERT_TRUE(picture) << file;
+        EXPECT_TRUE(isWideEnough({static_cast<double>(picture->size.width), static_cast<double>(picture->size.height)}))
+            << file;
+    }
+    // The first run takes the first one from an atlas of its own.
+    const auto firstRun = TextureAtlas::fromFile(packageFolder() / "assets/graphics/mobile/firstRunBg.xml");
+    ASSERT_TRUE(firstRun && firstRun->texture("back1"));
+    EXPECT_TRUE(isWideEnough(firstRun->texture("back1")->size()));
 }
 
 TEST(PackagedBackdrops, EachLevelShowsTheOneOfItsLandOnTheMap) {

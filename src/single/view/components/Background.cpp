@@ -21,7 +21,8 @@ namespace lumbrook {
 namespace {
 
 constexpr int BACKDROP_COUNT = 10;
-constexpr Point BACKDROP_SHAPE{1280, 1720};
+// The level panels tell a tall stage by this fixed rectangle, whatever the shape of the pictures in use.
+constexpr Point TALL_STAGE_REFERENCE{1280, 1720};
 constexpr double BACKDROP_OVERHANG = 200; // Beyond the board's width.
 constexpr double TOP_STRIP_HEIGHT = 80;
 constexpr double BOTTOM_STRIP_HEIGHT = 124;
@@ -48,7 +49,7 @@ std::string Background::getBackgroundForLevel(int levelNo) {
 }
 
 bool Background::isStageTall() {
-    return usualWidth() * BACKDROP_SHAPE.y / BACKDROP_SHAPE.x < heightBetweenStrips();
+    return usualWidth() * TALL_STAGE_REFERENCE.y / TALL_STAGE_REFERENCE.x < heightBetweenStrips();
 }
 
 void Background::darkenBackground(int type) {
@@ -85,7 +86,9 @@ void Background::onStartGame(const GameEvent& event) {
 void Background::createChildren(const std::string& backdrop) {
     const ViewBuilder ui(this, "GameScreen");
     _picture = add<Image>(ViewBuilder::texture(backdrop));
-    // As large as the picture itself, which is larger than any stage.
+    // As large as the picture's texture. A loose picture's pixels count as units, so the shade reaches down under
+    // the bottom strip on every stage; the first run's smaller copy in its atlas is never shaded, as its level has no
+    // fire mode.
     const Rectangle shape = _picture->localBounds();
     _overlay = add<Quad>(shape.width, shape.height, 0x000000);
     _dividerLeft = ui.picture("dividerLeft", "bars/divider");

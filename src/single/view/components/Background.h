@@ -22,7 +22,8 @@ public:
 
     /// The name of a level's backdrop, "back1" to "back10".
     static std::string getBackgroundForLevel(int levelNo);
-    /// Whether the stage is too tall for a backdrop of the usual size to fill it between the strips.
+    /// Whether the stage is taller between the strips than a 1280 by 1720 rectangle at the usual width (only the
+    /// tallest phones): the level panels then stand lower.
     static bool isStageTall();
 
     /// Dims the backdrop for fire mode 1, and more for any other.
