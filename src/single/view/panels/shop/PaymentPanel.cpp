@@ -46,8 +46,9 @@ void PaymentPanel::buyAndFollow(const std::string& productId, std::function<void
         Context::dispatcher().off(listener.get());
         onOutcome(isBought);
     };
-    // The news of another product's purchase, a restored one for instance, leaves this one running. Without a
-    // product it can only be of this one.
+    // The news of another product's purchase, a restored one for instance, leaves this one running: taken for this
+    // one's outcome, it would give up the wait and let a second purchase start over the first. Without a product it
+    // can only be of this one.
     const auto isOther = [productId](const ProductEvent& event) {
         return !event.productId.empty() && event.productId != productId;
     };

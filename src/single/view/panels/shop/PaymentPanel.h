@@ -28,7 +28,9 @@ protected:
     /// Seconds after the start of a purchase when the close button comes back; never at 0.
     virtual double paymentTimeout() const { return 0; }
     void onPaymentFailed();
-    /// The news is of another product's purchase while this panel's own one runs, which it leaves waiting.
+    /// The news is of another product's purchase while this panel's own one runs, which it leaves waiting: were
+    /// buy and close enabled again by it, a second purchase could start over the first, and a failure reported for a
+    /// refunded or restored order would release a panel that still waits on its own.
     bool isForeign(const ProductEvent& event) const;
 
     // The parts that the offers share.
