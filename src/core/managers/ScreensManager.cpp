@@ -32,8 +32,8 @@ void ScreensManager::setUp() {
 }
 
 void ScreensManager::onDispose() {
-    for (const auto& [name, screen] : std::exchange(_screens, {}))
-        screen->dispose();
+    // The screens belong to whoever made them, who disposes them.
+    _screens.clear();
     _initObj = {};
     _dispatcher.reset();
     Object::onDispose();

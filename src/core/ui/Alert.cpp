@@ -34,14 +34,16 @@ void Alert::createChildren() {
             LayoutManager::apply(support, supportLayout);
         addChild(support);
     }
+    // The icon that setIcon() made, or else one of the icon texture, goes over what the alert built so far.
     if (icon && !iconImage) {
         iconImage = make<Image>(icon);
         if (iconPosition)
             iconImage->setPosition(*iconPosition);
         else if (support)
             AlignUtil::leftTop(support, iconImage);
-        addChild(iconImage);
     }
+    if (iconImage)
+        addChild(iconImage);
     if (!txtTitle && titleStyle && !title.empty())
         txtTitle = addChild(DisplayUtil::createTextFieldFromStyle(*titleStyle, title));
     if (!txtBody && messageStyle && !message.empty())
@@ -84,7 +86,6 @@ void Alert::setIcon(std::string_view textureName, std::string_view layoutKey) {
         iconImage->setPosition(*iconPosition);
     else
         LayoutManager::apply(iconImage, layoutKey);
-    addChild(iconImage);
 }
 
 void Alert::setButtons(std::vector<Ref<Button>> row, double gap, Point offset, Group::Layout layout, Alignment align) {

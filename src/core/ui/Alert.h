@@ -54,7 +54,7 @@ protected:
                     Group::Layout layout = Group::HORIZONTAL_LAYOUT, Alignment align = {});
     /// Centres the row of buttons on the support's bottom again.
     void alignButtons(Point offset = {});
-    /// Adds the icon on top of what is built so far, placed and scaled by a full layout key.
+    /// Makes the icon, placed and scaled by a full layout key; createChildren() adds it over the alert's own parts.
     void setIcon(std::string_view textureName, std::string_view layoutKey);
 
     // A support that createChildren() builds when the alert has none yet: nine-sliced by the grid when it has one,

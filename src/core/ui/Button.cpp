@@ -109,7 +109,8 @@ void Button::onDispose() {
 }
 
 void Button::setEnabled(bool isEnabled) {
-    // A button that is refreshed while it is held keeps the press; hovered, it shows itself at rest.
+    // A countdown enables its button again every second: shown at rest there, a press under way would be lost and
+    // the tap would do nothing. Hovered, it shows itself at rest.
     if (isEnabled && _isEnabled && plainStateOf(_state) == DOWN_STATE)
         return;
     _isEnabled = isEnabled;

@@ -10,7 +10,11 @@ namespace lumbrook {
 TweenedTextField::TweenedTextField(Ref<TextField> field, std::string_view delayType, Duration duration,
                                    Transform transform, Action onComplete)
     : _field(std::move(field)), _isFixed(delayType == FIXED_DELAY), _duration(duration),
-      _transform(std::move(transform)), _onComplete(std::move(onComplete)) {}
+      _transform(std::move(transform)), _onComplete(std::move(onComplete)) {
+    // Without a duration of its own it keeps the default of its type at this moment.
+    if (_duration.frames == 0)
+        _duration = _isFixed ? FIXED_TWEEN_DURATION : VARIABLE_TWEEN_DURATION;
+}
 
 Tween& TweenedTextField::setText(double value) {
     killTweensOf(this);
@@ -20,11 +24,7 @@ Tween& TweenedTextField::setText(double value) {
     const double change = std::abs(static_cast<double>(target) - _currentValue);
     const auto shown = [this] { return _currentValue; };
     const auto step = [this](double stepValue) { show(toInt32(stepValue)); };
-    // Without a duration of its own, the one of the moment counts.
-    Duration duration = _duration;
-    if (duration.frames == 0)
-        duration = _isFixed ? FIXED_TWEEN_DURATION : VARIABLE_TWEEN_DURATION;
-    return tween(this, _isFixed ? duration : duration * change)
+    return tween(this, _isFixed ? _duration : _duration * change)
         .property("value", shown, step, target)
         .ease(_easing)
         .onComplete(_onComplete);

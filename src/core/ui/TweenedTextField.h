@@ -24,7 +24,7 @@ public:
     static inline Duration VARIABLE_TWEEN_DURATION = seconds(0.003);
     static inline Duration FIXED_TWEEN_DURATION = seconds(1.5);
 
-    /// A duration of 0 means the default of the delay type. `onComplete` runs at the end of every count.
+    /// A duration of 0 means the default of the delay type as it is now. `onComplete` runs at the end of every count.
     explicit TweenedTextField(Ref<TextField> field, std::string_view delayType = VARIABLE_DELAY, Duration duration = {},
                               Transform transform = {}, Action onComplete = {});
 

@@ -197,22 +197,30 @@ Alignment AlignUtil::placeAround(const Source& source, Target target, Point gap,
     const auto box = getBounds(source);
     if (!box || !target)
         return ALIGN_NONE;
+    // The room on each side is measured from the source's position, which for an object need not be where its
+    // bounds begin; the cross axis centres on its bounds.
+    const Point origin = source._object ? source._object->position() : box->position();
+    const Rectangle anchor{origin.x, origin.y, box->width, box->height};
     const Point reach = target->bounds().size() + gap;
     Alignment side = ALIGN_CENTER_MIDDLE;
-    if (box->left() - reach.x >= 0) {
+    if (anchor.left() - reach.x >= 0) {
         side = ALIGN_LEFT;
-        align(*box, target, ALIGN_LEFT_MIDDLE, {-reach.x, gap.y});
-    } else if (box->right() + reach.x <= STAGE_WIDTH) {
+        left(anchor, target, -reach.x);
+        middle(source, target, gap.y);
+    } else if (anchor.right() + reach.x <= STAGE_WIDTH) {
         side = ALIGN_RIGHT;
-        align(*box, target, ALIGN_RIGHT_MIDDLE, {reach.x, gap.y});
-    } else if (box->top() - reach.y >= 0) {
+        right(anchor, target, reach.x);
+        middle(source, target, gap.y);
+    } else if (anchor.top() - reach.y >= 0) {
         side = ALIGN_TOP;
-        centerTop(*box, target, {gap.x, -reach.y});
-    } else if (box->bottom() + reach.y <= STAGE_HEIGHT) {
+        top(anchor, target, -reach.y);
+        center(source, target, gap.x);
+    } else if (anchor.bottom() + reach.y <= STAGE_HEIGHT) {
         side = ALIGN_BOTTOM;
-        centerBottom(*box, target, {gap.x, reach.y});
+        bottom(anchor, target, reach.y);
+        center(source, target, gap.x);
     } else {
-        centerMiddle(*box, target, gap);
+        centerMiddle(source, target, gap);
     }
     keepOnScreen(target, screenPadding);
     return side;

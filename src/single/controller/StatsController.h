@@ -88,7 +88,7 @@ public:
     void awardKeys(bool sendImmediatly = true);
     void awardUpdatePanel(int reward, bool sendImmediatly = true);
 
-    void funnelStat(std::string_view stepId, std::string_view subtype = "payment_panel",
+    void funnelStat(std::string_view stepId = "", std::string_view subtype = "payment_panel",
                     bool resetFunnelSession = false);
     /// Sends the name and duration of the advert's placement.
     void adShown(const AdTriggerVO& trigger, bool sendImmediatly = true);

@@ -74,6 +74,12 @@ void GameApp::onDispose() {
     // The views go first: they may still call on the models.
     release(_loadingIndicator);
     disposeChildren();
+    if (_context) {
+        for (const char* name : {START_SCREEN, MAP_SCREEN, GAME_SCREEN, STORY_SCREEN, CAMP_SCREEN}) {
+            if (const Ref<Screen> screen = Context::screensManager().getScreen(name))
+                screen->dispose();
+        }
+    }
     _startScreen = nullptr;
     _context.reset();
     Sprite::onDispose();

@@ -390,12 +390,12 @@ TEST_F(PopUpManagerTest, AnAlertPinsItsCloseButtonAndMeasuresItsContent) {
     EXPECT_EQ(close->bounds().right(), 390);
     EXPECT_EQ(close->bounds().y, 5);
     EXPECT_EQ(alert->commonElements.supportTexture, "panels/panelBack");
-    // The icon the alert made itself keeps its place under what it built afterwards.
+    // The icon that the alert made goes over what it built before calling the base, at its own point.
     ASSERT_NE(alert->iconImage, nullptr);
     EXPECT_EQ(alert->iconImage->position(), (Point{30, 40}));
     const int icon = alert->childIndex(alert->iconImage);
-    ASSERT_GE(icon, 0);
-    EXPECT_NE(as<Quad>(alert->childAt(icon + 1)), nullptr);
+    ASSERT_GE(icon, 1);
+    EXPECT_NE(as<Quad>(alert->childAt(icon - 1)), nullptr);
 
     const Rectangle content = alert->contentRect();
     EXPECT_EQ(content.x, -50);

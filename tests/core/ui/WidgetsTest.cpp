@@ -118,12 +118,12 @@ TEST_F(WidgetsTest, AFixedCountTakesTheSameTimeForAnyChangeAndStopsWhenDisposed)
     runtime().step(30);
     EXPECT_EQ(field->text(), "x2495");
 
-    // Without a duration of its own, a change takes the fixed time of the moment it is made.
+    // Without a duration of its own, a count takes the fixed time of the moment the field was made.
     TweenedTextField::FIXED_TWEEN_DURATION = seconds(1.5);
-    const auto later = make<TweenedTextField>(field, TweenedTextField::FIXED_DELAY);
+    const auto earlier = make<TweenedTextField>(field, TweenedTextField::FIXED_DELAY);
     TweenedTextField::FIXED_TWEEN_DURATION = seconds(0.7);
-    later->setText(100);
-    runtime().step(21);
+    earlier->setText(100);
+    runtime().step(45);
     EXPECT_EQ(field->text(), "50");
 }
 

@@ -129,6 +129,15 @@ TEST_F(AlignUtilTest, KeepsObjectsOnTheStage) {
     EXPECT_EQ(box->bounds().right(), STAGE_WIDTH - 10);
 }
 
+TEST_F(AlignUtilTest, PlacesBesideAnObjectByItsPositionAndCentresOnItsBounds) {
+    // Bounds from x = 100: there is room on the left only when measured from its position.
+    const auto anchor = make<Quad>(40, 40);
+    anchor->pivotX = anchor->pivotY = 20;
+    anchor->setPosition({120, 200});
+    EXPECT_EQ(AlignUtil::placeAround(anchor, box, {5, 0}), AlignUtil::ALIGN_LEFT);
+    EXPECT_EQ(box->position(), (Point{15, 175}));
+}
+
 TEST_F(AlignUtilTest, LinesUpOnTheMeanOrTheOutermost) {
     const auto other = make<Quad>(20, 20);
     other->setPosition({240, 100});

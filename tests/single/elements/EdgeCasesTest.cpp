@@ -1,5 +1,6 @@
 #include "core/managers/AssetsManager.h"
 #include "core/managers/LayoutManager.h"
+#include "core/managers/ScreensManager.h"
 #include "core/managers/SoundsManager.h"
 #include "core/utils/ArrayUtil.h"
 #include "platform/clips/AnimationClip.h"
@@ -378,6 +379,21 @@ TEST_F(Elements, FreedBeeCountsAtOnceAndFliesWithoutHoldingTheTurn) {
     settle();
     step(60);
     EXPECT_EQ(GameEffects::gameScreen()->taskBar()->currentAmount, 1);
+}
+
+TEST_F(Elements, AFreedBeeIsCollectedOnTheScreenOverItsBars) {
+    aimFor(TaskVO::BEE_TASK, 2);
+    play({"1 1 - - CV", "- CV"});
+    shootAt(1, 0, 1);
+    GameScreen* screen = GameEffects::gameScreen();
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(Context::screensManager().currentScreen().get(), screen);
+    const auto& shown = screen->children();
+    const auto clip = std::ranges::find_if(
+        shown, [](const Ref<DisplayObject>& child) { return as<AnimationClip>(child) != nullptr; });
+    ASSERT_NE(clip, shown.end());
+    EXPECT_GT(clip - shown.begin(), screen->childIndex(screen->taskBar()));
+    EXPECT_FALSE((*clip)->touchable);
 }
 
 TEST_F(Elements, FrogTakesTheColourChosenAhead) {

@@ -273,7 +273,6 @@ TEST_F(DailyQuestModelTest, AnAnsweredSkipChargesAdvancesAndForgivesAMissedDay) 
 
 TEST_F(DailyQuestModelTest, AnAnsweredSkipOfTheWaitOpensTheStep) {
     load(4, 3, false);
-    quest().skipLevel(); // Not while the day is closed.
     quest().skipWaiting();
     EXPECT_FALSE(quest().isLevelActive());
     answerAll();

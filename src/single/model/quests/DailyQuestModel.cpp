@@ -190,7 +190,7 @@ void DailyQuestModel::sendFailure(int step, bool fuuu) {
 }
 
 void DailyQuestModel::skipLevel() {
-    if (isRunOver() || !_isLevelActive || _isSkipPending)
+    if (isRunOver() || _isSkipPending)
         return;
     _isSkipPending = true;
     setCurrentReward(getReward(currentQuest()));
@@ -225,7 +225,7 @@ void DailyQuestModel::onLevelSkipped(const Value&) {
 }
 
 void DailyQuestModel::skipWaiting() {
-    if (_isLevelActive || _isSkipPending)
+    if (_isSkipPending)
         return;
     _isSkipPending = true;
     Context::callsMap().skipWaitingForDailyQuest({this, &DailyQuestModel::onWaitingSkipped},

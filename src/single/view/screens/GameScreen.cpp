@@ -73,8 +73,10 @@ Ref<Image> createBoosterIcon(const std::string& booster) {
 } // namespace
 
 void GameScreen::show(const InitObj& startObj) {
-    ENABLE_EXTENDED_AIM = false;
-    fireballBoosterUsed = false;
+    if (startObj) {
+        ENABLE_EXTENDED_AIM = false;
+        fireballBoosterUsed = false;
+    }
     Screen::show(startObj);
     if (!startObj)
         return;

@@ -51,11 +51,10 @@ void ChestsBarricade::onTick() {
 }
 
 void ChestsBarricade::addLevel(int levelIndex, int levelId) {
+    // A level that the catalogue lacks has no record to build a button from, and a button without one would crash.
     const auto levelVO = Context::levelsModel().getLevel(levelId);
     if (!levelVO)
         return;
-    if (const auto old = _chestLevels[levelIndex])
-        old->dispose();
     const auto level = _levels->add<MapLevel3>(levelVO);
     level->initializeForChest(levelIndex, Context::chestsModel().getChestReward(levelIndex));
     // Not to be taken for the map's own button of the level.

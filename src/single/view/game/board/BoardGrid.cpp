@@ -61,6 +61,8 @@ BubbleList BoardGrid::bubbles() const {
 
 void BoardGrid::registerBubble(Ptr<Bubble> bubble) {
     for (const GridPos place : placesOf(*bubble)) {
+        // The row first: a cell made after the bubble was entered would stand empty under it, and a shot could then
+        // settle on top of the bubble.
         addRow(place.row);
         // Also where no cell is, as in the tenth column of a shorter row.
         _registry[place] = ref(bubble.get());

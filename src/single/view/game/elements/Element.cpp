@@ -1,10 +1,13 @@
 #include "single/view/game/elements/Element.h"
 
 #include "core/managers/AssetsManager.h"
+#include "core/managers/ScreensManager.h"
+#include "core/ui/Screen.h"
 #include "core/utils/ArrayUtil.h"
 #include "core/utils/MathUtil.h"
 #include "platform/clips/AnimationClip.h"
 #include "platform/display/Image.h"
+#include "single/controller/Context.h"
 #include "single/view/bars/level/TasksBar.h"
 #include "single/view/game/Board.h"
 #include "single/view/game/BoardUtils.h"
@@ -234,8 +237,15 @@ void Element::sendToTasksBar(double arrivalScale, Point landing, Holds holds) {
     if (!_clip || isDisposeSilently)
         return;
     const Ref<AnimationClip> clip = std::exchange(_clip, nullptr);
-    // It keeps its place on screen, wherever it stood on the board.
-    addAboveBoard(clip, clip->parent() ? clip->parent()->localToGlobal(clip->position()) : pos());
+    // It keeps its place on screen, wherever it stood on the board, and is collected over the bars of the screen.
+    const Point onStage = clip->parent() ? clip->parent()->localToGlobal(clip->position()) : pos();
+    if (const Ref<Screen> screen = Context::screensManager().currentScreen()) {
+        screen->addChild(clip);
+        clip->setPosition(screen->globalToLocal(onStage));
+        clip->touchable = false;
+    } else {
+        addAboveBoard(clip, onStage);
+    }
     if (holds == Holds::Turn)
         utils().addBubbleAnimationToQueue(clip);
     else

@@ -91,8 +91,9 @@ protected:
     void clearIdleAnimation() override;
     void playIdleAnimation() override { play("idle"); }
 
-    /// A goal item lets its clip go: it plays "collect" above the board, and then "flight" on its way to the tasks
-    /// bar. `landing` is where its centre lands, from the middle of the goal's picture.
+    /// A goal item lets its clip go: it plays "collect" on the current screen, over the board and the bars, and then
+    /// "flight" on its way to the tasks bar. `landing` is where its centre lands, from the middle of the goal's
+    /// picture.
     void sendToTasksBar(double arrivalScale, Point landing, Holds holds);
 
     Ref<AnimationClip> _clip;

@@ -34,8 +34,7 @@ void EndingSystem::onTasksUpdate() {
 void EndingSystem::checkGameEnding() {
     killDelayedCalls(this, &EndingSystem::checkGameEnding);
     GameModel& game = Context::gameModel();
-    // Once the success ending has begun, the board is done with.
-    if (_board.levelData().empty() || _phase == Phase::Over || !game.started())
+    if (_board.levelData().empty())
         return;
     const Action retry(this, &EndingSystem::checkGameEnding);
 
@@ -50,7 +49,7 @@ void EndingSystem::checkGameEnding() {
             delayedCall(RETRY, retry);
         else
             delayedCall(BEFORE_FINALE, {this, &EndingSystem::finishBoard});
-    } else if (_phase == Phase::Playing && game.bubblesLeft() == 0) {
+    } else if (game.bubblesLeft() == 0) {
         // A ball in a pot whose lid closed over it waits for the lid to go, which only a next turn would do: with no
         // shot left the lids go now, or the level would wait for that ball for ever.
         if (_board.utils().isBoardSettled() && _board.dropSystem().isWaitingOnLids())

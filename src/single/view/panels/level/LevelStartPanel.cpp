@@ -140,8 +140,13 @@ void LevelStartPanel::onHelperResponse(const Value& answer) {
 }
 
 void LevelStartPanel::startLevel() {
-    announceQuest(_start);
+    if (_start.isQuest)
+        announceQuest(_start);
+    else
+        Context::gameModel().questType = 0;
     GameStartData game{.level = _start.levelNo, .isQuest = _start.isQuest};
+    // A booster that can neither be counted off the stock nor bought stays behind: sent anyway, it would be played
+    // without being paid for.
     for (const std::string& booster : _boosters->selectedBoosters()) {
         if (Context::helpersModel().useHelper(booster, false, true))
             game.boosters.push_back(booster);

@@ -57,6 +57,7 @@ void TourneyPanel::createChildren() {
     _group = _scroller->content().add<Group>(Group::VERTICAL_LAYOUT, ui.number("leaderboardGroup.gap"));
     _group->setPosition(ui.point("leaderboardGroup") - _scroller->position());
 
+    // The clock stands inside the timer's holder, so the holder goes under it: over it, it would hide the clock.
     ui.image("holder_timer", "panels/holderBg");
     ui.decoration("clock1", "bars/timer");
     _txtTimer = ui.label("txtTimer");

@@ -20,7 +20,7 @@ void Chameleon::setUp() {
 }
 
 int Chameleon::changeColor() {
-    if (!canTakeTurn())
+    if (!activateOnVisible() || !isInView())
         return 0;
     if (!otherColors().empty())
         spin(SPIN_SCALE).onComplete({this, &Chameleon::onAnimationFinished});
