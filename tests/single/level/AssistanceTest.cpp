@@ -1,5 +1,6 @@
 #include "core/managers/ScreensManager.h"
 #include "platform/display/TextField.h"
+#include "single/controller/SetupMap.h"
 #include "single/events/GameEvent.h"
 #include "single/model/UserModel.h"
 #include "single/view/game/RigUtils.h"
@@ -184,6 +185,26 @@ TEST_F(Assistance, TheDeveloperSeesTheModeAndWhetherThePlayerWillPass) {
     playWithHelp("e", {"1 1 2 2"});
     EXPECT_TRUE(RigUtils::DISPLAY_STATS);
     EXPECT_THAT(shownTexts(), testing::Contains(testing::HasSubstr("Rig Mode: easy [forced]")));
+    const auto overlay = [] {
+        for (const Ref<DisplayObject>& child : Context::screensManager().currentScreen()->children()) {
+            const auto sprite = as<Sprite>(child);
+            if (!sprite)
+                continue;
+            for (const Ref<DisplayObject>& inner : sprite->children()) {
+                if (const auto field = as<TextField>(inner); field && field->text().starts_with("Board finished: "))
+                    return sprite;
+            }
+        }
+        return Ref<Sprite>();
+    };
+    ASSERT_TRUE(overlay());
+    EXPECT_EQ(overlay()->position(), Point(2, 300));
+    EXPECT_EQ(overlay()->scaleX, 2) << "On a phone";
+    SetupMap::IS_TABLET = true;
+    rig().checkProgress();
+    const double tabletScale = overlay()->scaleX;
+    SetupMap::IS_TABLET = false;
+    EXPECT_EQ(tabletScale, 1);
     EXPECT_THAT(shownTexts(), testing::Not(testing::Contains(testing::StartsWith("USER WILL PASS"))));
     game().setBubblesLeft(1);
     rig().checkProgress();

@@ -68,7 +68,7 @@ std::vector<GridPos> placesOf(const std::vector<BoardCopy::Neighbour>& neighbour
 }
 
 /// A developer's text: white, in 10-point letters. The overlay with its backdrop is twice that size on a phone's
-/// screen.
+/// screen; a tablet shows it as it is.
 Ref<Sprite> showDebugText(Rectangle box, const std::string& text, bool hasBackdrop) {
     constexpr double TEXT_SIZE = 10;
     constexpr double OVERLAY_SCALE = 2;
@@ -77,7 +77,8 @@ Ref<Sprite> showDebugText(Rectangle box, const std::string& text, bool hasBackdr
     shown->touchable = false;
     shown->setPosition(box.position());
     if (hasBackdrop) {
-        shown->setScale(OVERLAY_SCALE);
+        if (!Context::isTablet())
+            shown->setScale(OVERLAY_SCALE);
         shown->add<Quad>(box.width, box.height, 0)->alpha = BACKDROP_ALPHA;
     }
     shown->add<TextField>(box.width, box.height, text, TEXT_SIZE, 0xFFFFFF)->hAlign = HAlign::Left;

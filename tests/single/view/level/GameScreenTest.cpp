@@ -205,6 +205,11 @@ TEST_F(GameScreenTest, AShotFiredWhileMovesAreBeingAddedStaysSpent) {
 TEST_F(GameScreenTest, StarsStandAtTheQuartersOfTheMeter) {
     play(ROWS); // The stars are at 1000, 1500 and 2000.
     const auto* bar = static_cast<const StarsBar*>(find("star1")->parent());
+    const auto star = [](const char* name) { return static_cast<const LinearProgress*>(find(name).get()); };
+    const std::pair<const char*, std::pair<double, double>> spans[]{
+        {"star1", {0, 1000}}, {"star2", {1000, 1500}}, {"star3", {1500, 2000}}};
+    for (const auto& [name, span] : spans)
+        EXPECT_EQ(std::pair(star(name)->minValue(), star(name)->maxValue()), span) << name;
     struct Step {
         int score;
         int stars;
@@ -217,6 +222,10 @@ TEST_F(GameScreenTest, StarsStandAtTheQuartersOfTheMeter) {
         game().score = each.score;
         Context::dispatcher().dispatch(ScoreEvent::SCORE_UPDATE);
         EXPECT_EQ(bar->currentStars(), each.stars) << each.score;
+        for (int index = 0; index < 3; ++index) {
+            const LinearProgress& lit = *star(spans[index].first);
+            EXPECT_EQ(lit.value(), index < each.stars ? lit.maxValue() : lit.minValue()) << each.score;
+        }
         EXPECT_NEAR(bar->meter().value() / bar->meter().maxValue(), each.filled, 1e-9) << each.score;
     }
     EXPECT_EQ(text("txtScore", screen()), "900");

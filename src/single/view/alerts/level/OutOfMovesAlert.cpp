@@ -92,6 +92,8 @@ void OutOfMovesAlert::onTick() {
 }
 
 void OutOfMovesAlert::onBuy() {
+    // An advert that ends after the alert has begun to close would otherwise spend the booster on an attempt that is
+    // already over.
     if (isClosing())
         return;
     Context::dispatcher().dispatch(TutorialEvent::CLOSE_TUTORIAL);

@@ -37,8 +37,14 @@ void StarsBar::setUp() {
 }
 
 void StarsBar::onStartGame(const GameEvent& event) {
-    for (int index = 0; index < STAR_COUNT; ++index)
+    // Each star spans the score from the star before it to its own, though it only ever shows empty or full.
+    int previous = 0;
+    for (int index = 0; index < STAR_COUNT; ++index) {
         _thresholds[index] = Context::levelsModel().getLevelThreshold(index + 1, event.level);
+        _stars[index]->setLimits(previous, _thresholds[index]);
+        _stars[index]->visible = true;
+        previous = _thresholds[index];
+    }
     _previousBarThreshold = _currentBarThreshold = 0;
     _starsBar->setLimits(0, QUARTERS * _thresholds[0]);
     _starsBar->setValue(0);
@@ -61,8 +67,10 @@ void StarsBar::onScore() {
 
 void StarsBar::showStars(int count) {
     _currentStars = count;
-    for (int index = 0; index < STAR_COUNT; ++index)
-        _stars[index]->setValue(index < count ? 1 : 0);
+    for (int index = 0; index < STAR_COUNT; ++index) {
+        LinearProgress& star = *_stars[index];
+        star.setValue(index < count ? star.maxValue() : star.minValue());
+    }
 }
 
 void StarsBar::achieveStar(int star) {

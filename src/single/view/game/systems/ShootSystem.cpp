@@ -206,7 +206,9 @@ void ShootSystem::unlockShooting() {
     _board.scoredThisTurn = false;
     _activeBubble = nullptr;
     InputSystem::instance()->disabled = false;
-    delayedCall(BEFORE_PROGRESS_CHECK, {this, [] { RigUtils::instance()->checkProgress(); }});
+    // The check belongs to the assistance of this very attempt.
+    RigUtils* const rig = RigUtils::instance();
+    delayedCall(BEFORE_PROGRESS_CHECK, {rig, [rig] { rig->checkProgress(); }});
     _board.setBoardPosition();
 }
 
