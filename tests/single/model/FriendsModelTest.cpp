@@ -11,6 +11,7 @@
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/net/Network.h"
+#include "platform/tween/Tween.h"
 #include "single/controller/CallsMap.h"
 #include "single/controller/Navigation.h"
 #include "single/events/UserEvent.h"
@@ -289,17 +290,24 @@ TEST_F(FriendsTest, ThePlayersRowClimbsToItsRank) {
     EXPECT_EQ(panel.childByName("support")->width(), AlignUtil::STAGE_WIDTH);
 }
 
-// Nine friends on a level without opponents; the player's score puts the player first, eighth or last.
-TEST_F(FriendsTest, TheColumnComesToRestByThePlayersPlaceAndThePlayerEndsAtItsRank) {
-    constexpr int LEVEL = 9999;
-    ASSERT_FALSE(Context::levelsModel().getLevel(LEVEL));
+// Nine friends on a level without opponents, scoring 9000 down to 1000.
+constexpr int NINE_FRIENDS_LEVEL = 9999;
+
+void loadNineFriends() {
+    ASSERT_FALSE(Context::levelsModel().getLevel(NINE_FRIENDS_LEVEL));
     Value friends = Value::list();
     for (int i = 0; i < 9; ++i)
         friends.push(Value::object({{"userId", std::to_string(100 + i)},
                                     {"username", "F" + std::to_string(i)},
-                                    {"levelNums", Value::List{LEVEL}},
+                                    {"levelNums", Value::List{NINE_FRIENDS_LEVEL}},
                                     {"highScores", Value::List{9000 - i * 1000}}}));
-    model().loadGameFriends(friends);
+    Context::friendsModel().loadGameFriends(friends);
+}
+
+// The player's score puts the player first, eighth or last.
+TEST_F(FriendsTest, TheColumnComesToRestByThePlayersPlaceAndThePlayerEndsAtItsRank) {
+    constexpr int LEVEL = NINE_FRIENDS_LEVEL;
+    loadNineFriends();
     struct Case {
         int score;
         int rank;
@@ -329,6 +337,34 @@ TEST_F(FriendsTest, TheColumnComesToRestByThePlayersPlaceAndThePlayerEndsAtItsRa
         Context::popUpManager().closeAllPanels();
         runtime().step(60);
     }
+}
+
+// Closed in the middle of its first swap, the column and the rows stay where they are while the panel slides away.
+TEST_F(FriendsTest, ClosingTheTopPassedPanelStopsItsClimb) {
+    loadNineFriends();
+    Context::userModel().user()->highScores.set(NINE_FRIENDS_LEVEL, 10000);
+    openPanel(OpenPanelEvent::TOP_PASSED_PANEL, GameEndData{.levelNo = NINE_FRIENDS_LEVEL});
+    runtime().step(1);
+    const auto panel = Context::popUpManager().getPanel<TopPassedPanel>();
+    ASSERT_TRUE(panel);
+    const auto column = as<Sprite>(panel->childAt(1));
+    const auto mine = as<TopPassedSlot>(column->children().back());
+    runtime().step(6);
+    ASSERT_TRUE(isTweening(column));
+    ASSERT_TRUE(isTweening(mine));
+    panel->close();
+    const double columnY = column->y;
+    const double mineY = mine->y;
+    const int rank = mine->rank();
+    runtime().step(10);
+    ASSERT_FALSE(panel->isDisposed()) << "still sliding away";
+    EXPECT_DOUBLE_EQ(column->y, columnY);
+    EXPECT_DOUBLE_EQ(mine->y, mineY);
+    EXPECT_EQ(mine->rank(), rank);
+    for (const Ref<DisplayObject>& row : column->children())
+        EXPECT_FALSE(isTweening(row));
+    runtime().step(30);
+    EXPECT_FALSE(Context::popUpManager().getPanel<TopPassedPanel>());
 }
 
 // Without the player on the list it never shows, and closes by itself.

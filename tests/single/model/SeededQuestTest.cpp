@@ -97,7 +97,10 @@ TEST_F(SeededQuestTest, ASeedCarriesItsMapAndItsEntryLevel) {
     }
     quest->loadData(run(R"({"seed": 38120005, "currentQuest": 4, "cooldownTimer": 600})"));
     EXPECT_EQ(json::write(toValue(quest->getQuestDetails(4))), R"({"enter_level":5,"event_step":4,"event_type":1})");
-    EXPECT_EQ(SeededQuestModel::entryLevelOf(1), 1);
+    // The last four characters of the seed's decimal text, read as a whole number.
+    for (const auto& [seed, level] :
+         {std::pair{1, 1}, std::pair{38120005, 5}, std::pair{-38120005, 5}, std::pair{10000, 0}, std::pair{-123, -123}})
+        EXPECT_EQ(SeededQuestModel::entryLevelOf(seed), level) << seed;
 }
 
 TEST_F(SeededQuestTest, StepsAndHistoryFromTheServerAreCheckedBeforeTheyIndexAnything) {
@@ -109,7 +112,9 @@ TEST_F(SeededQuestTest, StepsAndHistoryFromTheServerAreCheckedBeforeTheyIndexAny
     EXPECT_EQ(quest->getFailedAttempts(levels[0]), 2);
     EXPECT_EQ(quest->getCloseToWinAttempts(levels[2]), 4);
     EXPECT_EQ(quest->getFailedAttempts(levels[6]), 6) << "a step given as a numeric text";
-    for (int step : {2, 4, 5, 6, 8, 9, 10})
+    EXPECT_EQ(quest->getFailedAttempts(levels[4]), -7) << "the server's count as it stands";
+    EXPECT_EQ(quest->getCloseToWinAttempts(levels[4]), -7);
+    for (int step : {2, 4, 6, 8, 9, 10})
         EXPECT_EQ(quest->getFailedAttempts(levels[step - 1]), 0) << step;
     EXPECT_EQ(quest->getQuestLevel(0), 0);
     EXPECT_EQ(quest->getQuestLevel(11), 0);

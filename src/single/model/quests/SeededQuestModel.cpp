@@ -27,6 +27,7 @@ namespace {
 
 constexpr int ENTRY_LEVEL_PART = 10000; // The seed's last four digits hold the entry level.
 constexpr int MAX_RANDOM_PART = 9999;
+constexpr std::size_t ENTRY_LEVEL_DIGITS = 4;
 constexpr std::array<const char*, 3> CATEGORIES = {"easy", "medium", "hard"};
 constexpr std::size_t HISTORY_FAILURES = 2; // An entry is [step, _, failures, _].
 
@@ -197,8 +198,10 @@ int SeededQuestModel::generateSeed() const {
     return std::stoi(text) * ENTRY_LEVEL_PART + std::min(entryLevel(), MAX_RANDOM_PART);
 }
 
+// Read from the seed's decimal text, its last four characters.
 int SeededQuestModel::entryLevelOf(int seed) {
-    return std::abs(seed % ENTRY_LEVEL_PART);
+    const std::string text = std::to_string(seed);
+    return std::stoi(text.substr(text.size() > ENTRY_LEVEL_DIGITS ? text.size() - ENTRY_LEVEL_DIGITS : 0));
 }
 
 // Levels.
@@ -242,7 +245,7 @@ void SeededQuestModel::fillCounters(const Value& history) {
         const int level = getQuestLevel(wholeNumber(Value(entry[0].toNumber())).value_or(0));
         if (level == 0)
             continue;
-        const int failures = std::max(0, entry[HISTORY_FAILURES].toInt());
+        const int failures = entry[HISTORY_FAILURES].toInt();
         _counters[level].failed = _counters[level].closeToWin = failures;
     }
 }

@@ -75,6 +75,10 @@ void Slots::lock() {
 
 void Slots::enableSpinAgain() {
     _isSpinning = false;
+    killTweensOf(_spinButton);
+    _spinButton->setScale(1);
+    _spinButton->visible = true;
+    _spinButton->setEnabled(true);
     DailyBonusModel& bonus = Context::dailyBonusModel();
     const bool hasFreeSpin = bonus.hasFreeSpin(_slotType);
     if (hasFreeSpin) {
@@ -94,10 +98,6 @@ void Slots::enableSpinAgain() {
         _spinButton->setLabel(lang("button_paidSpin"));
         setLeverEnabled(true);
     }
-    killTweensOf(_spinButton);
-    _spinButton->setScale(1);
-    _spinButton->visible = true;
-    _spinButton->setEnabled(true);
     if (DailyBonusModel::spinPrice() == 0 && !hasFreeSpin) {
         _spinButton->visible = false;
         setLeverEnabled(false);

@@ -125,6 +125,17 @@ void TopPassedPanel::createRows(std::vector<Ref<FriendVO>> scores, int level) {
     delayedCall(START_DELAY, {this, &TopPassedPanel::passNext});
 }
 
+void TopPassedPanel::close(Action onClose) {
+    if (!isClosing()) {
+        killDelayedCalls(this, &TopPassedPanel::passNext);
+        killTweensOf(_column);
+        if (_column)
+            for (const Ref<DisplayObject>& row : _column->children())
+                killTweensOf(row);
+    }
+    Panel::close(std::move(onClose));
+}
+
 double TopPassedPanel::columnTarget(int place, int rowsBelow) const {
     if (place == 0)
         return support->height() - SetupMap::TOP_OFFSET + FIRST_PLACE_GAP;

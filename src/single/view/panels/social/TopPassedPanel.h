@@ -9,6 +9,10 @@ struct FriendVO;
 
 /// A level's score list, in which the player's row climbs past those it has overtaken. Opened with a GameEndData.
 class TopPassedPanel : public Panel {
+public:
+    /// Ends the climb where it stands: the slide, the swaps, the pulse and what is still to come.
+    void close(Action onClose = {}) override;
+
 protected:
     void createChildren() override;
     void onPlaced() override;
