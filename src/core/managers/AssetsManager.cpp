@@ -80,8 +80,9 @@ void skipRun(ParamsAction onComplete, const ClipOptions& options) {
 namespace {
 
 AssetRecord recordOf(std::string_view listedPath) {
-    std::string_view file = listedPath.substr(0, listedPath.find('?'));
+    std::string_view file = listedPath;
     file.remove_prefix(file.find_last_of("/\\") + 1);
+    file = file.substr(0, file.find('?'));
     const auto dot = file.rfind('.');
     return {.name = std::string(file.substr(0, dot)),
             .extension = std::string(dot == std::string_view::npos ? "" : file.substr(dot + 1)),
@@ -258,11 +259,16 @@ void AssetsManager::readyPresent(const Asset& asset) const {
 }
 
 bool AssetsManager::isPending(const Asset& asset) const {
-    const auto isSame = [&](const Asset& other) { return other.name == asset.name && other.kind == asset.kind; };
-    // A bundle read early waits for the end of its pass before it joins the conversions.
+    // By name alone, whatever the kind: the picture of an atlas whose description is still on its way is pending.
+    const auto isSame = [&](const Asset& other) { return other.name == asset.name; };
     const auto isAwaited = [&](const Pass& pass) {
-        const std::size_t firstAwaited = asset.kind == Asset::Kind::Bundle ? 0 : pass.arrived;
-        return std::ranges::any_of(std::span(pass.assets).subspan(firstAwaited), isSame);
+        for (std::size_t index = 0; index < pass.assets.size(); ++index) {
+            const Asset& other = pass.assets[index];
+            // A bundle read early waits for the end of its pass before it joins the conversions.
+            if (isSame(other) && (index >= pass.arrived || other.kind == Asset::Kind::Bundle))
+                return true;
+        }
+        return false;
     };
     return std::ranges::any_of(_conversions, isSame) || std::ranges::any_of(_passes, isAwaited);
 }
@@ -343,9 +349,13 @@ void AssetsManager::read(const Asset& asset) {
 }
 
 bool AssetsManager::isSheetOfPendingAtlas(const Asset& asset) const {
-    Asset atlas = asset;
-    atlas.kind = Asset::Kind::Atlas;
-    return asset.kind == Asset::Kind::Picture && isPending(atlas);
+    const auto isItsAtlas = [&](const Asset& other) {
+        return other.kind == Asset::Kind::Atlas && other.name == asset.name;
+    };
+    const auto isAwaited = [&](const Pass& pass) {
+        return std::ranges::any_of(std::span(pass.assets).subspan(pass.arrived), isItsAtlas);
+    };
+    return asset.kind == Asset::Kind::Picture && std::ranges::any_of(_passes, isAwaited);
 }
 
 void AssetsManager::queueConversions(const Pass& pass) {

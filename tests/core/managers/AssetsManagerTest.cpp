@@ -108,13 +108,15 @@ TEST_F(AssetsManagerTest, PathsBecomeRecordsAndOnlyLoadableKindsGoMissing) {
     assets->loadAssets({"/backs/back3.jpg"});
     runtime().step(AMPLE_FRAMES);
     const std::vector<AssetRecord> records = AssetsManager::processAssetsPaths(
-        {"/anims/Level.zip?v=1", "/backs/back3.jpg", "/music.mp3", "/a\\two.dots.png", "/plain"});
+        {"/anims/Level.zip?v=1", "/backs/back3.jpg", "/music.mp3", "/a\\two.dots.png", "/plain", "/q.png?in=a/b.jpg"});
     EXPECT_THAT(records, ElementsAre(AssetRecord{"Level", "zip", "./anims/Level.zip?v=1?rev=12"},
                                      AssetRecord{"back3", "jpg", "./backs/back3.jpg?rev=12"},
                                      AssetRecord{"music", "mp3", "./music.mp3?rev=12"},
                                      AssetRecord{"two.dots", "png", "./a\\two.dots.png?rev=12"},
-                                     AssetRecord{"plain", "", "./plain?rev=12"}));
-    EXPECT_THAT(assets->getMissingAssets(records), ElementsAre(records[0], records[3]));
+                                     AssetRecord{"plain", "", "./plain?rev=12"},
+                                     // The last segment of the whole path, and then its query dropped.
+                                     AssetRecord{"b", "jpg", "./q.png?in=a/b.jpg?rev=12"}));
+    EXPECT_THAT(assets->getMissingAssets(records), ElementsAre(records[0], records[3], records[5]));
     EXPECT_EQ(&assets->platformAssetsManager(), assets.get());
 }
 
@@ -163,6 +165,20 @@ TEST_F(AssetsManagerTest, OverlappingLoadsEachCompleteOnceUnlessTheirOwnerIsGone
     assets->loadAssets({addBundle("d")}, note("later"));
     runtime().step(AMPLE_FRAMES);
     EXPECT_THAT(log, ElementsAre("empty", "a", "b", "c", "first", "pending", "d", "later"));
+}
+
+TEST_F(AssetsManagerTest, AnAssetIsNotFetchedAgainWhileOneOfItsNameIsPendingWhateverItsKind) {
+    std::vector<std::string> paths{"/p1.png", "/p2.png", "/p3.png"};
+    for (const auto& path : paths)
+        addToPackage(path.substr(1), whitePng(1, 1));
+    const auto sheet = addAtlas("sheet", {"leaf"});
+    paths.insert(paths.end(), sheet.begin(), sheet.end());
+    ASSERT_TRUE(assets->loadAssets(paths, note("first")));
+    runtime().step(); // Four files a step: the atlas's picture has come, its description not yet.
+    EXPECT_FALSE(assets->loadAssets(sheet, note("second"))) << "both wait for the description";
+    runtime().step(AMPLE_FRAMES);
+    EXPECT_THAT(log, ElementsAre("first", "second"));
+    EXPECT_TRUE(assets->getTexture("leaf"));
 }
 
 TEST_F(AssetsManagerTest, ABundleIsConvertedOnlyOnceEveryFileOfItsPassHasArrived) {
