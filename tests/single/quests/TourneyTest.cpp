@@ -162,7 +162,7 @@ TEST_F(TourneyTest, LeaguesMoveByThePlaceOfTheLastRunWithinTheBandOfTheLevel) {
 }
 
 TEST_F(TourneyTest, TheFinalStatisticsReadTheStartLevelBackFromTheSeed) {
-    for (const auto& [seed, level] : {std::pair{7, 7}, {99999999, 9999}, {12340020, 20}}) {
+    for (const auto& [seed, level] : {std::pair{7, 7}, {99999999, 9999}, {12340020, 20}, {-12340020, 20}}) {
         loadRun(0, 1000, seed);
         EXPECT_EQ(model().getFinalStats().player_start_level, level) << seed;
     }

@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
 
 namespace lumbrook {
 
@@ -307,7 +308,8 @@ TourneyFinalStats TourneyModel::getFinalStats() const {
         stats.player_place = _myself->rank;
         stats.player_stars = _myself->stars;
     }
-    stats.player_start_level = _seed % SEED_LEVEL_DIGITS;
+    // The seed's last four decimal digits, a negative seed's too.
+    stats.player_start_level = std::abs(_seed % SEED_LEVEL_DIGITS);
     stats.player_finish_level = Context::userModel().maxCompletedLevel();
     stats.player_passed_levels = stats.player_finish_level - stats.player_start_level;
     return stats;
