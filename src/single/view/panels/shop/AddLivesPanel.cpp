@@ -66,11 +66,8 @@ void AddLivesPanel::createChildren() {
     else if (!Context::isFBConnected())
         createConnectButton(ui);
     AlignUtil::flip(ui.decoration("char3", "panels/char3"), AlignUtil::FLIP_HORIZONTAL);
-    const AdOffer advert{AdTriggerVO::BUY_LIVES_PANEL, lang("buy_for_free"), closeAction()};
-    if (hasRoomForLives() && advert.isOffered())
-        advert.addTo(ui);
-    else
-        shortenFrame(ui, "advertBand");
+    if (hasRoomForLives())
+        AdOffer{AdTriggerVO::BUY_LIVES_PANEL, lang("buy_for_free"), closeAction()}.addTo(ui);
 
     announceContentReady();
     Context::gameModel().pauseGame();
