@@ -108,6 +108,7 @@ void AddLivesPanel::onBuy() {
 }
 
 void AddLivesPanel::onRefillActivated() {
+    // Heard once: another booster taken while the panel fades out would open the level start panel a second time.
     Context::dispatcher().off(this);
     if (const auto level = initObj.get<LevelStartData>(); level.levelNo != 0)
         openPanel(OpenPanelEvent::LEVEL_START_PANEL, level);
