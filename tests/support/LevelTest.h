@@ -34,6 +34,8 @@ protected:
     // What play() makes the level of. The default goal is out of reach.
     int levelNo = 8;
     Value settings = Value::object({{"bubbles", 20}, {"colorsNum", 1}, {"score", 1000}});
+    /// The stars, in percent of the score.
+    Value stars = Value::list({100, 150, 200});
     std::vector<TaskVO> goals{{.taskType = std::string(TaskVO::NUT_TASK), .amount = 99}};
     bool isQuest = false;
 
@@ -53,7 +55,7 @@ protected:
         settings.set("tasks", toValue(goals));
         Value records = Value::list();
         for (int number = 1; number <= std::max(levelNo, LEVELS_WON + 2); ++number)
-            records.push(Value::list({number, "color", Value::list({100, 150, 200}), settings, toValue(rows)}));
+            records.push(Value::list({number, "color", stars, settings, toValue(rows)}));
         Context::levelsModel().loadLevels(records);
     }
 

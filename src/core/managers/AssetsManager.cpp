@@ -262,17 +262,11 @@ void AssetsManager::readyPresent(const Asset& asset) const {
 
 bool AssetsManager::isPending(const Asset& asset) const {
     // By name alone, whatever the kind: the picture of an atlas whose description is still on its way is pending.
+    // A file stays pending until its whole pass has ended, also once it has come: one that came in vain is looked for
+    // again only by a list made after that, and a bundle read early waits there before it joins the conversions.
     const auto isSame = [&](const Asset& other) { return other.name == asset.name; };
-    const auto isAwaited = [&](const Pass& pass) {
-        for (std::size_t index = 0; index < pass.assets.size(); ++index) {
-            const Asset& other = pass.assets[index];
-            // A bundle read early waits for the end of its pass before it joins the conversions.
-            if (isSame(other) && (index >= pass.arrived || other.kind == Asset::Kind::Bundle))
-                return true;
-        }
-        return false;
-    };
-    return std::ranges::any_of(_conversions, isSame) || std::ranges::any_of(_passes, isAwaited);
+    const auto isCarried = [&](const Pass& pass) { return std::ranges::any_of(pass.assets, isSame); };
+    return std::ranges::any_of(_conversions, isSame) || std::ranges::any_of(_passes, isCarried);
 }
 
 void AssetsManager::advancePass() {

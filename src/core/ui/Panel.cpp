@@ -62,18 +62,6 @@ ViewBuilder Panel::createCommonChildren(std::string layoutKey, std::string title
     return ui;
 }
 
-void Panel::shortenFrame(const ViewBuilder& ui, std::string_view band) {
-    if (!ui.has(band))
-        return;
-    const Rectangle cut = ui.rectangle(band);
-    for (const Ref<DisplayObject>& child : children()) {
-        if (child != support && child->bounds().center().y >= cut.bottom())
-            child->y -= cut.height;
-    }
-    if (support)
-        support->setHeight(support->height() - cut.height);
-}
-
 void Panel::announceContentReady() {
     ready = true;
     dispatch(PanelEvent::ON_CONTENT_READY, {.panel = ref(this)});

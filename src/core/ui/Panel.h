@@ -106,9 +106,6 @@ protected:
                                      Action onClose = {});
     /// Opens the panel, within this call.
     void announceContentReady();
-    /// For a frame whose bottom row is left out: the band that the layout's `band` rectangle marks goes, the frame is
-    /// shortened by its height and whatever lies below it rises as much. Before the panel is announced.
-    void shortenFrame(const ViewBuilder& ui, std::string_view band);
 
     Ref<DisplayObject> support;
     Ref<DisplayObject> header;

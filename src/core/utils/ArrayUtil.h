@@ -2,6 +2,7 @@
 
 #include "core/utils/MathUtil.h"
 #include "platform/data/Numbers.h"
+#include "platform/data/Value.h"
 
 #include <algorithm>
 #include <functional>
@@ -65,10 +66,11 @@ public:
         return std::find(array.begin(), array.end(), value) != array.end();
     }
 
-    /// Removes every occurrence. The value is copied, as it may be one of the elements.
+    /// Removes every occurrence; in a list of values a number and its text count as one. The value is copied, as it
+    /// may be one of the elements.
     template <class T, class U>
     static void removeValueFromArray(std::vector<T>& array, U value) {
-        std::erase(array, value);
+        std::erase_if(array, [&value](const T& element) { return isLooselyEqual(element, value); });
     }
 
     /// The first occurrence of each element, in order.
@@ -82,12 +84,19 @@ public:
         return unique;
     }
 
-    /// The first list and then the second, each element only where it occurs first. (`union` is taken in C++.)
+    /// The first list and then the second, each element only where it occurs first; in a list of values a number and
+    /// its text count as one. (`union` is taken in C++.)
     template <class T>
     static std::vector<T> union_(const std::vector<T>& first, const std::vector<T>& second) {
-        std::vector<T> joined = first;
-        joined.insert(joined.end(), second.begin(), second.end());
-        return createUniqueCopy(joined);
+        std::vector<T> joined;
+        for (const auto* list : {&first, &second}) {
+            for (const T& element : *list) {
+                const auto isSame = [&element](const T& earlier) { return isLooselyEqual(earlier, element); };
+                if (std::ranges::none_of(joined, isSame))
+                    joined.push_back(element);
+            }
+        }
+        return joined;
     }
 
     /// Each distinct element once.
@@ -167,6 +176,20 @@ private:
             }
         }
         return best;
+    }
+
+    /// Equality as removeValueFromArray and union_ see it: 1 and "1" are the same value, and so are 2.5 and "2.5".
+    template <class T, class U>
+    static bool isLooselyEqual(const T& element, const U& value) {
+        if constexpr (std::is_same_v<T, Value>) {
+            const Value other(value);
+            const auto isTextOf = [](const Value& number, const Value& text) {
+                return number.isNumber() && text.isText() && number.toText() == text.toText();
+            };
+            return element == other || isTextOf(element, other) || isTextOf(other, element);
+        } else {
+            return element == value;
+        }
     }
 };
 

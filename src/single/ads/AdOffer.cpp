@@ -29,13 +29,9 @@ std::string AdOffer::awardLabel(std::string_view placement, std::string_view awa
     return found ? "+" + std::to_string(found->amount) : "";
 }
 
-bool AdOffer::isOffered() const {
-    const AdManager& adverts = Context::adManager();
-    return !label.empty() && adverts.active() && adverts.isAdReadyForTrigger(placement);
-}
-
 void AdOffer::addTo(const ViewBuilder& ui) const {
-    if (!isOffered())
+    const AdManager& adverts = Context::adManager();
+    if (label.empty() || !adverts.active() || !adverts.isAdReadyForTrigger(placement))
         return;
     Button* button = ui.button("btnAdvFree", "btnAdvFree", {}, label).get();
     button->action = {button, [offer = *this, button] { watch(offer, button); }};

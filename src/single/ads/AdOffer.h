@@ -9,9 +9,7 @@ struct AdOffer {
     /// "+" and the amount of one of the placement's awards; empty when it has no such award.
     static std::string awardLabel(std::string_view placement, std::string_view award);
 
-    /// Whether addTo() would add the button: the placement is ready and there is a label.
-    bool isOffered() const;
-    /// Adds the button "btnAdvFree", if it is offered.
+    /// Adds the button "btnAdvFree", if the placement is ready and there is a label.
     void addTo(const ViewBuilder& ui) const;
 
     std::string placement;

@@ -93,6 +93,7 @@ void StatsController::initStats(std::string awsInitEndpoint, std::string awsRela
 void StatsController::startOnlinePinging() {
     killDelayedCalls(this, &StatsController::startOnlinePinging);
     const std::int64_t intervalSeconds = Context::config()["ONLINE_USER_PING"].toInt();
+    // A negative interval counts as none: a repeating timer of negative length would ping on every frame.
     if (intervalSeconds <= 0) {
         delayedCall(PING_RETRY_DELAY, {this, &StatsController::startOnlinePinging});
         return;

@@ -12,6 +12,7 @@
 #include "platform/runtime/Log.h"
 #include "support/ViewTest.h"
 
+#include <span>
 #include <thread>
 
 namespace lumbrook {
@@ -170,17 +171,22 @@ TEST_F(AssetsManagerTest, OverlappingLoadsEachCompleteOnceUnlessTheirOwnerIsGone
 }
 
 TEST_F(AssetsManagerTest, AnAssetIsNotFetchedAgainWhileOneOfItsNameIsPendingWhateverItsKind) {
-    std::vector<std::string> paths{"/p1.png", "/p2.png", "/p3.png"};
-    for (const auto& path : paths)
+    std::vector<std::string> paths{"/late.png", "/p1.png", "/p2.png"};
+    for (const auto& path : std::span(paths).subspan(1))
         addToPackage(path.substr(1), whitePng(1, 1));
     const auto sheet = addAtlas("sheet", {"leaf"});
     paths.insert(paths.end(), sheet.begin(), sheet.end());
     ASSERT_TRUE(assets->loadAssets(paths, note("first")));
-    runtime().step(); // Four files a step: the atlas's picture has come, its description not yet.
-    EXPECT_FALSE(assets->loadAssets(sheet, note("second"))) << "both wait for the description";
+    // Four files a step: "late" has come in vain and the atlas's picture has come, its description not yet.
+    runtime().step();
+    addToPackage("late.png", whitePng(1, 1));
+    auto again = sheet;
+    again.push_back("/late.png");
+    EXPECT_FALSE(assets->loadAssets(again, note("second"))) << "each still belongs to the first pass";
     runtime().step(AMPLE_FRAMES);
     EXPECT_THAT(log, ElementsAre("first", "second"));
     EXPECT_TRUE(assets->getTexture("leaf"));
+    EXPECT_FALSE(assets->hasTexture("late")) << "looked for once, before it was there";
 }
 
 TEST_F(AssetsManagerTest, ABundleIsConvertedOnlyOnceEveryFileOfItsPassHasArrived) {

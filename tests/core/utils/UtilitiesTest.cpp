@@ -185,6 +185,19 @@ TEST(ArrayUtil, JoinsCopiesAndCounts) {
     EXPECT_EQ(kept.size(), 2u);
 }
 
+TEST(ArrayUtil, RemovingAndJoiningTakeANumberForItsText) {
+    std::vector<Value> mixed = {1, "1", 2, "2.5", 1};
+    ArrayUtil::removeValueFromArray(mixed, 1);
+    EXPECT_THAT(mixed, ElementsAre(Value(2), Value("2.5")));
+    ArrayUtil::removeValueFromArray(mixed, Value(2.5));
+    EXPECT_THAT(mixed, ElementsAre(Value(2)));
+    EXPECT_THAT(ArrayUtil::union_(std::vector<Value>{1, "x"}, std::vector<Value>{"1", 2, Value(true)}),
+                ElementsAre(Value(1), Value("x"), Value(2), Value(true)));
+    // Everywhere else a number and a text differ.
+    EXPECT_THAT(ArrayUtil::createUniqueCopy(std::vector<Value>{1, "1"}), ElementsAre(Value(1), Value("1")));
+    EXPECT_FALSE(ArrayUtil::arrayContainsValue(std::vector<Value>{"1"}, Value(1)));
+}
+
 TEST(ArrayUtil, MeasuresPassOverNaNAndPreferTheEarliest) {
     const std::vector<Point> points = {{std::nan(""), 0}, {-5, 1}, {-2, 2}, {-2, 3}, {-5, 4}};
     EXPECT_EQ(ArrayUtil::getMaxElement(points, &Point::x)->y, 2);

@@ -3,6 +3,7 @@
 #include "platform/clips/AnimationClip.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/MouseEvent.h"
+#include "single/controller/SetupMap.h"
 #include "single/events/GameEvent.h"
 #include "single/events/HelperEvent.h"
 #include "single/model/HelpersModel.h"
@@ -96,6 +97,25 @@ TEST_F(LauncherTest, APullFromBelowAimsAwayFromTheFingerAndTurnsAtTheLimitsOfThe
         cannon().aimFromBottom = fromBelow;
         cannon().aim(cannon().origin() + offset);
         EXPECT_NEAR(MathUtil::radiansToDegrees(cannon().angle()), degrees, 1e-6) << offset.x << " " << offset.y;
+    }
+}
+
+TEST_F(LauncherTest, TheAimingAreasMeetAtTheLaunchersHeightAndReachThirtyPastEitherWall) {
+    play({"1 2 3"});
+    // The launcher stands at its layout point, moved with the board.
+    const Point launcher = LayoutManager::askPoint("GameScreen.cannon") + SetupMap::BOARD_OFFSET;
+    ASSERT_EQ(cannon().origin().y, launcher.y);
+    const Rectangle& space = board().boardSpace;
+    // Touch, is an upward aim, is a pull from below.
+    const std::tuple<Point, bool, bool> cases[] = {
+        {{launcher.x, launcher.y - 1}, true, false},         {{launcher.x, launcher.y}, false, false},
+        {{launcher.x, launcher.y + 1}, false, true},         {{launcher.x, SetupMap::BOARD_OFFSET.y}, false, false},
+        {{space.left() - 29, launcher.y - 1}, true, false},  {{space.left() - 30, launcher.y - 1}, false, false},
+        {{space.right() + 29, launcher.y + 1}, false, true}, {{space.right() + 30, launcher.y + 1}, false, false},
+    };
+    for (const auto& [touch, isUpward, isPull] : cases) {
+        EXPECT_EQ(cannon().isShootLocationPermitted(touch), isUpward) << touch.x << " " << touch.y;
+        EXPECT_EQ(cannon().isBottomShootLocationPermitted(touch), isPull) << touch.x << " " << touch.y;
     }
 }
 

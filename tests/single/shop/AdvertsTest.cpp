@@ -247,21 +247,19 @@ TEST_F(AdvertsTest, TheBoosterConfirmationUsesNoUnknownBoosterAndNoAwardThatIsNo
     wait(1);
     EXPECT_EQ(count("confirmBuyPanel"), 0);
     const std::pair<const char*, bool> cases[] = {{"rainbow", false}, {"rocket", true}};
-    // Without the advert's button the frame is shorter by its band, and what lies below the frame keeps its place
-    // under it.
-    std::vector<std::pair<double, double>> frames; // The frame's height, and from its bottom to the coins bar.
+    // With the advert's button or without it, the frame and the coin bar stand where the layout puts them.
+    std::vector<std::pair<double, double>> frames; // The frame's height, and the coin bar's height on the panel.
     for (const auto& [booster, hasAdvert] : cases) {
         const Ref<Panel> panel = open(OpenPanelEvent::CONFIRM_BUY_PANEL, ConfirmBuyData{booster});
         EXPECT_EQ(find("btnAdvFree", *panel) != nullptr, hasAdvert) << booster;
         const Ref<DisplayObject> frame = find("support", *panel);
         const Ref<DisplayObject> bar = find("currencyBar", *panel);
         ASSERT_TRUE(frame && bar);
-        frames.emplace_back(frame->height(), bar->bounds().center().y - frame->bounds().bottom());
+        frames.emplace_back(frame->height(), bar->y);
         Context::popUpManager().closeAllPanels();
         wait(1);
     }
-    EXPECT_EQ(frames[1].first - frames[0].first, LayoutManager::askRectangle("ConfirmBuyPanel.advertBand").height);
-    EXPECT_EQ(frames[0].second, frames[1].second);
+    EXPECT_EQ(frames[0], frames[1]);
     EXPECT_EQ(gained(), 0);
 }
 

@@ -305,7 +305,7 @@ void BoardUtils::updateBoardStatus() {
 }
 
 void BoardUtils::finalizeBomb(int /*shootId*/) {
-    killDelayedCalls(this, &BoardUtils::updateBoardStatus);
+    // Each explosion's end settles the board once, 15 frames later; two bombs close together settle it twice.
     delayedCall(AFTER_BOMB, {this, &BoardUtils::updateBoardStatus});
 }
 

@@ -160,6 +160,20 @@ TEST(AttemptMode, FollowsTheSegmentAndTheLevelsCodes) {
         EXPECT_EQ(AttemptMode::draw(segment, each.codes, each.history).help, each.help) << &each - cases;
 }
 
+// The server's counts are taken as they stand, also below 0; only a count of 0 leaves no ratio to speak of.
+TEST(AttemptMode, TheCloseRatioIsTheCloseFailuresOverTheFailuresUnlessEitherIsNone) {
+    const Runtime run;
+    const auto segment = fromValue<RigSegment>(
+        json::parse(R"({"attempts": [{"range": [-9, 9], "closeChance": [0.5, 1], "rigChance": 1}]})"));
+    const std::pair<AttemptHistory, Help> cases[] = {
+        {{2, 1, 1}, Help::Rigged},   {{2, 0, 1}, Help::None},  {{0, 3, 1}, Help::None},
+        {{-2, -2, 1}, Help::Rigged}, {{-2, 0, 1}, Help::None}, {{-2, 2, 1}, Help::None},
+    };
+    for (const auto& [history, help] : cases)
+        EXPECT_EQ(AttemptMode::draw(segment, "", history).help, help)
+            << history.closeFailures << " of " << history.failures;
+}
+
 TEST(AttemptMode, DrawsForEasyThenForRiggingWhateverDecidesTheAttempt) {
     const auto segment = fromValue<RigSegment>(json::parse(R"({
         "attempts": [{"range": [5, 9], "closeChance": [0, 1], "rigChance": 1}],

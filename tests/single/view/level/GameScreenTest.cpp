@@ -231,6 +231,29 @@ TEST_F(GameScreenTest, StarsStandAtTheQuartersOfTheMeter) {
     EXPECT_EQ(text("txtScore", screen()), "900");
 }
 
+// A level whose two stars share a threshold, or whose later star asks for less, gives that star no stretch of its own.
+TEST_F(GameScreenTest, AStarThatTheScoreHasEarnedShowsLitAlsoWithoutAStretchOfItsOwn) {
+    const struct {
+        std::vector<int> stars;
+        int score;
+        int lit;
+    } cases[] = {
+        {{100, 100, 200}, 999, 0},  {{100, 100, 200}, 1000, 2}, {{100, 200, 200}, 2000, 3},
+        {{150, 100, 200}, 1000, 2}, {{0, 150, 200}, 0, 1},
+    };
+    for (const auto& [percents, score, lit] : cases) {
+        SCOPED_TRACE(testing::PrintToString(percents) + " at " + std::to_string(score));
+        stars = toValue(percents);
+        play(ROWS);
+        game().score = score;
+        Context::dispatcher().dispatch(ScoreEvent::SCORE_UPDATE);
+        for (int index = 0; index < 3; ++index) {
+            const auto& star = static_cast<const LinearProgress&>(*find("star" + std::to_string(index + 1)));
+            EXPECT_EQ(star.meter()->scaleX, index < lit ? 1 : 0) << "star " << index + 1;
+        }
+    }
+}
+
 TEST_F(GameScreenTest, GoalItemsCountOnceTheyHaveArrived) {
     goals = {{.taskType = "colorTask", .target = 1, .amount = 4}, goals.front()};
     play({"1 1 2 2 3 3 3 2 2 2 2"});

@@ -11,6 +11,8 @@
 #include "single/model/GameModel.h"
 #include "single/model/LevelsModel.h"
 
+#include <algorithm>
+
 namespace lumbrook {
 
 namespace {
@@ -37,11 +39,13 @@ void StarsBar::setUp() {
 }
 
 void StarsBar::onStartGame(const GameEvent& event) {
-    // Each star spans the score from the star before it to its own, though it only ever shows empty or full.
-    int previous = 0;
+    // Each star spans the score from the star before it to its own, though it only ever shows empty or full. A level
+    // that gives a star the threshold of the one before it (or a lower one) leaves it no stretch, and a meter cut to
+    // an empty stretch shows nothing even once the star is won: such a star spans the one point below its threshold.
+    double previous = 0;
     for (int index = 0; index < STAR_COUNT; ++index) {
         _thresholds[index] = Context::levelsModel().getLevelThreshold(index + 1, event.level);
-        _stars[index]->setLimits(previous, _thresholds[index]);
+        _stars[index]->setLimits(std::min(previous, _thresholds[index] - 1.0), _thresholds[index]);
         _stars[index]->visible = true;
         previous = _thresholds[index];
     }

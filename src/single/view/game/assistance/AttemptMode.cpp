@@ -60,7 +60,9 @@ bool drawsRigged(const RigSegment& segment, const AttemptHistory& history) {
     if (segment.attempts.empty())
         return false;
     const int drawn = drawPercent();
-    const double closeRatio = history.failures > 0 ? 1.0 * history.closeFailures / history.failures : 0;
+    // The counts as they stand, a server's below 0 too: only a count of 0 gives no ratio.
+    const bool hasRatio = history.failures != 0 && history.closeFailures != 0;
+    const double closeRatio = hasRatio ? 1.0 * history.closeFailures / history.failures : 0;
     const auto entry = std::ranges::find_if(segment.attempts, [&](const RigSegment::RigChance& each) {
         return holds(each.range, history.failures + 1) && holds(each.closeChance, closeRatio);
     });

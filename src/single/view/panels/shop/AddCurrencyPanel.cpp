@@ -101,16 +101,15 @@ void AddCurrencyPanel::createChildren() {
     createRows(ui, currency, sale);
     for (const CommonElements::Decoration& decoration : frame.decorations)
         addChild(decorations[decoration.layout]);
-    const std::string award = AdOffer::awardLabel(AdTriggerVO::ADD_GEMS, UserModel::COINS_CURRENCY);
-    if (!AdOffer{AdTriggerVO::ADD_GEMS, award}.isOffered())
-        shortenFrame(ui, "advertBand");
     announceContentReady();
 
     if (!checkStore())
         return;
     Context::gameModel().pauseGame();
     const Action allowClosing{this, [this] { closeButton->setEnabled(true); }};
-    AdOffer{AdTriggerVO::ADD_GEMS, award, allowClosing, allowClosing}.addTo(ui);
+    AdOffer{AdTriggerVO::ADD_GEMS, AdOffer::awardLabel(AdTriggerVO::ADD_GEMS, UserModel::COINS_CURRENCY), allowClosing,
+            allowClosing}
+        .addTo(ui);
     reportOpening();
 }
 

@@ -66,11 +66,8 @@ void AddLivesPanel::createChildren() {
     else if (!Context::isFBConnected())
         createConnectButton(ui);
     AlignUtil::flip(ui.decoration("char3", "panels/char3"), AlignUtil::FLIP_HORIZONTAL);
-    const AdOffer advert{AdTriggerVO::BUY_LIVES_PANEL, lang("buy_for_free"), closeAction()};
-    if (hasRoomForLives() && advert.isOffered())
-        advert.addTo(ui);
-    else
-        shortenFrame(ui, "advertBand");
+    if (hasRoomForLives())
+        AdOffer{AdTriggerVO::BUY_LIVES_PANEL, lang("buy_for_free"), closeAction()}.addTo(ui);
 
     announceContentReady();
     Context::gameModel().pauseGame();
@@ -111,6 +108,7 @@ void AddLivesPanel::onBuy() {
 }
 
 void AddLivesPanel::onRefillActivated() {
+    // Heard once: another booster taken while the panel fades out would open the level start panel a second time.
     Context::dispatcher().off(this);
     if (const auto level = initObj.get<LevelStartData>(); level.levelNo != 0)
         openPanel(OpenPanelEvent::LEVEL_START_PANEL, level);

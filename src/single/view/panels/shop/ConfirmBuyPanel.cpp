@@ -40,10 +40,10 @@ void ConfirmBuyPanel::createChildren() {
     ui.label("txtAmount", "x3");
     ui.decoration("char3", "panels/char3");
     ui.decoration("char4", "panels/char4");
-    if (std::ranges::count(ADVERT_BOOSTERS, helper->name) > 0)
+    if (std::ranges::count(ADVERT_BOOSTERS, helper->name) > 0) {
         _triggerName = AdTriggerVO::placementFor(helper->name);
-    if (!createAdvertButton(ui, helper->name))
-        shortenFrame(ui, "advertBand");
+        createAdvertButton(ui, helper->name);
+    }
 
     updateBalance();
     Context::dispatcher().on(UserEvent::USER_DATA_CHANGE, this, &ConfirmBuyPanel::updateBalance);
@@ -58,16 +58,12 @@ void ConfirmBuyPanel::createBooster(const ViewBuilder& ui, const HelperVO& helpe
     AlignUtil::centerMiddle(holder, ui.image("icon", "helpers/" + helper.name + "_big"), ICON_OFFSET);
 }
 
-bool ConfirmBuyPanel::createAdvertButton(const ViewBuilder& ui, const std::string& booster) {
-    if (!_triggerName)
-        return false;
+void ConfirmBuyPanel::createAdvertButton(const ViewBuilder& ui, const std::string& booster) {
     const auto use = [this, booster] {
         Context::helpersModel().useHelper(booster);
         close();
     };
-    const AdOffer advert{*_triggerName, AdOffer::awardLabel(*_triggerName, booster), {this, use}};
-    advert.addTo(ui);
-    return advert.isOffered();
+    AdOffer{*_triggerName, AdOffer::awardLabel(*_triggerName, booster), {this, use}}.addTo(ui);
 }
 
 void ConfirmBuyPanel::updateBalance() {

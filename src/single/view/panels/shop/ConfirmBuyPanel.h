@@ -16,8 +16,7 @@ protected:
 
 private:
     void createBooster(const ViewBuilder& ui, const HelperVO& helper);
-    /// Whether the advert's button was added.
-    bool createAdvertButton(const ViewBuilder& ui, const std::string& booster);
+    void createAdvertButton(const ViewBuilder& ui, const std::string& booster);
     void updateBalance();
     void onBuy();
 
