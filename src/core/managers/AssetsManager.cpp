@@ -2,6 +2,7 @@
 
 #include "core/events/AssetEvent.h"
 #include "platform/clips/AnimationClip.h"
+#include "platform/clips/Armature.h"
 #include "platform/clips/ClipBundle.h"
 #include "platform/data/Files.h"
 #include "platform/display/Image.h"
@@ -165,7 +166,7 @@ void AssetsManager::setUp() {
     _skeletonClockMillis = runtime().clock().millis();
     runtime().on(Event::ENTER_FRAME, this, [this] {
         const std::int64_t now = runtime().clock().millis();
-        _skeletons.advanceTime(static_cast<double>(now - std::exchange(_skeletonClockMillis, now)) / 1000);
+        _skeletonClock.advanceTime(static_cast<double>(now - std::exchange(_skeletonClockMillis, now)) / 1000);
     });
     if (hasStage())
         currentStage().on(Stage::TEXTURES_RESTORED, this, [this] { dispatch(AssetEvent::TEXTURES_RESTORED); });
@@ -180,6 +181,7 @@ void AssetsManager::onDispose() {
     _photos.clear();
     _nativeClips.clear();
     _waiters.clear();
+    _skeletonClock.clear();
     EventDispatcher::onDispose();
 }
 
@@ -279,6 +281,7 @@ void AssetsManager::advancePass() {
     }
     const double ratio = SHARE_OF_READING * pass.arrived / pass.assets.size();
     if (pass.arrived == pass.assets.size()) {
+        shareAtlases(pass);
         queueConversions(pass);
         _passes.pop_front();
     }
@@ -352,6 +355,15 @@ bool AssetsManager::isSheetOfPendingAtlas(const Asset& asset) const {
     return asset.kind == Asset::Kind::Picture && std::ranges::any_of(_passes, isAwaited);
 }
 
+void AssetsManager::shareAtlases(const Pass& pass) {
+    for (const Asset& asset : pass.assets) {
+        if (asset.kind != Asset::Kind::Atlas)
+            continue;
+        if (auto atlas = findIn(_atlases, asset.name))
+            _skeletons.addAtlas(asset.name, std::move(atlas));
+    }
+}
+
 void AssetsManager::queueConversions(const Pass& pass) {
     for (const Asset& asset : pass.assets) {
         const auto isSame = [&](const Asset& other) { return other.name == asset.name; };
@@ -402,12 +414,14 @@ void AssetsManager::removeAssets(const Paths& paths) {
     forgetFoundTextures();
     for (const auto& path : paths) {
         const Asset asset(path);
-        if (asset.kind == Asset::Kind::Picture)
+        if (asset.kind == Asset::Kind::Picture) {
             _textures.erase(asset.name);
-        else if (asset.kind == Asset::Kind::Atlas)
+        } else if (asset.kind == Asset::Kind::Atlas) {
             _atlases.erase(asset.name);
-        else if (asset.kind == Asset::Kind::Bundle)
+            _skeletons.removeAtlas(asset.name);
+        } else if (asset.kind == Asset::Kind::Bundle) {
             _bundles.erase(asset.name);
+        }
     }
 }
 
@@ -605,14 +619,17 @@ Ref<Texture> AssetsManager::getAnimationClipTexture(std::string_view textureName
     return found ? found->getClipTexture(clipName, textureName) : nullptr;
 }
 
-Ref<Object> AssetsManager::createArmature([[maybe_unused]] std::string_view name,
-                                          [[maybe_unused]] std::string_view atlasName) const {
-    return nullptr;
+Ref<Armature> AssetsManager::createArmature(std::string_view name, std::string_view atlasName) {
+    auto armature = _skeletons.buildArmature(name, atlasName);
+    _skeletonClock.add(armature);
+    return armature;
 }
 
-void AssetsManager::disposeArmature(const Ref<Object>& armature) const {
-    if (armature)
-        armature->dispose();
+void AssetsManager::disposeArmature(const Ref<Armature>& armature) {
+    if (!armature)
+        return;
+    _skeletonClock.remove(armature.get());
+    armature->dispose();
 }
 
 const ClipBundle* AssetsManager::findBundle(std::string_view animation, std::string_view bundle) const {

@@ -20,6 +20,7 @@
 namespace lumbrook {
 
 class AnimationClip;
+class Armature;
 class ClipBundle;
 class DisplayObject;
 class Image;
@@ -136,14 +137,17 @@ public:
     Ref<Texture> getAnimationClipTexture(std::string_view textureName, std::string_view clipName,
                                          std::string_view bundle = {}) const;
 
+    /// Registers the skeleton records of the game data that are not registered yet (see SkeletonLibrary).
     void registerSkeletonAnimations(const Value& animations) { _skeletons.registerRecords(animations); }
-    /// The game has no skeleton runtime that builds armatures, so there is never one: always null.
-    Ref<Object> createArmature(std::string_view name, std::string_view atlasName) const;
-    /// There is no armature to take off a clock; a disposable one is disposed of.
-    void disposeArmature(const Ref<Object>& armature) const;
+    /// A new armature of that name with the images of a loaded atlas, running on the skeleton clock; the caller
+    /// places it. Null, and nothing runs, when it cannot be built: no registered skeleton defines it, no atlas of that
+    /// name is loaded, or the atlas lacks one of its images.
+    Ref<Armature> createArmature(std::string_view name, std::string_view atlasName);
+    /// Takes an armature off the skeleton clock and disposes of it. Null does nothing.
+    void disposeArmature(const Ref<Armature>& armature);
     bool hasArmature(std::string_view name) const { return _skeletons.hasArmature(name); }
-    /// Seconds that the skeleton clock has run: the real time of every frame since the manager was made.
-    double skeletonTime() const { return _skeletons.time(); }
+    /// The clock that the armatures run on: advanced by the real time of every frame since the manager was made.
+    const SkeletonClock& skeletonClock() const { return _skeletonClock; }
 
     /// What is held now, as "picture:back1", "atlas:game" and "bundle:Bubbles", sorted by kind and then by name.
     std::vector<std::string> heldAssets() const;
@@ -216,6 +220,8 @@ private:
     void advancePass();
     void startReading(Asset& asset);
     void read(const Asset& asset);
+    /// Gives the skeletons the atlases of a pass that has ended, those that have been read.
+    void shareAtlases(const Pass& pass);
     /// Hands the bundles of a pass that has ended to the conversions, in the pass's order.
     void queueConversions(const Pass& pass);
     void convertNextBundle();
@@ -243,6 +249,7 @@ private:
     int _nativeDownloads = 0;
     std::int64_t _skeletonClockMillis = 0; // When the skeleton clock was last advanced.
     SkeletonLibrary _skeletons;
+    SkeletonClock _skeletonClock;
     std::map<std::string, double, std::less<>> _drawnScales; // By the beginning of the atlases' names.
     std::deque<std::string> _photos; // The fetched pictures' addresses, the least recently used first.
     std::deque<Pass> _passes;

@@ -1,6 +1,8 @@
 #include "core/events/AssetEvent.h"
 #include "platform/clips/AnimationClip.h"
+#include "platform/clips/Armature.h"
 #include "platform/clips/ClipData.h"
+#include "platform/data/Json.h"
 #include "platform/data/Zip.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
@@ -456,10 +458,59 @@ TEST_F(AssetsManagerTest, AClipOfItsOwnFileIsKnownAtOnceAndGivenOnceItHasArrived
 }
 
 TEST_F(AssetsManagerTest, TheSkeletonClockRunsWithTheFramesWithoutAnyArmature) {
-    const double start = assets->skeletonTime();
+    const double start = assets->skeletonClock().time();
     for (int frame = 0; frame < 30; ++frame)
         runtime().step();
-    EXPECT_DOUBLE_EQ(assets->skeletonTime() - start, 0.5);
+    EXPECT_DOUBLE_EQ(assets->skeletonClock().time() - start, 0.5);
+}
+
+/// A spinner whose blade turns once a second, and a broken one that shows an image its atlas lacks.
+constexpr const char* SPINNERS = R"({"spinners": {"name": "spinners", "armature": [
+    {"name": "spinner", "bone": [{"name": "blade", "x": 30}], "slot": [{"bone": "blade", "image": "loading/blade"}],
+     "animation": [{"name": "spin", "bone": [{"name": "blade", "key": [{"time": 0}, {"time": 1, "rotation": 360}]}]}]},
+    {"name": "broken", "bone": [{"name": "blade"}], "slot": [{"bone": "blade", "image": "loading/handle"}]}]}})";
+
+TEST_F(AssetsManagerTest, AnArmatureIsBuiltWithALoadedAtlasAndTurnsOnTheSkeletonClockUntilDisposed) {
+    assets->registerSkeletonAnimations(json::parse(SPINNERS));
+    ASSERT_TRUE(assets->loadAssets(addAtlas("loading", {"loading/blade"})));
+    runtime().step(AMPLE_FRAMES);
+    const Ref<Armature> spinner = assets->createArmature("spinner", "loading");
+    ASSERT_TRUE(spinner);
+    EXPECT_TRUE(assets->skeletonClock().contains(spinner.get()));
+    const Ref<Sprite> blade = spinner->bone("blade");
+    EXPECT_EQ(static_cast<const Image&>(*blade->children().at(0)).texture(), assets->getTexture("loading/blade"));
+
+    runtime().step(15);
+    EXPECT_NEAR(blade->rotation, std::numbers::pi / 2, 1e-9) << "a quarter of a second is a quarter of a turn";
+    EXPECT_EQ(blade->x, 30);
+    runtime().step(60);
+    EXPECT_NEAR(blade->rotation, std::numbers::pi / 2, 1e-9) << "and it turns on and on";
+
+    assets->disposeArmature(spinner);
+    EXPECT_TRUE(spinner->isDisposed());
+    EXPECT_EQ(assets->skeletonClock().size(), 0u);
+    assets->disposeArmature(nullptr);
+}
+
+TEST_F(AssetsManagerTest, AnArmatureThatCannotBeBuiltIsNullAndNothingJoinsTheClock) {
+    assets->registerSkeletonAnimations(json::parse(SPINNERS));
+    const auto atlas = addAtlas("loading", {"loading/blade"});
+    ASSERT_TRUE(assets->loadAssets(atlas));
+    runtime().step(AMPLE_FRAMES);
+    const std::array<std::pair<const char*, const char*>, 3> unbuilt{{
+        {"crane", "loading"},  // No skeleton defines it.
+        {"spinner", "sheet"},  // No atlas of that name was loaded.
+        {"broken", "loading"}, // The atlas lacks its image.
+    }};
+    for (const auto& [name, atlasName] : unbuilt)
+        EXPECT_EQ(assets->createArmature(name, atlasName), nullptr) << name << " with " << atlasName;
+    EXPECT_EQ(assets->skeletonClock().size(), 0u);
+
+    assets->removeAssets({atlas[0]});
+    EXPECT_TRUE(assets->createArmature("spinner", "loading")) << "the atlas stays without its picture's entry";
+    assets->removeAssets({atlas[1]});
+    EXPECT_EQ(assets->createArmature("spinner", "loading"), nullptr) << "the atlas has gone";
+    EXPECT_EQ(assets->skeletonClock().size(), 1u);
 }
 
 TEST_F(AssetsManagerTest, ClipsCallBackOnceAtTheEndOfARun) {
