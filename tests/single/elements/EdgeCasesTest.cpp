@@ -323,7 +323,7 @@ TEST_F(Elements, ASwungBubbleIsCrushedSevenUnitsInsideTheLeftWallAndOneUnitPastT
         ASSERT_TRUE(bubble);
         const double x = board().localToGlobal(bubble->position()).x;
         constexpr double R = Bubble::BUBBLE_WALL_COLLISION_OFFSET;
-        Rectangle& walls = Background::BOUNDS;
+        Rectangle& walls = Background::BOUNDS.value();
         if (c.right)
             walls.width = x + R - c.past - 1 - walls.x;
         else

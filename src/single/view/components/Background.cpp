@@ -117,7 +117,7 @@ void Background::placeDividers() {
         divider->y = 0;
         divider->setHeight(AlignUtil::STAGE_HEIGHT);
     }
-    BOUNDS = {_dividerLeft->x, 0, _dividerRight->x - _dividerLeft->x, BOUNDS_HEIGHT};
+    BOUNDS = Rectangle{_dividerLeft->x, 0, _dividerRight->x - _dividerLeft->x, BOUNDS_HEIGHT};
 }
 
 } // namespace lumbrook

@@ -2,6 +2,7 @@
 
 #include "platform/display/Sprite.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,8 @@ class Background : public Sprite {
 public:
     /// The last level of each backdrop in turn.
     static inline std::vector<int> BACKGROUNDS;
-    /// Its left and right edges are the side walls, on the stage.
-    static inline Rectangle BOUNDS;
+    /// Its left and right edges are the side walls, on the stage; unset until the first level has been laid out.
+    static inline std::optional<Rectangle> BOUNDS;
 
     /// The name of a level's backdrop, "back1" to "back10".
     static std::string getBackgroundForLevel(int levelNo);

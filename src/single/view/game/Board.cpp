@@ -233,7 +233,7 @@ void Board::hideInvisibleBubbles() {
 /// What the swing carries into a wall, the top or the launcher is crushed.
 void Board::checkAreBubblesInBounds() {
     constexpr double RADIUS = Bubble::BUBBLE_WALL_COLLISION_OFFSET;
-    const Rectangle& walls = Background::BOUNDS;
+    const Rectangle walls = Background::BOUNDS.value_or(Rectangle{});
     const double bottom = _cannon->origin().y - LAUNCHER_CLEARANCE;
     const auto isOut = [&](Point point) {
         return point.x - RADIUS < walls.left() + LEFT_WALL_TOLERANCE ||

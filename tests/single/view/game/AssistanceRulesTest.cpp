@@ -199,5 +199,22 @@ TEST(AttemptMode, DrawsForEasyThenForRiggingWhateverDecidesTheAttempt) {
     EXPECT_EQ(drawsOf({8, 0, 2}, ""), 3) << "two easy draws that fail, then the rigged one";
 }
 
+TEST(AttemptMode, ReplayTakesTheRiggedChanceOnTopOfTheEasyOne) {
+    const Runtime run;
+    struct Case {
+        const char* chances;
+        Help help;
+    };
+    const Case cases[] = {
+        {R"({})", Help::None},
+        {R"({"PASSED_LEVEL_RIG_CHANCE": 100})", Help::None},
+        {R"({"PASSED_LEVEL_EASY_CHANCE": 0, "PASSED_LEVEL_RIG_CHANCE": 100})", Help::Rigged},
+        {R"({"PASSED_LEVEL_EASY_CHANCE": 100})", Help::Easy},
+        {R"({"PASSED_LEVEL_EASY_CHANCE": 0})", Help::None},
+    };
+    for (const Case& each : cases)
+        EXPECT_EQ(AttemptMode::drawForReplay(json::parse(each.chances)).help, each.help) << each.chances;
+}
+
 } // namespace
 } // namespace lumbrook

@@ -152,7 +152,7 @@ TEST_F(GameScreenTest, TheWallsStandWhereTheShotsTurnOnANarrowAndAWideStage) {
         changeScreen(GameApp::GAME_SCREEN, GameStartData{levelNo});
         ASSERT_TRUE(stepUntil([] { return game().started() && BoardUtils::instance() && board().playing(); }));
         const Rectangle field = board().boardSpace;
-        const Rectangle& walls = Background::BOUNDS;
+        const Rectangle& walls = Background::BOUNDS.value();
         EXPECT_EQ(walls.x, field.left() - 7) << stageWidth;
         EXPECT_EQ(walls.right(), field.right()) << stageWidth;
         changeScreen(GameApp::MAP_SCREEN);
@@ -426,7 +426,7 @@ TEST_F(GameScreenTest, FireModeLightsLineTheBackdropsSidesFromJustAboveTheBoard)
     utils().fireMode().showFireMode(1);
     const std::vector<Ref<AnimationClip>>& lights = utils().fireMode().fireModeLights();
     ASSERT_EQ(lights.size(), 18u);
-    const Rectangle& bounds = Background::BOUNDS;
+    const Rectangle& bounds = Background::BOUNDS.value();
     const double top = bounds.top() + SetupMap::BOARD_OFFSET.y;
     const std::tuple<std::size_t, Point, bool> cases[] = {
         {0, {bounds.left(), top - 10}, true},

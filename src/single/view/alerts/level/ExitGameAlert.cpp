@@ -9,11 +9,11 @@ void ExitGameAlert::createChildren() {
     ui.image("background", "panels/alertTasksSupport");
     ui.image("lifeLost", "panels/lifeLost");
     setIcon("panels/sad", ui.key("icon"));
-    ui.button("exitButton", "panels/inviteAllButton", {this, [this] { endLevel(GameModel::END_EXIT); }},
-              lang("button_exit"));
     // Under this name the back key returns to the level instead of giving it up.
     ui.button("resumeButton", "panels/playOnButton", {this, &ExitGameAlert::resumeLevel}, lang("button_return"))->name =
         "cancelButton";
+    ui.button("exitButton", "panels/inviteAllButton", {this, [this] { endLevel(GameModel::END_EXIT); }},
+              lang("button_exit"));
     Alert::createChildren();
 }
 

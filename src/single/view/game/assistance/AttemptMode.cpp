@@ -81,17 +81,6 @@ std::string_view codeAfter(int failures, std::string_view codes) {
     return codes.substr(0, codes.find(','));
 }
 
-AttemptMode drawForReplay() {
-    const Value& config = Context::config();
-    const double easyChance = config["PASSED_LEVEL_EASY_CHANCE"].toNumber();
-    const int drawn = drawPercent();
-    if (drawn <= easyChance)
-        return {Help::Easy, "easy"};
-    if (drawn <= easyChance + config["PASSED_LEVEL_RIG_CHANCE"].toNumber())
-        return {Help::Rigged, "rigged"};
-    return {};
-}
-
 /// The quest being played, with the key of its configuration. No model for any other kind of level.
 std::pair<const SeededQuestModel*, const char*> currentQuest() {
     switch (Context::gameModel().isQuest ? Context::gameModel().questType : 0) {
@@ -158,7 +147,7 @@ AttemptMode AttemptMode::choose(const LevelVO& level, bool isForcedEasy) {
     };
     const AttemptMode forced{Help::Easy, "api easy on"};
     if (!Context::gameModel().isQuest && Context::userModel().getBestScore(level.number) != 0)
-        return withHistory(isForcedEasy ? forced : drawForReplay());
+        return withHistory(isForcedEasy ? forced : drawForReplay(Context::config()));
 
     const double now = Context::profileModel().serverTime + Context::profileModel().elapsedTime() * MILLIS_PER_SECOND;
     const std::string key = std::to_string(level.number);
@@ -180,6 +169,19 @@ AttemptMode AttemptMode::choose(const LevelVO& level, bool isForcedEasy) {
     if (!mode.isStuck)
         record.edit(LAST_TIMES).set(key, now);
     return mode;
+}
+
+// The chance of a rigged replay comes on top of the easy one, and only where the easy one is given.
+AttemptMode AttemptMode::drawForReplay(const Value& config) {
+    const Value& easyChance = config["PASSED_LEVEL_EASY_CHANCE"];
+    if (easyChance.isNone())
+        return {};
+    const int drawn = drawPercent();
+    if (drawn <= easyChance.toNumber())
+        return {Help::Easy, "easy"};
+    if (drawn <= easyChance.toNumber() + config["PASSED_LEVEL_RIG_CHANCE"].toNumber())
+        return {Help::Rigged, "rigged"};
+    return {};
 }
 
 AttemptMode AttemptMode::draw(const RigSegment& segment, std::string_view codes, const AttemptHistory& history) {

@@ -64,6 +64,8 @@ struct AttemptMode {
     static AttemptMode choose(const LevelVO& level, bool isForcedEasy);
     /// The rules for a level that has not been won. `codes` is the level's own list: "r", "nr" or "e" by failures.
     static AttemptMode draw(const RigSegment& segment, std::string_view codes, const AttemptHistory& history);
+    /// A replay of a level already won, by the CONFIG's two chances in percent.
+    static AttemptMode drawForReplay(const Value& config);
 };
 
 } // namespace lumbrook

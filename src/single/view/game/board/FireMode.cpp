@@ -84,7 +84,7 @@ void FireMode::addLights() {
                 return;
             light->loop = true;
             light->setSequence(i == 0 ? "light1" : "light2");
-            const Rectangle& bounds = Background::BOUNDS;
+            const Rectangle bounds = Background::BOUNDS.value_or(Rectangle{});
             light->x = isLeft ? bounds.left() : bounds.right() + RIGHT_LIGHTS_SHIFT.x;
             light->y = bounds.top() + SetupMap::BOARD_OFFSET.y + (isLeft ? LEFT_LIGHTS_SHIFT : RIGHT_LIGHTS_SHIFT).y +
                        std::max(0, i - 1) * LIGHT_HEIGHT;
