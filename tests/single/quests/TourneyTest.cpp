@@ -189,6 +189,21 @@ TEST_F(TourneyTest, TheEndOfARunSendsAnEmptyRewardForAPlaceAfterTheThird) {
     }
 }
 
+// Only the podium is paid, even when the rewards name a later place.
+TEST_F(TourneyTest, APlaceAfterTheThirdClaimsNothingWhateverTheRewardsName) {
+    Value config = Context::config();
+    Value section = config["TOURNEY"];
+    Value rewards = section["rewards"];
+    rewards.push(Value::object({{"id", 4}, {"reward", Value::list({Value::object({{"coins", 50}})})}}));
+    section.set("rewards", rewards);
+    config.set("TOURNEY", section);
+    Context::registerConfig(config);
+    loadRun(5);
+    for (const auto& [rank, coins] : {std::pair{1, 500}, {3, 150}, {4, 0}, {0, 0}})
+        EXPECT_EQ(model().claimRewardsObject(rank).coins, coins) << rank;
+    EXPECT_FALSE(model().getChestReward(4).empty());
+}
+
 // Between runs the server's seed of 0 is no run: the tournament waits, off, for the next.
 TEST_F(TourneyTest, ASeedOfNoughtBetweenRunsIsNoRun) {
     for (const int seed : {0, 12340020}) {

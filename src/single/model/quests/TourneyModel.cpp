@@ -268,7 +268,10 @@ RewardList TourneyModel::getChestReward(int rank) const {
     return _config ? QuestRewards::find(_config->rewards, rank).reward : RewardList{};
 }
 
+// Only the podium wins, whatever the list holds for a later place.
 RewardsObject TourneyModel::claimRewardsObject(int rank) const {
+    if (rank < 1 || rank > WINNING_PLACES)
+        return {};
     return QuestRewards::claimRewardsObject(getChestReward(rank));
 }
 

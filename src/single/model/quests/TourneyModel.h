@@ -53,7 +53,7 @@ public:
 
     /// The standings at this moment, best first. These are the model's own records, ranked anew.
     std::vector<Ref<TourneyUserVO>> getTourneyPlayers();
-    /// What a place wins; empty after the third.
+    /// The list that the rewards name for a place.
     RewardList getChestReward(int rank) const;
     /// The server's form of it; without any field after the third.
     RewardsObject claimRewardsObject(int rank) const;

@@ -143,6 +143,8 @@ void TutorialPanel::createChildren() {
         FunnelController::funnel("tutorial11PanelCreated");
 }
 
+// The offset starts at the origin and keeps it when the panel or alert to be placed over has already gone: there is
+// then nothing to read a place from.
 void TutorialPanel::computeOffset() {
     const Value& data = _tutorial.data;
     const PopUpManager& popUps = Context::popUpManager();
