@@ -158,11 +158,11 @@ void ProfileModel::resetMapLock(int price) {
             return;
         Context::statsController().helperStat("skip_gate_timeout", price);
     }
-    _profile->mapLock.reset();
-    store();
     Context::callsMap().setMapLock(lock.lockNo, 0);
     if (price > 0)
         grantGateBoosters(lock);
+    _profile->mapLock.reset();
+    store();
     Context::dispatcher().dispatch(UserEvent::USER_LOCK_REMOVED, {.price = price, .lockId = lock.lockNo});
 }
 

@@ -69,6 +69,11 @@ TEST(LevelRecords, TakeTheirDefaultsAndTheirModeFromTheFirstGoal) {
     const LevelVO placed = Serializer::deserializeLevel(record(7, "specialTask", {TOP}, R"({"mapSlice": 3})"));
     EXPECT_EQ(placed.mode, "color");
     EXPECT_EQ(placed.mapPos, 0);
+    const LevelVO firstSlice =
+        Serializer::deserializeLevel(record(7, "colorTask", {TOP}, R"({"mapSlice": 0, "mapPos": 4})"));
+    EXPECT_EQ(std::vector({firstSlice.mapSlice, firstSlice.mapPos, firstSlice.emptyRowSliceNum}),
+              std::vector({0, 4, 0}));
+    EXPECT_FALSE(firstSlice.mapNextRow);
 
     EXPECT_TRUE(std::isnan(bare.time));
     EXPECT_EQ(bare.moves, 0);

@@ -59,7 +59,7 @@ void readColors(LevelVO& level, const Value& colors) {
             level.colors.push_back(task.color());
 }
 
-void applyDefaults(LevelVO& level) {
+void applyDefaults(LevelVO& level, bool hasMapSlice) {
     if (level.stars.size() < STAR_COUNT)
         level.stars.push_back(DEFAULT_STAR_PERCENT);
     if (level.buyerMoves == 0)
@@ -68,7 +68,8 @@ void applyDefaults(LevelVO& level) {
         level.cageSpeed = DEFAULT_CAGE_SPEED;
     if (level.cageRange == 0)
         level.cageRange = DEFAULT_CAGE_RANGE;
-    if (level.mapSlice == 0) {
+    // Only a record without a slice is placed by default: a slice of 0 is a slice like any other.
+    if (!hasMapSlice) {
         level.mapSlice = 1;
         level.emptyRowSliceNum = 1;
         level.mapNextRow = true;
@@ -107,7 +108,7 @@ LevelVO deserializeLevel(const LevelRecord& record) {
         if (!level.tasks.empty() && level.tasks.front().taskType == taskType)
             level.mode = mode;
     readColors(level, record[SETTINGS]["colors"]);
-    applyDefaults(level);
+    applyDefaults(level, !record[SETTINGS]["mapSlice"].isNone());
     return level;
 }
 

@@ -588,14 +588,12 @@ void Cannon::autoShoot() {
     if (_isAutoShooting)
         return;
     Context::statsController().setStatsData(StatsController::MOVES_LEFT_AT_ENDING, movesLeft());
+    // A swap or a load still gliding would carry the first automatic shot along after it has been launched.
     finishSwap();
     completeTweensOf(_firstBubble);
     _isAutoShooting = true;
     if (_character)
         _character->success();
-    if (_guide)
-        _guide->clearGhostTrial();
-    hideGuide();
     shootRemaining();
 }
 
