@@ -305,7 +305,9 @@ void BoardUtils::updateBoardStatus() {
 }
 
 void BoardUtils::finalizeBomb(int /*shootId*/) {
-    // Each explosion's end settles the board once, 15 frames later; two bombs close together settle it twice.
+    // A later blast's end puts off the earlier one's update, so a chain of blasts ends in one board update, 15 frames
+    // after the last clip ends.
+    killDelayedCalls(this, &BoardUtils::updateBoardStatus);
     delayedCall(AFTER_BOMB, {this, &BoardUtils::updateBoardStatus});
 }
 
