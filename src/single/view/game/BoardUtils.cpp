@@ -305,7 +305,9 @@ void BoardUtils::updateBoardStatus() {
 }
 
 void BoardUtils::finalizeBomb(int /*shootId*/) {
-    // Each explosion's end settles the board once, 15 frames later; two bombs close together settle it twice.
+    // A chain of blasts settles the board once, 15 frames after the last of them ends: a later end puts off the
+    // update that an earlier one asked for.
+    killDelayedCalls(this, &BoardUtils::updateBoardStatus);
     delayedCall(AFTER_BOMB, {this, &BoardUtils::updateBoardStatus});
 }
 
