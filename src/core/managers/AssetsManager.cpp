@@ -175,6 +175,8 @@ void AssetsManager::setUp() {
 void AssetsManager::onDispose() {
     _reader.reset();
     _textures.clear();
+    for (const auto& [name, atlas] : _atlases)
+        _skeletons.removeAtlas(name);
     _atlases.clear();
     forgetFoundTextures();
     _bundles.clear();

@@ -22,6 +22,8 @@
 #include "single/model/quests/TreasureHuntModel.h"
 #include "single/model/vos/RewardsObject.h"
 
+#include <cmath>
+
 namespace lumbrook {
 
 namespace {
@@ -92,14 +94,15 @@ void StatsController::initStats(std::string awsInitEndpoint, std::string awsRela
 
 void StatsController::startOnlinePinging() {
     killDelayedCalls(this, &StatsController::startOnlinePinging);
-    const std::int64_t intervalSeconds = Context::config()["ONLINE_USER_PING"].toInt();
-    // A negative interval counts as none: a repeating timer of negative length would ping on every frame.
-    if (intervalSeconds <= 0) {
+    // Seconds, a fraction too. A negative interval counts as none: a repeating timer of negative length would ping on
+    // every frame.
+    const double intervalSeconds = Context::config()["ONLINE_USER_PING"].toNumber();
+    if (!(intervalSeconds > 0)) {
         delayedCall(PING_RETRY_DELAY, {this, &StatsController::startOnlinePinging});
         return;
     }
     logOnlineUsersStatMobile(std::exchange(SetupMap::INITIAL_PING, false));
-    _pingTimer.start(intervalSeconds * 1000, {this, [this] { logOnlineUsersStatMobile(false); }});
+    _pingTimer.start(std::llround(intervalSeconds * 1000), {this, [this] { logOnlineUsersStatMobile(false); }});
 }
 
 void StatsController::logOnlineUsersStatMobile(bool initialLogin) {

@@ -96,6 +96,23 @@ TEST_F(StatsControllerTest, OnlyTheFirstPingOfARunIsInitialAndANewTimerReplacesT
     EXPECT_THAT(takeField("initialLogin"), ElementsAre("true", "false", "false"));
 }
 
+TEST_F(StatsControllerTest, PingsEveryIntervalOfTheConfigurationAFractionOfASecondToo) {
+    stats().dispose();
+    // The pings that the timer sends in some 2.3 seconds (twenty frames and two seconds skipped), after the one sent at
+    // the start.
+    const std::pair<const char*, std::size_t> cases[] = {{"0.5", 4}, {"1.5", 1}, {"0", 0}};
+    for (const auto& [interval, pings] : cases) {
+        configure("ONLINE_USER_PING", interval);
+        const auto pinger = make<StatsController>();
+        pinger->initStats("on", "http://relay/postStat/", false, {pinger, &StatsController::startOnlinePinging});
+        takeEvents();
+        for (int tenth = 0; tenth < 20; ++tenth)
+            wait(0.1); // The timer ticks at most once a frame.
+        EXPECT_EQ(takeField("initialLogin").size(), pings) << interval << " s";
+        pinger->dispose();
+    }
+}
+
 TEST_F(StatsControllerTest, TheFunnelFollowsNewcomersOnly) {
     for (const char* step : {"once", "once"})
         FunnelController::funnel(step, true);

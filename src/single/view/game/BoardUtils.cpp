@@ -305,8 +305,8 @@ void BoardUtils::updateBoardStatus() {
 }
 
 void BoardUtils::finalizeBomb(int /*shootId*/) {
-    // A chain of blasts settles the board once, 15 frames after the last of them ends: a later end puts off the
-    // update that an earlier one asked for.
+    // A later blast's end puts off the earlier one's update, so a chain of blasts ends in one board update, 15 frames
+    // after the last clip ends.
     killDelayedCalls(this, &BoardUtils::updateBoardStatus);
     delayedCall(AFTER_BOMB, {this, &BoardUtils::updateBoardStatus});
 }

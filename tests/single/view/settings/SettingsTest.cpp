@@ -63,6 +63,9 @@ TEST_F(SettingsTest, LeavingByTheFanResumesTheLevelOnceItHasFoldedAndByTheExitBu
     step(3 * SLIDE_FRAMES); // The fan has folded and its dimmer gone.
     EXPECT_THAT(openPanels(), ElementsAre("exitGameAlert"));
     EXPECT_FALSE(isPaused());
+    const auto& alert = *Context::popUpManager().panels().back();
+    const auto indexOf = [&alert](const char* name) { return alert.childIndex(find(name, alert).get()); };
+    EXPECT_LT(indexOf("cancelButton"), indexOf("exitButton")) << "the return button is built first";
     tap("cancelButton");
     step(SLIDE_FRAMES);
     EXPECT_FALSE(isPaused());
