@@ -50,6 +50,22 @@ TEST_F(Elements, WithoutItsClipABombStaysSpentAndALadybugClearsItsRowButNeverFli
     EXPECT_EQ(registryFault(), "");
 }
 
+// The end of a blast settles the board 15 frames later; a blast that ends meanwhile puts that off, so that a chain of
+// them settles it once, after the last.
+TEST_F(Elements, BlastsEndingCloseTogetherSettleTheBoardOnceAfterTheLast) {
+    play({"1 - - 3", "2"});
+    const Ref<Bubble> hanging = at(1, 0);
+    at(0, 0)->popSilently();
+    ASSERT_EQ(at(1, 0), hanging);
+    utils().finalizeBomb(0);
+    step(10);
+    utils().finalizeBomb(0);
+    step(10);
+    EXPECT_EQ(at(1, 0), hanging) << picture();
+    step(10);
+    EXPECT_NE(at(1, 0), hanging) << picture();
+}
+
 TEST_F(Elements, CrystalBallSetOffWithoutALandingOnlyPops) {
     play({"1 C 2 3 - -", "2 3 1 2 - -"});
     EXPECT_EQ(at(0, 1)->activate(nullptr), 0);

@@ -18,6 +18,8 @@ constexpr int TUTORIAL_LEVEL = 501;
 
 // A count above the shield's would climb for good and never shield again.
 Protector::Protector(Ptr<Sprite> container, int row, int column, int cycleState)
+    // A slot code of more than four z would start it above 4: it would count on without ever coming back to 4, so it
+    // would never shield, and it would ask its clip for poses that the clip does not have.
     : Element(0, std::move(container), row, column, PROTECTOR_TYPE), _cycleCounter(std::min(cycleState, MAX_CYCLE)) {}
 
 void Protector::setUp() {
