@@ -7,11 +7,14 @@ namespace {
 
 struct GateBoostersTest : LevelScreenTest {
     /// Opens the first gate (at level 46, two boosters with a paid opening) for that price, and counts what the board
-    /// was told of its boosters.
+    /// was told of its boosters while the gate still stood.
     static int boosterNews(int price) {
         int heard = 0;
         const auto listener = make<Object>();
-        Context::dispatcher().on(GameEvent::ACTIVE_BOOSTER, listener.get(), [&heard] { ++heard; });
+        Context::dispatcher().on(GameEvent::ACTIVE_BOOSTER, listener.get(), [&heard] {
+            ++heard;
+            EXPECT_TRUE(Context::profileModel().getMapLock()) << "the gate opens only once its boosters are handed out";
+        });
         ProfileModel& profile = Context::profileModel();
         profile.createMapLock(46);
         EXPECT_TRUE(profile.getMapLock());
